@@ -1,0 +1,164 @@
+#include "Calculo.h"
+
+#include "Mensajes.h"
+#include "Numeros.h"
+#include "TablaAWG.h"
+
+#include <array>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace {
+
+using Campo = std::string HojaTrafo::*;
+
+struct Entradas {
+    float f, v1, v2, i2;
+};
+
+enum class Densidad { DosYMedio, Tres, Ninguna };
+
+// Escribe resultados en la hoja y los vuelve a leer de su texto, como exige el cálculo: cada
+// paso usa las cifras que quedaron escritas, no el número calculado. Recuerda si algún valor
+// escrito dejó de ser finito.
+class Escritor {
+public:
+    explicit Escritor(HojaTrafo& hoja) : hoja_(hoja) {}
+
+    void En32(Campo campo, double valor) {
+        const float estrechado = Estrechar(valor);
+        finito_ = finito_ && std::isfinite(estrechado);
+        hoja_.*campo = Real32ATexto(estrechado);
+    }
+    void En64(Campo campo, double valor) {
+        finito_ = finito_ && std::isfinite(valor);
+        hoja_.*campo = Real64ATexto(valor);
+    }
+    double Leer32(Campo campo) const {
+        return TextoAReal32(hoja_.*campo).value_or(std::numeric_limits<double>::quiet_NaN());
+    }
+    void Vaciar(Campo campo) { (hoja_.*campo).clear(); }
+    bool TodoFinito() const { return finito_; }
+
+private:
+    HojaTrafo& hoja_;
+    bool finito_ = true;
+};
+
+Densidad ElegirDensidad(float i2) {
+    const float limite = Estrechar(0.005);
+    if (0 < i2 && i2 <= limite)
+        return Densidad::DosYMedio;
+    if (limite < i2 && i2 <= 319)
+        return Densidad::Tres;
+    return Densidad::Ninguna;
+}
+
+void EscribirFormulas(Escritor& w, const Entradas& e) {
+    // Producto exacto de dos valores de 32 bits.
+    const double potencia = static_cast<double>(e.v2) * e.i2;
+    w.En32(&HojaTrafo::Seccion, (1.1 * std::pow(potencia, 0.5)) * 1.15);
+    w.En32(&HojaTrafo::Lado, std::pow(w.Leer32(&HojaTrafo::Seccion), 0.5));
+    w.En32(&HojaTrafo::Corriente1, potencia / e.v1);
+    const auto espiras = [&](float tension) {
+        const double s = w.Leer32(&HojaTrafo::Seccion);
+        return tension / ((((e.f * s) * 4.4) * std::pow(10.0, -8)) * 10000);
+    };
+    w.En32(&HojaTrafo::Nºesp1, espiras(e.v1));
+    w.En32(&HojaTrafo::Nºesp2, espiras(e.v2));
+    w.En32(&HojaTrafo::Potencia, potencia);
+    w.En32(&HojaTrafo::Corrientedato, e.i2);
+}
+
+void EscribirSeccionesDeAlambre(Escritor& w, float i2, Densidad densidad) {
+    switch (densidad) {
+    case Densidad::DosYMedio:
+        w.En64(&HojaTrafo::Seccion1, w.Leer32(&HojaTrafo::Corriente1) / 2.5);
+        w.En64(&HojaTrafo::Seccion2, i2 / 2.5);
+        break;
+    case Densidad::Tres:
+        w.En32(&HojaTrafo::Seccion1, w.Leer32(&HojaTrafo::Corriente1) / 3);
+        w.En32(&HojaTrafo::Seccion2, static_cast<double>(i2) / 3);
+        break;
+    case Densidad::Ninguna:
+        w.Vaciar(&HojaTrafo::Seccion1);
+        w.Vaciar(&HojaTrafo::Seccion2);
+        break;
+    }
+}
+
+// Valores con que las fórmulas darían infinito, NaN o una raíz de un número negativo.
+bool EntradasCalculables(const Entradas& e) {
+    for (const float x : {e.f, e.v1, e.v2, e.i2}) {
+        if (std::isinf(x) || x == 0)
+            return false;
+    }
+    return static_cast<double>(e.v2) * e.i2 >= 0;
+}
+
+// Los resultados se preparan en una copia: si alguno no es finito, la hoja queda intacta.
+// Entre estas escrituras no hay ningún aviso, así que nadie ve la diferencia.
+std::optional<HojaTrafo> PrepararResultados(const HojaTrafo& hoja, const Entradas& e,
+                                            Densidad densidad) {
+    if (!EntradasCalculables(e))
+        return std::nullopt;
+    HojaTrafo nueva = hoja;
+    nueva.BorrarVisible = true;
+    Escritor w(nueva);
+    EscribirFormulas(w, e);
+    EscribirSeccionesDeAlambre(w, e.i2, densidad);
+    if (!w.TodoFinito())
+        return std::nullopt;
+    return nueva;
+}
+
+} // namespace
+
+void Calcular(HojaTrafo& hoja, Aviso& aviso) {
+    const std::array<Campo, 4> entradas{&HojaTrafo::Frecuencia, &HojaTrafo::Tension1,
+                                        &HojaTrafo::Tension2, &HojaTrafo::Corriente2};
+
+    for (const Campo c : entradas) {
+        if ((hoja.*c).empty()) {
+            aviso.Mostrar(MensajeCajasVacias);
+            return;
+        }
+    }
+
+    bool algunaNula = false;
+    for (const Campo c : entradas) {
+        const auto valor = TextoAReal64(hoja.*c);
+        if (!valor) {
+            aviso.Mostrar(MensajeNoNumerico(SeparadorDecimal()));
+            return;
+        }
+        algunaNula = algunaNula || *valor == 0;
+    }
+    if (algunaNula) {
+        aviso.Mostrar(MensajeCajasNulas);
+        hoja.BorrarVisible = true;
+        return;
+    }
+
+    // Un texto que se lee en 64 bits también se lee en 32: la gramática es la misma.
+    const Entradas e{*TextoAReal32(hoja.Frecuencia), *TextoAReal32(hoja.Tension1),
+                     *TextoAReal32(hoja.Tension2), *TextoAReal32(hoja.Corriente2)};
+    if (Estrechar(static_cast<double>(e.v2) * e.i2) > 400) {
+        aviso.Mostrar(MensajePotenciaExcedida);
+        return;
+    }
+
+    const Densidad densidad = ElegirDensidad(e.i2);
+    auto nueva = PrepararResultados(hoja, e, densidad);
+    if (!nueva) {
+        aviso.Mostrar(MensajeFueraDeRango);
+        return;
+    }
+    hoja = std::move(*nueva);
+
+    if (densidad == Densidad::Ninguna)
+        aviso.Mostrar(MensajePotenciaExcedida);
+    BuscarCalibre(hoja, Bobinado::Primario, aviso);
+    BuscarCalibre(hoja, Bobinado::Secundario, aviso);
+}

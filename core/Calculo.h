@@ -1,0 +1,9 @@
+#pragma once
+
+#include "Aviso.h"
+#include "HojaTrafo.h"
+
+// Diseña el transformador con las cuatro entradas de la hoja: comprueba, escribe los
+// resultados como texto y termina con la búsqueda del calibre de cada bobinado. Toda
+// falla se informa por Aviso; Calcular siempre vuelve con normalidad.
+void Calcular(HojaTrafo& hoja, Aviso& aviso);

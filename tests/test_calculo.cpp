@@ -1,0 +1,224 @@
+#include "Calculo.h"
+#include "Mensajes.h"
+#include "PruebasNucleo.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Campos = std::vector<std::pair<std::string_view, std::string>>;
+
+void Poner(HojaTrafo& hoja, const Campos& campos) {
+    for (const auto& [nombre, texto] : campos) {
+        const CampoHoja* c = BuscarCampo(nombre);
+        ASSERT_NE(c, nullptr) << nombre;
+        hoja.*c->Campo = texto;
+    }
+}
+
+struct CasoCalculo {
+    const char* nombre;
+    const char* separador;
+    Campos entradas;        // f, V1, V2, I2 y lo que ya hubiera en la hoja
+    Campos cambios;         // lo único que el cálculo debe cambiar
+    bool borrarVisible;     // cómo debe quedar
+    std::vector<std::string> avisos;
+};
+
+std::ostream& operator<<(std::ostream& os, const CasoCalculo& c) { return os << c.nombre; }
+
+Campos Entradas(const char* f, const char* v1, const char* v2, const char* i2, Campos mas = {}) {
+    Campos c{{"Frecuencia", f}, {"Tension1", v1}, {"Tension2", v2}, {"Corriente2", i2}};
+    c.insert(c.end(), mas.begin(), mas.end());
+    return c;
+}
+
+Campos Primario(const char* sn, const char* d, const char* awg) {
+    return {{"SeccionNormalizada1", sn}, {"DText1", d}, {"AWG1Text", awg}};
+}
+Campos Secundario(const char* sn, const char* d, const char* awg) {
+    return {{"SeccionNormalizada2", sn}, {"DText2", d}, {"AWG2Text", awg}};
+}
+
+// Los nueve campos de las fórmulas y las densidades, en el orden de la hoja.
+Campos Resultados(const char* s, const char* l, const char* i1, const char* n1, const char* n2,
+                  const char* p, const char* i2, const char* s1, const char* s2,
+                  std::vector<Campos> calibres = {}) {
+    Campos c{{"Seccion", s},   {"Lado", l},          {"Corriente1", i1},
+             {"Nºesp1", n1},   {"Nºesp2", n2},       {"Potencia", p},
+             {"Corrientedato", i2}, {"Seccion1", s1}, {"Seccion2", s2}};
+    for (const Campos& k : calibres)
+        c.insert(c.end(), k.begin(), k.end());
+    return c;
+}
+
+const std::string vacias(MensajeCajasVacias);
+const std::string nulas(MensajeCajasNulas);
+const std::string potencia(MensajePotenciaExcedida);
+const std::string fueraDeTabla(MensajeFueraDeTabla);
+const std::string fueraDeRango(MensajeFueraDeRango);
+
+// Lo que una corrida anterior dejó en los campos del calibre.
+const Campos calibresViejos = [] {
+    Campos c = Primario("0.1", "0.3606", "27");
+    const Campos s = Secundario("0.2", "0.5106", "24");
+    c.insert(c.end(), s.begin(), s.end());
+    return c;
+}();
+
+class CalculoCompleto : public testing::TestWithParam<CasoCalculo> {};
+
+TEST_P(CalculoCompleto, CambiaSoloLoDebidoYAvisaEnOrden) {
+    const CasoCalculo& caso = GetParam();
+    SeparadorFijado sep(caso.separador);
+    HojaTrafo hoja;
+    Poner(hoja, caso.entradas);
+    HojaTrafo esperada = hoja;
+    Poner(esperada, caso.cambios);
+    esperada.BorrarVisible = caso.borrarVisible;
+
+    AvisoAnotado aviso;
+    Calcular(hoja, aviso);
+
+    for (const CampoHoja& c : CamposHoja)
+        EXPECT_EQ(hoja.*c.Campo, esperada.*c.Campo) << c.Nombre;
+    EXPECT_EQ(hoja.BorrarVisible, esperada.BorrarVisible);
+    EXPECT_EQ(aviso.textos, caso.avisos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calculo, CalculoCompleto,
+    testing::Values(
+        CasoCalculo{"ejemplo_tipico", ".", Entradas("50", "220", "12", "2"),
+                    Resultados("6.197209", "2.489419", "0.1090909", "1613.63", "88.01616", "24",
+                               "2", "0.03636364", "0.6666667",
+                               {Primario("0.04", "0.2268", "31"),
+                                Secundario("0.82", "1.024", "18")}),
+                    true, {}},
+        // La tabla escribe siempre con punto; lo calculado, con el separador vigente.
+        CasoCalculo{"ejemplo_tipico_con_coma", ",", Entradas("50", "220", "12", "2,0"),
+                    Resultados("6,197209", "2,489419", "0,1090909", "1613,63", "88,01616", "24",
+                               "2", "0,03636364", "0,6666667",
+                               {Primario("0.04", "0.2268", "31"),
+                                Secundario("0.82", "1.024", "18")}),
+                    true, {}},
+        CasoCalculo{"potencia_de_400_pasa", ".", Entradas("50", "220", "20", "20"),
+                    Resultados("25.3", "5.029911", "1.818182", "395.2569", "35.93245", "400",
+                               "20", "0.6060607", "6.666667",
+                               {Primario("0.65", "0.9116", "19"),
+                                Secundario("8.36", "3.264", "8")}),
+                    true, {}},
+        CasoCalculo{"i2_de_0_005_usa_densidad_2_5", ".", Entradas("50", "220", "12", "0.005"),
+                    Resultados("0.3098604", "0.5566511", "0.0002727273", "32272.6", "1760.323",
+                               "0.06", "0.005", "0.000109090923797339", "0.00199999995529652",
+                               {Primario("0.002", "0.0503", "44"),
+                                Secundario("0.002", "0.0503", "44")}),
+                    true, {}},
+        CasoCalculo{"i2_de_0_01_usa_densidad_3", ".", Entradas("50", "220", "12", "0.01"),
+                    Resultados("0.4382088", "0.6619734", "0.0005454546", "22820.17", "1244.737",
+                               "0.12", "0.01", "0.0001818182", "0.003333333",
+                               {Primario("0.002", "0.0503", "44"),
+                                Secundario("0.004", "0.0711", "41")}),
+                    true, {}},
+        CasoCalculo{"i2_de_319_cae_en_la_ultima_fila", ".", Entradas("50", "220", "1", "319"),
+                    Resultados("22.59362", "4.753275", "1.45", "442.6028", "2.011831", "319",
+                               "319", "0.4833333", "106.3333",
+                               {Primario("0.52", "0.8118", "20"),
+                                Secundario("107.2", "11.86", "0000")}),
+                    true, {}},
+        CasoCalculo{"i2_de_320_vacia_las_secciones_y_avisa_tres_veces", ".",
+                    Entradas("50", "220", "1", "320", calibresViejos),
+                    Resultados("22.62901", "4.756996", "1.454545", "441.9106", "2.008685", "320",
+                               "320", "", ""),
+                    true, {potencia, fueraDeTabla, fueraDeTabla}},
+        CasoCalculo{"v2_e_i2_negativas_vacian_las_secciones", ".",
+                    Entradas("50", "220", "-12", "-2"),
+                    Resultados("6.197209", "2.489419", "0.1090909", "1613.63", "-88.01616", "24",
+                               "-2", "", ""),
+                    true, {potencia, fueraDeTabla, fueraDeTabla}},
+        CasoCalculo{"v1_negativa_deja_el_calibre_viejo_del_primario", ".",
+                    Entradas("50", "-220", "12", "2", calibresViejos),
+                    Resultados("6.197209", "2.489419", "-0.1090909", "-1613.63", "88.01616", "24",
+                               "2", "-0.03636364", "0.6666667",
+                               {Secundario("0.82", "1.024", "18")}),
+                    true, {fueraDeTabla}},
+        CasoCalculo{"frecuencia_negativa_solo_cambia_las_espiras", ".",
+                    Entradas("-50", "220", "12", "2"),
+                    Resultados("6.197209", "2.489419", "0.1090909", "-1613.63", "-88.01616", "24",
+                               "2", "0.03636364", "0.6666667",
+                               {Primario("0.04", "0.2268", "31"),
+                                Secundario("0.82", "1.024", "18")}),
+                    true, {}},
+        // Con S = 19.5973 escrito, y no el valor de 32 bits calculado, L, N1 y N2 dan
+        // 4.426884, 510.2744 y 69.58287 (no 4.426883, 510.2745 y 69.58289); con I1 =
+        // 1.090909 escrito, S1 da 0.3636363 (no 0.3636364).
+        CasoCalculo{"lee_de_nuevo_lo_escrito", ".", Entradas("50", "220", "30", "8"),
+                    Resultados("19.5973", "4.426884", "1.090909", "510.2744", "69.58287", "240",
+                               "8", "0.3636363", "2.666667",
+                               {Primario("0.41", "0.7230", "21"),
+                                Secundario("3.31", "2.053", "12")}),
+                    true, {}}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+// Las comprobaciones que detienen el cálculo antes de escribir: ningún campo cambia, y
+// Borrar sólo aparece tras el aviso de cajas nulas.
+INSTANTIATE_TEST_SUITE_P(
+    Comprobaciones, CalculoCompleto,
+    testing::Values(
+        CasoCalculo{"frecuencia_vacia", ".", Entradas("", "220", "12", "2"), {}, false, {vacias}},
+        CasoCalculo{"v1_vacia_y_el_resto_no_numerico", ".", Entradas("x", "", "y", "z"), {}, false,
+                    {vacias}},
+        CasoCalculo{"v2_vacia", ".", Entradas("50", "220", "", "2"), {}, false, {vacias}},
+        CasoCalculo{"i2_vacia_tras_un_calculo", ".",
+                    Entradas("50", "220", "12", "", calibresViejos), {}, false, {vacias}},
+        CasoCalculo{"letras", ".", Entradas("50", "abc", "12", "2"), {}, false,
+                    {MensajeNoNumerico(".")}},
+        CasoCalculo{"blancos_no_son_vacio", ".", Entradas("50", "220", "12", "   "), {}, false,
+                    {MensajeNoNumerico(".")}},
+        CasoCalculo{"coma_con_separador_punto", ".", Entradas("50", "220", "12", "1,5"), {},
+                    false, {MensajeNoNumerico(".")}},
+        CasoCalculo{"separador_de_miles", ",", Entradas("1.000", "220", "12", "2"), {}, false,
+                    {MensajeNoNumerico(",")}},
+        CasoCalculo{"no_numerico_antes_que_nulo", ".", Entradas("0", "220", "x", "2"), {}, false,
+                    {MensajeNoNumerico(".")}},
+        CasoCalculo{"frecuencia_cero", ".", Entradas("0", "220", "12", "2"), {}, true, {nulas}},
+        CasoCalculo{"cero_con_decimales", ",", Entradas("50", "0,000", "12", "2"), {}, true,
+                    {nulas}},
+        CasoCalculo{"menos_cero", ".", Entradas("50", "220", "-0", "2"), {}, true, {nulas}},
+        CasoCalculo{"cero_con_exponente", ".", Entradas("50", "220", "12", "0e7"), {}, true,
+                    {nulas}},
+        CasoCalculo{"potencia_de_410", ".", Entradas("50", "220", "20", "20.5"), {}, false,
+                    {potencia}},
+        CasoCalculo{"potencia_enorme_en_32_bits", ".", Entradas("50", "220", "1e39", "2"), {},
+                    false, {potencia}},
+        CasoCalculo{"frecuencia_infinita_en_32_bits", ".", Entradas("1e39", "220", "12", "2"),
+                    {}, false, {fueraDeRango}},
+        CasoCalculo{"v1_nula_en_32_bits", ".", Entradas("50", "1e-50", "12", "2"), {}, false,
+                    {fueraDeRango}},
+        CasoCalculo{"potencia_negativa", ".", Entradas("50", "220", "-12", "2"), {}, false,
+                    {fueraDeRango}},
+        CasoCalculo{"espiras_infinitas", ".", Entradas("1e-40", "220", "12", "2"), {}, false,
+                    {fueraDeRango}},
+        CasoCalculo{"resultado_en_caja_se_conserva", ".",
+                    Entradas("50", "", "12", "2", {{"Seccion", "escrito a mano"}}), {}, false,
+                    {vacias}}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST(Calculo, NoLimpiaBorrarNiLoDeUnaCorridaAnterior) {
+    HojaTrafo hoja = HojaConEntradas("50", "220", "12", "2");
+    AvisoAnotado aviso;
+    Calcular(hoja, aviso);
+    const HojaTrafo tras = hoja;
+    hoja.Tension1.clear();
+    Calcular(hoja, aviso);
+    EXPECT_EQ(aviso.textos, std::vector<std::string>{vacias});
+    HojaTrafo esperada = tras;
+    esperada.Tension1.clear();
+    EXPECT_EQ(hoja, esperada);
+    EXPECT_TRUE(hoja.BorrarVisible);
+}
+
+} // namespace

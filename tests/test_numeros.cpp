@@ -1,0 +1,158 @@
+#include "PruebasNucleo.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace {
+
+constexpr double inf = std::numeric_limits<double>::infinity();
+
+struct CasoLectura {
+    const char* nombre;
+    const char* separador;
+    const char* texto;
+    std::optional<double> esperado32; // el valor de 32 bits, exacto, como double
+    std::optional<double> esperado64;
+};
+
+std::ostream& operator<<(std::ostream& os, const CasoLectura& c) { return os << c.nombre; }
+
+class Lectura : public testing::TestWithParam<CasoLectura> {};
+
+TEST_P(Lectura, DaElValorCorrectamenteRedondeadoONada) {
+    const CasoLectura& c = GetParam();
+    SeparadorFijado sep(c.separador);
+    const auto v32 = TextoAReal32(c.texto);
+    const auto v64 = TextoAReal64(c.texto);
+    ASSERT_EQ(v32.has_value(), c.esperado32.has_value());
+    ASSERT_EQ(v64.has_value(), c.esperado64.has_value());
+    if (v32) {
+        EXPECT_EQ(static_cast<double>(*v32), *c.esperado32);
+        EXPECT_EQ(std::signbit(*v32), std::signbit(*c.esperado32));
+    }
+    if (v64) {
+        EXPECT_EQ(*v64, *c.esperado64);
+        EXPECT_EQ(std::signbit(*v64), std::signbit(*c.esperado64));
+    }
+}
+
+const double f32_0_1 = static_cast<double>(0.1f);
+
+INSTANTIATE_TEST_SUITE_P(
+    Numeros, Lectura,
+    testing::Values(
+        CasoLectura{"entero", ".", "50", 50.0, 50.0},
+        CasoLectura{"blancos_alrededor", ".", "  \t50 ", 50.0, 50.0},
+        CasoLectura{"signo_mas", ".", "+2", 2.0, 2.0},
+        CasoLectura{"signo_menos", ".", "-2", -2.0, -2.0},
+        CasoLectura{"decimal_con_punto", ".", "0.1", f32_0_1, 0.1},
+        CasoLectura{"decimal_con_coma", ",", "1,5", 1.5, 1.5},
+        CasoLectura{"sin_parte_entera", ".", ".5", 0.5, 0.5},
+        CasoLectura{"sin_parte_decimal", ",", "5,", 5.0, 5.0},
+        CasoLectura{"exponente", ".", "1E3", 1000.0, 1000.0},
+        CasoLectura{"exponente_negativo_minuscula", ",", "25e-1", 2.5, 2.5},
+        CasoLectura{"exponente_con_mas", ".", "2.5E+2", 250.0, 250.0},
+        CasoLectura{"cero_negativo", ".", "-0", -0.0, -0.0},
+        CasoLectura{"muchas_cifras", ".", "0.00500000000000000000000000000001",
+                    static_cast<double>(0.005f), 0.005},
+        CasoLectura{"desborda_32_no_64", ".", "1e39", inf, 1e39},
+        CasoLectura{"desborda_negativo", ".", "-1e400", -inf, -inf},
+        CasoLectura{"exponente_enorme", ".", "1e99999999999999999999", inf, inf},
+        CasoLectura{"diminuto_a_cero", ".", "1e-50", 0.0, 1e-50},
+        CasoLectura{"diminuto_negativo_a_menos_cero", ".", "-1e-400", -0.0, -0.0},
+        CasoLectura{"subnormal_minimo", ".", "7.1e-46", static_cast<double>(FLT_TRUE_MIN),
+                    7.1e-46},
+        CasoLectura{"ceros_y_exponente_enorme", ".", "0.000e99999999999999", 0.0, 0.0},
+        CasoLectura{"vacio", ".", "", std::nullopt, std::nullopt},
+        CasoLectura{"solo_blancos", ".", "   ", std::nullopt, std::nullopt},
+        CasoLectura{"solo_separador", ".", ".", std::nullopt, std::nullopt},
+        CasoLectura{"solo_signo", ".", "-", std::nullopt, std::nullopt},
+        CasoLectura{"otro_separador_coma", ".", "1,5", std::nullopt, std::nullopt},
+        CasoLectura{"otro_separador_punto", ",", "1.5", std::nullopt, std::nullopt},
+        CasoLectura{"separador_de_miles", ",", "1.000,5", std::nullopt, std::nullopt},
+        CasoLectura{"dos_separadores", ".", "1.2.3", std::nullopt, std::nullopt},
+        CasoLectura{"blanco_en_medio", ".", "1 000", std::nullopt, std::nullopt},
+        CasoLectura{"dos_signos", ".", "--1", std::nullopt, std::nullopt},
+        CasoLectura{"exponente_sin_cifras", ".", "1e", std::nullopt, std::nullopt},
+        CasoLectura{"exponente_sin_mantisa", ".", "e5", std::nullopt, std::nullopt},
+        CasoLectura{"infinito_en_letras", ".", "inf", std::nullopt, std::nullopt},
+        CasoLectura{"nan_en_letras", ".", "nan", std::nullopt, std::nullopt},
+        CasoLectura{"hexadecimal", ".", "0x10", std::nullopt, std::nullopt},
+        CasoLectura{"letra_al_final", ".", "12V", std::nullopt, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+struct CasoEscritura {
+    const char* nombre;
+    const char* separador;
+    double valor;
+    bool de32bits;
+    const char* esperado;
+};
+
+std::ostream& operator<<(std::ostream& os, const CasoEscritura& c) { return os << c.nombre; }
+
+class Escritura : public testing::TestWithParam<CasoEscritura> {};
+
+TEST_P(Escritura, EscribeEnFormaGeneral) {
+    const CasoEscritura& c = GetParam();
+    SeparadorFijado sep(c.separador);
+    const std::string texto = c.de32bits ? Real32ATexto(static_cast<float>(c.valor))
+                                         : Real64ATexto(c.valor);
+    EXPECT_EQ(texto, c.esperado);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Numeros, Escritura,
+    testing::Values(
+        CasoEscritura{"siete_cifras", ".", 6.1972093, true, "6.197209"},
+        CasoEscritura{"entero_sin_separador", ".", 24, true, "24"},
+        CasoEscritura{"sin_ceros_finales", ".", 0.5, true, "0.5"},
+        CasoEscritura{"coma", ",", 0.1090909, true, "0,1090909"},
+        CasoEscritura{"exponente_grande", ".", 12345678, true, "1.234568E+07"},
+        CasoEscritura{"exponente_grande_coma", ",", 12345678, true, "1,234568E+07"},
+        CasoEscritura{"diez_millones", ".", 1e7, true, "1E+07"},
+        CasoEscritura{"exponente_pequeno", ".", 0.00004, true, "4E-05"},
+        CasoEscritura{"limite_sin_exponente", ".", 0.0001, true, "0.0001"},
+        CasoEscritura{"cero", ".", 0, true, "0"},
+        CasoEscritura{"cero_negativo", ".", -0.0, true, "0"},
+        CasoEscritura{"negativo", ".", -1613.63, true, "-1613.63"},
+        CasoEscritura{"quince_cifras", ".", static_cast<double>(0.005f) / 2.5, false,
+                      "0.00199999995529652"},
+        CasoEscritura{"quince_cifras_coma", ",", static_cast<double>(0.005f) / 2.5, false,
+                      "0,00199999995529652"},
+        CasoEscritura{"cero_negativo_64", ".", -0.0, false, "0"}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST(Numeros, LoEscritoSeLeeEnElMismoSeparador) {
+    for (const char* separador : {".", ","}) {
+        SeparadorFijado sep(separador);
+        for (const float v : {6.197209f, -1.5e-20f, 3.4e38f, FLT_TRUE_MIN, 12345678.f}) {
+            const auto leido = TextoAReal32(Real32ATexto(v));
+            ASSERT_TRUE(leido.has_value()) << Real32ATexto(v);
+            EXPECT_NEAR(*leido, v, std::fabs(v) * 5e-7) << Real32ATexto(v);
+        }
+    }
+}
+
+TEST(Numeros, SeparadorInvalidoNoCambiaNada) {
+    SeparadorFijado sep(",");
+    for (const char* malo : {"", "1", "-", "+", "e", "E", " "}) {
+        EXPECT_FALSE(FijarSeparadorDecimal(malo)) << '"' << malo << '"';
+        EXPECT_EQ(SeparadorDecimal(), ",");
+    }
+}
+
+TEST(Numeros, EstrecharRedondeaAlMasCercanoTambienFueraDeRango) {
+    const double finDelRango = 0x1.ffffffp+127; // FLT_MAX más medio ulp: empate, va a infinito
+    EXPECT_EQ(Estrechar(finDelRango), std::numeric_limits<float>::infinity());
+    EXPECT_EQ(Estrechar(std::nextafter(finDelRango, 0.0)), FLT_MAX);
+    EXPECT_EQ(Estrechar(-1e300), -std::numeric_limits<float>::infinity());
+    EXPECT_EQ(Estrechar(0.005), 0.005f);
+    EXPECT_TRUE(std::isnan(Estrechar(std::nan(""))));
+}
+
+} // namespace
