@@ -10,8 +10,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QStringList>
+#include <QTranslator>
 
 #include <cstdio>
 #include <string>
@@ -81,6 +83,11 @@ int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName("dalverin-calc");
     QCoreApplication::setApplicationVersion(DALVERIN_VERSION);
+    // La ayuda de Qt, en castellano como todo el programa.
+    QTranslator traductor;
+    if (traductor.load(QLocale(QLocale::Spanish), "qtbase", "_",
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&traductor);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
