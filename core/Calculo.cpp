@@ -59,10 +59,11 @@ void EscribirFormulas(Escritor& w, const Entradas& e) {
     // Producto exacto de dos valores de 32 bits.
     const double potencia = static_cast<double>(e.v2) * e.i2;
     w.En32(&HojaTrafo::Seccion, (1.1 * std::pow(potencia, 0.5)) * 1.15);
-    w.En32(&HojaTrafo::Lado, std::pow(w.Leer32(&HojaTrafo::Seccion), 0.5));
+    // S sale siempre del texto escrito; leerlo una vez o en cada fórmula da lo mismo.
+    const double s = w.Leer32(&HojaTrafo::Seccion);
+    w.En32(&HojaTrafo::Lado, std::pow(s, 0.5));
     w.En32(&HojaTrafo::Corriente1, potencia / e.v1);
     const auto espiras = [&](float tension) {
-        const double s = w.Leer32(&HojaTrafo::Seccion);
         return tension / ((((e.f * s) * 4.4) * std::pow(10.0, -8)) * 10000);
     };
     w.En32(&HojaTrafo::Nºesp1, espiras(e.v1));

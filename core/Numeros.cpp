@@ -94,22 +94,27 @@ template <typename Real> std::optional<Real> TextoAReal(std::string_view texto) 
     const auto partes = Descomponer(texto);
     if (!partes)
         return std::nullopt;
-    // from_chars sólo entiende "." y no admite '+': se le da el texto ya normalizado.
-    std::string normal;
-    normal.reserve(partes->entera.size() + partes->fraccion.size() +
-                   partes->exponente.size() + 4);
-    normal += partes->entera.empty() ? std::string_view("0") : partes->entera;
-    normal += '.';
-    normal += partes->fraccion;
+    // from_chars sólo entiende "." y no admite '+': se le da el texto normalizado, sin signo,
+    // que se pone al final. Casi siempre cabe en la pila.
+    const std::size_t largo = partes->entera.size() + partes->fraccion.size() +
+                              partes->exponente.size() + 3;
+    char enPila[64];
+    std::string enMonton;
+    char* const inicio = largo <= sizeof enPila ? enPila : (enMonton.resize(largo), enMonton.data());
+    char* fin = std::copy(partes->entera.begin(), partes->entera.end(), inicio);
+    *fin++ = '.';
+    fin = std::copy(partes->fraccion.begin(), partes->fraccion.end(), fin);
     if (!partes->exponente.empty()) {
-        normal += partes->exponenteNegativo ? "e-" : "e";
-        normal += partes->exponente;
+        *fin++ = 'e';
+        if (partes->exponenteNegativo)
+            *fin++ = '-';
+        fin = std::copy(partes->exponente.begin(), partes->exponente.end(), fin);
     }
     Real valor{};
-    const auto r = std::from_chars(normal.data(), normal.data() + normal.size(), valor);
+    const auto r = std::from_chars(inicio, fin, valor);
     if (r.ec == std::errc::result_out_of_range) {
         valor = EsEnorme(*partes) ? std::numeric_limits<Real>::infinity() : Real{0};
-    } else if (r.ec != std::errc{} || r.ptr != normal.data() + normal.size()) {
+    } else if (r.ec != std::errc{} || r.ptr != fin) {
         return std::nullopt;
     }
     return partes->negativo ? -valor : valor;
@@ -119,20 +124,17 @@ template <typename Real> std::string RealATexto(Real valor, int cifras) {
     if (valor == 0)
         return "0";
     char buffer[64];
-    const auto r =
-        std::to_chars(buffer, buffer + sizeof buffer, valor, std::chars_format::general, cifras);
-    std::string texto(buffer, r.ptr);
-    std::string resultado;
-    resultado.reserve(texto.size() + separadorVigente.size());
-    for (const char c : texto) {
-        if (c == '.')
-            resultado += separadorVigente;
-        else if (c == 'e')
-            resultado += 'E';
-        else
-            resultado += c;
-    }
-    return resultado;
+    char* const fin =
+        std::to_chars(buffer, buffer + sizeof buffer, valor, std::chars_format::general, cifras)
+            .ptr;
+    std::replace(buffer, fin, 'e', 'E');
+    char* const punto = std::find(buffer, fin, '.');
+    if (punto == fin)
+        return std::string(buffer, fin);
+    std::string texto;
+    texto.reserve(static_cast<std::size_t>(fin - buffer) + separadorVigente.size());
+    texto.append(buffer, punto).append(separadorVigente).append(punto + 1, fin);
+    return texto;
 }
 
 } // namespace

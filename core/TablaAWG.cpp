@@ -20,6 +20,14 @@ CamposBobinado CamposDe(Bobinado bobinado) {
             &HojaTrafo::AWG2Text};
 }
 
+// Las cotas ya estrechadas a 32 bits, que es como se comparan.
+constexpr std::array<float, TablaAWG.size()> CotasEn32 = [] {
+    std::array<float, TablaAWG.size()> cotas{};
+    for (std::size_t k = 0; k < TablaAWG.size(); ++k)
+        cotas[k] = static_cast<float>(TablaAWG[k].Cota);
+    return cotas;
+}();
+
 } // namespace
 
 void BuscarCalibre(HojaTrafo& hoja, Bobinado bobinado, Aviso& aviso) {
@@ -28,15 +36,14 @@ void BuscarCalibre(HojaTrafo& hoja, Bobinado bobinado, Aviso& aviso) {
         // Sección y cotas se comparan en 32 bits: una sección escrita igual que el SN de una
         // fila cae en esa fila y no en la siguiente.
         float inferior = 0;
-        for (const FilaAWG& fila : TablaAWG) {
-            const float superior = Estrechar(fila.Cota);
-            if (inferior < *s && *s <= superior) {
-                hoja.*campos.SN = fila.SN;
-                hoja.*campos.D = fila.D;
-                hoja.*campos.AWG = fila.AWG;
+        for (std::size_t k = 0; k < TablaAWG.size(); ++k) {
+            if (inferior < *s && *s <= CotasEn32[k]) {
+                hoja.*campos.SN = TablaAWG[k].SN;
+                hoja.*campos.D = TablaAWG[k].D;
+                hoja.*campos.AWG = TablaAWG[k].AWG;
                 return;
             }
-            inferior = superior;
+            inferior = CotasEn32[k];
         }
     }
     aviso.Mostrar(MensajeFueraDeTabla);

@@ -11,12 +11,13 @@ public:
 
 void CalculoTipico(benchmark::State& estado) {
     AvisoMudo aviso;
+    HojaTrafo entrada;
+    entrada.Frecuencia = "50";
+    entrada.Tension1 = "220";
+    entrada.Tension2 = "12";
+    entrada.Corriente2 = "2";
     for (auto _ : estado) {
-        HojaTrafo hoja;
-        hoja.Frecuencia = "50";
-        hoja.Tension1 = "220";
-        hoja.Tension2 = "12";
-        hoja.Corriente2 = "2";
+        HojaTrafo hoja = entrada;
         Calcular(hoja, aviso);
         benchmark::DoNotOptimize(hoja);
     }
