@@ -6,5 +6,5 @@ source scripts/dependencias.sh
 instalar_paquetes "${PAQUETES_BASE[@]}"
 
 cmake --preset release >/dev/null
-cmake --build --preset release -j "$(nproc)" --target dalverin-calc >/dev/null
-exec build/release/cli/dalverin-calc 50 220 12 2
+cmake --build --preset release -j "$(nproc)" --target dalverin >/dev/null
+exec build/release/ui/dalverin "$@"

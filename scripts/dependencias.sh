@@ -1,6 +1,7 @@
 # Instala con apt-get los paquetes de Debian que falten. Se usa con "source".
 
-PAQUETES_BASE=(cmake g++ make qt6-base-dev qt6-translations-l10n libgtest-dev libbenchmark-dev)
+PAQUETES_BASE=(cmake g++ make qt6-base-dev qt6-translations-l10n libxcb1-dev libgtest-dev
+    libbenchmark-dev xvfb xauth)
 
 paquetes_que_faltan() {
     local p

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "Ventanas.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+
+#include <map>
+#include <ostream>
+#include <vector>
+
+// Para que GoogleTest muestre los QString como texto.
+inline void PrintTo(const QString& texto, std::ostream* os) { *os << '"' << texto.toStdString() << '"'; }
+
+// La ventana de nivel superior con ese nombre de objeto, visible u oculta, o nullptr.
+inline QWidget* VentanaLlamada(const QString& nombre) {
+    QWidget* hallada = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == nombre) {
+            EXPECT_EQ(hallada, nullptr) << "hay dos ventanas " << nombre.toStdString();
+            hallada = w;
+        }
+    return hallada;
+}
+
+inline int CuantasVentanas(const QString& nombre) {
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        n += w->objectName() == nombre ? 1 : 0;
+    return n;
+}
+
+template <typename T = QWidget> T* Hijo(QWidget* ventana, const QString& nombre) {
+    T* hijo = ventana->findChild<T*>(nombre);
+    EXPECT_NE(hijo, nullptr) << nombre.toStdString();
+    return hijo;
+}
+
+// Lo que el usuario tiene delante cuando aparece un mensaje.
+struct MensajeVisto {
+    QString titulo;
+    QString texto;
+    QMessageBox::Icon icono = QMessageBox::NoIcon;
+    int botones = 0;
+    QString textoDelBoton;
+    bool modalParaLaAplicacion = false;
+    std::map<QString, QString> cajas; // texto de cada caja de la ventana observada
+    bool borrarVisible = false;
+};
+
+// Responde cada caja de mensaje que aparezca, anotando lo que se veía en ese momento.
+class Respondedor {
+public:
+    explicit Respondedor(QWidget* observada) : observada_(observada) {
+        QObject::connect(&reloj_, &QTimer::timeout, [this] { Revisar(); });
+        reloj_.start(5);
+    }
+    std::vector<MensajeVisto> vistos;
+
+private:
+    void Revisar() {
+        auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (caja == nullptr || !caja->isVisible())
+            return;
+        MensajeVisto m;
+        m.titulo = caja->windowTitle();
+        m.texto = caja->text();
+        m.icono = caja->icon();
+        m.botones = static_cast<int>(caja->buttons().size());
+        if (!caja->buttons().isEmpty())
+            m.textoDelBoton = caja->buttons().front()->text();
+        m.modalParaLaAplicacion = caja->windowModality() == Qt::ApplicationModal;
+        if (observada_ != nullptr) {
+            for (QLineEdit* e : observada_->findChildren<QLineEdit*>())
+                m.cajas[e->objectName()] = e->text();
+            if (auto* borrar = observada_->findChild<QPushButton*>("Borrar"))
+                m.borrarVisible = borrar->isVisible();
+        }
+        vistos.push_back(m);
+        caja->button(QMessageBox::Ok)->click();
+    }
+
+    QWidget* observada_;
+    QTimer reloj_;
+};
+
+// Cada prueba empieza sin ventanas y termina destruyendo las que dejó.
+class ConVentanas : public testing::Test {
+protected:
+    void TearDown() override {
+        Ventanas::DestruirTodas();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};

@@ -1,0 +1,252 @@
+#include "Form1.h"
+#include "Mensajes.h"
+#include "Numeros.h"
+#include "PruebasVentanas.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+const QString vacias = QString::fromUtf8(MensajeCajasVacias.data());
+const QString nulas = QString::fromUtf8(MensajeCajasNulas.data());
+const QString potencia = QString::fromUtf8(MensajePotenciaExcedida.data());
+const QString fueraDeTabla = QString::fromUtf8(MensajeFueraDeTabla.data());
+
+class VentanaPrincipal : public ConVentanas {
+protected:
+    void SetUp() override {
+        form = new Form1;
+        Ventanas::Centrar(*form);
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    }
+
+    QLineEdit* Caja(const char* nombre) { return Hijo<QLineEdit>(form, QString::fromUtf8(nombre)); }
+    QPushButton* Boton(const char* nombre) { return Hijo<QPushButton>(form, nombre); }
+
+    // Escribe como el usuario: un clic en la caja, borrar lo que hubiera y teclear.
+    void Teclear(const char* caja, const QString& texto) {
+        QLineEdit* e = Caja(caja);
+        QTest::mouseClick(e, Qt::LeftButton);
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Delete);
+        QTest::keyClicks(e, texto);
+    }
+    void Entradas(const QString& f, const QString& v1, const QString& v2, const QString& i2) {
+        Teclear("Frecuencia", f);
+        Teclear("Tension1", v1);
+        Teclear("Tension2", v2);
+        Teclear("Corriente2", i2);
+    }
+    void Pulsar(const char* boton) { QTest::mouseClick(Boton(boton), Qt::LeftButton); }
+
+    Form1* form = nullptr;
+};
+
+TEST_F(VentanaPrincipal, ArrancaVaciaCentradaYConElFocoEnLaFrecuencia) {
+    EXPECT_EQ(form->windowTitle(), QString::fromUtf8("Dalverin-Versión 1.00"));
+    EXPECT_EQ(form->size(), QSize(600, 260));
+    const QRect pantalla = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE((form->geometry().center() - pantalla.center()).manhattanLength(), 1);
+    const auto cajas = form->findChildren<QLineEdit*>();
+    EXPECT_EQ(cajas.size(), 19);
+    for (const QLineEdit* c : cajas)
+        EXPECT_TRUE(c->text().isEmpty()) << c->objectName().toStdString();
+    EXPECT_FALSE(Boton("Borrar")->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), Caja("Frecuencia"));
+    EXPECT_FALSE(form->windowIcon().isNull());
+    // Form1 es la única ventana al arrancar.
+    int visibles = 0;
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        visibles += w->isVisible() ? 1 : 0;
+    EXPECT_EQ(visibles, 1);
+}
+
+TEST_F(VentanaPrincipal, SesentaYUnControlesConSuNombreLugarYAyuda) {
+    EXPECT_EQ(form->findChildren<QPushButton*>().size(), 6);
+    EXPECT_EQ(form->findChildren<QLabel*>().size(), 36);
+    EXPECT_EQ(Caja("Frecuencia")->geometry(), QRect(32, 16, 57, 21));
+    EXPECT_EQ(Caja("Nºesp1")->geometry(), QRect(32, 128, 65, 19));
+    EXPECT_EQ(Boton("Problemasregistrados")->geometry(), QRect(496, 72, 89, 33));
+    EXPECT_EQ(Boton("Autor")->text(), QString::fromUtf8("Versión y Autor "));
+    EXPECT_TRUE(Boton("Problemasregistrados")->toolTip().isEmpty());
+    // Las dos etiquetas I2 llevan la misma ayuda.
+    EXPECT_EQ(Hijo<QLabel>(form, "I2_0")->toolTip(), Hijo<QLabel>(form, "I2_1")->toolTip());
+    // Etiqueta ajustada: toma el tamaño de su texto; sin ajustar: conserva el suyo.
+    QLabel* hz = Hijo<QLabel>(form, "Label22");
+    EXPECT_EQ(hz->size(), hz->sizeHint());
+    EXPECT_EQ(Hijo<QLabel>(form, "Label2")->size(), QSize(17, 17));
+    // Las secciones de alambre van en mm²; la del núcleo, en cm².
+    for (const char* unidad : {"Label19", "Label1", "Label20", "Label7"})
+        EXPECT_EQ(Hijo<QLabel>(form, unidad)->text(), QString::fromUtf8("mm²")) << unidad;
+    EXPECT_EQ(Hijo<QLabel>(form, "Label8")->text(), QString::fromUtf8("cm²"));
+    EXPECT_EQ(Hijo<QLabel>(form, "S1")->toolTip(),
+              QString::fromUtf8(
+                  "S1: es la sección transversal  del bobinado primario  en mm² (mm²).-"));
+}
+
+TEST_F(VentanaPrincipal, LectoresDePantallaConocenCadaCajaYBoton) {
+    EXPECT_EQ(Caja("Frecuencia")->accessibleName(), "f (Hz)");
+    EXPECT_EQ(Caja("Seccion1")->accessibleName(), QString::fromUtf8("S1 (mm²)"));
+    EXPECT_EQ(Caja("Corrientedato")->accessibleName(), "I2 (A)");
+    EXPECT_EQ(Caja("AWG2Text")->accessibleName(), "AWG 2");
+    EXPECT_EQ(Caja("Nºesp2")->accessibleDescription(),
+              QString::fromUtf8("N2: es el número de espiras del bobinado secundario.-"));
+    for (const QLineEdit* c : form->findChildren<QLineEdit*>())
+        EXPECT_FALSE(c->accessibleDescription().isEmpty()) << c->objectName().toStdString();
+    EXPECT_EQ(Boton("Calcular")->accessibleDescription(),
+              QString::fromUtf8("Calcula los parámetros del transformador.-"));
+}
+
+TEST_F(VentanaPrincipal, EjemploTipicoTecleadoYCalculado) {
+    Respondedor respondedor(form);
+    Entradas("50", "220", "12", "2");
+    Pulsar("Calcular");
+    EXPECT_TRUE(respondedor.vistos.empty());
+    const std::pair<const char*, const char*> esperados[] = {
+        {"Frecuencia", "50"},        {"Tension1", "220"},
+        {"Tension2", "12"},          {"Corriente2", "2"},
+        {"Potencia", "24"},          {"Seccion", "6.197209"},
+        {"Lado", "2.489419"},        {"Nºesp1", "1613.63"},
+        {"Corriente1", "0.1090909"}, {"Seccion1", "0.03636364"},
+        {"SeccionNormalizada1", "0.04"}, {"Nºesp2", "88.01616"},
+        {"Corrientedato", "2"},      {"Seccion2", "0.6666667"},
+        {"SeccionNormalizada2", "0.82"}, {"DText1", "0.2268"},
+        {"DText2", "1.024"},         {"AWG1Text", "31"},
+        {"AWG2Text", "18"}};
+    for (const auto& [caja, texto] : esperados)
+        EXPECT_EQ(Caja(caja)->text(), QString::fromUtf8(texto)) << caja;
+    EXPECT_TRUE(Boton("Borrar")->isVisible());
+}
+
+TEST_F(VentanaPrincipal, CadaMensajeEnSuCajaConLoEscritoYaALaVista) {
+    // Potencia de 320 VA con V2 = 1: las fórmulas se escriben, las secciones se vacían y
+    // llegan los tres avisos; en el primero ya se ven P, S y Borrar.
+    Respondedor respondedor(form);
+    Entradas("50", "220", "1", "320");
+    Pulsar("Calcular");
+    ASSERT_EQ(respondedor.vistos.size(), 3u);
+    const QStringList textos{potencia, fueraDeTabla, fueraDeTabla};
+    for (std::size_t k = 0; k < 3; ++k) {
+        const MensajeVisto& m = respondedor.vistos[k];
+        EXPECT_EQ(m.titulo, "Dalverin");
+        EXPECT_EQ(m.texto, textos[static_cast<int>(k)]);
+        EXPECT_EQ(m.icono, QMessageBox::NoIcon);
+        EXPECT_EQ(m.botones, 1);
+        EXPECT_EQ(m.textoDelBoton, "Aceptar");
+        EXPECT_TRUE(m.modalParaLaAplicacion);
+        EXPECT_TRUE(m.borrarVisible);
+        EXPECT_EQ(m.cajas.at("Potencia"), "320");
+        EXPECT_EQ(m.cajas.at("Seccion"), "22.62901");
+        EXPECT_EQ(m.cajas.at("Seccion1"), "");
+    }
+}
+
+TEST_F(VentanaPrincipal, ElPrimarioAvisaAntesDeQueSeEscribaElSecundario) {
+    Respondedor respondedor(form);
+    Entradas("50", "-220", "12", "2");
+    Pulsar("Calcular");
+    ASSERT_EQ(respondedor.vistos.size(), 1u);
+    const MensajeVisto& m = respondedor.vistos[0];
+    EXPECT_EQ(m.texto, fueraDeTabla);
+    EXPECT_EQ(m.cajas.at("Seccion1"), "-0.03636364");
+    EXPECT_EQ(m.cajas.at("SeccionNormalizada2"), "");
+    EXPECT_EQ(Caja("SeccionNormalizada2")->text(), "0.82");
+}
+
+TEST_F(VentanaPrincipal, CajasNulasMuestranBorrarSoloTrasElMensaje) {
+    Respondedor respondedor(form);
+    Entradas("50", "0", "12", "2");
+    Pulsar("Calcular");
+    ASSERT_EQ(respondedor.vistos.size(), 1u);
+    EXPECT_EQ(respondedor.vistos[0].texto, nulas);
+    EXPECT_FALSE(respondedor.vistos[0].borrarVisible);
+    EXPECT_TRUE(Boton("Borrar")->isVisible());
+    EXPECT_TRUE(Caja("Seccion")->text().isEmpty());
+}
+
+TEST_F(VentanaPrincipal, PotenciaExcedidaNoCambiaNadaNiMuestraBorrar) {
+    Respondedor respondedor(form);
+    Entradas("50", "220", "20", "20.5");
+    Teclear("Lado", "a mano");
+    Pulsar("Calcular");
+    ASSERT_EQ(respondedor.vistos.size(), 1u);
+    EXPECT_EQ(respondedor.vistos[0].texto, potencia);
+    EXPECT_FALSE(Boton("Borrar")->isVisible());
+    EXPECT_EQ(Caja("Lado")->text(), "a mano");
+    EXPECT_TRUE(Caja("Potencia")->text().isEmpty());
+}
+
+TEST_F(VentanaPrincipal, BorrarVaciaTodoYLuegoCalcularPideLasCajas) {
+    Respondedor respondedor(form);
+    Entradas("50", "220", "12", "2");
+    Pulsar("Calcular");
+    ASSERT_TRUE(Boton("Borrar")->isVisible());
+    Pulsar("Borrar");
+    for (const QLineEdit* c : form->findChildren<QLineEdit*>())
+        EXPECT_TRUE(c->text().isEmpty()) << c->objectName().toStdString();
+    EXPECT_FALSE(Boton("Borrar")->isVisible());
+    Pulsar("Calcular");
+    ASSERT_EQ(respondedor.vistos.size(), 1u);
+    EXPECT_EQ(respondedor.vistos[0].texto, vacias);
+    EXPECT_FALSE(Boton("Borrar")->isVisible());
+}
+
+TEST_F(VentanaPrincipal, UnaCajaVaciaTrasUnCalculoDejaLosResultados) {
+    Respondedor respondedor(form);
+    Entradas("50", "220", "12", "2");
+    Pulsar("Calcular");
+    Teclear("Tension1", "");
+    Teclear("AWG1Text", "escrito");
+    Pulsar("Calcular");
+    ASSERT_EQ(respondedor.vistos.size(), 1u);
+    EXPECT_EQ(respondedor.vistos[0].texto, vacias);
+    EXPECT_EQ(Caja("Seccion")->text(), "6.197209");
+    EXPECT_EQ(Caja("AWG1Text")->text(), "escrito");
+    EXPECT_TRUE(Boton("Borrar")->isVisible());
+}
+
+TEST_F(VentanaPrincipal, OrdenDeTabulacionConYSinBorrar) {
+    const QStringList sinBorrar{
+        "Frecuencia", "Tension1", "Tension2", "Corriente2", "Calcular", "Potencia", "Seccion",
+        "Lado", "Nºesp1", "Corriente1", "Seccion1", "SeccionNormalizada1", "Nºesp2",
+        "Corrientedato", "Seccion2", "SeccionNormalizada2", "Ayuda", "Salir", "Autor", "DText1",
+        "DText2", "AWG1Text", "AWG2Text", "Problemasregistrados", "Frecuencia"};
+    const auto recorrer = [&] {
+        Caja("Frecuencia")->setFocus();
+        QStringList visto{QApplication::focusWidget()->objectName()};
+        for (int k = 1; k < sinBorrar.size() + 1; ++k) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visto << QApplication::focusWidget()->objectName();
+        }
+        return visto;
+    };
+    QStringList esperado = sinBorrar;
+    esperado << "Tension1";
+    EXPECT_EQ(recorrer(), esperado);
+
+    Respondedor respondedor(form);
+    Entradas("50", "220", "12", "2");
+    Pulsar("Calcular");
+    esperado.insert(esperado.indexOf("Salir") + 1, "Borrar");
+    esperado.removeLast();
+    EXPECT_EQ(recorrer(), esperado);
+}
+
+TEST_F(VentanaPrincipal, LaComaDelUsuarioSeLeeYSeEscribe) {
+    FijarSeparadorDecimal(",");
+    Respondedor respondedor(form);
+    Entradas("50", "220", "12", "0,005");
+    Pulsar("Calcular");
+    FijarSeparadorDecimal(".");
+    EXPECT_TRUE(respondedor.vistos.empty());
+    EXPECT_EQ(Caja("Seccion2")->text(), "0,00199999995529652");
+    EXPECT_EQ(Caja("SeccionNormalizada2")->text(), "0.002");
+}
+
+} // namespace

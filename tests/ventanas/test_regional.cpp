@@ -1,0 +1,14 @@
+#include "Numeros.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+
+// El programa toma el separador decimal de la configuración regional al arrancar. ctest
+// corre esta prueba con LANG=C.UTF-8 y con LANG=es_ES.UTF-8, y dice qué separador espera.
+TEST(Regional, ElSeparadorEsElDelUsuario) {
+    const QByteArray esperado = qgetenv("DALVERIN_SEPARADOR_ESPERADO");
+    if (esperado.isEmpty())
+        GTEST_SKIP() << "sin DALVERIN_SEPARADOR_ESPERADO";
+    EXPECT_EQ(SeparadorDecimal(), esperado.toStdString());
+}

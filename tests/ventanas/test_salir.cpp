@@ -1,0 +1,101 @@
+#include "Form1.h"
+#include "PruebasVentanas.h"
+#include "Salirdeltrafo.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+
+namespace {
+
+class Salida : public ConVentanas {
+protected:
+    void SetUp() override {
+        form = new Form1;
+        Ventanas::Centrar(*form);
+        form->show();
+    }
+    QWidget* Pregunta() { return VentanaLlamada("Salirdeltrafo"); }
+    void PulsarSalir() { QTest::mouseClick(Hijo<QPushButton>(form, "Salir"), Qt::LeftButton); }
+
+    QPointer<Form1> form;
+};
+
+TEST_F(Salida, LaPreguntaExisteUnaVezYNoTieneDueno) {
+    PulsarSalir();
+    PulsarSalir();
+    EXPECT_EQ(CuantasVentanas("Salirdeltrafo"), 1);
+    QWidget* pregunta = Pregunta();
+    ASSERT_NE(pregunta, nullptr);
+    EXPECT_TRUE(pregunta->isVisible());
+    EXPECT_EQ(pregunta->parentWidget(), nullptr);
+    EXPECT_EQ(pregunta->windowTitle(), "            Salir");
+    EXPECT_EQ(pregunta->size(), QSize(173, 77));
+    EXPECT_EQ(pregunta->minimumSize(), pregunta->maximumSize());
+    EXPECT_FALSE(pregunta->windowFlags() & Qt::WindowMinMaxButtonsHint);
+    EXPECT_EQ(pregunta->focusWidget(), Hijo<QPushButton>(pregunta, "Si"));
+    EXPECT_EQ(Hijo<QLabel>(pregunta, "Label1")->text(),
+              QString::fromUtf8("¿Deseas salir de la aplicación?"));
+    EXPECT_FALSE(pregunta->windowIcon().isNull());
+}
+
+TEST_F(Salida, NoLaOcultaYLaMismaVuelveComoEstaba) {
+    PulsarSalir();
+    QWidget* pregunta = Pregunta();
+    pregunta->move(pregunta->pos() + QPoint(40, 30));
+    const QPoint lugar = pregunta->pos();
+    Hijo<QPushButton>(pregunta, "No")->setFocus();
+    QTest::mouseClick(Hijo<QPushButton>(pregunta, "No"), Qt::LeftButton);
+    EXPECT_FALSE(pregunta->isVisible());
+    EXPECT_TRUE(form->isVisible());
+    PulsarSalir();
+    EXPECT_EQ(Pregunta(), pregunta);
+    EXPECT_TRUE(pregunta->isVisible());
+    EXPECT_EQ(pregunta->pos(), lugar);
+}
+
+TEST_F(Salida, ElCuadroDeCierreLaDestruyeYLaSiguienteEsNueva) {
+    PulsarSalir();
+    QPointer<QWidget> pregunta = Pregunta();
+    pregunta->close();
+    QTRY_VERIFY(pregunta.isNull());
+    EXPECT_TRUE(form->isVisible());
+    PulsarSalir();
+    ASSERT_NE(Pregunta(), nullptr);
+    EXPECT_TRUE(Pregunta()->isVisible());
+}
+
+TEST_F(Salida, ConLaPreguntaAbiertaLaVentanaPrincipalSigueCalculando) {
+    PulsarSalir();
+    Respondedor respondedor(form);
+    QTest::mouseClick(Hijo<QPushButton>(form, "Calcular"), Qt::LeftButton);
+    ASSERT_EQ(respondedor.vistos.size(), 1u);
+    EXPECT_TRUE(Pregunta()->isVisible());
+}
+
+TEST_F(Salida, SiTerminaLaAplicacionConVentanasOcultas) {
+    PulsarSalir();
+    QTest::mouseClick(Hijo<QPushButton>(Pregunta(), "No"), Qt::LeftButton);
+    PulsarSalir();
+    QWidget* pregunta = Pregunta();
+    // Una segunda pregunta oculta no existe; sí otra ventana oculta cualquiera.
+    auto* oculta = new Salirdeltrafo;
+    oculta->setObjectName("oculta");
+    QTimer::singleShot(0, [&] { QTest::mouseClick(Hijo<QPushButton>(pregunta, "Si"), Qt::LeftButton); });
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+    EXPECT_EQ(QApplication::exec(), 0);
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+}
+
+TEST_F(Salida, ElCuadroDeCierreDeLaPrincipalTerminaSinPreguntar) {
+    PulsarSalir();
+    QTest::mouseClick(Hijo<QPushButton>(Pregunta(), "No"), Qt::LeftButton);
+    QTimer::singleShot(0, [&] { form->close(); });
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+    EXPECT_EQ(QApplication::exec(), 0);
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+}
+
+} // namespace

@@ -1,0 +1,24 @@
+#include "Aplicacion.h"
+
+#include "Numeros.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+void PrepararAplicacion(QApplication& aplicacion) {
+    QApplication::setApplicationName(QStringLiteral("Dalverin"));
+    QApplication::setApplicationVersion(QStringLiteral(DALVERIN_VERSION));
+
+    // Los textos de Qt (Aceptar, Copiar, Pegar...) van en castellano sea cual sea el idioma
+    // del usuario; los números, en cambio, siguen su configuración regional.
+    auto* traductor = new QTranslator(&aplicacion);
+    if (traductor->load(QLocale(QLocale::Spanish), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(traductor);
+    FijarSeparadorDecimal(QLocale::system().decimalPoint().toStdString());
+
+    // Form1 y Salirdeltrafo deciden cuándo termina la aplicación, no la última ventana.
+    QApplication::setQuitOnLastWindowClosed(false);
+}

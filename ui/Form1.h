@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Aviso.h"
+#include "HojaTrafo.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QLineEdit;
+class QPushButton;
+
+// La ventana principal: las diecinueve cajas de la hoja, sus etiquetas y seis botones. No
+// calcula ni comprueba nada: entrega su hoja y su Aviso al cálculo y muestra lo que quede.
+class Form1 : public QWidget {
+public:
+    Form1();
+
+    // La hoja tal como la ve el usuario: cajas y visibilidad de Borrar.
+    void MostrarHoja();
+
+protected:
+    void closeEvent(QCloseEvent* evento) override;
+
+private:
+    // Muestra los avisos del cálculo, con todo lo escrito hasta entonces ya a la vista.
+    class AvisoEnPantalla : public Aviso {
+    public:
+        explicit AvisoEnPantalla(Form1& ventana) : ventana_(ventana) {}
+        void Mostrar(std::string_view texto) override;
+
+    private:
+        Form1& ventana_;
+    };
+
+    void CrearControles();
+    void OrdenarTabulacion();
+    void DescribirParaLectoresDePantalla();
+    void ConectarBotones();
+    void LeerCajas();
+
+    void Calcular_Click();
+    void Borrar_Click();
+    void Ayuda_Click();
+    void Autor_Click();
+    void Problemasregistrados_Click();
+    void Salir_Click();
+
+    HojaTrafo hoja_;
+    AvisoEnPantalla aviso_{*this};
+    std::array<QLineEdit*, CamposHoja.size()> cajas_{}; // en el orden de CamposHoja
+    QPushButton* borrar_ = nullptr;
+};

@@ -1,0 +1,127 @@
+#include "Ventanas.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStyle>
+#include <QWindow>
+
+#if defined(DALVERIN_X11)
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <memory>
+#endif
+
+#if defined(Q_OS_WIN)
+#include <QWindow>
+#endif
+
+namespace Ventanas {
+
+namespace {
+
+Qt::WindowFlags Banderas(Marco marco) {
+    if (marco == Marco::Redimensionable)
+        return Qt::Window;
+    return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+}
+
+#if defined(DALVERIN_X11)
+xcb_atom_t Atomo(xcb_connection_t* conexion, const char* nombre) {
+    const auto cookie = xcb_intern_atom(conexion, 0, static_cast<uint16_t>(std::strlen(nombre)),
+                                        nombre);
+    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> respuesta(
+        xcb_intern_atom_reply(conexion, cookie, nullptr), &std::free);
+    return respuesta ? respuesta->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+// Solo _NET_WM_STATE_SKIP_TASKBAR deja la ventana fuera de la barra en X11. Se escribe
+// en la propiedad antes de que la ventana se mapee; Qt conserva lo que encuentra en ella.
+void SinBotonEnLaBarra(QWidget& ventana) {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr)
+        return;
+    xcb_connection_t* conexion = x11->connection();
+    const auto id = static_cast<xcb_window_t>(ventana.winId());
+    const xcb_atom_t estado = Atomo(conexion, "_NET_WM_STATE");
+    const xcb_atom_t saltar = Atomo(conexion, "_NET_WM_STATE_SKIP_TASKBAR");
+    if (estado == XCB_ATOM_NONE || saltar == XCB_ATOM_NONE)
+        return;
+    const auto cookie = xcb_get_property(conexion, 0, id, estado, XCB_ATOM_ATOM, 0, 64);
+    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> respuesta(
+        xcb_get_property_reply(conexion, cookie, nullptr), &std::free);
+    if (respuesta && respuesta->format == 32) {
+        const auto* atomos = static_cast<const xcb_atom_t*>(xcb_get_property_value(respuesta.get()));
+        const int n = xcb_get_property_value_length(respuesta.get()) / 4;
+        for (int k = 0; k < n; ++k)
+            if (atomos[k] == saltar)
+                return;
+    }
+    xcb_change_property(conexion, XCB_PROP_MODE_APPEND, id, estado, XCB_ATOM_ATOM, 32, 1, &saltar);
+    xcb_flush(conexion);
+}
+#elif defined(Q_OS_WIN)
+// En Windows, una ventana con dueño no va a la barra de tareas. El dueño es una ventana oculta
+// que nunca se muestra, y no Form1: las ventanas deben quedarse donde están si Form1 se
+// minimiza. Vive hasta que termina el proceso.
+void SinBotonEnLaBarra(QWidget& ventana) {
+    static QWindow* const dueno = [] {
+        auto* w = new QWindow;
+        w->create();
+        return w;
+    }();
+    ventana.winId();
+    ventana.windowHandle()->setTransientParent(dueno);
+}
+#else
+void SinBotonEnLaBarra(QWidget&) {}
+#endif
+
+} // namespace
+
+QIcon IconoDeLaAplicacion() { return QIcon(QStringLiteral(":/dalverin/dalverin.ico")); }
+
+void Centrar(QWidget& ventana) {
+    const QScreen* pantalla = QGuiApplication::primaryScreen();
+    if (pantalla == nullptr)
+        return;
+    ventana.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, ventana.size(),
+                                            pantalla->availableGeometry()));
+}
+
+VentanaSecundaria::VentanaSecundaria(const Forma& forma)
+    : QWidget(nullptr, Banderas(forma.MarcoVentana)), barra_(forma.BarraDeTareas) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(forma.Titulo);
+    if (forma.MarcoVentana == Marco::Fijo)
+        setFixedSize(forma.Cliente);
+    else
+        resize(forma.Cliente);
+    if (forma.IconoVentana == Icono::DeLaAplicacion)
+        setWindowIcon(IconoDeLaAplicacion());
+}
+
+void VentanaSecundaria::showEvent(QShowEvent* evento) {
+    if (barra_ == Barra::SinBoton)
+        SinBotonEnLaBarra(*this);
+    QWidget::showEvent(evento);
+}
+
+void TerminarAplicacion() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        w->hide();
+    QCoreApplication::quit();
+}
+
+void DestruirTodas() {
+    QList<QPointer<QWidget>> ventanas;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->parentWidget() == nullptr)
+            ventanas.append(w);
+    for (const QPointer<QWidget>& w : ventanas)
+        delete w.data();
+}
+
+} // namespace Ventanas

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QIcon>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+// Lo común a todas las ventanas del programa: cada una existe a lo sumo una vez, se crea al
+// mostrarse por primera vez, centrada, sin dueño y no modal; su propio botón la oculta y la
+// conserva; su cuadro de cierre la destruye, y la próxima vez se crea de nuevo.
+namespace Ventanas {
+
+// Las medidas vienen en twips: 15 por píxel lógico (Qt escala en pantallas de alta densidad).
+constexpr int Px(int twips) { return (twips + 7) / 15; }
+constexpr QRect Rect(int x, int y, int ancho, int alto) {
+    return QRect(Px(x), Px(y), Px(ancho), Px(alto));
+}
+
+enum class Marco { Redimensionable, Fijo };
+enum class Barra { ConBoton, SinBoton };
+enum class Icono { DeLaAplicacion, Ninguno };
+
+struct Forma {
+    QString Titulo;
+    QSize Cliente; // en píxeles
+    Marco MarcoVentana;
+    Barra BarraDeTareas;
+    Icono IconoVentana;
+};
+
+// El icono de nueve imágenes de la aplicación.
+QIcon IconoDeLaAplicacion();
+
+// Pone el área cliente en el centro de la pantalla disponible.
+void Centrar(QWidget& ventana);
+
+// Base de las ventanas secundarias: aplica su forma y, si no lleva botón en la barra de
+// tareas, lo impide en cada muestra (el gestor de ventanas olvida la marca al ocultarla).
+class VentanaSecundaria : public QWidget {
+public:
+    explicit VentanaSecundaria(const Forma& forma);
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+
+private:
+    Barra barra_;
+};
+
+// Muestra la única instancia de T, creándola centrada si no existe; si ya se ve, la trae
+// al frente, también si estaba minimizada.
+template <typename T> T& Mostrar() {
+    static QPointer<T> instancia;
+    if (instancia.isNull()) {
+        instancia = new T;
+        Centrar(*instancia);
+    }
+    instancia->setWindowState(instancia->windowState() & ~Qt::WindowMinimized);
+    instancia->show();
+    instancia->raise();
+    instancia->activateWindow();
+    return *instancia;
+}
+
+// Cierra de inmediato todas las ventanas, visibles u ocultas, y termina el bucle de eventos.
+void TerminarAplicacion();
+
+// Destruye las ventanas que queden, una vez terminado el bucle de eventos.
+void DestruirTodas();
+
+} // namespace Ventanas
