@@ -1,18 +1,47 @@
 #!/usr/bin/env bash
-# Mide el cálculo en la compilación de publicación y lo compara con su presupuesto.
+# Mide, en la compilación de publicación, el cálculo y el arranque, cada uno frente a su
+# presupuesto.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/dependencias.sh
 instalar_paquetes "${PAQUETES_BASE[@]}"
 
 cmake --preset release >/dev/null
-cmake --build --preset release -j "$(nproc)" --target bench_calculo >/dev/null
+cmake --build --preset release -j "$(nproc)" \
+    --target bench_calculo arranque_form1 arranque_vacio >/dev/null
+dir=build/release/tests
+fallos=0
 
 presupuesto_ns=1000
-mediana=$(build/release/tests/bench_calculo --benchmark_repetitions=10 \
+mediana=$("$dir/bench_calculo" --benchmark_repetitions=10 \
     --benchmark_report_aggregates_only=true 2>/dev/null |
     awk '/CalculoTipico_median/ { print $2 }')
 printf 'Calcular (ejemplo típico): mediana %s ns por corrida; presupuesto %s ns\n' \
     "$mediana" "$presupuesto_ns"
 awk -v m="$mediana" -v p="$presupuesto_ns" 'BEGIN { exit !(m <= p) }' ||
-    { echo "FUERA DE PRESUPUESTO"; exit 1; }
+    { echo "  FUERA DE PRESUPUESTO"; fallos=1; }
+
+# Diez arranques de cada uno en el mismo servidor Xvfb; cada línea de la salida es
+# "programa ms_hasta_la_primera_pintura pico_de_RSS_en_KiB".
+salida=$(xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+    export QT_QPA_PLATFORM=xcb
+    for i in $(seq 10); do
+        for p in vacio form1; do
+            echo "$p $(DALVERIN_LANZADO=$(date +%s%N) "$0/arranque_$p")"
+        done
+    done' "$dir" 2>/dev/null)
+mediana_de() { # $1 = vacio|form1, $2 = columna
+    echo "$salida" | awk -v q="$1" -v c="$2" '$1 == q { print $c }' | sort -g |
+        awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+t_vacio=$(mediana_de vacio 2); t_form1=$(mediana_de form1 2)
+m_vacio=$(mediana_de vacio 3); m_form1=$(mediana_de form1 3)
+printf 'Arranque hasta la primera pintura (mediana de 10): Form1 %s ms, ventana vacía %s ms; presupuesto 1.3 × vacía = %s ms\n' \
+    "$t_form1" "$t_vacio" "$(awk -v v="$t_vacio" 'BEGIN { printf "%.1f", 1.3 * v }')"
+awk -v f="$t_form1" -v v="$t_vacio" 'BEGIN { exit !(f <= 1.3 * v) }' ||
+    { echo "  FUERA DE PRESUPUESTO"; fallos=1; }
+printf 'Pico de memoria residente (mediana de 10): Form1 %s KiB, ventana vacía %s KiB; presupuesto 1.3 × vacía = %s KiB\n' \
+    "$m_form1" "$m_vacio" "$(awk -v v="$m_vacio" 'BEGIN { printf "%.0f", 1.3 * v }')"
+awk -v f="$m_form1" -v v="$m_vacio" 'BEGIN { exit !(f <= 1.3 * v) }' ||
+    { echo "  FUERA DE PRESUPUESTO"; fallos=1; }
+exit "$fallos"

@@ -131,6 +131,10 @@ template <typename Real> std::string RealATexto(Real valor, int cifras) {
     char* const punto = std::find(buffer, fin, '.');
     if (punto == fin)
         return std::string(buffer, fin);
+    if (separadorVigente.size() == 1) {
+        *punto = separadorVigente.front();
+        return std::string(buffer, fin);
+    }
     std::string texto;
     texto.reserve(static_cast<std::size_t>(fin - buffer) + separadorVigente.size());
     texto.append(buffer, punto).append(separadorVigente).append(punto + 1, fin);
