@@ -3,6 +3,7 @@
 #include "Numeros.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -18,6 +19,12 @@ void PrepararAplicacion(QApplication& aplicacion) {
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(traductor);
     FijarSeparadorDecimal(QLocale::system().decimalPoint().toStdString());
+
+    // Las ventanas se miden en twips para una letra de interfaz de 8 puntos; con la de 9 o 10
+    // puntos de algunos escritorios las leyendas no caben en sus botones.
+    QFont letra = QApplication::font();
+    letra.setPointSizeF(8);
+    QApplication::setFont(letra);
 
     // Form1 y Salirdeltrafo deciden cuándo termina la aplicación, no la última ventana.
     QApplication::setQuitOnLastWindowClosed(false);

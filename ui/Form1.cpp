@@ -1,5 +1,6 @@
 #include "Form1.h"
 
+#include "Boton.h"
 #include "Calculo.h"
 #include "Mensaje.h"
 #include "Salirdeltrafo.h"
@@ -147,7 +148,7 @@ void Form1::CrearControles() {
         QWidget* w = nullptr;
         switch (c.tipo) {
         case Tipo::Boton:
-            w = new QPushButton(QString::fromUtf8(c.texto), this);
+            w = new Boton(QString::fromUtf8(c.texto), this);
             break;
         case Tipo::Caja: {
             auto* caja = new QLineEdit(this);
@@ -166,6 +167,9 @@ void Form1::CrearControles() {
         w->setGeometry(Ventanas::Rect(c.x, c.y, c.ancho, c.alto));
         if (c.ajustada)
             w->adjustSize();
+        else if (c.tipo == Tipo::Etiqueta && w->sizeHint().width() > w->width())
+            // Medidas pensadas para otra letra: una unidad cortada ("mn" por "mm²") no se lee.
+            w->resize(w->sizeHint().width(), w->height());
         if (c.ayuda != nullptr)
             w->setToolTip(QString::fromUtf8(c.ayuda));
     }

@@ -59,7 +59,9 @@ TEST_F(VentanaPrincipal, ArrancaVaciaCentradaYConElFocoEnLaFrecuencia) {
         EXPECT_TRUE(c->text().isEmpty()) << c->objectName().toStdString();
     EXPECT_FALSE(Boton("Borrar")->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), Caja("Frecuencia"));
-    EXPECT_FALSE(form->windowIcon().isNull());
+    const QList<QSize> lados = form->windowIcon().availableSizes();
+    for (const QSize lado : {QSize(16, 16), QSize(32, 32), QSize(48, 48)})
+        EXPECT_TRUE(lados.contains(lado)) << lado.width();
     // Form1 es la única ventana al arrancar.
     int visibles = 0;
     for (const QWidget* w : QApplication::topLevelWidgets())
@@ -209,6 +211,16 @@ TEST_F(VentanaPrincipal, UnaCajaVaciaTrasUnCalculoDejaLosResultados) {
     EXPECT_EQ(Caja("Seccion")->text(), "6.197209");
     EXPECT_EQ(Caja("AWG1Text")->text(), "escrito");
     EXPECT_TRUE(Boton("Borrar")->isVisible());
+}
+
+TEST_F(VentanaPrincipal, EnterYEscapeNoPulsanNingunBoton) {
+    Respondedor respondedor(form);
+    Entradas("50", "220", "12", "2");
+    QTest::keyClick(Caja("Corriente2"), Qt::Key_Return);
+    QTest::keyClick(Caja("Corriente2"), Qt::Key_Escape);
+    EXPECT_TRUE(Caja("Potencia")->text().isEmpty());
+    EXPECT_EQ(CuantasVentanas("Salirdeltrafo"), 0);
+    EXPECT_TRUE(respondedor.vistos.empty());
 }
 
 TEST_F(VentanaPrincipal, OrdenDeTabulacionConYSinBorrar) {

@@ -1,0 +1,43 @@
+// Hace las capturas de docs/: cada ventana como la ve el usuario. Uso: capturas <carpeta>.
+
+#include "Aplicacion.h"
+#include "Form1.h"
+#include "Salirdeltrafo.h"
+#include "Numeros.h"
+#include "Ventanas.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+void Guardar(QWidget& ventana, const QDir& carpeta, const QString& nombre) {
+    QTest::qWait(50);
+    ventana.grab().save(carpeta.filePath(nombre + ".png"));
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication aplicacion(argc, argv);
+    PrepararAplicacion(aplicacion);
+    FijarSeparadorDecimal(".");
+    const QDir carpeta(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs"));
+
+    auto* form = new Form1;
+    Ventanas::Centrar(*form);
+    form->show();
+    const std::pair<const char*, const char*> entradas[] = {
+        {"Frecuencia", "50"}, {"Tension1", "220"}, {"Tension2", "12"}, {"Corriente2", "2"}};
+    for (const auto& [caja, texto] : entradas)
+        QTest::keyClicks(form->findChild<QLineEdit*>(caja), texto);
+    QTest::mouseClick(form->findChild<QPushButton*>("Calcular"), Qt::LeftButton);
+    Guardar(*form, carpeta, "form1");
+    Guardar(Ventanas::Mostrar<Salirdeltrafo>(), carpeta, "salirdeltrafo");
+
+    Ventanas::DestruirTodas();
+    return 0;
+}
