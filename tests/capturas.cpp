@@ -3,6 +3,9 @@
 #include "Aplicacion.h"
 #include "Form1.h"
 #include "Salirdeltrafo.h"
+#include "ayuda/AutordelTrafo.h"
+#include "ayuda/Ayuda123.h"
+#include "ayuda/VentanasDeTexto.h"
 #include "Numeros.h"
 #include "Ventanas.h"
 
@@ -37,6 +40,12 @@ int main(int argc, char* argv[]) {
     QTest::mouseClick(form->findChild<QPushButton*>("Calcular"), Qt::LeftButton);
     Guardar(*form, carpeta, "form1");
     Guardar(Ventanas::Mostrar<Salirdeltrafo>(), carpeta, "salirdeltrafo");
+    Guardar(Ventanas::Mostrar<Ayuda123>(), carpeta, "ayuda123");
+    Guardar(Ventanas::Mostrar<AyudaSignificado>(), carpeta, "ayudasignificado");
+    Guardar(Ventanas::Mostrar<AyudaFormulas>(), carpeta, "ayudaformulas");
+    Guardar(Ventanas::Mostrar<Form2>(), carpeta, "form2");
+    Guardar(Ventanas::Mostrar<Form3>(), carpeta, "form3");
+    Guardar(Ventanas::Mostrar<AutordelTrafo>(), carpeta, "autordeltrafo");
 
     Ventanas::DestruirTodas();
     return 0;

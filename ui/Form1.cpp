@@ -1,6 +1,9 @@
 #include "Form1.h"
 
 #include "Boton.h"
+#include "ayuda/AutordelTrafo.h"
+#include "ayuda/Ayuda123.h"
+#include "ayuda/VentanasDeTexto.h"
 #include "Calculo.h"
 #include "Mensaje.h"
 #include "Salirdeltrafo.h"
@@ -251,6 +254,9 @@ void Form1::closeEvent(QCloseEvent* evento) {
     Ventanas::TerminarAplicacion();
 }
 
+// Manejadores de los botones. El listado de Form2 empieza en esta línea: se arma al
+// construir a partir de este archivo.
+
 void Form1::Calcular_Click() {
     LeerCajas();
     Calcular(hoja_, aviso_);
@@ -262,10 +268,10 @@ void Form1::Borrar_Click() {
     MostrarHoja();
 }
 
-void Form1::Ayuda_Click() {}
+void Form1::Ayuda_Click() { Ventanas::Mostrar<Ayuda123>(); }
 
-void Form1::Autor_Click() {}
+void Form1::Autor_Click() { Ventanas::Mostrar<AutordelTrafo>(); }
 
-void Form1::Problemasregistrados_Click() {}
+void Form1::Problemasregistrados_Click() { Ventanas::Mostrar<Form3>(); }
 
 void Form1::Salir_Click() { Ventanas::Mostrar<Salirdeltrafo>(); }

@@ -40,10 +40,11 @@ xcb_atom_t Atomo(xcb_connection_t* conexion, const char* nombre) {
 // Solo _NET_WM_STATE_SKIP_TASKBAR deja la ventana fuera de la barra en X11. Se escribe
 // en la propiedad antes de que la ventana se mapee; Qt conserva lo que encuentra en ella.
 void SinBotonEnLaBarra(QWidget& ventana) {
+    // Otras plataformas (offscreen, wayland) pueden dar la interfaz X11 sin conexión.
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr)
+    xcb_connection_t* conexion = x11 != nullptr ? x11->connection() : nullptr;
+    if (conexion == nullptr)
         return;
-    xcb_connection_t* conexion = x11->connection();
     const auto id = static_cast<xcb_window_t>(ventana.winId());
     const xcb_atom_t estado = Atomo(conexion, "_NET_WM_STATE");
     const xcb_atom_t saltar = Atomo(conexion, "_NET_WM_STATE_SKIP_TASKBAR");

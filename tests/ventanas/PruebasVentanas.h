@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdlib>
 #include <map>
 #include <ostream>
 #include <vector>
@@ -34,6 +37,13 @@ inline int CuantasVentanas(const QString& nombre) {
     for (QWidget* w : QApplication::topLevelWidgets())
         n += w->objectName() == nombre ? 1 : 0;
     return n;
+}
+
+// El área cliente en el centro de la pantalla, salvo el medio píxel de los tamaños impares.
+inline bool Centrada(const QWidget& ventana) {
+    const QPoint desvio = ventana.geometry().center() -
+                          QGuiApplication::primaryScreen()->availableGeometry().center();
+    return std::abs(desvio.x()) <= 1 && std::abs(desvio.y()) <= 1;
 }
 
 template <typename T = QWidget> T* Hijo(QWidget* ventana, const QString& nombre) {

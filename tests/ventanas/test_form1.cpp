@@ -51,8 +51,7 @@ protected:
 TEST_F(VentanaPrincipal, ArrancaVaciaCentradaYConElFocoEnLaFrecuencia) {
     EXPECT_EQ(form->windowTitle(), QString::fromUtf8("Dalverin-Versión 1.00"));
     EXPECT_EQ(form->size(), QSize(600, 260));
-    const QRect pantalla = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_LE((form->geometry().center() - pantalla.center()).manhattanLength(), 1);
+    EXPECT_TRUE(Centrada(*form));
     const auto cajas = form->findChildren<QLineEdit*>();
     EXPECT_EQ(cajas.size(), 19);
     for (const QLineEdit* c : cajas)

@@ -3,6 +3,9 @@
 #include "Form1.h"
 #include "PruebasVentanas.h"
 #include "Salirdeltrafo.h"
+#include "ayuda/AutordelTrafo.h"
+#include "ayuda/Ayuda123.h"
+#include "ayuda/VentanasDeTexto.h"
 
 #include <QGuiApplication>
 #include <QTest>
@@ -54,32 +57,42 @@ protected:
     }
 };
 
-class SinBoton : public Ventanas::VentanaSecundaria {
-public:
-    SinBoton()
-        : VentanaSecundaria({"prueba", QSize(100, 50), Ventanas::Marco::Fijo,
-                             Ventanas::Barra::SinBoton, Ventanas::Icono::DeLaAplicacion}) {
-        setObjectName("SinBoton");
-    }
-};
-
-TEST_F(X11, SoloLasVentanasSinBotonSaltanLaBarraEnCadaMuestra) {
+TEST_F(X11, SoloForm1Form2YLaPreguntaTienenBotonEnLaBarra) {
     auto* form = new Form1;
     form->show();
-    Ventanas::Mostrar<Salirdeltrafo>();
-    SinBoton& sin = Ventanas::Mostrar<SinBoton>();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&sin));
-    EXPECT_TRUE(SaltaLaBarraDeTareas(&sin));
+    struct Caso {
+        const char* nombre;
+        QWidget& (*mostrar)();
+        bool salta;
+    };
+    const Caso casos[] = {
+        {"Salirdeltrafo", [] () -> QWidget& { return Ventanas::Mostrar<Salirdeltrafo>(); }, false},
+        {"Ayuda123", [] () -> QWidget& { return Ventanas::Mostrar<Ayuda123>(); }, true},
+        {"AyudaSignificado", [] () -> QWidget& { return Ventanas::Mostrar<AyudaSignificado>(); },
+         true},
+        {"AyudaFormulas", [] () -> QWidget& { return Ventanas::Mostrar<AyudaFormulas>(); }, true},
+        {"Form2", [] () -> QWidget& { return Ventanas::Mostrar<Form2>(); }, false},
+        {"Form3", [] () -> QWidget& { return Ventanas::Mostrar<Form3>(); }, true},
+        {"AutordelTrafo", [] () -> QWidget& { return Ventanas::Mostrar<AutordelTrafo>(); }, true},
+    };
+    for (const Caso& c : casos) {
+        QWidget& ventana = c.mostrar();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana)) << c.nombre;
+        EXPECT_EQ(SaltaLaBarraDeTareas(&ventana), c.salta) << c.nombre;
+    }
     EXPECT_FALSE(SaltaLaBarraDeTareas(form));
-    EXPECT_FALSE(SaltaLaBarraDeTareas(VentanaLlamada("Salirdeltrafo")));
+}
 
-    // Un gestor de ventanas borra la marca al ocultar: debe volver a ponerse al mostrar.
-    sin.hide();
-    xcb_delete_property(Conexion(), Id(&sin), Atomo("_NET_WM_STATE"));
+TEST_F(X11, LaMarcaVuelveAPonerseEnCadaMuestra) {
+    Ayuda123& menu = Ventanas::Mostrar<Ayuda123>();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    // Un gestor de ventanas borra la marca cuando la ventana se oculta.
+    menu.hide();
+    xcb_delete_property(Conexion(), Id(&menu), Atomo("_NET_WM_STATE"));
     xcb_flush(Conexion());
-    EXPECT_FALSE(SaltaLaBarraDeTareas(&sin));
-    Ventanas::Mostrar<SinBoton>();
-    EXPECT_TRUE(SaltaLaBarraDeTareas(&sin));
+    EXPECT_FALSE(SaltaLaBarraDeTareas(&menu));
+    Ventanas::Mostrar<Ayuda123>();
+    EXPECT_TRUE(SaltaLaBarraDeTareas(&menu));
 }
 
 } // namespace
