@@ -6,6 +6,13 @@ source scripts/dependencias.sh
 
 instalar_paquetes "${PAQUETES_BASE[@]}"
 
+# El formato lo fija .clang-format; otra versión de clang-format puede dar otro resultado.
+if clang-format --version 2>/dev/null | grep -q "version 14\."; then
+    git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+else
+    echo "Sin clang-format 14: se omite la comprobación de formato."
+fi
+
 cmake --preset dev
 cmake --build --preset dev -j "$(nproc)"
 ctest --preset dev -j "$(nproc)"

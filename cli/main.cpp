@@ -115,8 +115,8 @@ int main(int argc, char* argv[]) {
         parser.showVersion();
     const QStringList valores = parser.positionalArguments();
     if (valores.size() != 4)
-        return usoIncorrecto(QString("Se esperaban 4 valores (F V1 V2 I2) y se dieron %1.")
-                                 .arg(valores.size()));
+        return usoIncorrecto(
+            QString("Se esperaban 4 valores (F V1 V2 I2) y se dieron %1.").arg(valores.size()));
 
     FijarSeparadorDecimal(QLocale::system().decimalPoint().toStdString());
 

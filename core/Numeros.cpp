@@ -96,11 +96,12 @@ template <typename Real> std::optional<Real> TextoAReal(std::string_view texto) 
         return std::nullopt;
     // from_chars sólo entiende "." y no admite '+': se le da el texto normalizado, sin signo,
     // que se pone al final. Casi siempre cabe en la pila.
-    const std::size_t largo = partes->entera.size() + partes->fraccion.size() +
-                              partes->exponente.size() + 3;
+    const std::size_t largo =
+        partes->entera.size() + partes->fraccion.size() + partes->exponente.size() + 3;
     char enPila[64];
     std::string enMonton;
-    char* const inicio = largo <= sizeof enPila ? enPila : (enMonton.resize(largo), enMonton.data());
+    char* const inicio =
+        largo <= sizeof enPila ? enPila : (enMonton.resize(largo), enMonton.data());
     char* fin = std::copy(partes->entera.begin(), partes->entera.end(), inicio);
     *fin++ = '.';
     fin = std::copy(partes->fraccion.begin(), partes->fraccion.end(), fin);

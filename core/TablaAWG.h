@@ -7,14 +7,15 @@
 #include <string_view>
 
 struct FilaAWG {
-    double Cota;            // la mayor sección que cubre la fila, igual al valor de SN
-    std::string_view SN;    // sección normalizada, mm²
-    std::string_view D;     // diámetro, mm
-    std::string_view AWG;   // calibre
+    double Cota;          // la mayor sección que cubre la fila, igual al valor de SN
+    std::string_view SN;  // sección normalizada, mm²
+    std::string_view D;   // diámetro, mm
+    std::string_view AWG; // calibre
 };
 
 // La cota se escribe una sola vez: el texto de SN sale del mismo literal, así que no pueden
 // discrepar. Los textos usan "." en toda configuración regional y nadie los vuelve a leer.
+// clang-format off
 #define DALVERIN_FILA_AWG(sn, d, awg) FilaAWG{sn, #sn, d, awg}
 
 inline constexpr std::array<FilaAWG, 48> TablaAWG{{
@@ -43,6 +44,7 @@ inline constexpr std::array<FilaAWG, 48> TablaAWG{{
     DALVERIN_FILA_AWG(53.48, "8.252", "0"),    DALVERIN_FILA_AWG(67.43, "9.226", "00"),
     DALVERIN_FILA_AWG(85.3, "10.40", "000"),   DALVERIN_FILA_AWG(107.2, "11.86", "0000"),
 }};
+// clang-format on
 
 #undef DALVERIN_FILA_AWG
 

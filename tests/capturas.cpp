@@ -2,12 +2,12 @@
 
 #include "Aplicacion.h"
 #include "Form1.h"
+#include "Numeros.h"
 #include "Salirdeltrafo.h"
+#include "Ventanas.h"
 #include "ayuda/AutordelTrafo.h"
 #include "ayuda/Ayuda123.h"
 #include "ayuda/VentanasDeTexto.h"
-#include "Numeros.h"
-#include "Ventanas.h"
 
 #include <QApplication>
 #include <QDir>

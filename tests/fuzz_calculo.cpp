@@ -39,9 +39,8 @@ bool MensajeConocido(const std::string& texto) {
 }
 
 bool EsFilaDeLaTabla(std::string_view sn, std::string_view d, std::string_view awg) {
-    return std::any_of(TablaAWG.begin(), TablaAWG.end(), [&](const FilaAWG& f) {
-        return f.SN == sn && f.D == d && f.AWG == awg;
-    });
+    return std::any_of(TablaAWG.begin(), TablaAWG.end(),
+                       [&](const FilaAWG& f) { return f.SN == sn && f.D == d && f.AWG == awg; });
 }
 
 } // namespace

@@ -22,9 +22,9 @@ void Poner(HojaTrafo& hoja, const Campos& campos) {
 struct CasoCalculo {
     const char* nombre;
     const char* separador;
-    Campos entradas;        // f, V1, V2, I2 y lo que ya hubiera en la hoja
-    Campos cambios;         // lo único que el cálculo debe cambiar
-    bool borrarVisible;     // cómo debe quedar
+    Campos entradas;    // f, V1, V2, I2 y lo que ya hubiera en la hoja
+    Campos cambios;     // lo único que el cálculo debe cambiar
+    bool borrarVisible; // cómo debe quedar
     std::vector<std::string> avisos;
 };
 
@@ -47,8 +47,8 @@ Campos Secundario(const char* sn, const char* d, const char* awg) {
 Campos Resultados(const char* s, const char* l, const char* i1, const char* n1, const char* n2,
                   const char* p, const char* i2, const char* s1, const char* s2,
                   std::vector<Campos> calibres = {}) {
-    Campos c{{"Seccion", s},   {"Lado", l},          {"Corriente1", i1},
-             {"Nºesp1", n1},   {"Nºesp2", n2},       {"Potencia", p},
+    Campos c{{"Seccion", s},        {"Lado", l},      {"Corriente1", i1},
+             {"Nºesp1", n1},        {"Nºesp2", n2},   {"Potencia", p},
              {"Corrientedato", i2}, {"Seccion1", s1}, {"Seccion2", s2}};
     for (const Campos& k : calibres)
         c.insert(c.end(), k.begin(), k.end());
@@ -89,6 +89,7 @@ TEST_P(CalculoCompleto, CambiaSoloLoDebidoYAvisaEnOrden) {
     EXPECT_EQ(aviso.textos, caso.avisos);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Calculo, CalculoCompleto,
     testing::Values(
@@ -162,9 +163,11 @@ INSTANTIATE_TEST_SUITE_P(
                                 Secundario("3.31", "2.053", "12")}),
                     true, {}}),
     [](const auto& info) { return std::string(info.param.nombre); });
+// clang-format on
 
 // Las comprobaciones que detienen el cálculo antes de escribir: ningún campo cambia, y
 // Borrar sólo aparece tras el aviso de cajas nulas.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Comprobaciones, CalculoCompleto,
     testing::Values(
@@ -206,6 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Entradas("50", "", "12", "2", {{"Seccion", "escrito a mano"}}), {}, false,
                     {vacias}}),
     [](const auto& info) { return std::string(info.param.nombre); });
+// clang-format on
 
 TEST(Calculo, NoLimpiaBorrarNiLoDeUnaCorridaAnterior) {
     HojaTrafo hoja = HojaConEntradas("50", "220", "12", "2");

@@ -73,6 +73,7 @@ TEST_P(CalculoJson, DaLaHojaLosAvisosYElEstado) {
     EXPECT_EQ(hoja["BorrarVisible"].toBool(), c.borrarVisible);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cli, CalculoJson,
     testing::Values(
@@ -98,12 +99,13 @@ INSTANTIATE_TEST_SUITE_P(
                  {potencia, fueraDeTabla, fueraDeTabla},
                  {{"Seccion1", ""}, {"Potencia", "320"}}, true}),
     [](const auto& info) { return std::string(info.param.nombre); });
+// clang-format on
 
 TEST(Cli, ParaPersonasAvisosPorErroresYHojaPorSalida) {
     const Corrida r = Ejecutar("C.UTF-8", {"50", "220", "1", "320"});
     EXPECT_EQ(r.estado, 1);
-    EXPECT_EQ(r.errores, "Aviso: " + potencia + "\nAviso: " + fueraDeTabla + "\nAviso: " +
-                             fueraDeTabla + "\n");
+    EXPECT_EQ(r.errores, "Aviso: " + potencia + "\nAviso: " + fueraDeTabla +
+                             "\nAviso: " + fueraDeTabla + "\n");
     EXPECT_TRUE(r.salida.contains("P : 320 VA")) << r.salida.toStdString();
     EXPECT_TRUE(r.salida.contains("S : 22.62901 cm²")) << r.salida.toStdString();
     EXPECT_TRUE(r.salida.contains("S1 :  mm²")) << r.salida.toStdString();
@@ -116,9 +118,11 @@ TEST(Cli, ParaPersonasAvisosPorErroresYHojaPorSalida) {
 }
 
 TEST(Cli, UsoIncorrectoSaleConDosYExplicaElUso) {
-    const std::vector<QStringList> malos{
-        {"50", "220", "12"}, {"50", "220", "12", "2", "7"}, {"-50", "220", "12", "2"},
-        {"--opcion-que-no-existe", "50", "220", "12", "2"}, {}};
+    const std::vector<QStringList> malos{{"50", "220", "12"},
+                                         {"50", "220", "12", "2", "7"},
+                                         {"-50", "220", "12", "2"},
+                                         {"--opcion-que-no-existe", "50", "220", "12", "2"},
+                                         {}};
     for (const QStringList& argumentos : malos) {
         const Corrida r = Ejecutar("C.UTF-8", argumentos);
         EXPECT_EQ(r.estado, 2) << argumentos.join(' ').toStdString();

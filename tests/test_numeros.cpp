@@ -42,6 +42,7 @@ TEST_P(Lectura, DaElValorCorrectamenteRedondeadoONada) {
 
 const double f32_0_1 = static_cast<double>(0.1f);
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Numeros, Lectura,
     testing::Values(
@@ -84,6 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLectura{"hexadecimal", ".", "0x10", std::nullopt, std::nullopt},
         CasoLectura{"letra_al_final", ".", "12V", std::nullopt, std::nullopt}),
     [](const auto& info) { return std::string(info.param.nombre); });
+// clang-format on
 
 struct CasoEscritura {
     const char* nombre;
@@ -100,11 +102,12 @@ class Escritura : public testing::TestWithParam<CasoEscritura> {};
 TEST_P(Escritura, EscribeEnFormaGeneral) {
     const CasoEscritura& c = GetParam();
     SeparadorFijado sep(c.separador);
-    const std::string texto = c.de32bits ? Real32ATexto(static_cast<float>(c.valor))
-                                         : Real64ATexto(c.valor);
+    const std::string texto =
+        c.de32bits ? Real32ATexto(static_cast<float>(c.valor)) : Real64ATexto(c.valor);
     EXPECT_EQ(texto, c.esperado);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Numeros, Escritura,
     testing::Values(
@@ -126,6 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "0,00199999995529652"},
         CasoEscritura{"cero_negativo_64", ".", -0.0, false, "0"}),
     [](const auto& info) { return std::string(info.param.nombre); });
+// clang-format on
 
 TEST(Numeros, LoEscritoSeLeeEnElMismoSeparador) {
     for (const char* separador : {".", ","}) {

@@ -53,9 +53,9 @@ TEST(TablaAWG, CotaExactaEnSuFilaYElSiguienteValorEnLaOtra) {
             const float cota = static_cast<float>(TablaAWG[k].Cota);
             const std::size_t otra = TablaAWG.size() - 1 - k;
             for (const Bobinado b : {Bobinado::Primario, Bobinado::Secundario}) {
-                SCOPED_TRACE(testing::Message() << "fila " << k + 1 << " separador " << separador
-                                                << (b == Bobinado::Primario ? " primario"
-                                                                            : " secundario"));
+                SCOPED_TRACE(testing::Message()
+                             << "fila " << k + 1 << " separador " << separador
+                             << (b == Bobinado::Primario ? " primario" : " secundario"));
                 const bool p = b == Bobinado::Primario;
                 HojaTrafo hoja;
                 (p ? hoja.Seccion1 : hoja.Seccion2) = TextoExacto(cota);
@@ -74,7 +74,8 @@ TEST(TablaAWG, CotaExactaEnSuFilaYElSiguienteValorEnLaOtra) {
                     EXPECT_TRUE(aviso.textos.empty());
                     EsperarFila(hoja, b, TablaAWG[k + 1]);
                 } else {
-                    EXPECT_EQ(aviso.textos, std::vector<std::string>{std::string(MensajeFueraDeTabla)});
+                    EXPECT_EQ(aviso.textos,
+                              std::vector<std::string>{std::string(MensajeFueraDeTabla)});
                     EsperarFila(hoja, b, TablaAWG[k]);
                 }
             }

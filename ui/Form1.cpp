@@ -1,13 +1,13 @@
 #include "Form1.h"
 
 #include "Boton.h"
-#include "ayuda/AutordelTrafo.h"
-#include "ayuda/Ayuda123.h"
-#include "ayuda/VentanasDeTexto.h"
 #include "Calculo.h"
 #include "Mensaje.h"
 #include "Salirdeltrafo.h"
 #include "Ventanas.h"
+#include "ayuda/AutordelTrafo.h"
+#include "ayuda/Ayuda123.h"
+#include "ayuda/VentanasDeTexto.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -40,6 +40,7 @@ constexpr Tipo C = Tipo::Caja;
 constexpr Tipo E = Tipo::Etiqueta;
 
 // Las secciones de alambre van en mm²: S1 = I1 / D, con D en A/mm².
+// clang-format off
 const Control Controles[] = {
     {B, "Calcular", "Calcular", 3120, 840, 975, 375, 5, false, false,
      "Calcula los parámetros del transformador.-"},
@@ -126,6 +127,7 @@ const Control Controles[] = {
     {E, "AWG2", "AWG 2 :", 4260, 3360, 615, 195, 0, false, true,
      "AWG 2 : es el número en A.W.G. del bobinado secundario.-"},
 };
+// clang-format on
 
 QString Q(std::string_view texto) {
     return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
@@ -208,8 +210,7 @@ void Form1::DescribirParaLectoresDePantalla() {
             if (!campo.Unidad.empty())
                 nombre += QStringLiteral(" (") + Q(campo.Unidad) + QStringLiteral(")");
             w->setAccessibleName(nombre);
-            w->setAccessibleDescription(
-                findChild<QLabel*>(QString::fromUtf8(c.texto))->toolTip());
+            w->setAccessibleDescription(findChild<QLabel*>(QString::fromUtf8(c.texto))->toolTip());
         }
     }
 }

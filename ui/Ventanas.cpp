@@ -30,8 +30,8 @@ Qt::WindowFlags Banderas(Marco marco) {
 
 #if defined(DALVERIN_X11)
 xcb_atom_t Atomo(xcb_connection_t* conexion, const char* nombre) {
-    const auto cookie = xcb_intern_atom(conexion, 0, static_cast<uint16_t>(std::strlen(nombre)),
-                                        nombre);
+    const auto cookie =
+        xcb_intern_atom(conexion, 0, static_cast<uint16_t>(std::strlen(nombre)), nombre);
     std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> respuesta(
         xcb_intern_atom_reply(conexion, cookie, nullptr), &std::free);
     return respuesta ? respuesta->atom : xcb_atom_t{XCB_ATOM_NONE};
@@ -54,7 +54,8 @@ void SinBotonEnLaBarra(QWidget& ventana) {
     std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> respuesta(
         xcb_get_property_reply(conexion, cookie, nullptr), &std::free);
     if (respuesta && respuesta->format == 32) {
-        const auto* atomos = static_cast<const xcb_atom_t*>(xcb_get_property_value(respuesta.get()));
+        const auto* atomos =
+            static_cast<const xcb_atom_t*>(xcb_get_property_value(respuesta.get()));
         const int n = xcb_get_property_value_length(respuesta.get()) / 4;
         for (int k = 0; k < n; ++k)
             if (atomos[k] == saltar)

@@ -35,9 +35,7 @@ protected:
     }
     // Un movimiento del puntero por la ventana, entregado como lo haría el sistema.
     void MoverA(QPoint punto) { QTest::mouseMove(ventana->windowHandle(), punto); }
-    QPoint CentroDe(const char* nombre) {
-        return Etiqueta(nombre)->geometry().center();
-    }
+    QPoint CentroDe(const char* nombre) { return Etiqueta(nombre)->geometry().center(); }
 
     QPointer<QWidget> ventana;
 };
@@ -98,9 +96,8 @@ TEST_F(VentanaDelAutor, UnClicEnUnEnlaceAbreSuDireccion) {
     QTest::mouseClick(Etiqueta("Correo2"), Qt::LeftButton);
     QTest::mouseClick(Etiqueta("Correo1"), Qt::LeftButton);
     QDesktopServices::unsetUrlHandler("mailto");
-    EXPECT_EQ(buzon.abiertas,
-              QStringList({QString("mailto:") + DatosDelAutor::Correo2,
-                           QString("mailto:") + DatosDelAutor::Correo1}));
+    EXPECT_EQ(buzon.abiertas, QStringList({QString("mailto:") + DatosDelAutor::Correo2,
+                                           QString("mailto:") + DatosDelAutor::Correo1}));
     EXPECT_TRUE(ventana->isVisible());
     EXPECT_EQ(Color("Correo2"), magenta);
 }

@@ -5,6 +5,7 @@
 #include "ayuda/VentanasDeTexto.h"
 
 #include <QClipboard>
+#include <QDesktopServices>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
@@ -13,7 +14,6 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
-#include <QDesktopServices>
 #include <QTest>
 #include <QUrl>
 
@@ -49,7 +49,8 @@ TEST(TextosDeAyuda, SignificadoExacto) {
         EXPECT_FALSE(r[n - 1].contains(QString::fromUtf8("cm²"))) << n;
     }
     EXPECT_TRUE(r[12].contains(QString::fromUtf8("cm²")));
-    EXPECT_EQ(r[36], QString::fromUtf8(" AWG 2 : es el número en A.W.G. del bobinado secundario.-"));
+    EXPECT_EQ(r[36],
+              QString::fromUtf8(" AWG 2 : es el número en A.W.G. del bobinado secundario.-"));
 }
 
 TEST(TextosDeAyuda, FormulasExacto) {
@@ -95,17 +96,17 @@ struct CasoVentana {
 std::ostream& operator<<(std::ostream& os, const CasoVentana& c) { return os << c.nombre; }
 
 const CasoVentana casosDeVentanas[] = {
-    {"Ayuda123", [] () -> QWidget& { return Ventanas::Mostrar<Ayuda123>(); }, QSize(217, 109),
+    {"Ayuda123", []() -> QWidget& { return Ventanas::Mostrar<Ayuda123>(); }, QSize(217, 109),
      "                 Ayuda", "Formulas", true, true},
-    {"AyudaSignificado", [] () -> QWidget& { return Ventanas::Mostrar<AyudaSignificado>(); },
+    {"AyudaSignificado", []() -> QWidget& { return Ventanas::Mostrar<AyudaSignificado>(); },
      QSize(461, 415), nullptr, "Salir", true, true},
-    {"AyudaFormulas", [] () -> QWidget& { return Ventanas::Mostrar<AyudaFormulas>(); },
+    {"AyudaFormulas", []() -> QWidget& { return Ventanas::Mostrar<AyudaFormulas>(); },
      QSize(499, 330), nullptr, "Salir", true, true},
-    {"Form2", [] () -> QWidget& { return Ventanas::Mostrar<Form2>(); }, QSize(600, 266), nullptr,
+    {"Form2", []() -> QWidget& { return Ventanas::Mostrar<Form2>(); }, QSize(600, 266), nullptr,
      "Salir", false, false},
-    {"Form3", [] () -> QWidget& { return Ventanas::Mostrar<Form3>(); }, QSize(312, 250),
+    {"Form3", []() -> QWidget& { return Ventanas::Mostrar<Form3>(); }, QSize(312, 250),
      "              Problemas Encontrados", "Text1", true, true},
-    {"AutordelTrafo", [] () -> QWidget& { return Ventanas::Mostrar<AutordelTrafo>(); },
+    {"AutordelTrafo", []() -> QWidget& { return Ventanas::Mostrar<AutordelTrafo>(); },
      QSize(378, 280), "              Versión y Autor de la aplicación", "Salir", true, true},
 };
 
@@ -155,10 +156,11 @@ TEST_F(Ayuda, ElMenuAbreCadaVentanaUnaVezYSeTabulaEnSuOrden) {
     QTest::mouseClick(Hijo<QPushButton>(form, "Ayuda"), Qt::LeftButton);
     QWidget* menu = VentanaLlamada("Ayuda123");
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(Hijo<QPushButton>(menu, "Código")->text(), QString::fromUtf8("Código de Programaión"));
-    for (const auto& [boton, ventana] : {std::pair{"Formulas", "AyudaFormulas"},
-                                         std::pair{"Significado", "AyudaSignificado"},
-                                         std::pair{"Código", "Form2"}}) {
+    EXPECT_EQ(Hijo<QPushButton>(menu, "Código")->text(),
+              QString::fromUtf8("Código de Programaión"));
+    for (const auto& [boton, ventana] :
+         {std::pair{"Formulas", "AyudaFormulas"}, std::pair{"Significado", "AyudaSignificado"},
+          std::pair{"Código", "Form2"}}) {
         QTest::mouseClick(Hijo<QPushButton>(menu, QString::fromUtf8(boton)), Qt::LeftButton);
         QTest::mouseClick(Hijo<QPushButton>(menu, QString::fromUtf8(boton)), Qt::LeftButton);
         EXPECT_EQ(CuantasVentanas(ventana), 1) << ventana;

@@ -86,9 +86,9 @@ TEST_F(VentanaPrincipal, SesentaYUnControlesConSuNombreLugarYAyuda) {
     for (const char* unidad : {"Label19", "Label1", "Label20", "Label7"})
         EXPECT_EQ(Hijo<QLabel>(form, unidad)->text(), QString::fromUtf8("mm²")) << unidad;
     EXPECT_EQ(Hijo<QLabel>(form, "Label8")->text(), QString::fromUtf8("cm²"));
-    EXPECT_EQ(Hijo<QLabel>(form, "S1")->toolTip(),
-              QString::fromUtf8(
-                  "S1: es la sección transversal  del bobinado primario  en mm² (mm²).-"));
+    EXPECT_EQ(
+        Hijo<QLabel>(form, "S1")->toolTip(),
+        QString::fromUtf8("S1: es la sección transversal  del bobinado primario  en mm² (mm²).-"));
 }
 
 TEST_F(VentanaPrincipal, LectoresDePantallaConocenCadaCajaYBoton) {
@@ -109,17 +109,25 @@ TEST_F(VentanaPrincipal, EjemploTipicoTecleadoYCalculado) {
     Entradas("50", "220", "12", "2");
     Pulsar("Calcular");
     EXPECT_TRUE(respondedor.vistos.empty());
-    const std::pair<const char*, const char*> esperados[] = {
-        {"Frecuencia", "50"},        {"Tension1", "220"},
-        {"Tension2", "12"},          {"Corriente2", "2"},
-        {"Potencia", "24"},          {"Seccion", "6.197209"},
-        {"Lado", "2.489419"},        {"Nºesp1", "1613.63"},
-        {"Corriente1", "0.1090909"}, {"Seccion1", "0.03636364"},
-        {"SeccionNormalizada1", "0.04"}, {"Nºesp2", "88.01616"},
-        {"Corrientedato", "2"},      {"Seccion2", "0.6666667"},
-        {"SeccionNormalizada2", "0.82"}, {"DText1", "0.2268"},
-        {"DText2", "1.024"},         {"AWG1Text", "31"},
-        {"AWG2Text", "18"}};
+    const std::pair<const char*, const char*> esperados[] = {{"Frecuencia", "50"},
+                                                             {"Tension1", "220"},
+                                                             {"Tension2", "12"},
+                                                             {"Corriente2", "2"},
+                                                             {"Potencia", "24"},
+                                                             {"Seccion", "6.197209"},
+                                                             {"Lado", "2.489419"},
+                                                             {"Nºesp1", "1613.63"},
+                                                             {"Corriente1", "0.1090909"},
+                                                             {"Seccion1", "0.03636364"},
+                                                             {"SeccionNormalizada1", "0.04"},
+                                                             {"Nºesp2", "88.01616"},
+                                                             {"Corrientedato", "2"},
+                                                             {"Seccion2", "0.6666667"},
+                                                             {"SeccionNormalizada2", "0.82"},
+                                                             {"DText1", "0.2268"},
+                                                             {"DText2", "1.024"},
+                                                             {"AWG1Text", "31"},
+                                                             {"AWG2Text", "18"}};
     for (const auto& [caja, texto] : esperados)
         EXPECT_EQ(Caja(caja)->text(), QString::fromUtf8(texto)) << caja;
     EXPECT_TRUE(Boton("Borrar")->isVisible());
@@ -223,11 +231,13 @@ TEST_F(VentanaPrincipal, EnterYEscapeNoPulsanNingunBoton) {
 }
 
 TEST_F(VentanaPrincipal, OrdenDeTabulacionConYSinBorrar) {
-    const QStringList sinBorrar{
-        "Frecuencia", "Tension1", "Tension2", "Corriente2", "Calcular", "Potencia", "Seccion",
-        "Lado", "Nºesp1", "Corriente1", "Seccion1", "SeccionNormalizada1", "Nºesp2",
-        "Corrientedato", "Seccion2", "SeccionNormalizada2", "Ayuda", "Salir", "Autor", "DText1",
-        "DText2", "AWG1Text", "AWG2Text", "Problemasregistrados", "Frecuencia"};
+    const QStringList sinBorrar{"Frecuencia", "Tension1",      "Tension2", "Corriente2",
+                                "Calcular",   "Potencia",      "Seccion",  "Lado",
+                                "Nºesp1",     "Corriente1",    "Seccion1", "SeccionNormalizada1",
+                                "Nºesp2",     "Corrientedato", "Seccion2", "SeccionNormalizada2",
+                                "Ayuda",      "Salir",         "Autor",    "DText1",
+                                "DText2",     "AWG1Text",      "AWG2Text", "Problemasregistrados",
+                                "Frecuencia"};
     const auto recorrer = [&] {
         Caja("Frecuencia")->setFocus();
         QStringList visto{QApplication::focusWidget()->objectName()};

@@ -81,7 +81,8 @@ TEST_F(Salida, SiTerminaLaAplicacionConVentanasOcultas) {
     // Una segunda pregunta oculta no existe; sí otra ventana oculta cualquiera.
     auto* oculta = new Salirdeltrafo;
     oculta->setObjectName("oculta");
-    QTimer::singleShot(0, [&] { QTest::mouseClick(Hijo<QPushButton>(pregunta, "Si"), Qt::LeftButton); });
+    QTimer::singleShot(
+        0, [&] { QTest::mouseClick(Hijo<QPushButton>(pregunta, "Si"), Qt::LeftButton); });
     QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
     EXPECT_EQ(QApplication::exec(), 0);
     for (const QWidget* w : QApplication::topLevelWidgets())

@@ -25,10 +25,10 @@ xcb_connection_t* Conexion() {
 
 xcb_atom_t Atomo(const char* nombre) {
     std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> r(
-        xcb_intern_atom_reply(Conexion(),
-                              xcb_intern_atom(Conexion(), 0,
-                                              static_cast<uint16_t>(std::strlen(nombre)), nombre),
-                              nullptr),
+        xcb_intern_atom_reply(
+            Conexion(),
+            xcb_intern_atom(Conexion(), 0, static_cast<uint16_t>(std::strlen(nombre)), nombre),
+            nullptr),
         &std::free);
     return r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
@@ -38,8 +38,8 @@ xcb_window_t Id(QWidget* ventana) { return static_cast<xcb_window_t>(ventana->wi
 bool SaltaLaBarraDeTareas(QWidget* ventana) {
     std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> r(
         xcb_get_property_reply(Conexion(),
-                               xcb_get_property(Conexion(), 0, Id(ventana),
-                                                Atomo("_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 64),
+                               xcb_get_property(Conexion(), 0, Id(ventana), Atomo("_NET_WM_STATE"),
+                                                XCB_ATOM_ATOM, 0, 64),
                                nullptr),
         &std::free);
     if (!r || r->format != 32)
@@ -66,14 +66,14 @@ TEST_F(X11, SoloForm1Form2YLaPreguntaTienenBotonEnLaBarra) {
         bool salta;
     };
     const Caso casos[] = {
-        {"Salirdeltrafo", [] () -> QWidget& { return Ventanas::Mostrar<Salirdeltrafo>(); }, false},
-        {"Ayuda123", [] () -> QWidget& { return Ventanas::Mostrar<Ayuda123>(); }, true},
-        {"AyudaSignificado", [] () -> QWidget& { return Ventanas::Mostrar<AyudaSignificado>(); },
+        {"Salirdeltrafo", []() -> QWidget& { return Ventanas::Mostrar<Salirdeltrafo>(); }, false},
+        {"Ayuda123", []() -> QWidget& { return Ventanas::Mostrar<Ayuda123>(); }, true},
+        {"AyudaSignificado", []() -> QWidget& { return Ventanas::Mostrar<AyudaSignificado>(); },
          true},
-        {"AyudaFormulas", [] () -> QWidget& { return Ventanas::Mostrar<AyudaFormulas>(); }, true},
-        {"Form2", [] () -> QWidget& { return Ventanas::Mostrar<Form2>(); }, false},
-        {"Form3", [] () -> QWidget& { return Ventanas::Mostrar<Form3>(); }, true},
-        {"AutordelTrafo", [] () -> QWidget& { return Ventanas::Mostrar<AutordelTrafo>(); }, true},
+        {"AyudaFormulas", []() -> QWidget& { return Ventanas::Mostrar<AyudaFormulas>(); }, true},
+        {"Form2", []() -> QWidget& { return Ventanas::Mostrar<Form2>(); }, false},
+        {"Form3", []() -> QWidget& { return Ventanas::Mostrar<Form3>(); }, true},
+        {"AutordelTrafo", []() -> QWidget& { return Ventanas::Mostrar<AutordelTrafo>(); }, true},
     };
     for (const Caso& c : casos) {
         QWidget& ventana = c.mostrar();

@@ -136,8 +136,8 @@ void AutordelTrafo::CrearSalir() {
     connect(salir, &QPushButton::clicked, this, &AutordelTrafo::Salir_Click);
     // Salir es a la vez el botón por omisión y el de cancelar: Enter y Escape lo pulsan
     // esté donde esté el foco.
-    for (const QKeySequence& tecla : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter),
-                                     QKeySequence(Qt::Key_Escape)})
+    for (const QKeySequence& tecla :
+         {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Escape)})
         connect(new QShortcut(tecla, this), &QShortcut::activated, salir, &QPushButton::click);
 }
 
@@ -150,7 +150,8 @@ bool AutordelTrafo::eventFilter(QObject* objeto, QEvent* evento) {
     if (evento->type() == QEvent::MouseButtonRelease) {
         const auto* raton = static_cast<QMouseEvent*>(evento);
         auto* enlace = static_cast<QLabel*>(objeto);
-        if (raton->button() == Qt::LeftButton && enlace->rect().contains(raton->position().toPoint()))
+        if (raton->button() == Qt::LeftButton &&
+            enlace->rect().contains(raton->position().toPoint()))
             esCorreo1 ? Correo1_Click() : Correo2_Click();
         return true;
     }

@@ -56,33 +56,49 @@ void VentanaDeTexto::Salir_Click() { hide(); }
 AyudaSignificado::AyudaSignificado()
     : VentanaDeTexto({{Blancos(43) + QStringLiteral("Significado"), QSize(Px(6915), Px(6225)),
                        Marco::Fijo, Barra::SinBoton, Icono::DeLaAplicacion},
-                      QRect(120, 120, 6615, 5535), true, QRect(6000, 5760, 735, 375), false,
-                      false, ":/dalverin/ayuda/AyudaSignificado.txt"}) {
+                      QRect(120, 120, 6615, 5535),
+                      true,
+                      QRect(6000, 5760, 735, 375),
+                      false,
+                      false,
+                      ":/dalverin/ayuda/AyudaSignificado.txt"}) {
     setObjectName(QStringLiteral("AyudaSignificado"));
 }
 
 AyudaFormulas::AyudaFormulas()
     : VentanaDeTexto({{Blancos(50) + QStringLiteral("Fórmulas"), QSize(Px(7485), Px(4950)),
                        Marco::Fijo, Barra::SinBoton, Icono::DeLaAplicacion},
-                      QRect(240, 240, 6975, 4095), true, QRect(6480, 4440, 735, 375), false,
-                      true, ":/dalverin/ayuda/AyudaFormulas.txt"}) {
+                      QRect(240, 240, 6975, 4095),
+                      true,
+                      QRect(6480, 4440, 735, 375),
+                      false,
+                      true,
+                      ":/dalverin/ayuda/AyudaFormulas.txt"}) {
     setObjectName(QStringLiteral("AyudaFormulas"));
 }
 
 Form2::Form2()
-    : VentanaDeTexto({{Blancos(49) + QStringLiteral("Código de Programación"),
-                       QSize(Px(9000), Px(3990)), Marco::Redimensionable, Barra::ConBoton,
-                       Icono::Ninguno},
-                      QRect(120, 120, 8655, 3135), true, QRect(8040, 3480, 735, 375), false,
-                      false, ":/dalverin/ayuda/Form2.txt"}) {
+    : VentanaDeTexto(
+          {{Blancos(49) + QStringLiteral("Código de Programación"), QSize(Px(9000), Px(3990)),
+            Marco::Redimensionable, Barra::ConBoton, Icono::Ninguno},
+           QRect(120, 120, 8655, 3135),
+           true,
+           QRect(8040, 3480, 735, 375),
+           false,
+           false,
+           ":/dalverin/ayuda/Form2.txt"}) {
     setObjectName(QStringLiteral("Form2"));
 }
 
 Form3::Form3()
-    : VentanaDeTexto({{Blancos(14) + QStringLiteral("Problemas Encontrados"),
-                       QSize(Px(4680), Px(3750)), Marco::Fijo, Barra::SinBoton,
-                       Icono::DeLaAplicacion},
-                      QRect(120, 120, 4335, 3015), false, QRect(3600, 3240, 855, 375), true,
-                      false, ":/dalverin/ayuda/Form3.txt"}) {
+    : VentanaDeTexto(
+          {{Blancos(14) + QStringLiteral("Problemas Encontrados"), QSize(Px(4680), Px(3750)),
+            Marco::Fijo, Barra::SinBoton, Icono::DeLaAplicacion},
+           QRect(120, 120, 4335, 3015),
+           false,
+           QRect(3600, 3240, 855, 375),
+           true,
+           false,
+           ":/dalverin/ayuda/Form3.txt"}) {
     setObjectName(QStringLiteral("Form3"));
 }

@@ -10,11 +10,11 @@ class QPlainTextEdit;
 // pero no se cambia, y Salir, que oculta la ventana.
 struct FormaDeTexto {
     Ventanas::Forma Ventana;
-    QRect Texto;             // Text1, en twips
+    QRect Texto; // Text1, en twips
     bool BarraVertical;
-    QRect Salir;             // en twips
-    bool TextoPrimero;       // Text1 antes que Salir al tabular, y con el foco al crear
-    bool CursorDeTexto;      // puntero en forma de I sobre Text1
+    QRect Salir;        // en twips
+    bool TextoPrimero;  // Text1 antes que Salir al tabular, y con el foco al crear
+    bool CursorDeTexto; // puntero en forma de I sobre Text1
     const char* Recurso;
 };
 
