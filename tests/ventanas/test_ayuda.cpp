@@ -214,6 +214,14 @@ TEST_F(Ayuda, ElTextoSeLeeYSeCopiaPeroNoSeCambia) {
     QTest::keyClick(texto, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(texto, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), original);
+    // Y con el ratón: arrastrar selecciona.
+    texto->moveCursor(QTextCursor::Start);
+    const QPoint desde = texto->cursorRect().center();
+    const QPoint hasta = desde + QPoint(0, 2 * texto->fontMetrics().lineSpacing());
+    QTest::mousePress(texto->viewport(), Qt::LeftButton, {}, desde);
+    QTest::mouseMove(texto->viewport(), hasta);
+    QTest::mouseRelease(texto->viewport(), Qt::LeftButton, {}, hasta);
+    EXPECT_TRUE(texto->textCursor().hasSelection());
 }
 
 TEST_F(Ayuda, EscondidaConSalirConservaElDesplazamientoCerradaVuelveAlPrincipio) {

@@ -140,21 +140,68 @@ TEST_F(VentanaPrincipal, CadaMensajeEnSuCajaConLoEscritoYaALaVista) {
     Entradas("50", "220", "1", "320");
     Pulsar("Calcular");
     ASSERT_EQ(respondedor.vistos.size(), 3u);
-    const QStringList textos{potencia, fueraDeTabla, fueraDeTabla};
-    for (std::size_t k = 0; k < 3; ++k) {
-        const MensajeVisto& m = respondedor.vistos[k];
-        EXPECT_EQ(m.titulo, "Dalverin");
-        EXPECT_EQ(m.texto, textos[static_cast<int>(k)]);
-        EXPECT_EQ(m.icono, QMessageBox::NoIcon);
-        EXPECT_EQ(m.botones, 1);
-        EXPECT_EQ(m.textoDelBoton, "Aceptar");
-        EXPECT_TRUE(m.modalParaLaAplicacion);
+    for (const MensajeVisto& m : respondedor.vistos) {
         EXPECT_TRUE(m.borrarVisible);
         EXPECT_EQ(m.cajas.at("Potencia"), "320");
         EXPECT_EQ(m.cajas.at("Seccion"), "22.62901");
         EXPECT_EQ(m.cajas.at("Seccion1"), "");
     }
 }
+
+struct CasoMensaje {
+    const char* nombre;
+    const char *f, *v1, *v2, *i2;
+    QStringList textos;
+};
+
+std::ostream& operator<<(std::ostream& os, const CasoMensaje& c) { return os << c.nombre; }
+
+class MensajesDelCalculo : public VentanaPrincipal,
+                           public testing::WithParamInterface<CasoMensaje> {};
+
+// Cada mensaje del cálculo llega en una caja de verdad: título Dalverin, sin icono, un solo
+// botón Aceptar y modal para toda la aplicación.
+TEST_P(MensajesDelCalculo, EnUnaCajaConUnSoloBoton) {
+    const CasoMensaje& c = GetParam();
+    Respondedor respondedor(form);
+    Entradas(c.f, c.v1, c.v2, c.i2);
+    Pulsar("Calcular");
+    QStringList textos;
+    for (const MensajeVisto& m : respondedor.vistos) {
+        textos << m.texto;
+        EXPECT_EQ(m.titulo, "Dalverin");
+        EXPECT_EQ(m.icono, QMessageBox::NoIcon);
+        EXPECT_EQ(m.botones, 1);
+        EXPECT_EQ(m.textoDelBoton, "Aceptar");
+        EXPECT_TRUE(m.modalParaLaAplicacion);
+    }
+    EXPECT_EQ(textos, c.textos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ventana, MensajesDelCalculo,
+    testing::Values(CasoMensaje{"vacia", "50", "", "12", "2", {vacias}},
+                    CasoMensaje{"no_numerica",
+                                "50",
+                                "220",
+                                "doce",
+                                "2",
+                                {QString::fromUtf8(MensajeNoNumerico(".").c_str())}},
+                    CasoMensaje{"nula", "0", "220", "12", "2", {nulas}},
+                    CasoMensaje{"potencia", "50", "220", "20", "20.5", {potencia}},
+                    CasoMensaje{"fuera_de_rango",
+                                "1e-40",
+                                "220",
+                                "12",
+                                "2",
+                                {QString::fromUtf8(MensajeFueraDeRango.data())}},
+                    CasoMensaje{"fuera_de_tabla_los_dos",
+                                "50",
+                                "220",
+                                "-12",
+                                "-2",
+                                {potencia, fueraDeTabla, fueraDeTabla}}),
+    [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST_F(VentanaPrincipal, ElPrimarioAvisaAntesDeQueSeEscribaElSecundario) {
     Respondedor respondedor(form);
