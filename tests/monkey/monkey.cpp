@@ -1,0 +1,298 @@
+// Prueba del mono: arranca la aplicación de verdad, sin pantalla, y durante un número fijo de
+// pasos hace cosas al azar con las ventanas que haya: pulsa botones, escribe en las cajas,
+// cierra ventanas y mueve el ratón sobre la ventana del autor. Responde los mensajes según
+// llegan. Comprueba que ninguna ventana exista dos veces y que un cálculo nunca escriba las
+// entradas; bajo ASan, además, que no haya fallos de memoria ni fugas.
+//
+// Uso: monkey [--pasos N] [--semilla S]. La semilla se imprime para repetir una corrida.
+
+#include "Aplicacion.h"
+#include "Form1.h"
+#include "Numeros.h"
+#include "Ventanas.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <random>
+#include <vector>
+
+namespace {
+
+const char* const NombresDeVentanas[] = {
+    "Form1",         "Salirdeltrafo", "Ayuda123", "AyudaSignificado",
+    "AyudaFormulas", "Form2",         "Form3",    "AutordelTrafo"};
+
+class Mono {
+public:
+    Mono(unsigned semilla, int pasos) : azar_(semilla), total_(pasos) {}
+
+    int Correr() {
+        const auto inicio = std::chrono::steady_clock::now();
+        while (pasos_ < total_ && fallos_ == 0) {
+            form_ = new Form1;
+            Ventanas::Centrar(*form_);
+            form_->show();
+            // Un reloj da los pasos; otro responde los mensajes, que llegan dentro de un paso
+            // (Qt no vuelve a disparar un reloj mientras corre su propia ranura).
+            QTimer reloj;
+            QObject::connect(&reloj, &QTimer::timeout, [this] { Paso(); });
+            reloj.start(0);
+            QTimer respuestas;
+            QObject::connect(&respuestas, &QTimer::timeout, [this] { ResponderMensaje(); });
+            respuestas.start(0);
+            QApplication::exec();
+            // Si, o el cuadro de cierre de Form1: ninguna ventana debe quedar a la vista.
+            for (const QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible())
+                    Fallo("queda visible " + w->objectName() + " al terminar");
+            Ventanas::DestruirTodas();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            ++finales_;
+        }
+        const double segundos =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+        std::printf("Mono: %d pasos en %.1f s; %d finales de la aplicación, %d cálculos, "
+                    "%d mensajes respondidos, %d fallos\n",
+                    pasos_, segundos, finales_, calculos_, respondidos_, fallos_);
+        return fallos_ == 0 ? 0 : 1;
+    }
+
+private:
+    void Fallo(const QString& que) {
+        ++fallos_;
+        std::printf("FALLO en el paso %d: %s\n", pasos_, qPrintable(que));
+    }
+
+    int Al(int n) { return std::uniform_int_distribution<int>(0, n - 1)(azar_); }
+
+    void ResponderMensaje() {
+        if (auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            ++respondidos_;
+            caja->button(QMessageBox::Ok)->click();
+        }
+    }
+
+    void Paso() {
+        if (form_.isNull() || !form_->isVisible())
+            return; // la aplicación está terminando
+        if (pasos_ >= total_ || fallos_ > 0) {
+            Ventanas::TerminarAplicacion();
+            return;
+        }
+        ++pasos_;
+        switch (Al(10)) {
+        case 0:
+        case 1:
+        case 2:
+        case 3:
+            PulsarBoton();
+            break;
+        case 4:
+        case 5:
+            Escribir();
+            break;
+        case 6:
+            LlenarEntradas();
+            break;
+        case 7:
+            CerrarVentana();
+            break;
+        default:
+            MoverSobreElAutor();
+            break;
+        }
+        ComprobarUnicas();
+    }
+
+    template <typename T> std::vector<T*> Visibles() {
+        std::vector<T*> hallados;
+        for (QWidget* ventana : QApplication::topLevelWidgets()) {
+            if (!ventana->isVisible())
+                continue;
+            for (T* w : ventana->findChildren<T*>())
+                if (w->isVisible() && w->isEnabled())
+                    hallados.push_back(w);
+        }
+        return hallados;
+    }
+
+    void PulsarBoton() {
+        const auto botones = Visibles<QPushButton>();
+        if (botones.empty())
+            return;
+        QPushButton* boton =
+            botones[static_cast<std::size_t>(Al(static_cast<int>(botones.size())))];
+        const bool calcula = boton->objectName() == "Calcular" && boton->window() == form_;
+        std::map<QString, QString> entradas;
+        if (calcula) {
+            ++calculos_;
+            for (const char* nombre : {"Frecuencia", "Tension1", "Tension2", "Corriente2"})
+                entradas[nombre] = form_->findChild<QLineEdit*>(nombre)->text();
+        }
+        QTest::mouseClick(boton, Qt::LeftButton);
+        if (calcula && !form_.isNull())
+            for (const auto& [nombre, texto] : entradas)
+                if (form_->findChild<QLineEdit*>(nombre)->text() != texto)
+                    Fallo("el cálculo escribió la entrada " + nombre);
+    }
+
+    // Casi siempre un número que el cálculo puede leer, para que también llegue a los
+    // resultados y a la tabla.
+    QString NumeroAlAzar() {
+        QString texto = QString::number(Al(Al(2) == 0 ? 20 : 500));
+        if (Al(2) == 0)
+            texto += QString::fromStdString(SeparadorDecimal()) + QString::number(Al(1000));
+        return texto;
+    }
+
+    QString TextoAlAzar() {
+        static const QString alfabeto = QString::fromUtf8("0123456789012345.,+-Ee  xyzñá\t");
+        const int largo = Al(20) == 0 ? 5000 + Al(20000) : Al(12);
+        QString texto;
+        texto.reserve(largo);
+        for (int k = 0; k < largo; ++k)
+            texto += alfabeto[Al(static_cast<int>(alfabeto.size()))];
+        return texto;
+    }
+
+    void Escribir() {
+        std::vector<QWidget*> cajas;
+        for (QLineEdit* c : Visibles<QLineEdit>())
+            cajas.push_back(c);
+        for (QPlainTextEdit* c : Visibles<QPlainTextEdit>())
+            cajas.push_back(c);
+        if (cajas.empty())
+            return;
+        QWidget* caja = cajas[static_cast<std::size_t>(Al(static_cast<int>(cajas.size())))];
+        auto* soloLectura = qobject_cast<QPlainTextEdit*>(caja);
+        const QString antes = soloLectura != nullptr ? soloLectura->toPlainText() : QString();
+        caja->setFocus();
+        if (Al(3) == 0)
+            QTest::keyClick(caja, Qt::Key_A, Qt::ControlModifier);
+        const QString texto = soloLectura == nullptr && Al(3) != 0 ? NumeroAlAzar() : TextoAlAzar();
+        if (soloLectura == nullptr && Al(3) != 0)
+            qobject_cast<QLineEdit*>(caja)->clear();
+        if (texto.size() > 100) {
+            // Los textos muy largos llegan pegados, como haría el usuario.
+            QApplication::clipboard()->setText(texto);
+            QTest::keyClick(caja, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            for (const QChar c : texto) {
+                // QTest solo traduce a teclas el ASCII; lo demás llega como texto.
+                if (c.unicode() < 128)
+                    QTest::keyClick(caja, c.toLatin1());
+                else
+                    QTest::sendKeyEvent(QTest::Click, caja, Qt::Key_unknown, QString(c),
+                                        Qt::NoModifier);
+            }
+        }
+        if (soloLectura != nullptr && soloLectura->toPlainText() != antes)
+            Fallo("cambió el texto de " + caja->window()->objectName());
+    }
+
+    // Las cuatro entradas a la vez, con números casi siempre legibles: así los cálculos
+    // también llegan a los resultados y a la tabla.
+    void LlenarEntradas() {
+        for (const char* nombre : {"Frecuencia", "Tension1", "Tension2", "Corriente2"}) {
+            auto* caja = form_->findChild<QLineEdit*>(nombre);
+            caja->clear();
+            QTest::keyClicks(caja,
+                             Al(8) == 0 ? QStringLiteral("-") + NumeroAlAzar() : NumeroAlAzar());
+        }
+    }
+
+    void CerrarVentana() {
+        std::vector<QWidget*> ventanas;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && (w != form_ || Al(10) == 0))
+                ventanas.push_back(w);
+        if (!ventanas.empty())
+            ventanas[static_cast<std::size_t>(Al(static_cast<int>(ventanas.size())))]->close();
+    }
+
+    void MoverSobreElAutor() {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == "AutordelTrafo" && w->isVisible() && w->windowHandle()) {
+                for (int k = 0; k < 5; ++k)
+                    QTest::mouseMove(w->windowHandle(), QPoint(Al(w->width()), Al(w->height())));
+                return;
+            }
+        }
+        PulsarPorNombre("Autor");
+    }
+
+    void PulsarPorNombre(const char* nombre) {
+        if (auto* boton = form_->findChild<QPushButton*>(nombre))
+            QTest::mouseClick(boton, Qt::LeftButton);
+    }
+
+    void ComprobarUnicas() {
+        // Las ventanas cerradas se destruyen más tarde: se deja que ocurra antes de contar.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (const char* nombre : NombresDeVentanas) {
+            int n = 0;
+            for (const QWidget* w : QApplication::topLevelWidgets())
+                n += w->objectName() == nombre ? 1 : 0;
+            if (n > 1)
+                Fallo(QString("hay %1 ventanas %2").arg(n).arg(nombre));
+        }
+    }
+
+    std::mt19937 azar_;
+    int total_;
+    int pasos_ = 0;
+    int finales_ = 0;
+    int calculos_ = 0;
+    int respondidos_ = 0;
+    int fallos_ = 0;
+    QPointer<Form1> form_;
+};
+
+// Cuenta los correos que se abrirían, en vez de abrir un cliente de verdad.
+class Buzon : public QObject {
+    Q_OBJECT
+public slots:
+    void Abrir(const QUrl&) {}
+};
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication aplicacion(argc, argv);
+    PrepararAplicacion(aplicacion);
+
+    int pasos = 2000;
+    unsigned semilla = std::random_device{}();
+    const QStringList argumentos = QCoreApplication::arguments();
+    for (int k = 1; k + 1 < argumentos.size(); ++k) {
+        if (argumentos[k] == "--pasos")
+            pasos = argumentos[k + 1].toInt();
+        else if (argumentos[k] == "--semilla")
+            semilla = argumentos[k + 1].toUInt();
+    }
+    std::printf("Mono: semilla %u, %d pasos\n", semilla, pasos);
+    std::fflush(stdout);
+
+    Buzon buzon;
+    QDesktopServices::setUrlHandler("mailto", &buzon, "Abrir");
+    const int resultado = Mono(semilla, pasos).Correr();
+    QDesktopServices::unsetUrlHandler("mailto");
+    return resultado;
+}
+
+#include "monkey.moc"
