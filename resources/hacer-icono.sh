@@ -18,3 +18,9 @@ for lado in 48 32 16; do
 done
 icotool -c -o dalverin.ico "${args[@]}"
 icotool -l dalverin.ico
+
+# Las mismas imágenes de 32 bits para el tema de iconos hicolor del escritorio.
+mkdir -p iconos
+for lado in 48 32 16; do
+    cp "$tmp/$lado.png" "iconos/$lado.png"
+done

@@ -1,7 +1,8 @@
 # Instala con apt-get los paquetes de Debian que falten. Se usa con "source".
 
 PAQUETES_BASE=(cmake g++ make qt6-base-dev qt6-svg-dev qt6-translations-l10n libxcb1-dev libgtest-dev
-    libbenchmark-dev xvfb xauth)
+    libbenchmark-dev xvfb xauth desktop-file-utils appstream dpkg-dev lintian
+    binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev)
 
 paquetes_que_faltan() {
     local p
