@@ -2,7 +2,7 @@
 
 PAQUETES_BASE=(cmake g++ make qt6-base-dev qt6-svg-dev qt6-translations-l10n libxcb1-dev libgtest-dev
     libbenchmark-dev xvfb xauth desktop-file-utils appstream dpkg-dev lintian
-    binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev)
+    binutils-mingw-w64-x86-64 gcc-mingw-w64-x86-64 mingw-w64-x86-64-dev)
 
 paquetes_que_faltan() {
     local p

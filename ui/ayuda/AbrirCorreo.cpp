@@ -3,9 +3,7 @@
 #include <QWidget>
 
 #if defined(Q_OS_WIN)
-#include <windows.h>
-
-#include <shellapi.h>
+#include "CorreoWindows.h"
 #else
 #include <QDesktopServices>
 #include <QUrl>
@@ -14,10 +12,8 @@
 void AbrirCorreo(QWidget& dueno, const QString& direccion) {
     const QString destino = QStringLiteral("mailto:") + direccion;
 #if defined(Q_OS_WIN)
-    // El texto va en la página de códigos ANSI del sistema, como la espera ShellExecuteA.
-    const QByteArray ansi = destino.toLocal8Bit();
-    ShellExecuteA(reinterpret_cast<HWND>(dueno.winId()), nullptr, ansi.constData(), nullptr,
-                  nullptr, SW_SHOWNORMAL);
+    // En Windows, toLocal8Bit da la página de códigos ANSI, la que espera ShellExecuteA.
+    AbrirConElShell(reinterpret_cast<void*>(dueno.winId()), destino.toLocal8Bit().constData());
 #else
     Q_UNUSED(dueno);
     QDesktopServices::openUrl(QUrl(destino));
