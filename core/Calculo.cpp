@@ -7,7 +7,6 @@
 #include <array>
 #include <cmath>
 #include <limits>
-#include <optional>
 
 namespace {
 
@@ -98,20 +97,21 @@ bool EntradasCalculables(const Entradas& e) {
     return static_cast<double>(e.v2) * e.i2 >= 0;
 }
 
-// Los resultados se preparan en una copia: si alguno no es finito, la hoja queda intacta.
-// Entre estas escrituras no hay ningún aviso, así que nadie ve la diferencia.
-std::optional<HojaTrafo> PrepararResultados(const HojaTrafo& hoja, const Entradas& e,
-                                            Densidad densidad) {
+// Los campos que escriben las fórmulas y las densidades.
+constexpr std::array<Campo, 9> CamposCalculados{
+    &HojaTrafo::Seccion,       &HojaTrafo::Lado,     &HojaTrafo::Corriente1,
+    &HojaTrafo::Nºesp1,        &HojaTrafo::Nºesp2,   &HojaTrafo::Potencia,
+    &HojaTrafo::Corrientedato, &HojaTrafo::Seccion1, &HojaTrafo::Seccion2};
+
+// Los resultados se preparan aparte y solo pasan a la hoja si todos son finitos. Entre estas
+// escrituras no hay ningún aviso, así que nadie ve la diferencia.
+bool PrepararResultados(const Entradas& e, Densidad densidad, HojaTrafo& resultados) {
     if (!EntradasCalculables(e))
-        return std::nullopt;
-    HojaTrafo nueva = hoja;
-    nueva.BorrarVisible = true;
-    Escritor w(nueva);
+        return false;
+    Escritor w(resultados);
     EscribirFormulas(w, e);
     EscribirSeccionesDeAlambre(w, e.i2, densidad);
-    if (!w.TodoFinito())
-        return std::nullopt;
-    return nueva;
+    return w.TodoFinito();
 }
 
 } // namespace
@@ -151,12 +151,14 @@ void Calcular(HojaTrafo& hoja, Aviso& aviso) {
     }
 
     const Densidad densidad = ElegirDensidad(e.i2);
-    auto nueva = PrepararResultados(hoja, e, densidad);
-    if (!nueva) {
+    HojaTrafo resultados;
+    if (!PrepararResultados(e, densidad, resultados)) {
         aviso.Mostrar(MensajeFueraDeRango);
         return;
     }
-    hoja = std::move(*nueva);
+    hoja.BorrarVisible = true;
+    for (const Campo c : CamposCalculados)
+        hoja.*c = std::move(resultados.*c);
 
     if (densidad == Densidad::Ninguna)
         aviso.Mostrar(MensajePotenciaExcedida);

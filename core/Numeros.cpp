@@ -24,8 +24,9 @@ std::string_view SinBlancos(std::string_view texto) {
 }
 
 std::string_view TomarCifras(std::string_view& resto) {
-    const auto fin = std::find_if_not(resto.begin(), resto.end(), EsCifra);
-    const auto n = static_cast<std::size_t>(fin - resto.begin());
+    std::size_t n = 0;
+    while (n < resto.size() && EsCifra(resto[n]))
+        ++n;
     const std::string_view cifras = resto.substr(0, n);
     resto.remove_prefix(n);
     return cifras;
@@ -121,25 +122,99 @@ template <typename Real> std::optional<Real> TextoAReal(std::string_view texto) 
     return partes->negativo ? -valor : valor;
 }
 
-template <typename Real> std::string RealATexto(Real valor, int cifras) {
-    if (valor == 0)
-        return "0";
-    char buffer[64];
-    char* const fin =
-        std::to_chars(buffer, buffer + sizeof buffer, valor, std::chars_format::general, cifras)
-            .ptr;
-    std::replace(buffer, fin, 'e', 'E');
-    char* const punto = std::find(buffer, fin, '.');
-    if (punto == fin)
-        return std::string(buffer, fin);
-    if (separadorVigente.size() == 1) {
-        *punto = separadorVigente.front();
-        return std::string(buffer, fin);
+// Un número escrito en notación científica: cifras significativas, sin ceros al final, y el
+// exponente decimal de la primera.
+struct Decimal {
+    bool negativo = false;
+    char cifras[24] = {};
+    int n = 0;
+    int exponente = 0;
+};
+
+// Lee lo que escribe to_chars en notación científica: [-]d[.ddd]e±dd.
+Decimal LeerCientifica(const char* p, const char* fin) {
+    Decimal d;
+    if (*p == '-') {
+        d.negativo = true;
+        ++p;
     }
+    for (; p != fin && *p != 'e'; ++p)
+        if (*p != '.')
+            d.cifras[d.n++] = *p;
+    while (d.n > 1 && d.cifras[d.n - 1] == '0')
+        --d.n;
+    const bool exponenteNegativo = *++p == '-';
+    int x = 0;
+    for (++p; p != fin; ++p)
+        x = x * 10 + (*p - '0');
+    d.exponente = exponenteNegativo ? -x : x;
+    return d;
+}
+
+// Las cifras redondeadas a la precisión pedida, como las redondea printf.
+template <typename Real> Decimal CifrasRedondeadas(Real valor, int precision) {
+    char buffer[64];
+    const auto r = std::to_chars(buffer, buffer + sizeof buffer, valor,
+                                 std::chars_format::scientific, precision - 1);
+    return LeerCientifica(buffer, r.ptr);
+}
+
+// Atajo de 32 bits, casi el doble de rápido: la escritura más corta que se vuelve a leer como
+// el mismo valor es también su redondeo a 7 cifras si tiene 7 cifras o menos y el ulp del
+// valor es menor que la unidad de la 7.ª cifra. Entonces su distancia al valor, a lo sumo
+// medio ulp, es menor que media unidad, y ningún otro número de 7 cifras está más cerca. Las
+// potencias de diez (el valor puede estar justo debajo) y los subnormales van por el camino
+// general.
+Decimal CifrasDe32(float valor) {
+    char buffer[64];
+    const auto r =
+        std::to_chars(buffer, buffer + sizeof buffer, valor, std::chars_format::scientific);
+    const Decimal corta = LeerCientifica(buffer, r.ptr);
+    if (corta.n <= 7 && !(corta.n == 1 && corta.cifras[0] == '1') &&
+        std::fabs(valor) >= std::numeric_limits<float>::min()) {
+        constexpr double log2De10 = 3.321928094887362;
+        const int exponenteBinario = std::ilogb(valor); // ulp = 2^(exponenteBinario - 23)
+        if (exponenteBinario - 23 < (corta.exponente - 6) * log2De10)
+            return corta;
+    }
+    return CifrasRedondeadas(valor, 7);
+}
+
+// Forma general de printf ("%.<precision>G" en la configuración "C") con el separador
+// vigente: notación científica si el exponente es menor que -4 o llega a la precisión, y
+// si no, notación fija; sin ceros finales ni separador suelto.
+std::string FormaGeneral(const Decimal& d, int precision) {
     std::string texto;
-    texto.reserve(static_cast<std::size_t>(fin - buffer) + separadorVigente.size());
-    texto.append(buffer, punto).append(separadorVigente).append(punto + 1, fin);
+    if (d.negativo)
+        texto += '-';
+    const int x = d.exponente;
+    if (x < -4 || x >= precision) {
+        texto += d.cifras[0];
+        if (d.n > 1)
+            texto.append(separadorVigente).append(d.cifras + 1, static_cast<std::size_t>(d.n - 1));
+        texto += x < 0 ? "E-" : "E+";
+        if (std::abs(x) < 10)
+            texto += '0';
+        texto += std::to_string(std::abs(x));
+    } else if (x >= 0) {
+        for (int k = 0; k <= x; ++k)
+            texto += k < d.n ? d.cifras[k] : '0';
+        if (d.n > x + 1)
+            texto.append(separadorVigente)
+                .append(d.cifras + x + 1, static_cast<std::size_t>(d.n - x - 1));
+    } else {
+        texto += '0';
+        texto.append(separadorVigente).append(static_cast<std::size_t>(-x - 1), '0');
+        texto.append(d.cifras, static_cast<std::size_t>(d.n));
+    }
     return texto;
+}
+
+// Lo que no es finito nunca llega al usuario (el cálculo lo rechaza antes de escribir).
+std::string NoFinito(double valor) {
+    if (std::isnan(valor))
+        return "nan";
+    return valor < 0 ? "-inf" : "inf";
 }
 
 } // namespace
@@ -159,8 +234,21 @@ const std::string& SeparadorDecimal() { return separadorVigente; }
 std::optional<float> TextoAReal32(std::string_view texto) { return TextoAReal<float>(texto); }
 std::optional<double> TextoAReal64(std::string_view texto) { return TextoAReal<double>(texto); }
 
-std::string Real32ATexto(float valor) { return RealATexto(valor, 7); }
-std::string Real64ATexto(double valor) { return RealATexto(valor, 15); }
+std::string Real32ATexto(float valor) {
+    if (valor == 0)
+        return "0";
+    if (!std::isfinite(valor))
+        return NoFinito(valor);
+    return FormaGeneral(CifrasDe32(valor), 7);
+}
+
+std::string Real64ATexto(double valor) {
+    if (valor == 0)
+        return "0";
+    if (!std::isfinite(valor))
+        return NoFinito(valor);
+    return FormaGeneral(CifrasRedondeadas(valor, 15), 15);
+}
 
 float Estrechar(double valor) {
     // El menor valor de 64 bits que redondea a infinito en 32: FLT_MAX más medio ulp.

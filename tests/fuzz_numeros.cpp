@@ -4,12 +4,14 @@
 
 #include "Numeros.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -23,10 +25,27 @@ void Exigir(bool condicion, const char* que) {
 
 // Lo escrito con 7 cifras significativas está a 5e-7 relativo del valor; al leerlo en 32
 // bits se suma el redondeo a float, a lo sumo un ulp del valor.
+// Lo que escribe printf con "%.7G" en la configuración "C", con el separador vigente.
+std::string FormaGeneralDeReferencia(float v) {
+    if (v == 0)
+        return "0";
+    char buffer[64];
+    const auto r = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::general, 7);
+    std::string texto;
+    for (const char* c = buffer; c != r.ptr; ++c) {
+        if (*c == '.')
+            texto += SeparadorDecimal();
+        else
+            texto += *c == 'e' ? 'E' : *c;
+    }
+    return texto;
+}
+
 void IdaYVuelta32(float v) {
     if (!std::isfinite(v))
         return;
     const std::string texto = Real32ATexto(v);
+    Exigir(texto == FormaGeneralDeReferencia(v), "la escritura es la forma general de printf");
     const auto r32 = TextoAReal32(texto);
     const auto r64 = TextoAReal64(texto);
     Exigir(r32.has_value() && r64.has_value(), "lo escrito en 32 bits se vuelve a leer");

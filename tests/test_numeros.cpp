@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -130,6 +135,42 @@ INSTANTIATE_TEST_SUITE_P(
         CasoEscritura{"cero_negativo_64", ".", -0.0, false, "0"}),
     [](const auto& info) { return std::string(info.param.nombre); });
 // clang-format on
+
+// La forma general de printf según la norma, escrita de la manera más directa: la referencia
+// contra la que se compara la escritura, que toma atajos.
+std::string FormaGeneralDeReferencia(float v) {
+    if (v == 0)
+        return "0";
+    char buffer[64];
+    const auto r = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::general, 7);
+    std::string texto(buffer, r.ptr);
+    std::replace(texto.begin(), texto.end(), 'e', 'E');
+    return texto;
+}
+
+TEST(Numeros, EscrituraIgualALaFormaGeneralEnTodoElRango) {
+    std::vector<float> valores;
+    // Un recorrido por todos los patrones de bits con paso primo, y los bordes.
+    for (std::uint64_t bits = 0; bits < (1ull << 32); bits += 65521) {
+        const auto b = static_cast<std::uint32_t>(bits);
+        float v;
+        std::memcpy(&v, &b, sizeof v);
+        valores.push_back(v);
+    }
+    // Los bordes, y valores cuya escritura más corta tiene 7 cifras o menos pero no es su
+    // redondeo a 7 cifras (9.4039705e-38 se escribe 9.403971E-38, no 9.40397E-38).
+    for (const float v : {FLT_MAX, FLT_MIN, FLT_TRUE_MIN, 8388608.f, 9999999.f, 1e7f, 16777216.f,
+                          9.9999999e-5f, 1e-4f, 0.1f, 1.f, 10.f, 1e10f, 8.589935e9f, 9.999999e9f,
+                          0x1.00001cp-123f, 0x1.000104p-123f, 0x1.00048p-123f})
+        for (const float w : {v, std::nextafter(v, 0.f), std::nextafter(v, INFINITY)})
+            valores.push_back(w);
+    for (const float v : valores) {
+        if (!std::isfinite(v))
+            continue;
+        ASSERT_EQ(Real32ATexto(v), FormaGeneralDeReferencia(v)) << std::hexfloat << v;
+        ASSERT_EQ(Real32ATexto(-v), FormaGeneralDeReferencia(-v)) << std::hexfloat << -v;
+    }
+}
 
 TEST(Numeros, LoEscritoSeLeeEnElMismoSeparador) {
     for (const char* separador : {".", ","}) {
