@@ -10,11 +10,8 @@
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <memory>
-#endif
-
-#if defined(Q_OS_WIN)
-#include <QWindow>
 #endif
 
 namespace Ventanas {
