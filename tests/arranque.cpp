@@ -9,7 +9,6 @@
 #if defined(ARRANQUE_FORM1)
 #include "Aplicacion.h"
 #include "Form1.h"
-#include "Ventanas.h"
 #endif
 
 #include <sys/resource.h>
@@ -50,14 +49,14 @@ int main(int argc, char* argv[]) {
     PrimeraPintura filtro;
 #if defined(ARRANQUE_FORM1)
     PrepararAplicacion(aplicacion);
-    auto* ventana = new Form1;
-    Ventanas::Centrar(*ventana);
+    QWidget* ventana = &MostrarVentanaPrincipal();
 #else
     auto* ventana = new QWidget;
     ventana->resize(600, 260);
-#endif
-    ventana->installEventFilter(&filtro);
     ventana->show();
+#endif
+    // La primera pintura llega después, desde el bucle de eventos.
+    ventana->installEventFilter(&filtro);
     const int resultado = QApplication::exec();
     delete ventana;
     return resultado;

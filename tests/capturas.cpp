@@ -30,9 +30,7 @@ int main(int argc, char* argv[]) {
     FijarSeparadorDecimal(".");
     const QDir carpeta(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs"));
 
-    auto* form = new Form1;
-    Ventanas::Centrar(*form);
-    form->show();
+    Form1* form = &MostrarVentanaPrincipal();
     const std::pair<const char*, const char*> entradas[] = {
         {"Frecuencia", "50"}, {"Tension1", "220"}, {"Tension2", "12"}, {"Corriente2", "2"}};
     for (const auto& [caja, texto] : entradas)

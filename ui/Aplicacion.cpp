@@ -1,6 +1,8 @@
 #include "Aplicacion.h"
 
+#include "Form1.h"
 #include "Numeros.h"
+#include "Ventanas.h"
 
 #include <QApplication>
 #include <QFont>
@@ -28,4 +30,11 @@ void PrepararAplicacion(QApplication& aplicacion) {
 
     // Form1 y Salirdeltrafo deciden cuándo termina la aplicación, no la última ventana.
     QApplication::setQuitOnLastWindowClosed(false);
+}
+
+Form1& MostrarVentanaPrincipal() {
+    auto* principal = new Form1;
+    Ventanas::Centrar(*principal);
+    principal->show();
+    return *principal;
 }

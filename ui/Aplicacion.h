@@ -1,7 +1,11 @@
 #pragma once
 
+class Form1;
 class QApplication;
 
 // Lo que la aplicación necesita antes de mostrar Form1: las traducciones de Qt al castellano,
 // el separador decimal del usuario para el cálculo, y que el fin lo decida el programa.
 void PrepararAplicacion(QApplication& aplicacion);
+
+// Crea Form1 y la muestra en el centro de la pantalla, como al arrancar el programa.
+Form1& MostrarVentanaPrincipal();

@@ -16,9 +16,6 @@ class Form1 : public QWidget {
 public:
     Form1();
 
-    // La hoja tal como la ve el usuario: cajas y visibilidad de Borrar.
-    void MostrarHoja();
-
 protected:
     void closeEvent(QCloseEvent* evento) override;
 
@@ -32,6 +29,9 @@ private:
     private:
         Form1& ventana_;
     };
+
+    // La hoja tal como la ve el usuario: cajas y visibilidad de Borrar.
+    void MostrarHoja();
 
     void CrearControles();
     void OrdenarTabulacion();

@@ -1,5 +1,4 @@
 #include "Aplicacion.h"
-#include "Form1.h"
 #include "Ventanas.h"
 
 #include <QApplication>
@@ -7,9 +6,7 @@
 int main(int argc, char* argv[]) {
     QApplication aplicacion(argc, argv);
     PrepararAplicacion(aplicacion);
-    auto* principal = new Form1;
-    Ventanas::Centrar(*principal);
-    principal->show();
+    MostrarVentanaPrincipal();
     const int resultado = QApplication::exec();
     Ventanas::DestruirTodas();
     return resultado;

@@ -42,9 +42,7 @@ public:
     int Correr() {
         const auto inicio = std::chrono::steady_clock::now();
         while (pasos_ < total_ && fallos_ == 0) {
-            form_ = new Form1;
-            Ventanas::Centrar(*form_);
-            form_->show();
+            form_ = &MostrarVentanaPrincipal();
             // Un reloj da los pasos; otro responde los mensajes, que llegan dentro de un paso
             // (Qt no vuelve a disparar un reloj mientras corre su propia ranura).
             QTimer reloj;

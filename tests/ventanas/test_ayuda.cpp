@@ -1,3 +1,4 @@
+#include "Aplicacion.h"
 #include "Form1.h"
 #include "PruebasVentanas.h"
 #include "ayuda/AutordelTrafo.h"
@@ -150,8 +151,7 @@ INSTANTIATE_TEST_SUITE_P(Ventanas, CadaVentana, testing::ValuesIn(casosDeVentana
 class Ayuda : public ConVentanas {};
 
 TEST_F(Ayuda, ElMenuAbreCadaVentanaUnaVezYSeTabulaEnSuOrden) {
-    auto* form = new Form1;
-    form->show();
+    Form1* form = &MostrarVentanaPrincipal();
     QTest::mouseClick(Hijo<QPushButton>(form, "Ayuda"), Qt::LeftButton);
     QTest::mouseClick(Hijo<QPushButton>(form, "Ayuda"), Qt::LeftButton);
     QWidget* menu = VentanaLlamada("Ayuda123");

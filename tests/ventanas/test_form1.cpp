@@ -1,3 +1,4 @@
+#include "Aplicacion.h"
 #include "Form1.h"
 #include "Mensajes.h"
 #include "Numeros.h"
@@ -19,9 +20,7 @@ const QString fueraDeTabla = QString::fromUtf8(MensajeFueraDeTabla.data());
 class VentanaPrincipal : public ConVentanas {
 protected:
     void SetUp() override {
-        form = new Form1;
-        Ventanas::Centrar(*form);
-        form->show();
+        form = &MostrarVentanaPrincipal();
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form));
     }

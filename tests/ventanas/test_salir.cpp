@@ -1,3 +1,4 @@
+#include "Aplicacion.h"
 #include "Form1.h"
 #include "PruebasVentanas.h"
 #include "Salirdeltrafo.h"
@@ -10,11 +11,7 @@ namespace {
 
 class Salida : public ConVentanas {
 protected:
-    void SetUp() override {
-        form = new Form1;
-        Ventanas::Centrar(*form);
-        form->show();
-    }
+    void SetUp() override { form = &MostrarVentanaPrincipal(); }
     QWidget* Pregunta() { return VentanaLlamada("Salirdeltrafo"); }
     void PulsarSalir() { QTest::mouseClick(Hijo<QPushButton>(form, "Salir"), Qt::LeftButton); }
 

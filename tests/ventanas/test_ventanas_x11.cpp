@@ -1,3 +1,4 @@
+#include "Aplicacion.h"
 // Pruebas que necesitan un servidor X de verdad: corren bajo xvfb-run.
 
 #include "Form1.h"
@@ -58,8 +59,7 @@ protected:
 };
 
 TEST_F(X11, SoloForm1Form2YLaPreguntaTienenBotonEnLaBarra) {
-    auto* form = new Form1;
-    form->show();
+    Form1* form = &MostrarVentanaPrincipal();
     struct Caso {
         const char* nombre;
         QWidget& (*mostrar)();
