@@ -8,12 +8,10 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QFile>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRegularExpression>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QUrl>

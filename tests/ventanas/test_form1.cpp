@@ -4,10 +4,7 @@
 #include "Numeros.h"
 #include "PruebasVentanas.h"
 
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
-#include <QSignalSpy>
 #include <QTest>
 
 namespace {
