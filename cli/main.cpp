@@ -4,18 +4,19 @@
 #include "Calculo.h"
 #include "HojaTrafo.h"
 #include "Numeros.h"
+#include "QtTexto.h"
+#include "Regional.h"
+#include "TablaForm1.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QStringList>
-#include <QTranslator>
 
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,38 +24,33 @@ namespace {
 
 enum Salida { SinAvisos = 0, ConAvisos = 1, UsoIncorrecto = 2 };
 
-class AvisoRecogido : public Aviso {
-public:
-    void Mostrar(std::string_view texto) override { textos.emplace_back(texto); }
-    std::vector<std::string> textos;
-};
-
-QString Q(std::string_view texto) {
-    return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
-}
-
 void Escribir(FILE* destino, const QString& texto) {
     const QByteArray bytes = texto.toUtf8();
     std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), destino);
 }
 
-// Las filas de la ventana principal, de arriba abajo.
-const std::vector<std::vector<std::string_view>> FilasDeLaHoja{
-    {"Frecuencia", "Tension1", "Tension2", "Corriente2"},
-    {"Potencia", "Seccion", "Lado"},
-    {"Nºesp1", "Corriente1", "Seccion1", "SeccionNormalizada1"},
-    {"Nºesp2", "Corrientedato", "Seccion2", "SeccionNormalizada2"},
-    {"DText1", "AWG1Text"},
-    {"DText2", "AWG2Text"},
-};
+// Los campos como los muestra la ventana principal: por renglones de arriba abajo y, en
+// cada uno, de izquierda a derecha.
+std::vector<std::vector<const CampoHoja*>> FilasDeLaVentana() {
+    std::map<int, std::map<int, const CampoHoja*>> porLugar;
+    for (const TablaForm1::Caja& c : TablaForm1::Cajas)
+        porLugar[c.Lugar.y][c.Lugar.x] = &CampoDe(c.Campo);
+    std::vector<std::vector<const CampoHoja*>> filas;
+    for (const auto& [y, fila] : porLugar) {
+        filas.emplace_back();
+        for (const auto& [x, campo] : fila)
+            filas.back().push_back(campo);
+    }
+    return filas;
+}
 
 QString HojaParaPersonas(const HojaTrafo& hoja) {
     constexpr int ancho = 26;
     QString texto;
-    for (const auto& fila : FilasDeLaHoja) {
+    for (const auto& fila : FilasDeLaVentana()) {
         QString linea;
-        for (const std::string_view nombre : fila) {
-            const CampoHoja& c = *BuscarCampo(nombre);
+        for (const CampoHoja* campo : fila) {
+            const CampoHoja& c = *campo;
             QString celda = Q(c.Simbolo) + " : " + Q(hoja.*c.Campo);
             if (!c.Unidad.empty())
                 celda += " " + Q(c.Unidad);
@@ -83,11 +79,7 @@ int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName("dalverin-calc");
     QCoreApplication::setApplicationVersion(DALVERIN_VERSION);
-    // La ayuda de Qt, en castellano como todo el programa.
-    QTranslator traductor;
-    if (traductor.load(QLocale(QLocale::Spanish), "qtbase", "_",
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&traductor);
+    const Formato formato = PrepararRegional(app);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -118,15 +110,11 @@ int main(int argc, char* argv[]) {
         return usoIncorrecto(
             QString("Se esperaban 4 valores (F V1 V2 I2) y se dieron %1.").arg(valores.size()));
 
-    FijarSeparadorDecimal(QLocale::system().decimalPoint().toStdString());
-
     HojaTrafo hoja;
-    hoja.Frecuencia = valores[0].toStdString();
-    hoja.Tension1 = valores[1].toStdString();
-    hoja.Tension2 = valores[2].toStdString();
-    hoja.Corriente2 = valores[3].toStdString();
-    AvisoRecogido avisos;
-    Calcular(hoja, avisos);
+    for (std::size_t k = 0; k < CamposDeDatos.size(); ++k)
+        hoja.*CamposDeDatos[k] = valores[static_cast<qsizetype>(k)].toStdString();
+    AvisoAnotado avisos;
+    Calcular(hoja, avisos, formato);
 
     if (parser.isSet(json)) {
         const QByteArray salida = HojaEnJson(hoja, avisos.textos);

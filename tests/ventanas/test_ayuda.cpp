@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(Ventanas, CadaVentana, testing::ValuesIn(casosDeVentana
 class Ayuda : public ConVentanas {};
 
 TEST_F(Ayuda, ElMenuAbreCadaVentanaUnaVezYSeTabulaEnSuOrden) {
-    Form1* form = &MostrarVentanaPrincipal();
+    Form1* form = &MostrarVentanaPrincipal(FormatoDelUsuario());
     QTest::mouseClick(Hijo<QPushButton>(form, "Ayuda"), Qt::LeftButton);
     QTest::mouseClick(Hijo<QPushButton>(form, "Ayuda"), Qt::LeftButton);
     QWidget* menu = VentanaLlamada("Ayuda123");
