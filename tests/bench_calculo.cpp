@@ -18,7 +18,7 @@ void CalculoTipico(benchmark::State& estado) {
     entrada.Corriente2 = "2";
     for (auto _ : estado) {
         HojaTrafo hoja = entrada;
-        Calcular(hoja, aviso);
+        Calcular(hoja, aviso, Formato{});
         benchmark::DoNotOptimize(hoja);
     }
 }

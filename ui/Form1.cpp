@@ -24,7 +24,7 @@ using namespace TablaForm1;
 
 Form1::Form1(Formato formato) : formato_(std::move(formato)) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Dalverin-Versión 1.00"));
+    setWindowTitle(QString::fromUtf8(Titulo));
     setWindowIcon(Ventanas::IconoDeLaAplicacion());
     resize(Ventanas::EnPixeles(Cliente));
     Enfocables enfocables;

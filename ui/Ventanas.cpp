@@ -1,5 +1,7 @@
 #include "Ventanas.h"
 
+#include "TablasDeVentanas.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
@@ -79,6 +81,10 @@ void SinBotonEnLaBarra(QWidget&) {}
 #endif
 
 } // namespace
+
+QString TituloCon(const TituloDeVentana& titulo) {
+    return QString(titulo.Blancos, QLatin1Char(' ')) + QString::fromUtf8(titulo.Texto);
+}
 
 QIcon IconoDeLaAplicacion() { return QIcon(QStringLiteral(":/dalverin/dalverin.ico")); }
 
