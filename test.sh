@@ -7,6 +7,9 @@ cd "$(dirname "$0")"
 source scripts/dependencias.sh
 
 instalar_paquetes "${PAQUETES_BASE[@]}"
+# La página web se prueba en Chromium, con playwright-core fijado en web/package-lock.json.
+instalar_paquetes "${PAQUETES_WEB[@]}" "${PAQUETES_NAVEGADOR[@]}"
+npm ci --prefix web --no-audit --no-fund
 
 # El formato lo fija .clang-format; otra versión de clang-format puede dar otro resultado.
 if clang-format --version 2>/dev/null | grep -q "version 14\."; then

@@ -4,6 +4,11 @@ PAQUETES_BASE=(cmake g++ make libfmt-dev libfast-float-dev qt6-base-dev qt6-svg-
     libbenchmark-dev xvfb xauth desktop-file-utils appstream dpkg-dev lintian
     binutils-mingw-w64-x86-64 gcc-mingw-w64-x86-64 mingw-w64-x86-64-dev)
 
+# La edición web: emscripten compila el núcleo (con las cabeceras de {fmt} y fast_float), y
+# Chromium, con la letra con que se dibujaron las ventanas, prueba y mide la página.
+PAQUETES_WEB=(cmake make python3 libfmt-dev libfast-float-dev emscripten)
+PAQUETES_NAVEGADOR=(chromium fonts-liberation2)
+
 paquetes_que_faltan() {
     local p
     for p in "$@"; do

@@ -94,6 +94,7 @@
     // Para las pruebas y las medidas: el mismo camino que sigue el botón Calcular.
     window.Dalverin = {
         separador: SEPARADOR,
+        nucleo,
         listo: nucleo.then(() => true),
         calcular: async (hoja, separador = SEPARADOR) => (await nucleo).calcular(hoja, separador),
         hojaVacia: HojaVacia,

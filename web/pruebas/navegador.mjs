@@ -6,7 +6,7 @@ import path from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
 
 export const RAIZ = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
-export const PAGINA = process.env.DALVERIN_PAGINA ?? path.join(RAIZ, "build/web/dalverin.html");
+export const PAGINA = process.env.DALVERIN_PAGINA ?? path.join(RAIZ, "build/web/sitio/dalverin.html");
 export const URL_PAGINA = pathToFileURL(PAGINA).href;
 
 // Las máquinas de prueba corren como root y sin red: sin sandbox y sin nada que salga afuera.
