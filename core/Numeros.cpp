@@ -1,6 +1,7 @@
 #include "Numeros.h"
 
 #include <fast_float/fast_float.h>
+#include <fmt/compile.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -107,7 +108,9 @@ template <typename Real> std::string FormaGeneral(Real valor, int cifras, const 
     if (!std::isfinite(valor))
         return NoFinito(valor);
     fmt::memory_buffer texto;
-    fmt::format_to(std::back_inserter(texto), "{:.{}G}", valor, cifras);
+    // El formato se arma al compilar: leerlo en cada conversión se notaba en el cálculo, sobre
+    // todo en WebAssembly.
+    fmt::format_to(std::back_inserter(texto), FMT_COMPILE("{:.{}G}"), valor, cifras);
     const std::string_view escrito(texto.data(), texto.size());
     const auto punto = escrito.find('.');
     if (punto == std::string_view::npos || formato.Separador() == ".")

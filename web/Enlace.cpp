@@ -1,7 +1,7 @@
 // El enlace entre la página y el núcleo: una sola llamada, dalverin_calcular. Entran la hoja
-// y el separador decimal; salen, en JSON, los diecinueve textos, BorrarVisible, los avisos en
-// orden y, por cada aviso, la hoja tal como estaba al darlo. La página no calcula nada: solo
-// muestra lo que sale de aquí.
+// y el separador decimal; salen los diecinueve textos, BorrarVisible, los avisos en orden y,
+// por cada aviso, la hoja tal como estaba al darlo. La página no calcula nada: solo muestra
+// lo que sale de aquí.
 
 #include "Aviso.h"
 #include "Calculo.h"
@@ -35,41 +35,31 @@ private:
     const HojaTrafo& hoja_;
 };
 
-// Los trechos sin nada que escapar se copian de una vez: esta escritura pesa en el tiempo
-// de cada cálculo tanto como el cálculo mismo.
-void AgregarCadena(std::string& json, std::string_view texto) {
-    constexpr char cifras[] = "0123456789abcdef";
-    json += '"';
-    std::size_t desde = 0;
-    for (std::size_t k = 0; k < texto.size(); ++k) {
-        const auto u = static_cast<unsigned char>(texto[k]);
-        if (u >= 0x20 && u != '"' && u != '\\')
-            continue;
-        json.append(texto.substr(desde, k - desde));
-        desde = k + 1;
-        if (u >= 0x20) {
-            json += '\\';
-            json += texto[k];
-        } else {
-            // Un texto pegado en una caja puede traer cualquier control, también un NUL.
-            json += "\\u00";
-            json += cifras[u >> 4];
-            json += cifras[u & 0xf];
+// La respuesta es un solo texto UTF-8 de piezas separadas por NUL, que la página decodifica
+// de una vez y corta; es bastante más liviano que JSON, y esta ida y vuelta pesa en el tiempo
+// de cada cálculo tanto como el cálculo mismo. Un NUL o un \x01 dentro de un texto (uno pegado
+// en una caja puede traer cualquier cosa) se escribe como \x01 seguido de '0' o '1'.
+void AgregarPieza(std::string& salida, std::string_view texto) {
+    if (texto.find_first_of(std::string_view("\0\1", 2)) == std::string_view::npos) {
+        salida.append(texto);
+    } else {
+        for (const char c : texto) {
+            if (c == '\0' || c == '\1') {
+                salida += '\1';
+                salida += c == '\0' ? '0' : '1';
+            } else {
+                salida += c;
+            }
         }
     }
-    json.append(texto.substr(desde));
-    json += '"';
+    salida += '\0';
 }
 
-void AgregarHoja(std::string& json, const HojaTrafo& hoja) {
-    json += '{';
-    for (const CampoHoja& c : CamposHoja) {
-        AgregarCadena(json, c.Nombre);
-        json += ':';
-        AgregarCadena(json, hoja.*c.Campo);
-        json += ',';
-    }
-    json += hoja.BorrarVisible ? "\"BorrarVisible\":true}" : "\"BorrarVisible\":false}";
+// BorrarVisible ("1" o "0") y los diecinueve textos en el orden de CamposHoja.
+void AgregarHoja(std::string& salida, const HojaTrafo& hoja) {
+    AgregarPieza(salida, hoja.BorrarVisible ? "1" : "0");
+    for (const CampoHoja& c : CamposHoja)
+        AgregarPieza(salida, hoja.*c.Campo);
 }
 
 struct Respuesta {
@@ -87,7 +77,7 @@ struct Respuesta {
 // enseguida, en el mismo hilo.
 extern "C" EMSCRIPTEN_KEEPALIVE const Respuesta*
 dalverin_calcular(const char* textos, const std::uint32_t* longitudes, bool borrarVisible) {
-    static std::string json;
+    static std::string salida;
     static Respuesta respuesta;
 
     HojaTrafo hoja;
@@ -105,22 +95,14 @@ dalverin_calcular(const char* textos, const std::uint32_t* longitudes, bool borr
     AvisoConHoja aviso(hoja);
     Calcular(hoja, aviso, formato);
 
-    json.clear();
-    json += "{\"hoja\":";
-    AgregarHoja(json, hoja);
-    json += ",\"avisos\":[";
-    for (std::size_t k = 0; k < aviso.avisos.size(); ++k) {
-        if (k > 0)
-            json += ',';
-        AgregarCadena(json, aviso.avisos[k].texto);
+    // La hoja, la cantidad de avisos y cada aviso con la hoja de ese momento.
+    salida.clear();
+    AgregarHoja(salida, hoja);
+    AgregarPieza(salida, std::to_string(aviso.avisos.size()));
+    for (const AvisoConHoja::Anotado& a : aviso.avisos) {
+        AgregarPieza(salida, a.texto);
+        AgregarHoja(salida, a.hoja);
     }
-    json += "],\"hojasAlAvisar\":[";
-    for (std::size_t k = 0; k < aviso.avisos.size(); ++k) {
-        if (k > 0)
-            json += ',';
-        AgregarHoja(json, aviso.avisos[k].hoja);
-    }
-    json += "]}";
-    respuesta = {json.data(), static_cast<std::uint32_t>(json.size())};
+    respuesta = {salida.data(), static_cast<std::uint32_t>(salida.size())};
     return &respuesta;
 }

@@ -3,7 +3,7 @@
 // los mismos archivos. La plantilla pone el resto: estilo, guion de la página y núcleo.
 //
 // Uso: generar_pagina <salida.html> <carpeta web/pagina> <carpeta resources> <Form2.txt>
-//                     <núcleo.js>
+//                     <núcleo.js> <núcleo.wasm.gz>
 
 #include "HojaTrafo.h"
 #include "TablaForm1.h"
@@ -115,8 +115,6 @@ std::string Form1() {
         for (const Etiqueta& e : Etiquetas)
             if (e.Describe == c.Campo && e.Ayuda != nullptr)
                 html += Atributo("aria-description", e.Ayuda);
-        if (c.Tabulacion == Cajas.front().Tabulacion)
-            html += " autofocus";
         enfocables[c.Tabulacion] = html + " autocomplete=\"off\" spellcheck=\"false\">\n";
     }
     std::string html;
@@ -272,26 +270,28 @@ void Reemplazar(std::string& plantilla, std::string_view marca, const std::strin
         plantilla.replace(donde, hueco.size(), contenido);
 }
 
-// Un guion dentro de <script> no puede contener su cierre.
-const std::string& SinCierreDeGuion(const std::string& guion, const std::string& origen) {
+// Dentro de <script> no puede aparecer su cierre, ni "<!--", que cambia cómo lo lee el
+// analizador de HTML.
+const std::string& ComoGuion(const std::string& guion, const std::string& origen) {
     std::string minusculas = guion;
     std::transform(minusculas.begin(), minusculas.end(), minusculas.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (minusculas.find("</script") != std::string::npos)
-        Fallar(origen + " contiene </script");
+    if (minusculas.find("</script") != std::string::npos ||
+        minusculas.find("<!--") != std::string::npos)
+        Fallar(origen + " no puede ir dentro de <script>");
     return guion;
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 6) {
+    if (argc != 7) {
         std::fprintf(stderr, "Uso: generar_pagina <salida.html> <carpeta de la página> "
-                             "<carpeta resources> <Form2.txt> <núcleo.js>\n");
+                             "<carpeta resources> <Form2.txt> <núcleo.js> <núcleo.wasm.gz>\n");
         return 2;
     }
     const std::string salida = argv[1], pagina = argv[2], recursos = argv[3], listado = argv[4],
-                      nucleo = argv[5];
+                      nucleo = argv[5], wasm = argv[6];
     {
         std::string html = Leer(pagina + "/plantilla.html");
         const std::string ayuda = recursos + "/ayuda/";
@@ -309,9 +309,9 @@ int main(int argc, char* argv[]) {
                 VentanaDeTexto(TablaTextos::Form3, Leer(ayuda + TablaTextos::Form3.Archivo)) +
                 AutordelTrafo(Leer(recursos + "/autor.svg")));
         Reemplazar(html, "DATOS", DatosDeLaPagina());
-        Reemplazar(html, "NUCLEO", SinCierreDeGuion(Leer(nucleo), nucleo));
-        Reemplazar(html, "PAGINA",
-                   SinCierreDeGuion(Leer(pagina + "/pagina.js"), pagina + "/pagina.js"));
+        Reemplazar(html, "NUCLEO", ComoGuion(Leer(nucleo), nucleo));
+        Reemplazar(html, "WASM", Base64(Leer(wasm)));
+        Reemplazar(html, "PAGINA", ComoGuion(Leer(pagina + "/pagina.js"), pagina + "/pagina.js"));
         std::ofstream archivo(salida, std::ios::binary);
         archivo << html;
         if (!archivo.flush())

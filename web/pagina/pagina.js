@@ -5,25 +5,65 @@
     const CAMPOS = JSON.parse(document.getElementById("datos").textContent).campos;
 
     // El separador decimal sale del idioma del navegador, como en el escritorio sale de la
-    // configuración regional: "," para es-ES, "." para es-MX o en.
-    const SEPARADOR = (() => {
-        try {
-            const parte = new Intl.NumberFormat(navigator.language)
-                .formatToParts(1.5)
-                .find((p) => p.type === "decimal");
-            return parte ? parte.value : ".";
-        } catch {
-            return ".";
+    // configuración regional: "," para es-ES, "." para es-MX o en. Se averigua después de la
+    // primera pintura: preparar Intl lleva decenas de milisegundos.
+    let separador = null;
+    function Separador() {
+        if (separador === null) {
+            try {
+                const parte = new Intl.NumberFormat(navigator.language).formatToParts(1.5).find((p) => p.type === "decimal");
+                separador = parte ? parte.value : ".";
+            } catch {
+                separador = ".";
+            }
         }
-    })();
+        return separador;
+    }
 
-    // El núcleo se arma después de la primera pintura: la ventana se ve antes.
-    const nucleo = new Promise((listo, fallo) => {
-        requestAnimationFrame(() => setTimeout(() => CrearNucleo().then(listo, fallo), 0));
-    }).then((m) => new Enlace(m));
+    // El núcleo se arma después de la primera pintura: la ventana se ve antes. Su guion y su
+    // WebAssembly, comprimido con gzip, vienen en la página misma, en bloques que el navegador
+    // no ejecuta al cargar.
+    let nucleo = null;
+    function Nucleo() {
+        nucleo ??= (async () => {
+            const guion = document.createElement("script");
+            guion.textContent = document.getElementById("nucleo").textContent;
+            document.head.appendChild(guion);
+            const base64 = atob(document.getElementById("nucleo-wasm").textContent);
+            const comprimido = new Uint8Array(base64.length);
+            for (let k = 0; k < base64.length; k++) comprimido[k] = base64.charCodeAt(k);
+            const flujo = new Blob([comprimido]).stream().pipeThrough(new DecompressionStream("gzip"));
+            const wasm = new Uint8Array(await new Response(flujo).arrayBuffer());
+            return new Enlace(await CrearNucleo({ wasmBinary: wasm }));
+        })();
+        return nucleo;
+    }
+    // Lo que cuesta se hace cuando la ventana ya se vio: la primera pintura queda registrada
+    // recién cuando el hilo principal se desocupa. Si el navegador no la informa, al rato.
+    let preparado;
+    const preparacion = new Promise((listo) => (preparado = listo));
+    function Preparar() {
+        if (nucleo) return;
+        // El foco empieza en la frecuencia; se pone aquí y no con autofocus, que atrasa la
+        // primera pintura. Si el usuario ya eligió otra caja, se queda donde está.
+        if (document.activeElement === document.body) cajas.Frecuencia.focus();
+        Separador();
+        Nucleo();
+        preparado();
+    }
+    if (window.PerformanceObserver && PerformanceObserver.supportedEntryTypes?.includes("paint")) {
+        new PerformanceObserver((lista, observador) => {
+            if (lista.getEntriesByName("first-contentful-paint").length) {
+                observador.disconnect();
+                setTimeout(Preparar, 0);
+            }
+        }).observe({ type: "paint", buffered: true });
+    }
+    setTimeout(Preparar, 1000);
 
     // Pasa la hoja al núcleo y la trae de vuelta. Los textos van en UTF-8, uno tras otro, con
-    // sus longitudes aparte: un texto pegado puede traer cualquier carácter.
+    // sus longitudes aparte: un texto pegado puede traer cualquier carácter. Vuelven en un solo
+    // texto de piezas separadas por NUL (Enlace.cpp dice cómo).
     class Enlace {
         constructor(modulo) {
             this.m = modulo;
@@ -33,26 +73,41 @@
         }
 
         calcular(hoja, separador) {
-            const textos = CAMPOS.map((c) => hoja[c]).concat(separador);
-            let maximo = 0;
-            for (const t of textos) maximo += 3 * t.length;
+            let maximo = 3 * separador.length;
+            for (const c of CAMPOS) maximo += 3 * hoja[c].length;
             if (maximo > this.capacidad) {
                 if (this.textos) this.m._free(this.textos);
                 this.capacidad = Math.max(maximo, 1024);
                 this.textos = this.m._malloc(this.capacidad);
             }
-            // El módulo puede cambiar su memoria al crecer: se toman las vistas de nuevo.
+            // El módulo puede cambiar su memoria al crecer: las vistas se toman de nuevo.
             const bytes = this.m.HEAPU8;
+            const longitudes = this.m.HEAPU32;
+            const base = this.longitudes >> 2;
             let fin = this.textos;
-            textos.forEach((t, k) => {
+            for (let k = 0; k <= CAMPOS.length; k++) {
                 const inicio = fin;
-                fin = EscribirUtf8(t, bytes, fin);
-                this.m.HEAPU32[(this.longitudes >> 2) + k] = fin - inicio;
-            });
+                fin = EscribirUtf8(k < CAMPOS.length ? hoja[CAMPOS[k]] : separador, bytes, fin);
+                longitudes[base + k] = fin - inicio;
+            }
             const r = this.m._dalverin_calcular(this.textos, this.longitudes, hoja.BorrarVisible) >> 2;
             const inicio = this.m.HEAPU32[r];
-            const largo = this.m.HEAPU32[r + 1];
-            return JSON.parse(Decodificador.decode(this.m.HEAPU8.subarray(inicio, inicio + largo)));
+            const texto = Decodificador.decode(this.m.HEAPU8.subarray(inicio, inicio + this.m.HEAPU32[r + 1]));
+            let piezas = texto.split("\0");
+            if (texto.includes("\x01"))
+                piezas = piezas.map((p) => p.replace(/\x01([01])/g, (_, c) => (c === "0" ? "\0" : "\x01")));
+            let k = 0;
+            const LeerHoja = () => {
+                const h = { BorrarVisible: piezas[k++] === "1" };
+                for (const c of CAMPOS) h[c] = piezas[k++];
+                return h;
+            };
+            const respuesta = { hoja: LeerHoja(), avisos: [], hojasAlAvisar: [] };
+            for (let n = Number(piezas[k++]); n > 0; n--) {
+                respuesta.avisos.push(piezas[k++]);
+                respuesta.hojasAlAvisar.push(LeerHoja());
+            }
+            return respuesta;
         }
     }
 
@@ -93,10 +148,17 @@
 
     // Para las pruebas y las medidas: el mismo camino que sigue el botón Calcular.
     window.Dalverin = {
-        separador: SEPARADOR,
-        nucleo,
-        listo: nucleo.then(() => true),
-        calcular: async (hoja, separador = SEPARADOR) => (await nucleo).calcular(hoja, separador),
+        get separador() {
+            return Separador();
+        },
+        get nucleo() {
+            return Nucleo();
+        },
+        // La página quedó lista: foco en la frecuencia y núcleo armado.
+        get listo() {
+            return preparacion.then(Nucleo).then(() => true);
+        },
+        calcular: async (hoja, sep = Separador()) => (await Nucleo()).calcular(hoja, sep),
         hojaVacia: HojaVacia,
     };
 
