@@ -51,8 +51,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://example.org/dalverin")
-# Las dependencias las calcula dpkg-shlibdeps a partir de los binarios.
+# Las dependencias las calcula dpkg-shlibdeps a partir de los binarios. El dibujo de la
+# ventana del autor lo lee el complemento de SVG, que se carga al abrirla: ningún binario
+# enlaza Qt Svg, así que va a mano.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
 # Las traducciones de Qt no son una biblioteca: sin ellas los botones de Qt salen en inglés.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_STRIP_FILES ON)

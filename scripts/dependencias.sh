@@ -1,6 +1,6 @@
 # Instala con apt-get los paquetes de Debian que falten. Se usa con "source".
 
-PAQUETES_BASE=(cmake g++ make libfmt-dev libfast-float-dev qt6-base-dev qt6-svg-dev qt6-translations-l10n libxcb1-dev libgtest-dev
+PAQUETES_BASE=(cmake g++ make libfmt-dev libfast-float-dev qt6-base-dev libqt6svg6 qt6-translations-l10n fonts-liberation2 libxcb1-dev libgtest-dev
     libbenchmark-dev xvfb xauth desktop-file-utils appstream dpkg-dev lintian
     binutils-mingw-w64-x86-64 gcc-mingw-w64-x86-64 mingw-w64-x86-64-dev)
 

@@ -80,7 +80,28 @@ void SinBotonEnLaBarra(QWidget&) {}
 
 } // namespace
 
-QIcon IconoDeLaAplicacion() { return QIcon(QStringLiteral(":/dalverin/dalverin.ico")); }
+QIcon IconoDeLaAplicacion() {
+    // Las imágenes de 32 bits del icono, en PNG: QtGui las lee sin complementos, y el arranque
+    // no carga los lectores de ICO ni de SVG solo por el icono.
+    QIcon icono;
+    for (const int lado : {16, 32, 48})
+        icono.addFile(QStringLiteral(":/dalverin/iconos/%1.png").arg(lado), QSize(lado, lado));
+    return icono;
+}
+
+QFont LetraDeLasVentanas() {
+    QFont letra;
+    // Liberation Sans y Arimo tienen las medidas de Arial, que en Windows está siempre.
+    letra.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                       QStringLiteral("Arial"), QStringLiteral("Helvetica")});
+    letra.setStyleHint(QFont::SansSerif);
+    letra.setPointSizeF(8);
+    letra.setWeight(QFont::Normal);
+    letra.setStyle(QFont::StyleNormal);
+    letra.setUnderline(false);
+    letra.setStrikeOut(false);
+    return letra;
+}
 
 void Centrar(QWidget& ventana) {
     const QScreen* pantalla = QGuiApplication::primaryScreen();
@@ -93,6 +114,7 @@ void Centrar(QWidget& ventana) {
 VentanaSecundaria::VentanaSecundaria(const Forma& forma)
     : QWidget(nullptr, Banderas(forma.MarcoVentana)), barra_(forma.BarraDeTareas) {
     setAttribute(Qt::WA_DeleteOnClose);
+    setFont(LetraDeLasVentanas());
     setWindowTitle(forma.Titulo);
     if (forma.MarcoVentana == Marco::Fijo)
         setFixedSize(EnPixeles(forma.Cliente));

@@ -109,13 +109,13 @@ TEST_P(Disposicion, CadaLeyendaCabeEnSuControl) {
     for (QWidget* control : Controles()) {
         const std::string nombre = control->objectName().toStdString();
         const QFontMetrics medidas = control->fontMetrics();
-        if (auto* etiqueta = qobject_cast<QLabel*>(control); etiqueta && !etiqueta->text().isEmpty()) {
+        if (auto* etiqueta = qobject_cast<QLabel*>(control);
+            etiqueta && !etiqueta->text().isEmpty()) {
             const QRect zona = etiqueta->contentsRect();
             const QStringList renglones = etiqueta->text().split('\n');
             for (const QString& renglon : renglones)
                 EXPECT_LE(medidas.horizontalAdvance(renglon), zona.width())
-                    << nombre << ": \"" << renglon.toStdString() << "\" no cabe en "
-                    << Texto(zona);
+                    << nombre << ": \"" << renglon.toStdString() << "\" no cabe en " << Texto(zona);
             EXPECT_LE((renglones.size() - 1) * medidas.lineSpacing() + medidas.height(),
                       zona.height())
                 << nombre << " en " << Texto(zona);
@@ -150,9 +150,9 @@ TEST_P(Disposicion, NingunaEtiquetaPisaOtroControl) {
         for (const QWidget* otro : controles)
             if (otro != control) {
                 EXPECT_FALSE(control->geometry().intersects(otro->geometry()))
-                    << control->objectName().toStdString() << " en "
-                    << Texto(control->geometry()) << " pisa a "
-                    << otro->objectName().toStdString() << " en " << Texto(otro->geometry());
+                    << control->objectName().toStdString() << " en " << Texto(control->geometry())
+                    << " pisa a " << otro->objectName().toStdString() << " en "
+                    << Texto(otro->geometry());
             }
     }
 }
@@ -179,7 +179,7 @@ TEST_P(Disposicion, LaVentanaConservaSuLetraDeOchoPuntos) {
 std::string NombreDelCaso(const testing::TestParamInfo<Caso>& info) {
     return std::string(std::get<0>(info.param).nombre) +
            (std::get<1>(info.param) == LetraDelEscritorio::DeTrecePuntos ? "_13pt"
-                                                                       : "_del_arranque");
+                                                                         : "_del_arranque");
 }
 
 INSTANTIATE_TEST_SUITE_P(Ventanas, Disposicion,
