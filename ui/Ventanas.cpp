@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QImageReader>
+#include <QPixmap>
 #include <QScreen>
 #include <QStyle>
 #include <QWindow>
@@ -81,11 +83,15 @@ void SinBotonEnLaBarra(QWidget&) {}
 } // namespace
 
 QIcon IconoDeLaAplicacion() {
-    // Las imágenes de 32 bits del icono, en PNG: QtGui las lee sin complementos, y el arranque
-    // no carga los lectores de ICO ni de SVG solo por el icono.
+    // Las imágenes de 32 bits del icono, en PNG, que QtGui lee sin complementos. Con la
+    // detección del formato, QImageReader carga antes cada complemento de imagen (SVG, GIF,
+    // ICO, JPEG) para preguntarle si lee PNG: el formato va dicho y la detección, apagada.
     QIcon icono;
-    for (const int lado : {16, 32, 48})
-        icono.addFile(QStringLiteral(":/dalverin/iconos/%1.png").arg(lado), QSize(lado, lado));
+    for (const int lado : {16, 32, 48}) {
+        QImageReader lector(QStringLiteral(":/dalverin/iconos/%1.png").arg(lado), "png");
+        lector.setAutoDetectImageFormat(false);
+        icono.addPixmap(QPixmap::fromImage(lector.read()));
+    }
     return icono;
 }
 

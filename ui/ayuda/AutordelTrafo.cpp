@@ -44,7 +44,8 @@ QFont Letra(double puntos) {
 // El dibujo, leído por el complemento de SVG de Qt, que se carga recién aquí: el arranque no
 // paga por él. Se dibuja para los píxeles reales de la pantalla, sobre blanco.
 QPixmap Dibujo(QSize tamano, qreal escala) {
-    QImageReader lector(QStringLiteral(":/dalverin/autor.svg"));
+    QImageReader lector(QStringLiteral(":/dalverin/autor.svg"), "svg");
+    lector.setAutoDetectImageFormat(false);
     lector.setScaledSize(tamano * escala);
     QPixmap imagen(tamano * escala);
     imagen.fill(Qt::white);
