@@ -13,7 +13,8 @@
 
 namespace {
 
-// Colores 9 (azul claro) y 13 (magenta claro) de la paleta clásica de 16 colores.
+// Azul y magenta puros: el enlace se distingue del texto negro que lo rodea, y el enlace
+// bajo el puntero, del otro.
 const QColor ColorDeEnlace(0, 0, 255);
 const QColor ColorResaltado(255, 0, 255);
 

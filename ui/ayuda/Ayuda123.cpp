@@ -20,6 +20,7 @@ Ayuda123::Ayuda123()
         {"Formulas", "Fórmulas", {1800, 240, 1320, 500}, &Ayuda123::Formulas_Click},
         {"Significado", "Significado", {120, 240, 1320, 500}, &Ayuda123::Significado_Click},
         {"Salir", "Salir", {2280, 960, 855, 500}, &Ayuda123::Salir_Click},
+        // "Programaión", sin la c, es la leyenda de siempre: no es una errata que corregir.
         {"Código", "Código de Programaión", {120, 960, 1935, 500}, &Ayuda123::Código_Click},
     };
     QPushButton* anterior = nullptr;
