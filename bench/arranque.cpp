@@ -48,8 +48,7 @@ int main(int argc, char* argv[]) {
     QApplication aplicacion(argc, argv);
     PrimeraPintura filtro;
 #if defined(ARRANQUE_FORM1)
-    PrepararAplicacion(aplicacion);
-    QWidget* ventana = &MostrarVentanaPrincipal();
+    QWidget* ventana = &MostrarVentanaPrincipal(PrepararAplicacion(aplicacion));
 #else
     auto* ventana = new QWidget;
     ventana->resize(600, 260);

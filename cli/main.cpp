@@ -4,20 +4,21 @@
 #include "Calculo.h"
 #include "HojaTrafo.h"
 #include "Numeros.h"
+#include "QtTexto.h"
+#include "Regional.h"
+#include "TablaForm1.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QStringList>
-#include <QTranslator>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -28,16 +29,6 @@
 namespace {
 
 enum Salida { SinAvisos = 0, ConAvisos = 1, UsoIncorrecto = 2, SalidaFallida = 3 };
-
-class AvisoRecogido : public Aviso {
-public:
-    void Mostrar(std::string_view texto) override { textos.emplace_back(texto); }
-    std::vector<std::string> textos;
-};
-
-QString Q(std::string_view texto) {
-    return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
-}
 
 // El primer error al escribir en cada salida. Un disco lleno se nota recién al vaciar el búfer
 // y algunos errores solo al cerrar, así que Terminar revisa también esos dos momentos.
@@ -103,25 +94,30 @@ bool PareceNegativo(const QString& argumento) {
     return argumento.size() > cifra && argumento[0] == '-' && argumento[cifra].isDigit();
 }
 
-// Las filas de la ventana principal, de arriba abajo.
-const std::vector<std::vector<std::string_view>> FilasDeLaHoja{
-    {"Frecuencia", "Tension1", "Tension2", "Corriente2"},
-    {"Potencia", "Seccion", "Lado"},
-    {"Nºesp1", "Corriente1", "Seccion1", "SeccionNormalizada1"},
-    {"Nºesp2", "Corrientedato", "Seccion2", "SeccionNormalizada2"},
-    {"DText1", "AWG1Text"},
-    {"DText2", "AWG2Text"},
-};
+// Los campos como los muestra la ventana principal: por renglones de arriba abajo y, en
+// cada uno, de izquierda a derecha.
+std::vector<std::vector<const CampoHoja*>> FilasDeLaVentana() {
+    std::map<int, std::map<int, const CampoHoja*>> porLugar;
+    for (const TablaForm1::Caja& c : TablaForm1::Cajas)
+        porLugar[c.Lugar.y][c.Lugar.x] = &CampoDe(c.Campo);
+    std::vector<std::vector<const CampoHoja*>> filas;
+    for (const auto& [y, fila] : porLugar) {
+        filas.emplace_back();
+        for (const auto& [x, campo] : fila)
+            filas.back().push_back(campo);
+    }
+    return filas;
+}
 
 // Cada columna es tan ancha como su celda más larga, y entre dos columnas quedan al menos dos
 // blancos, así que un valor largo nunca se pega al siguiente.
 QString HojaParaPersonas(const HojaTrafo& hoja) {
     std::vector<std::vector<QString>> celdas;
     std::vector<qsizetype> anchos;
-    for (const auto& fila : FilasDeLaHoja) {
+    for (const auto& fila : FilasDeLaVentana()) {
         std::vector<QString>& renglon = celdas.emplace_back();
-        for (const std::string_view nombre : fila) {
-            const CampoHoja& c = *BuscarCampo(nombre);
+        for (const CampoHoja* campo : fila) {
+            const CampoHoja& c = *campo;
             // Los blancos alrededor de una entrada no cuentan para el cálculo; un tabulador o un
             // salto de renglón copiados con ella descuadrarían la tabla.
             QString celda = Q(c.Simbolo) + " : " + Q(hoja.*c.Campo).simplified();
@@ -164,11 +160,7 @@ int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName("dalverin-calc");
     QCoreApplication::setApplicationVersion(DALVERIN_VERSION);
-    // La ayuda de Qt, en castellano como todo el programa.
-    QTranslator traductor;
-    if (traductor.load(QLocale(QLocale::Spanish), "qtbase", "_",
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&traductor);
+    const Formato formato = PrepararRegional(app);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -220,15 +212,11 @@ int main(int argc, char* argv[]) {
         return usoIncorrecto(
             QString("Se esperaban 4 valores (F V1 V2 I2) y se dieron %1.").arg(valores.size()));
 
-    FijarSeparadorDecimal(QLocale::system().decimalPoint().toStdString());
-
     HojaTrafo hoja;
-    hoja.Frecuencia = valores[0].toStdString();
-    hoja.Tension1 = valores[1].toStdString();
-    hoja.Tension2 = valores[2].toStdString();
-    hoja.Corriente2 = valores[3].toStdString();
-    AvisoRecogido avisos;
-    Calcular(hoja, avisos);
+    for (std::size_t k = 0; k < CamposDeDatos.size(); ++k)
+        hoja.*CamposDeDatos[k] = valores[static_cast<qsizetype>(k)].toStdString();
+    AvisoAnotado avisos;
+    Calcular(hoja, avisos, formato);
 
     if (parser.isSet(json)) {
         Escribir(stdout, HojaEnJson(hoja, avisos.textos));

@@ -10,7 +10,7 @@
 
 namespace {
 
-using Campo = std::string HojaTrafo::*;
+using Campo = CampoDeHoja;
 
 struct Entradas {
     float f, v1, v2, i2;
@@ -18,30 +18,32 @@ struct Entradas {
 
 enum class Densidad { DosYMedio, Tres, Ninguna };
 
-// Escribe resultados en la hoja y los vuelve a leer de su texto, como exige el cálculo: cada
-// paso usa las cifras que quedaron escritas, no el número calculado. Recuerda si algún valor
-// escrito dejó de ser finito.
+// Escribe resultados en la hoja y los vuelve a leer de su texto: cada paso usa las cifras
+// que el usuario ve escritas, no el número calculado, para que sus resultados se puedan
+// rehacer a mano desde la ventana. Recuerda si algún valor escrito dejó de ser finito.
 class Escritor {
 public:
-    explicit Escritor(HojaTrafo& hoja) : hoja_(hoja) {}
+    Escritor(HojaTrafo& hoja, const Formato& formato) : hoja_(hoja), formato_(formato) {}
 
     void En32(Campo campo, double valor) {
         const float estrechado = Estrechar(valor);
         finito_ = finito_ && std::isfinite(estrechado);
-        hoja_.*campo = Real32ATexto(estrechado);
+        hoja_.*campo = Real32ATexto(estrechado, formato_);
     }
     void En64(Campo campo, double valor) {
         finito_ = finito_ && std::isfinite(valor);
-        hoja_.*campo = Real64ATexto(valor);
+        hoja_.*campo = Real64ATexto(valor, formato_);
     }
     double Leer32(Campo campo) const {
-        return TextoAReal32(hoja_.*campo).value_or(std::numeric_limits<double>::quiet_NaN());
+        return TextoAReal32(hoja_.*campo, formato_)
+            .value_or(std::numeric_limits<double>::quiet_NaN());
     }
     void Vaciar(Campo campo) { (hoja_.*campo).clear(); }
     bool TodoFinito() const { return finito_; }
 
 private:
     HojaTrafo& hoja_;
+    const Formato& formato_;
     bool finito_ = true;
 };
 
@@ -97,18 +99,13 @@ bool EntradasCalculables(const Entradas& e) {
     return static_cast<double>(e.v2) * e.i2 >= 0;
 }
 
-// Los campos que escriben las fórmulas y las densidades.
-constexpr std::array<Campo, 9> CamposCalculados{
-    &HojaTrafo::Seccion,       &HojaTrafo::Lado,     &HojaTrafo::Corriente1,
-    &HojaTrafo::Nºesp1,        &HojaTrafo::Nºesp2,   &HojaTrafo::Potencia,
-    &HojaTrafo::Corrientedato, &HojaTrafo::Seccion1, &HojaTrafo::Seccion2};
-
 // Los resultados se preparan aparte y solo pasan a la hoja si todos son finitos. Entre estas
 // escrituras no hay ningún aviso, así que nadie ve la diferencia.
-bool PrepararResultados(const Entradas& e, Densidad densidad, HojaTrafo& resultados) {
+bool PrepararResultados(const Entradas& e, Densidad densidad, const Formato& formato,
+                        HojaTrafo& resultados) {
     if (!EntradasCalculables(e))
         return false;
-    Escritor w(resultados);
+    Escritor w(resultados, formato);
     EscribirFormulas(w, e);
     EscribirSeccionesDeAlambre(w, e.i2, densidad);
     return w.TodoFinito();
@@ -116,11 +113,8 @@ bool PrepararResultados(const Entradas& e, Densidad densidad, HojaTrafo& resulta
 
 } // namespace
 
-void Calcular(HojaTrafo& hoja, Aviso& aviso) {
-    const std::array<Campo, 4> entradas{&HojaTrafo::Frecuencia, &HojaTrafo::Tension1,
-                                        &HojaTrafo::Tension2, &HojaTrafo::Corriente2};
-
-    for (const Campo c : entradas) {
+void Calcular(HojaTrafo& hoja, Aviso& aviso, const Formato& formato) {
+    for (const Campo c : CamposDeDatos) {
         if ((hoja.*c).empty()) {
             aviso.Mostrar(MensajeCajasVacias);
             return;
@@ -128,10 +122,10 @@ void Calcular(HojaTrafo& hoja, Aviso& aviso) {
     }
 
     bool algunaNula = false;
-    for (const Campo c : entradas) {
-        const auto valor = TextoAReal64(hoja.*c);
+    for (const Campo c : CamposDeDatos) {
+        const auto valor = TextoAReal64(hoja.*c, formato);
         if (!valor) {
-            aviso.Mostrar(MensajeNoNumerico(SeparadorDecimal()));
+            aviso.Mostrar(MensajeNoNumerico(formato.Separador()));
             return;
         }
         algunaNula = algunaNula || *valor == 0;
@@ -143,8 +137,9 @@ void Calcular(HojaTrafo& hoja, Aviso& aviso) {
     }
 
     // Un texto que se lee en 64 bits también se lee en 32: la gramática es la misma.
-    const Entradas e{*TextoAReal32(hoja.Frecuencia), *TextoAReal32(hoja.Tension1),
-                     *TextoAReal32(hoja.Tension2), *TextoAReal32(hoja.Corriente2)};
+    const Entradas e{*TextoAReal32(hoja.Frecuencia, formato), *TextoAReal32(hoja.Tension1, formato),
+                     *TextoAReal32(hoja.Tension2, formato),
+                     *TextoAReal32(hoja.Corriente2, formato)};
     if (Estrechar(static_cast<double>(e.v2) * e.i2) > 400) {
         aviso.Mostrar(MensajePotenciaExcedida);
         return;
@@ -152,16 +147,16 @@ void Calcular(HojaTrafo& hoja, Aviso& aviso) {
 
     const Densidad densidad = ElegirDensidad(e.i2);
     HojaTrafo resultados;
-    if (!PrepararResultados(e, densidad, resultados)) {
+    if (!PrepararResultados(e, densidad, formato, resultados)) {
         aviso.Mostrar(MensajeFueraDeRango);
         return;
     }
     hoja.BorrarVisible = true;
-    for (const Campo c : CamposCalculados)
+    for (const Campo c : CamposDeFormulas)
         hoja.*c = std::move(resultados.*c);
 
     if (densidad == Densidad::Ninguna)
         aviso.Mostrar(MensajePotenciaExcedida);
-    BuscarCalibre(hoja, Bobinado::Primario, aviso);
-    BuscarCalibre(hoja, Bobinado::Secundario, aviso);
+    BuscarCalibre(hoja, Bobinado::Primario, aviso, formato);
+    BuscarCalibre(hoja, Bobinado::Secundario, aviso, formato);
 }

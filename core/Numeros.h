@@ -4,23 +4,36 @@
 #include <string>
 #include <string_view>
 
-// El separador decimal viene de la configuración regional del usuario, que el programa lee
-// una vez al arrancar; mientras nadie lo fije vale ".". Devuelve false, sin cambiar nada, si
-// el texto no puede servir de separador (vacío, o con cifras, signos, 'e' o blancos).
-bool FijarSeparadorDecimal(std::string_view separador);
-const std::string& SeparadorDecimal();
+// Cómo se escriben los números para el usuario: hoy, solo el separador decimal de su
+// configuración regional. El programa lo lee una vez al arrancar y lo pasa a cada
+// conversión; el núcleo no guarda ninguno.
+class Formato {
+public:
+    Formato() = default; // separador "."
+
+    // nullopt si el texto no puede servir de separador (vacío, o con cifras, signos, 'e' o
+    // blancos).
+    static std::optional<Formato> ConSeparador(std::string_view separador);
+
+    const std::string& Separador() const { return separador_; }
+
+    bool operator==(const Formato&) const = default;
+
+private:
+    std::string separador_ = ".";
+};
 
 // Lectura: blancos al principio y al final no cuentan; lo demás debe ser un signo opcional,
-// cifras con a lo sumo un separador decimal (el vigente) y al menos una cifra, y un
-// exponente opcional (E o e, signo opcional, cifras). Cualquier otro texto no es un número.
-// El valor es el redondeo correcto del texto; fuera de rango da ±infinito o ±0.
-std::optional<float> TextoAReal32(std::string_view texto);
-std::optional<double> TextoAReal64(std::string_view texto);
+// cifras con a lo sumo un separador decimal y al menos una cifra, y un exponente opcional
+// (E o e, signo opcional, cifras). Cualquier otro texto no es un número. El valor es el
+// redondeo correcto del texto; fuera de rango da ±infinito o ±0.
+std::optional<float> TextoAReal32(std::string_view texto, const Formato& formato);
+std::optional<double> TextoAReal64(std::string_view texto, const Formato& formato);
 
 // Escritura en forma general, como "%.7G" y "%.15G" en la configuración "C", con el
-// separador vigente; el cero, también el negativo, se escribe "0".
-std::string Real32ATexto(float valor);
-std::string Real64ATexto(double valor);
+// separador del formato; el cero, también el negativo, se escribe "0".
+std::string Real32ATexto(float valor, const Formato& formato);
+std::string Real64ATexto(double valor, const Formato& formato);
 
 // Estrechamiento de 64 a 32 bits al valor más cercano (empate a par), también fuera del
 // rango de 32 bits, donde da ±infinito en vez de comportamiento indefinido.

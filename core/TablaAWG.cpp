@@ -6,10 +6,10 @@
 namespace {
 
 struct CamposBobinado {
-    std::string HojaTrafo::*Seccion;
-    std::string HojaTrafo::*SN;
-    std::string HojaTrafo::*D;
-    std::string HojaTrafo::*AWG;
+    CampoDeHoja Seccion;
+    CampoDeHoja SN;
+    CampoDeHoja D;
+    CampoDeHoja AWG;
 };
 
 CamposBobinado CamposDe(Bobinado bobinado) {
@@ -30,9 +30,9 @@ constexpr std::array<float, TablaAWG.size()> CotasEn32 = [] {
 
 } // namespace
 
-void BuscarCalibre(HojaTrafo& hoja, Bobinado bobinado, Aviso& aviso) {
+void BuscarCalibre(HojaTrafo& hoja, Bobinado bobinado, Aviso& aviso, const Formato& formato) {
     const CamposBobinado campos = CamposDe(bobinado);
-    if (const auto s = TextoAReal32(hoja.*campos.Seccion)) {
+    if (const auto s = TextoAReal32(hoja.*campos.Seccion, formato)) {
         // Sección y cotas se comparan en 32 bits: una sección escrita igual que el SN de una
         // fila cae en esa fila y no en la siguiente.
         float inferior = 0;

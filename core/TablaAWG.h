@@ -2,6 +2,7 @@
 
 #include "Aviso.h"
 #include "HojaTrafo.h"
+#include "Numeros.h"
 
 #include <array>
 #include <string_view>
@@ -52,4 +53,4 @@ enum class Bobinado { Primario, Secundario };
 
 // Busca la sección del bobinado en TablaAWG y escribe SN, D y AWG de la fila que la cubre;
 // si ninguna la cubre (o el texto no es un número) lo dice por Aviso y no toca nada.
-void BuscarCalibre(HojaTrafo& hoja, Bobinado bobinado, Aviso& aviso);
+void BuscarCalibre(HojaTrafo& hoja, Bobinado bobinado, Aviso& aviso, const Formato& formato);

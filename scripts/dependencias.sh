@@ -4,7 +4,8 @@
 # script que la usa.
 
 # Construir y arrancar el programa (run.sh).
-PAQUETES_PROGRAMA=(cmake g++ make qt6-base-dev qt6-svg-dev qt6-translations-l10n libxcb1-dev)
+PAQUETES_PROGRAMA=(cmake g++ make libfmt-dev libfast-float-dev qt6-base-dev qt6-svg-dev
+    qt6-translations-l10n libxcb1-dev)
 
 # Lo que test.sh usa además: GoogleTest; xvfb-run y xauth para las pruebas de X11; los
 # validadores de la entrada de escritorio y de AppStream; groff para las páginas de manual;
@@ -20,7 +21,7 @@ PAQUETES_MEDIDAS=(libbenchmark-dev xvfb xauth)
 
 # La compilación cruzada de scripts/windows.sh.
 PAQUETES_WINDOWS=(cmake g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
-    googletest)
+    googletest libfmt-dev libfast-float-dev)
 
 paquetes_que_faltan() {
     local p

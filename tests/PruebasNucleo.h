@@ -4,31 +4,19 @@
 #include "HojaTrafo.h"
 #include "Numeros.h"
 
+#include <array>
 #include <string>
 #include <string_view>
-#include <vector>
 
-// Guarda los avisos en orden, en vez de mostrarlos.
-class AvisoAnotado : public Aviso {
-public:
-    void Mostrar(std::string_view texto) override { textos.emplace_back(texto); }
-    std::vector<std::string> textos;
-};
+// El formato con ese separador; las pruebas solo usan separadores válidos.
+inline Formato ConSeparador(std::string_view separador) {
+    return Formato::ConSeparador(separador).value();
+}
 
-// Fija el separador decimal mientras dura la prueba y deja "." al terminar.
-class SeparadorFijado {
-public:
-    explicit SeparadorFijado(std::string_view separador) { FijarSeparadorDecimal(separador); }
-    ~SeparadorFijado() { FijarSeparadorDecimal("."); }
-    SeparadorFijado(const SeparadorFijado&) = delete;
-    SeparadorFijado& operator=(const SeparadorFijado&) = delete;
-};
-
-inline HojaTrafo HojaConEntradas(std::string f, std::string v1, std::string v2, std::string i2) {
+// Una hoja vacía con los cuatro datos, en el orden de CamposHoja (f, V1, V2, I2).
+inline HojaTrafo HojaConEntradas(std::array<std::string, CamposDeDatos.size()> datos) {
     HojaTrafo hoja;
-    hoja.Frecuencia = std::move(f);
-    hoja.Tension1 = std::move(v1);
-    hoja.Tension2 = std::move(v2);
-    hoja.Corriente2 = std::move(i2);
+    for (std::size_t k = 0; k < datos.size(); ++k)
+        hoja.*CamposDeDatos[k] = std::move(datos[k]);
     return hoja;
 }

@@ -3,6 +3,7 @@
 #include "Aplicacion.h"
 #include "Form1.h"
 #include "Numeros.h"
+#include "QtTexto.h"
 #include "Salirdeltrafo.h"
 #include "Ventanas.h"
 #include "ayuda/AutordelTrafo.h"
@@ -14,6 +15,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <array>
 
 namespace {
 
@@ -27,14 +30,14 @@ void Guardar(QWidget& ventana, const QDir& carpeta, const QString& nombre) {
 int main(int argc, char* argv[]) {
     QApplication aplicacion(argc, argv);
     PrepararAplicacion(aplicacion);
-    FijarSeparadorDecimal(".");
     const QDir carpeta(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs"));
 
-    Form1* form = &MostrarVentanaPrincipal();
-    const std::pair<const char*, const char*> entradas[] = {
-        {"Frecuencia", "50"}, {"Tension1", "220"}, {"Tension2", "12"}, {"Corriente2", "2"}};
-    for (const auto& [caja, texto] : entradas)
-        QTest::keyClicks(form->findChild<QLineEdit*>(caja), texto);
+    // Con punto decimal en toda configuración regional, para que las capturas no cambien.
+    Form1* form = &MostrarVentanaPrincipal(Formato{});
+    const std::array<const char*, CamposDeDatos.size()> ejemploTipico{"50", "220", "12", "2"};
+    for (std::size_t k = 0; k < ejemploTipico.size(); ++k)
+        QTest::keyClicks(form->findChild<QLineEdit*>(Q(CampoDe(CamposDeDatos[k]).Nombre)),
+                         ejemploTipico[k]);
     QTest::mouseClick(form->findChild<QPushButton*>("Calcular"), Qt::LeftButton);
     Guardar(*form, carpeta, "form1");
     Guardar(Ventanas::Mostrar<Salirdeltrafo>(), carpeta, "salirdeltrafo");

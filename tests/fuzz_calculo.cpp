@@ -13,15 +13,8 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace {
-
-class AvisoAnotado : public Aviso {
-public:
-    void Mostrar(std::string_view texto) override { textos.emplace_back(texto); }
-    std::vector<std::string> textos;
-};
 
 void Exigir(bool condicion, const char* que) {
     if (!condicion) {
@@ -30,11 +23,11 @@ void Exigir(bool condicion, const char* que) {
     }
 }
 
-bool MensajeConocido(const std::string& texto) {
+bool MensajeConocido(const std::string& texto, const Formato& formato) {
     const std::array<std::string, 6> conocidos{
         std::string(MensajeCajasVacias),      std::string(MensajeCajasNulas),
         std::string(MensajePotenciaExcedida), std::string(MensajeFueraDeTabla),
-        std::string(MensajeFueraDeRango),     MensajeNoNumerico(SeparadorDecimal())};
+        std::string(MensajeFueraDeRango),     MensajeNoNumerico(formato.Separador())};
     return std::find(conocidos.begin(), conocidos.end(), texto) != conocidos.end();
 }
 
@@ -48,10 +41,10 @@ bool EsFilaDeLaTabla(std::string_view sn, std::string_view d, std::string_view a
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
     if (tamano == 0)
         return 0;
-    FijarSeparadorDecimal((datos[0] & 1) ? "," : ".");
+    const Formato formato = *Formato::ConSeparador((datos[0] & 1) ? "," : ".");
     const std::string_view resto(reinterpret_cast<const char*>(datos + 1), tamano - 1);
 
-    std::array<std::string, 4> entradas;
+    std::array<std::string, CamposDeDatos.size()> entradas;
     std::size_t inicio = 0;
     for (std::size_t k = 0; k < entradas.size() && inicio <= resto.size(); ++k) {
         const std::size_t fin = std::min(resto.find('\n', inicio), resto.size());
@@ -60,25 +53,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
     }
 
     HojaTrafo hoja;
-    hoja.Frecuencia = entradas[0];
-    hoja.Tension1 = entradas[1];
-    hoja.Tension2 = entradas[2];
-    hoja.Corriente2 = entradas[3];
+    for (std::size_t k = 0; k < entradas.size(); ++k)
+        hoja.*CamposDeDatos[k] = entradas[k];
     AvisoAnotado aviso;
-    Calcular(hoja, aviso);
+    Calcular(hoja, aviso, formato);
 
-    Exigir(hoja.Frecuencia == entradas[0] && hoja.Tension1 == entradas[1] &&
-               hoja.Tension2 == entradas[2] && hoja.Corriente2 == entradas[3],
-           "las entradas no cambian");
+    for (std::size_t k = 0; k < entradas.size(); ++k)
+        Exigir(hoja.*CamposDeDatos[k] == entradas[k], "las entradas no cambian");
     Exigir(aviso.textos.size() <= 3, "a lo sumo tres avisos");
     for (const std::string& t : aviso.textos)
-        Exigir(MensajeConocido(t), "cada aviso es un texto conocido");
+        Exigir(MensajeConocido(t, formato), "cada aviso es un texto conocido");
 
     if (aviso.textos.empty()) {
-        for (const std::string* campo :
-             {&hoja.Seccion, &hoja.Lado, &hoja.Corriente1, &hoja.Nºesp1, &hoja.Nºesp2,
-              &hoja.Potencia, &hoja.Corrientedato, &hoja.Seccion1, &hoja.Seccion2})
-            Exigir(TextoAReal32(*campo).has_value(), "cada resultado se vuelve a leer");
+        for (const CampoDeHoja campo : CamposDeFormulas)
+            Exigir(TextoAReal32(hoja.*campo, formato).has_value(),
+                   "cada resultado se vuelve a leer");
         // Los textos de la tabla van siempre con punto: se comprueba que sean una fila.
         Exigir(EsFilaDeLaTabla(hoja.SeccionNormalizada1, hoja.DText1, hoja.AWG1Text),
                "el primario es una fila de la tabla");

@@ -23,10 +23,8 @@ void Exigir(bool condicion, const char* que) {
     }
 }
 
-// Lo escrito con 7 cifras significativas está a 5e-7 relativo del valor; al leerlo en 32
-// bits se suma el redondeo a float, a lo sumo un ulp del valor.
-// Lo que escribe printf con "%.7G" en la configuración "C", con el separador vigente.
-std::string FormaGeneralDeReferencia(float v) {
+// Lo que escribe printf con "%.7G" en la configuración "C", con el separador del formato.
+std::string FormaGeneralDeReferencia(float v, const Formato& formato) {
     if (v == 0)
         return "0";
     char buffer[64];
@@ -34,34 +32,37 @@ std::string FormaGeneralDeReferencia(float v) {
     std::string texto;
     for (const char* c = buffer; c != r.ptr; ++c) {
         if (*c == '.')
-            texto += SeparadorDecimal();
+            texto += formato.Separador();
         else
             texto += *c == 'e' ? 'E' : *c;
     }
     return texto;
 }
 
-void IdaYVuelta32(float v) {
+void IdaYVuelta32(float v, const Formato& formato) {
     if (!std::isfinite(v))
         return;
-    const std::string texto = Real32ATexto(v);
-    Exigir(texto == FormaGeneralDeReferencia(v), "la escritura es la forma general de printf");
-    const auto r32 = TextoAReal32(texto);
-    const auto r64 = TextoAReal64(texto);
+    const std::string texto = Real32ATexto(v, formato);
+    Exigir(texto == FormaGeneralDeReferencia(v, formato),
+           "la escritura es la forma general de printf");
+    const auto r32 = TextoAReal32(texto, formato);
+    const auto r64 = TextoAReal64(texto, formato);
     Exigir(r32.has_value() && r64.has_value(), "lo escrito en 32 bits se vuelve a leer");
     const double valor = v;
     Exigir(std::fabs(*r64 - valor) <= 5e-7 * std::fabs(valor),
            "el texto guarda siete cifras significativas");
+    // Lo escrito con 7 cifras significativas está a 5e-7 relativo del valor; al leerlo en 32
+    // bits se suma el redondeo a float, a lo sumo un ulp del valor.
     const double ulp = std::nextafter(std::fabs(v), std::numeric_limits<float>::infinity()) -
                        static_cast<double>(std::fabs(v));
     Exigir(std::fabs(static_cast<double>(*r32) - valor) <= 5e-7 * std::fabs(valor) + ulp,
            "la lectura en 32 bits queda a 5e-7 relativo más un ulp");
 }
 
-void IdaYVuelta64(double v) {
+void IdaYVuelta64(double v, const Formato& formato) {
     if (!std::isfinite(v))
         return;
-    const auto r64 = TextoAReal64(Real64ATexto(v));
+    const auto r64 = TextoAReal64(Real64ATexto(v, formato), formato);
     Exigir(r64.has_value(), "lo escrito en 64 bits se vuelve a leer");
     // Con quince cifras, desde 1.797693134862315E+308 el texto redondea a
     // 1.79769313486232E+308, más allá del mayor valor de 64 bits, y se lee como infinito. El
@@ -82,29 +83,29 @@ void IdaYVuelta64(double v) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
     if (tamano == 0)
         return 0;
-    FijarSeparadorDecimal((datos[0] & 1) ? "," : ".");
+    const Formato formato = *Formato::ConSeparador((datos[0] & 1) ? "," : ".");
     ++datos;
     --tamano;
 
     if (tamano >= sizeof(float)) {
         float v;
         std::memcpy(&v, datos, sizeof v);
-        IdaYVuelta32(v);
+        IdaYVuelta32(v, formato);
     }
     if (tamano >= sizeof(double)) {
         double v;
         std::memcpy(&v, datos, sizeof v);
-        IdaYVuelta64(v);
+        IdaYVuelta64(v, formato);
     }
 
     const std::string_view texto(reinterpret_cast<const char*>(datos), tamano);
-    const auto r32 = TextoAReal32(texto);
-    const auto r64 = TextoAReal64(texto);
+    const auto r32 = TextoAReal32(texto, formato);
+    const auto r64 = TextoAReal64(texto, formato);
     Exigir(r32.has_value() == r64.has_value(), "32 y 64 bits aceptan los mismos textos");
     if (r32) {
         Exigir(!std::isnan(*r32) && !std::isnan(*r64), "ningún texto se lee como NaN");
         Exigir(std::signbit(*r32) == std::signbit(*r64), "el signo no depende del ancho");
-        IdaYVuelta32(*r32);
+        IdaYVuelta32(*r32, formato);
     }
     return 0;
 }

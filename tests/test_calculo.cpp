@@ -73,7 +73,6 @@ class CalculoCompleto : public testing::TestWithParam<CasoCalculo> {};
 
 TEST_P(CalculoCompleto, CambiaSoloLoDebidoYAvisaEnOrden) {
     const CasoCalculo& caso = GetParam();
-    SeparadorFijado sep(caso.separador);
     HojaTrafo hoja;
     Poner(hoja, caso.entradas);
     HojaTrafo esperada = hoja;
@@ -81,7 +80,7 @@ TEST_P(CalculoCompleto, CambiaSoloLoDebidoYAvisaEnOrden) {
     esperada.BorrarVisible = caso.borrarVisible;
 
     AvisoAnotado aviso;
-    Calcular(hoja, aviso);
+    Calcular(hoja, aviso, ConSeparador(caso.separador));
 
     for (const CampoHoja& c : CamposHoja)
         EXPECT_EQ(hoja.*c.Campo, esperada.*c.Campo) << c.Nombre;
@@ -99,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                                {Primario("0.04", "0.2268", "31"),
                                 Secundario("0.82", "1.024", "18")}),
                     true, {}},
-        // La tabla escribe siempre con punto; lo calculado, con el separador vigente.
+        // La tabla escribe siempre con punto; lo calculado, con el separador del usuario.
         CasoCalculo{"ejemplo_tipico_con_coma", ",", Entradas("50", "220", "12", "2,0"),
                     Resultados("6,197209", "2,489419", "0,1090909", "1613,63", "88,01616", "24",
                                "2", "0,03636364", "0,6666667",
@@ -212,12 +211,12 @@ INSTANTIATE_TEST_SUITE_P(
 // clang-format on
 
 TEST(Calculo, NoLimpiaBorrarNiLoDeUnaCorridaAnterior) {
-    HojaTrafo hoja = HojaConEntradas("50", "220", "12", "2");
+    HojaTrafo hoja = HojaConEntradas({"50", "220", "12", "2"});
     AvisoAnotado aviso;
-    Calcular(hoja, aviso);
+    Calcular(hoja, aviso, {});
     const HojaTrafo tras = hoja;
     hoja.Tension1.clear();
-    Calcular(hoja, aviso);
+    Calcular(hoja, aviso, {});
     EXPECT_EQ(aviso.textos, std::vector<std::string>{vacias});
     HojaTrafo esperada = tras;
     esperada.Tension1.clear();

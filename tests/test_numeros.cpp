@@ -7,9 +7,11 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -30,9 +32,9 @@ class Lectura : public testing::TestWithParam<CasoLectura> {};
 
 TEST_P(Lectura, DaElValorCorrectamenteRedondeadoONada) {
     const CasoLectura& c = GetParam();
-    SeparadorFijado sep(c.separador);
-    const auto v32 = TextoAReal32(c.texto);
-    const auto v64 = TextoAReal64(c.texto);
+    const Formato formato = ConSeparador(c.separador);
+    const auto v32 = TextoAReal32(c.texto, formato);
+    const auto v64 = TextoAReal64(c.texto, formato);
     ASSERT_EQ(v32.has_value(), c.esperado32.has_value());
     ASSERT_EQ(v64.has_value(), c.esperado64.has_value());
     if (v32) {
@@ -57,6 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLectura{"signo_menos", ".", "-2", -2.0, -2.0},
         CasoLectura{"decimal_con_punto", ".", "0.1", f32_0_1, 0.1},
         CasoLectura{"decimal_con_coma", ",", "1,5", 1.5, 1.5},
+        CasoLectura{"separador_de_varios_bytes", "\u066b", "1\u066b5", 1.5, 1.5},
         CasoLectura{"sin_parte_entera", ".", ".5", 0.5, 0.5},
         CasoLectura{"sin_parte_decimal", ",", "5,", 5.0, 5.0},
         CasoLectura{"exponente", ".", "1E3", 1000.0, 1000.0},
@@ -106,9 +109,9 @@ class Escritura : public testing::TestWithParam<CasoEscritura> {};
 
 TEST_P(Escritura, EscribeEnFormaGeneral) {
     const CasoEscritura& c = GetParam();
-    SeparadorFijado sep(c.separador);
-    const std::string texto =
-        c.de32bits ? Real32ATexto(static_cast<float>(c.valor)) : Real64ATexto(c.valor);
+    const Formato formato = ConSeparador(c.separador);
+    const std::string texto = c.de32bits ? Real32ATexto(static_cast<float>(c.valor), formato)
+                                         : Real64ATexto(c.valor, formato);
     EXPECT_EQ(texto, c.esperado);
 }
 
@@ -132,7 +135,17 @@ INSTANTIATE_TEST_SUITE_P(
                       "0.00199999995529652"},
         CasoEscritura{"quince_cifras_coma", ",", static_cast<double>(0.005f) / 2.5, false,
                       "0,00199999995529652"},
-        CasoEscritura{"cero_negativo_64", ".", -0.0, false, "0"}),
+        CasoEscritura{"cero_negativo_64", ".", -0.0, false, "0"},
+        // Potencias de diez cuyo valor de 32 bits cae junto a un borde del redondeo a 7
+        // cifras: unas quedan debajo (9.999999...) y otras suben a la potencia.
+        CasoEscritura{"diez_a_la_28_queda_debajo", ".", 1e28f, true, "9.999999E+27"},
+        CasoEscritura{"diez_a_la_menos_38_queda_debajo", ".", 1e-38f, true, "9.999999E-39"},
+        CasoEscritura{"diez_a_la_27_sube", ".", 1e27f, true, "1E+27"},
+        CasoEscritura{"diez_a_la_17_sube", ".", 1e17f, true, "1E+17"},
+        CasoEscritura{"diez_a_la_11_sube", ".", 1e11f, true, "1E+11"},
+        CasoEscritura{"diez_a_la_menos_20_sube", ".", 1e-20f, true, "1E-20"},
+        CasoEscritura{"diez_a_la_28_coma", ",", 1e28f, true, "9,999999E+27"},
+        CasoEscritura{"varios_bytes", "\u066b", 0.5, true, "0\u066b5"}),
     [](const auto& info) { return std::string(info.param.nombre); });
 // clang-format on
 
@@ -164,31 +177,39 @@ TEST(Numeros, EscrituraIgualALaFormaGeneralEnTodoElRango) {
                           0x1.00001cp-123f, 0x1.000104p-123f, 0x1.00048p-123f})
         for (const float w : {v, std::nextafter(v, 0.f), std::nextafter(v, INFINITY)})
             valores.push_back(w);
+    // Cada potencia de diez del rango y sus vecinas: su valor de 32 bits suele caer a menos
+    // de una unidad de la 8.ª cifra de un cambio de exponente decimal.
+    for (int p = -45; p <= 38; ++p) {
+        const float v = std::strtof(("1e" + std::to_string(p)).c_str(), nullptr);
+        for (const float w : {v, std::nextafter(v, 0.f), std::nextafter(v, INFINITY)})
+            valores.push_back(w);
+    }
     for (const float v : valores) {
         if (!std::isfinite(v))
             continue;
-        ASSERT_EQ(Real32ATexto(v), FormaGeneralDeReferencia(v)) << std::hexfloat << v;
-        ASSERT_EQ(Real32ATexto(-v), FormaGeneralDeReferencia(-v)) << std::hexfloat << -v;
+        ASSERT_EQ(Real32ATexto(v, {}), FormaGeneralDeReferencia(v)) << std::hexfloat << v;
+        ASSERT_EQ(Real32ATexto(-v, {}), FormaGeneralDeReferencia(-v)) << std::hexfloat << -v;
     }
 }
 
 TEST(Numeros, LoEscritoSeLeeEnElMismoSeparador) {
     for (const char* separador : {".", ","}) {
-        SeparadorFijado sep(separador);
+        const Formato formato = ConSeparador(separador);
         for (const float v : {6.197209f, -1.5e-20f, 3.4e38f, FLT_TRUE_MIN, 12345678.f}) {
-            const auto leido = TextoAReal32(Real32ATexto(v));
-            ASSERT_TRUE(leido.has_value()) << Real32ATexto(v);
-            EXPECT_NEAR(*leido, v, std::fabs(v) * 5e-7) << Real32ATexto(v);
+            const std::string texto = Real32ATexto(v, formato);
+            const auto leido = TextoAReal32(texto, formato);
+            ASSERT_TRUE(leido.has_value()) << texto;
+            EXPECT_NEAR(*leido, v, std::fabs(v) * 5e-7) << texto;
         }
     }
 }
 
-TEST(Numeros, SeparadorInvalidoNoCambiaNada) {
-    SeparadorFijado sep(",");
-    for (const char* malo : {"", "1", "-", "+", "e", "E", " "}) {
-        EXPECT_FALSE(FijarSeparadorDecimal(malo)) << '"' << malo << '"';
-        EXPECT_EQ(SeparadorDecimal(), ",");
-    }
+TEST(Numeros, SoloSirveDeSeparadorLoQueNoPuedeSerParteDeUnNumero) {
+    for (const char* malo : {"", "1", "-", "+", "e", "E", " ", ",5"})
+        EXPECT_FALSE(Formato::ConSeparador(malo).has_value()) << '"' << malo << '"';
+    for (const char* bueno : {".", ",", "\u066b"})
+        EXPECT_EQ(Formato::ConSeparador(bueno).value().Separador(), bueno);
+    EXPECT_EQ(Formato{}.Separador(), ".");
 }
 
 TEST(Numeros, EstrecharRedondeaAlMasCercanoTambienFueraDeRango) {

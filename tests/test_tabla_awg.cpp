@@ -10,14 +10,14 @@
 namespace {
 
 // El texto más corto que vuelve a leerse como exactamente ese valor de 32 bits, con el
-// separador vigente.
-std::string TextoExacto(float valor) {
+// separador del formato.
+std::string TextoExacto(float valor, const Formato& formato) {
     char buffer[32];
     const auto r = std::to_chars(buffer, buffer + sizeof buffer, valor);
     std::string texto;
     for (const char* c = buffer; c != r.ptr; ++c) {
         if (*c == '.')
-            texto += SeparadorDecimal();
+            texto += formato.Separador();
         else
             texto += *c;
     }
@@ -32,9 +32,8 @@ void EsperarFila(const HojaTrafo& hoja, Bobinado b, const FilaAWG& fila) {
 }
 
 TEST(TablaAWG, CadaCotaEsElValorDeSuTextoYCrecen) {
-    SeparadorFijado sep(".");
     for (std::size_t k = 0; k < TablaAWG.size(); ++k) {
-        EXPECT_EQ(TextoAReal64(TablaAWG[k].SN), TablaAWG[k].Cota) << "fila " << k + 1;
+        EXPECT_EQ(TextoAReal64(TablaAWG[k].SN, {}), TablaAWG[k].Cota) << "fila " << k + 1;
         if (k > 0) {
             EXPECT_LT(TablaAWG[k - 1].Cota, TablaAWG[k].Cota) << "fila " << k + 1;
         }
@@ -48,7 +47,7 @@ TEST(TablaAWG, CadaCotaEsElValorDeSuTextoYCrecen) {
 // una fila distinta.
 TEST(TablaAWG, CotaExactaEnSuFilaYElSiguienteValorEnLaOtra) {
     for (const char* separador : {".", ","}) {
-        SeparadorFijado sep(separador);
+        const Formato formato = ConSeparador(separador);
         for (std::size_t k = 0; k < TablaAWG.size(); ++k) {
             const float cota = static_cast<float>(TablaAWG[k].Cota);
             const std::size_t otra = TablaAWG.size() - 1 - k;
@@ -58,18 +57,19 @@ TEST(TablaAWG, CotaExactaEnSuFilaYElSiguienteValorEnLaOtra) {
                              << (b == Bobinado::Primario ? " primario" : " secundario"));
                 const bool p = b == Bobinado::Primario;
                 HojaTrafo hoja;
-                (p ? hoja.Seccion1 : hoja.Seccion2) = TextoExacto(cota);
+                (p ? hoja.Seccion1 : hoja.Seccion2) = TextoExacto(cota, formato);
                 (p ? hoja.Seccion2 : hoja.Seccion1) =
-                    TextoExacto(static_cast<float>(TablaAWG[otra].Cota));
+                    TextoExacto(static_cast<float>(TablaAWG[otra].Cota), formato);
                 AvisoAnotado aviso;
-                BuscarCalibre(hoja, Bobinado::Primario, aviso);
-                BuscarCalibre(hoja, Bobinado::Secundario, aviso);
+                BuscarCalibre(hoja, Bobinado::Primario, aviso, formato);
+                BuscarCalibre(hoja, Bobinado::Secundario, aviso, formato);
                 EXPECT_TRUE(aviso.textos.empty());
                 EsperarFila(hoja, b, TablaAWG[k]);
                 EsperarFila(hoja, p ? Bobinado::Secundario : Bobinado::Primario, TablaAWG[otra]);
 
-                (p ? hoja.Seccion1 : hoja.Seccion2) = TextoExacto(std::nextafter(cota, 1e9f));
-                BuscarCalibre(hoja, b, aviso);
+                (p ? hoja.Seccion1 : hoja.Seccion2) =
+                    TextoExacto(std::nextafter(cota, 1e9f), formato);
+                BuscarCalibre(hoja, b, aviso, formato);
                 if (k + 1 < TablaAWG.size()) {
                     EXPECT_TRUE(aviso.textos.empty());
                     EsperarFila(hoja, b, TablaAWG[k + 1]);
@@ -100,7 +100,7 @@ TEST_P(FueraDeTabla, AvisaYConservaLoQueHabia) {
     hoja.AWG2Text = "viejo AWG";
     const HojaTrafo antes = hoja;
     AvisoAnotado aviso;
-    BuscarCalibre(hoja, Bobinado::Secundario, aviso);
+    BuscarCalibre(hoja, Bobinado::Secundario, aviso, {});
     EXPECT_EQ(aviso.textos, std::vector<std::string>{std::string(MensajeFueraDeTabla)});
     EXPECT_EQ(hoja, antes);
 }

@@ -1,26 +1,17 @@
 #include "Aplicacion.h"
 
 #include "Form1.h"
-#include "Numeros.h"
+#include "Regional.h"
 #include "Ventanas.h"
 
 #include <QApplication>
 #include <QFont>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
-void PrepararAplicacion(QApplication& aplicacion) {
+Formato PrepararAplicacion(QApplication& aplicacion) {
     QApplication::setApplicationName(QStringLiteral("Dalverin"));
     QApplication::setApplicationVersion(QStringLiteral(DALVERIN_VERSION));
 
-    // Los textos de Qt (Aceptar, Copiar, Pegar...) van en castellano sea cual sea el idioma
-    // del usuario; los números, en cambio, siguen su configuración regional.
-    auto* traductor = new QTranslator(&aplicacion);
-    if (traductor->load(QLocale(QLocale::Spanish), QStringLiteral("qtbase"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(traductor);
-    FijarSeparadorDecimal(QLocale::system().decimalPoint().toStdString());
+    const Formato formato = PrepararRegional(aplicacion);
 
     // Las ventanas se miden en twips para una letra de interfaz de 8 puntos; con la de 9 o 10
     // puntos de algunos escritorios las leyendas no caben en sus botones.
@@ -30,10 +21,11 @@ void PrepararAplicacion(QApplication& aplicacion) {
 
     // Form1 y Salirdeltrafo deciden cuándo termina la aplicación, no la última ventana.
     QApplication::setQuitOnLastWindowClosed(false);
+    return formato;
 }
 
-Form1& MostrarVentanaPrincipal() {
-    auto* principal = new Form1;
+Form1& MostrarVentanaPrincipal(const Formato& formato) {
+    auto* principal = new Form1(formato);
     Ventanas::Centrar(*principal);
     principal->show();
     return *principal;

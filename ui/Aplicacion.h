@@ -1,11 +1,14 @@
 #pragma once
 
+#include "Numeros.h"
+
 class Form1;
 class QApplication;
 
 // Lo que la aplicación necesita antes de mostrar Form1: las traducciones de Qt al castellano,
 // el separador decimal del usuario para el cálculo, y que el fin lo decida el programa.
-void PrepararAplicacion(QApplication& aplicacion);
+// Devuelve el formato regional con que Form1 leerá y escribirá los números.
+Formato PrepararAplicacion(QApplication& aplicacion);
 
 // Crea Form1 y la muestra en el centro de la pantalla, como al arrancar el programa.
-Form1& MostrarVentanaPrincipal();
+Form1& MostrarVentanaPrincipal(const Formato& formato);

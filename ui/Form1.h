@@ -2,10 +2,14 @@
 
 #include "Aviso.h"
 #include "HojaTrafo.h"
+#include "Numeros.h"
+#include "TablaForm1.h"
 
 #include <QWidget>
 
 #include <array>
+#include <utility>
+#include <vector>
 
 class QLineEdit;
 class QPushButton;
@@ -14,7 +18,8 @@ class QPushButton;
 // calcula ni comprueba nada: entrega su hoja y su Aviso al cálculo y muestra lo que quede.
 class Form1 : public QWidget {
 public:
-    Form1();
+    // El formato regional con que se leen y escriben los números de las cajas.
+    explicit Form1(Formato formato);
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
@@ -33,10 +38,13 @@ private:
     // La hoja tal como la ve el usuario: cajas y visibilidad de Borrar.
     void MostrarHoja();
 
-    void CrearControles();
-    void OrdenarTabulacion();
-    void DescribirParaLectoresDePantalla();
-    void ConectarBotones();
+    using Enfocables = std::vector<std::pair<int, QWidget*>>; // tabulación, control
+
+    void CrearBotones(Enfocables& enfocables);
+    void CrearCajas(Enfocables& enfocables);
+    void CrearEtiquetas();
+    void OrdenarTabulacion(Enfocables enfocables);
+    void Pulsar(TablaForm1::Accion accion);
     void LeerCajas();
 
     void Calcular_Click();
@@ -46,6 +54,7 @@ private:
     void Problemasregistrados_Click();
     void Salir_Click();
 
+    const Formato formato_;
     HojaTrafo hoja_;
     AvisoEnPantalla aviso_{*this};
     std::array<QLineEdit*, CamposHoja.size()> cajas_{}; // en el orden de CamposHoja

@@ -3,26 +3,26 @@
 #include <QLabel>
 #include <QPushButton>
 
-using Ventanas::Rect;
+using Ventanas::EnPixeles;
 
 Salirdeltrafo::Salirdeltrafo()
-    : VentanaSecundaria({QStringLiteral("            Salir"),
-                         QSize(Ventanas::Px(2595), Ventanas::Px(1155)), Ventanas::Marco::Fijo,
-                         Ventanas::Barra::ConBoton, Ventanas::Icono::DeLaAplicacion}) {
+    : VentanaSecundaria({QStringLiteral("            Salir"), TamanoTwips{2595, 1155},
+                         Ventanas::Marco::Fijo, Ventanas::Barra::ConBoton,
+                         Ventanas::Icono::DeLaAplicacion}) {
     setObjectName(QStringLiteral("Salirdeltrafo"));
 
     auto* pregunta = new QLabel(QStringLiteral("¿Deseas salir de la aplicación?"), this);
     pregunta->setObjectName(QStringLiteral("Label1"));
     pregunta->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    pregunta->setGeometry(Rect(120, 120, 2205, 195));
+    pregunta->setGeometry(EnPixeles(RectTwips{120, 120, 2205, 195}));
     pregunta->adjustSize();
 
     auto* si = new QPushButton(QStringLiteral("Si"), this);
     si->setObjectName(QStringLiteral("Si"));
-    si->setGeometry(Rect(240, 480, 800, 400));
+    si->setGeometry(EnPixeles(RectTwips{240, 480, 800, 400}));
     auto* no = new QPushButton(QStringLiteral("No"), this);
     no->setObjectName(QStringLiteral("No"));
-    no->setGeometry(Rect(1560, 480, 800, 400));
+    no->setGeometry(EnPixeles(RectTwips{1560, 480, 800, 400}));
     setTabOrder(si, no);
     si->setFocus();
 

@@ -95,9 +95,9 @@ VentanaSecundaria::VentanaSecundaria(const Forma& forma)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(forma.Titulo);
     if (forma.MarcoVentana == Marco::Fijo)
-        setFixedSize(forma.Cliente);
+        setFixedSize(EnPixeles(forma.Cliente));
     else
-        resize(forma.Cliente);
+        resize(EnPixeles(forma.Cliente));
     if (forma.IconoVentana == Icono::DeLaAplicacion)
         setWindowIcon(IconoDeLaAplicacion());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Twips.h"
+
 #include <QIcon>
 #include <QPointer>
 #include <QRect>
@@ -11,10 +13,12 @@
 // conserva; su cuadro de cierre la destruye, y la próxima vez se crea de nuevo.
 namespace Ventanas {
 
-// Las medidas vienen en twips: 15 por píxel lógico (Qt escala en pantallas de alta densidad).
-constexpr int Px(int twips) { return (twips + 7) / 15; }
-constexpr QRect Rect(int x, int y, int ancho, int alto) {
-    return QRect(Px(x), Px(y), Px(ancho), Px(alto));
+constexpr QRect EnPixeles(RectTwips r) {
+    return QRect(TwipsAPixeles(r.x), TwipsAPixeles(r.y), TwipsAPixeles(r.ancho),
+                 TwipsAPixeles(r.alto));
+}
+constexpr QSize EnPixeles(TamanoTwips t) {
+    return QSize(TwipsAPixeles(t.ancho), TwipsAPixeles(t.alto));
 }
 
 enum class Marco { Redimensionable, Fijo };
@@ -23,7 +27,7 @@ enum class Icono { DeLaAplicacion, Ninguno };
 
 struct Forma {
     QString Titulo;
-    QSize Cliente; // en píxeles
+    TamanoTwips Cliente;
     Marco MarcoVentana;
     Barra BarraDeTareas;
     Icono IconoVentana;

@@ -5,8 +5,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication aplicacion(argc, argv);
-    PrepararAplicacion(aplicacion);
-    MostrarVentanaPrincipal();
+    MostrarVentanaPrincipal(PrepararAplicacion(aplicacion));
     const int resultado = QApplication::exec();
     Ventanas::DestruirTodas();
     return resultado;

@@ -9,6 +9,7 @@
 #include "Aplicacion.h"
 #include "Form1.h"
 #include "Numeros.h"
+#include "QtTexto.h"
 #include "Ventanas.h"
 
 #include <QApplication>
@@ -37,12 +38,13 @@ const char* const NombresDeVentanas[] = {
 
 class Mono {
 public:
-    Mono(unsigned semilla, int pasos) : azar_(semilla), total_(pasos) {}
+    Mono(unsigned semilla, int pasos, Formato formato)
+        : azar_(semilla), total_(pasos), formato_(std::move(formato)) {}
 
     int Correr() {
         const auto inicio = std::chrono::steady_clock::now();
         while (pasos_ < total_ && fallos_ == 0) {
-            form_ = &MostrarVentanaPrincipal();
+            form_ = &MostrarVentanaPrincipal(formato_);
             // Un reloj da los pasos; otro responde los mensajes, que llegan dentro de un paso
             // (Qt no vuelve a disparar un reloj mientras corre su propia ranura).
             QTimer reloj;
@@ -137,8 +139,8 @@ private:
         std::map<QString, QString> entradas;
         if (calcula) {
             ++calculos_;
-            for (const char* nombre : {"Frecuencia", "Tension1", "Tension2", "Corriente2"})
-                entradas[nombre] = form_->findChild<QLineEdit*>(nombre)->text();
+            for (QLineEdit* caja : Entradas())
+                entradas[caja->objectName()] = caja->text();
         }
         QTest::mouseClick(boton, Qt::LeftButton);
         if (calcula && !form_.isNull())
@@ -152,7 +154,7 @@ private:
     QString NumeroAlAzar() {
         QString texto = QString::number(Al(Al(2) == 0 ? 20 : 500));
         if (Al(2) == 0)
-            texto += QString::fromStdString(SeparadorDecimal()) + QString::number(Al(1000));
+            texto += QString::fromStdString(formato_.Separador()) + QString::number(Al(1000));
         return texto;
     }
 
@@ -204,8 +206,7 @@ private:
     // Las cuatro entradas a la vez, con números casi siempre legibles: así los cálculos
     // también llegan a los resultados y a la tabla.
     void LlenarEntradas() {
-        for (const char* nombre : {"Frecuencia", "Tension1", "Tension2", "Corriente2"}) {
-            auto* caja = form_->findChild<QLineEdit*>(nombre);
+        for (QLineEdit* caja : Entradas()) {
             caja->clear();
             QTest::keyClicks(caja,
                              Al(8) == 0 ? QStringLiteral("-") + NumeroAlAzar() : NumeroAlAzar());
@@ -249,8 +250,17 @@ private:
         }
     }
 
+    // Las cajas de los datos de Form1, en el orden de la hoja.
+    std::vector<QLineEdit*> Entradas() const {
+        std::vector<QLineEdit*> cajas;
+        for (const CampoDeHoja campo : CamposDeDatos)
+            cajas.push_back(form_->findChild<QLineEdit*>(Q(CampoDe(campo).Nombre)));
+        return cajas;
+    }
+
     std::mt19937 azar_;
     int total_;
+    Formato formato_;
     int pasos_ = 0;
     int finales_ = 0;
     int calculos_ = 0;
@@ -272,7 +282,7 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication aplicacion(argc, argv);
-    PrepararAplicacion(aplicacion);
+    const Formato formato = PrepararAplicacion(aplicacion);
 
     int pasos = 2000;
     unsigned semilla = std::random_device{}();
@@ -288,7 +298,7 @@ int main(int argc, char* argv[]) {
 
     Buzon buzon;
     QDesktopServices::setUrlHandler("mailto", &buzon, "Abrir");
-    const int resultado = Mono(semilla, pasos).Correr();
+    const int resultado = Mono(semilla, pasos, formato).Correr();
     QDesktopServices::unsetUrlHandler("mailto");
     return resultado;
 }

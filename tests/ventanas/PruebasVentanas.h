@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Numeros.h"
 #include "Ventanas.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,9 @@
 inline void PrintTo(const QString& texto, std::ostream* os) {
     *os << '"' << texto.toStdString() << '"';
 }
+
+// El formato regional que la aplicación leyó al arrancar, como lo recibe Form1.
+const Formato& FormatoDelUsuario();
 
 // La ventana de nivel superior con ese nombre de objeto, visible u oculta, o nullptr.
 inline QWidget* VentanaLlamada(const QString& nombre) {

@@ -17,7 +17,7 @@ const QString fueraDeTabla = QString::fromUtf8(MensajeFueraDeTabla.data());
 class VentanaPrincipal : public ConVentanas {
 protected:
     void SetUp() override {
-        form = &MostrarVentanaPrincipal();
+        form = &MostrarVentanaPrincipal(FormatoDelUsuario());
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form));
     }
@@ -88,10 +88,12 @@ TEST_F(VentanaPrincipal, SesentaYUnControlesConSuNombreLugarYAyuda) {
 }
 
 TEST_F(VentanaPrincipal, LectoresDePantallaConocenCadaCajaYBoton) {
-    EXPECT_EQ(Caja("Frecuencia")->accessibleName(), "f (Hz)");
-    EXPECT_EQ(Caja("Seccion1")->accessibleName(), QString::fromUtf8("S1 (mm²)"));
-    EXPECT_EQ(Caja("Corrientedato")->accessibleName(), "I2 (A)");
-    EXPECT_EQ(Caja("AWG2Text")->accessibleName(), "AWG 2");
+    // I2 es a la vez dato y resultado: cada caja se anuncia como lo que es.
+    EXPECT_EQ(Caja("Frecuencia")->accessibleName(), "f, dato (Hz)");
+    EXPECT_EQ(Caja("Corriente2")->accessibleName(), "I2, dato (A)");
+    EXPECT_EQ(Caja("Corrientedato")->accessibleName(), "I2, resultado (A)");
+    EXPECT_EQ(Caja("Seccion1")->accessibleName(), QString::fromUtf8("S1, resultado (mm²)"));
+    EXPECT_EQ(Caja("AWG2Text")->accessibleName(), "AWG 2, resultado");
     EXPECT_EQ(Caja("Nºesp2")->accessibleDescription(),
               QString::fromUtf8("N2: es el número de espiras del bobinado secundario.-"));
     for (const QLineEdit* c : form->findChildren<QLineEdit*>())
@@ -303,11 +305,11 @@ TEST_F(VentanaPrincipal, OrdenDeTabulacionConYSinBorrar) {
 }
 
 TEST_F(VentanaPrincipal, LaComaDelUsuarioSeLeeYSeEscribe) {
-    FijarSeparadorDecimal(",");
+    delete form;
+    form = &MostrarVentanaPrincipal(Formato::ConSeparador(",").value());
     Respondedor respondedor(form);
     Entradas("50", "220", "12", "0,005");
     Pulsar("Calcular");
-    FijarSeparadorDecimal(".");
     EXPECT_TRUE(respondedor.vistos.empty());
     EXPECT_EQ(Caja("Seccion2")->text(), "0,00199999995529652");
     EXPECT_EQ(Caja("SeccionNormalizada2")->text(), "0.002");

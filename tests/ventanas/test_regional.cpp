@@ -1,4 +1,4 @@
-#include "Numeros.h"
+#include "PruebasVentanas.h"
 
 #include <gtest/gtest.h>
 
@@ -10,5 +10,5 @@ TEST(Regional, ElSeparadorEsElDelUsuario) {
     const QByteArray esperado = qgetenv("DALVERIN_SEPARADOR_ESPERADO");
     if (esperado.isEmpty())
         GTEST_SKIP() << "sin DALVERIN_SEPARADOR_ESPERADO";
-    EXPECT_EQ(SeparadorDecimal(), esperado.toStdString());
+    EXPECT_EQ(FormatoDelUsuario().Separador(), esperado.toStdString());
 }

@@ -11,7 +11,7 @@ namespace {
 
 class Salida : public ConVentanas {
 protected:
-    void SetUp() override { form = &MostrarVentanaPrincipal(); }
+    void SetUp() override { form = &MostrarVentanaPrincipal(FormatoDelUsuario()); }
     QWidget* Pregunta() { return VentanaLlamada("Salirdeltrafo"); }
     void PulsarSalir() { QTest::mouseClick(Hijo<QPushButton>(form, "Salir"), Qt::LeftButton); }
 

@@ -60,7 +60,7 @@ protected:
 };
 
 TEST_F(X11, SoloForm1Form2YLaPreguntaTienenBotonEnLaBarra) {
-    Form1* form = &MostrarVentanaPrincipal();
+    Form1* form = &MostrarVentanaPrincipal(FormatoDelUsuario());
     struct Caso {
         const char* nombre;
         QWidget& (*mostrar)();

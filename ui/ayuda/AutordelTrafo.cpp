@@ -12,14 +12,15 @@
 
 namespace {
 
-// Colores 9 (azul claro) y 13 (magenta claro) de la paleta clásica de 16 colores.
+// Azul y magenta puros: el enlace se distingue del texto negro que lo rodea, y el enlace
+// bajo el puntero, del otro.
 const QColor ColorDeEnlace(0, 0, 255);
 const QColor ColorResaltado(255, 0, 255);
 
 struct Etiqueta {
     const char* nombre;
     const char* texto;
-    int x, y; // twips
+    int xTwips, yTwips;
     QColor color;
     double puntos;
     Qt::Alignment alineacion;
@@ -47,8 +48,8 @@ void PonerColor(QLabel* etiqueta, const QColor& color) {
 
 AutordelTrafo::AutordelTrafo()
     : VentanaSecundaria({QStringLiteral("              Versión y Autor de la aplicación"),
-                         QSize(Ventanas::Px(5670), Ventanas::Px(4200)), Ventanas::Marco::Fijo,
-                         Ventanas::Barra::SinBoton, Ventanas::Icono::DeLaAplicacion}) {
+                         TamanoTwips{5670, 4200}, Ventanas::Marco::Fijo, Ventanas::Barra::SinBoton,
+                         Ventanas::Icono::DeLaAplicacion}) {
     setObjectName(QStringLiteral("AutordelTrafo"));
     setMouseTracking(true);
     CrearEtiquetas();
@@ -82,7 +83,7 @@ void AutordelTrafo::CrearEtiquetas() {
         PonerColor(etiqueta, e.color);
         if (e.ayuda != nullptr)
             etiqueta->setToolTip(QString::fromUtf8(e.ayuda));
-        etiqueta->move(Ventanas::Px(e.x), Ventanas::Px(e.y));
+        etiqueta->move(TwipsAPixeles(e.xTwips), TwipsAPixeles(e.yTwips));
         etiqueta->adjustSize();
         // Solo los enlaces y el fondo responden al puntero: sobre las demás etiquetas el
         // movimiento no debe llegar a la ventana.
@@ -111,14 +112,14 @@ void AutordelTrafo::CrearDibujoYLinea() {
     picIcon->setPixmap(imagen);
     picIcon->setAutoFillBackground(true);
     picIcon->setBackgroundRole(QPalette::Base);
-    picIcon->setGeometry(Ventanas::Px(120), Ventanas::Px(480), dibujo.width() + 2,
+    picIcon->setGeometry(TwipsAPixeles(120), TwipsAPixeles(480), dibujo.width() + 2,
                          dibujo.height() + 2);
     picIcon->setAttribute(Qt::WA_NoMousePropagation);
 
     // La línea no recibe el ratón: sobre ella el puntero está sobre el fondo.
     auto* linea = new QWidget(this);
     linea->setObjectName(QStringLiteral("Line1"));
-    linea->setGeometry(Ventanas::Px(120), Ventanas::Px(3600), Ventanas::Px(5520 - 120) + 1, 1);
+    linea->setGeometry(TwipsAPixeles(120), TwipsAPixeles(3600), TwipsAPixeles(5520 - 120) + 1, 1);
     linea->setAutoFillBackground(true);
     QPalette paleta = linea->palette();
     paleta.setColor(QPalette::Window, QColor(128, 128, 128));
@@ -129,7 +130,7 @@ void AutordelTrafo::CrearDibujoYLinea() {
 void AutordelTrafo::CrearSalir() {
     auto* salir = new QPushButton(QStringLiteral("Salir"), this);
     salir->setObjectName(QStringLiteral("Salir"));
-    salir->setGeometry(Ventanas::Rect(4680, 3720, 783, 391));
+    salir->setGeometry(Ventanas::EnPixeles(RectTwips{4680, 3720, 783, 391}));
     salir->setDefault(true);
     salir->setAttribute(Qt::WA_NoMousePropagation);
     salir->setFocus();

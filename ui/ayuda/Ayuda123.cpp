@@ -5,29 +5,29 @@
 #include <QPushButton>
 
 Ayuda123::Ayuda123()
-    : VentanaSecundaria({QStringLiteral("                 Ayuda"),
-                         QSize(Ventanas::Px(3255), Ventanas::Px(1635)), Ventanas::Marco::Fijo,
-                         Ventanas::Barra::SinBoton, Ventanas::Icono::DeLaAplicacion}) {
+    : VentanaSecundaria({QStringLiteral("                 Ayuda"), TamanoTwips{3255, 1635},
+                         Ventanas::Marco::Fijo, Ventanas::Barra::SinBoton,
+                         Ventanas::Icono::DeLaAplicacion}) {
     setObjectName(QStringLiteral("Ayuda123"));
     struct Orden {
         const char* nombre;
         const char* leyenda;
-        QRect lugar; // twips
+        RectTwips lugar;
         void (Ayuda123::*alPulsar)();
     };
     // En el orden de tabulación.
     const Orden ordenes[] = {
-        {"Formulas", "Fórmulas", QRect(1800, 240, 1320, 500), &Ayuda123::Formulas_Click},
-        {"Significado", "Significado", QRect(120, 240, 1320, 500), &Ayuda123::Significado_Click},
-        {"Salir", "Salir", QRect(2280, 960, 855, 500), &Ayuda123::Salir_Click},
-        {"Código", "Código de Programaión", QRect(120, 960, 1935, 500), &Ayuda123::Código_Click},
+        {"Formulas", "Fórmulas", {1800, 240, 1320, 500}, &Ayuda123::Formulas_Click},
+        {"Significado", "Significado", {120, 240, 1320, 500}, &Ayuda123::Significado_Click},
+        {"Salir", "Salir", {2280, 960, 855, 500}, &Ayuda123::Salir_Click},
+        // "Programaión", sin la c, es la leyenda de siempre: no es una errata que corregir.
+        {"Código", "Código de Programaión", {120, 960, 1935, 500}, &Ayuda123::Código_Click},
     };
     QPushButton* anterior = nullptr;
     for (const Orden& o : ordenes) {
         auto* boton = new QPushButton(QString::fromUtf8(o.leyenda), this);
         boton->setObjectName(QString::fromUtf8(o.nombre));
-        boton->setGeometry(
-            Ventanas::Rect(o.lugar.x(), o.lugar.y(), o.lugar.width(), o.lugar.height()));
+        boton->setGeometry(Ventanas::EnPixeles(o.lugar));
         connect(boton, &QPushButton::clicked, this, o.alPulsar);
         if (anterior != nullptr)
             setTabOrder(anterior, boton);

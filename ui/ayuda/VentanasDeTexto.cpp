@@ -5,9 +5,12 @@
 #include <QPushButton>
 
 using Ventanas::Barra;
+using Ventanas::EnPixeles;
 using Ventanas::Icono;
 using Ventanas::Marco;
-using Ventanas::Px;
+using Primero = FormaDeTexto::Primero;
+using Puntero = FormaDeTexto::Puntero;
+using BarraDelTexto = FormaDeTexto::Barra;
 
 namespace {
 
@@ -19,10 +22,6 @@ QString TextoDelRecurso(const char* recurso) {
 
 QString Blancos(int n) { return QString(n, QLatin1Char(' ')); }
 
-QRect EnPixeles(const QRect& twips) {
-    return Ventanas::Rect(twips.x(), twips.y(), twips.width(), twips.height());
-}
-
 } // namespace
 
 VentanaDeTexto::VentanaDeTexto(const FormaDeTexto& forma) : VentanaSecundaria(forma.Ventana) {
@@ -33,9 +32,10 @@ VentanaDeTexto::VentanaDeTexto(const FormaDeTexto& forma) : VentanaSecundaria(fo
     texto->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     texto->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     texto->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    texto->setVerticalScrollBarPolicy(forma.BarraVertical ? Qt::ScrollBarAlwaysOn
-                                                          : Qt::ScrollBarAlwaysOff);
-    if (forma.CursorDeTexto)
+    texto->setVerticalScrollBarPolicy(forma.BarraDelTexto == BarraDelTexto::Vertical
+                                          ? Qt::ScrollBarAlwaysOn
+                                          : Qt::ScrollBarAlwaysOff);
+    if (forma.PunteroSobreTexto == Puntero::DeTexto)
         texto->viewport()->setCursor(Qt::IBeamCursor);
     texto->setPlainText(TextoDelRecurso(forma.Recurso));
     texto->moveCursor(QTextCursor::Start);
@@ -45,8 +45,8 @@ VentanaDeTexto::VentanaDeTexto(const FormaDeTexto& forma) : VentanaSecundaria(fo
     salir->setGeometry(EnPixeles(forma.Salir));
     connect(salir, &QPushButton::clicked, this, &VentanaDeTexto::Salir_Click);
 
-    QWidget* primero = forma.TextoPrimero ? static_cast<QWidget*>(texto) : salir;
-    QWidget* segundo = forma.TextoPrimero ? static_cast<QWidget*>(salir) : texto;
+    QWidget* primero = forma.Enfocado == Primero::Texto ? static_cast<QWidget*>(texto) : salir;
+    QWidget* segundo = forma.Enfocado == Primero::Texto ? static_cast<QWidget*>(salir) : texto;
     setTabOrder(primero, segundo);
     primero->setFocus();
 }
@@ -54,51 +54,61 @@ VentanaDeTexto::VentanaDeTexto(const FormaDeTexto& forma) : VentanaSecundaria(fo
 void VentanaDeTexto::Salir_Click() { hide(); }
 
 AyudaSignificado::AyudaSignificado()
-    : VentanaDeTexto({{Blancos(43) + QStringLiteral("Significado"), QSize(Px(6915), Px(6225)),
-                       Marco::Fijo, Barra::SinBoton, Icono::DeLaAplicacion},
-                      QRect(120, 120, 6615, 5535),
-                      true,
-                      QRect(6000, 5760, 735, 375),
-                      false,
-                      false,
-                      ":/dalverin/ayuda/AyudaSignificado.txt"}) {
+    : VentanaDeTexto({.Ventana = {Blancos(43) + QStringLiteral("Significado"),
+                                  {6915, 6225},
+                                  Marco::Fijo,
+                                  Barra::SinBoton,
+                                  Icono::DeLaAplicacion},
+                      .Texto = {120, 120, 6615, 5535},
+                      .BarraDelTexto = BarraDelTexto::Vertical,
+                      .Salir = {6000, 5760, 735, 375},
+                      .Enfocado = Primero::Salir,
+                      .PunteroSobreTexto = Puntero::Flecha,
+                      .Recurso = ":/dalverin/ayuda/AyudaSignificado.txt"}) {
     setObjectName(QStringLiteral("AyudaSignificado"));
 }
 
 AyudaFormulas::AyudaFormulas()
-    : VentanaDeTexto({{Blancos(50) + QStringLiteral("Fórmulas"), QSize(Px(7485), Px(4950)),
-                       Marco::Fijo, Barra::SinBoton, Icono::DeLaAplicacion},
-                      QRect(240, 240, 6975, 4095),
-                      true,
-                      QRect(6480, 4440, 735, 375),
-                      false,
-                      true,
-                      ":/dalverin/ayuda/AyudaFormulas.txt"}) {
+    : VentanaDeTexto({.Ventana = {Blancos(50) + QStringLiteral("Fórmulas"),
+                                  {7485, 4950},
+                                  Marco::Fijo,
+                                  Barra::SinBoton,
+                                  Icono::DeLaAplicacion},
+                      .Texto = {240, 240, 6975, 4095},
+                      .BarraDelTexto = BarraDelTexto::Vertical,
+                      .Salir = {6480, 4440, 735, 375},
+                      .Enfocado = Primero::Salir,
+                      .PunteroSobreTexto = Puntero::DeTexto,
+                      .Recurso = ":/dalverin/ayuda/AyudaFormulas.txt"}) {
     setObjectName(QStringLiteral("AyudaFormulas"));
 }
 
 Form2::Form2()
-    : VentanaDeTexto(
-          {{Blancos(49) + QStringLiteral("Código de Programación"), QSize(Px(9000), Px(3990)),
-            Marco::Redimensionable, Barra::ConBoton, Icono::Ninguno},
-           QRect(120, 120, 8655, 3135),
-           true,
-           QRect(8040, 3480, 735, 375),
-           false,
-           false,
-           ":/dalverin/ayuda/Form2.txt"}) {
+    : VentanaDeTexto({.Ventana = {Blancos(49) + QStringLiteral("Código de Programación"),
+                                  {9000, 3990},
+                                  Marco::Redimensionable,
+                                  Barra::ConBoton,
+                                  Icono::Ninguno},
+                      .Texto = {120, 120, 8655, 3135},
+                      .BarraDelTexto = BarraDelTexto::Vertical,
+                      .Salir = {8040, 3480, 735, 375},
+                      .Enfocado = Primero::Salir,
+                      .PunteroSobreTexto = Puntero::Flecha,
+                      .Recurso = ":/dalverin/ayuda/Form2.txt"}) {
     setObjectName(QStringLiteral("Form2"));
 }
 
 Form3::Form3()
-    : VentanaDeTexto(
-          {{Blancos(14) + QStringLiteral("Problemas Encontrados"), QSize(Px(4680), Px(3750)),
-            Marco::Fijo, Barra::SinBoton, Icono::DeLaAplicacion},
-           QRect(120, 120, 4335, 3015),
-           false,
-           QRect(3600, 3240, 855, 375),
-           true,
-           false,
-           ":/dalverin/ayuda/Form3.txt"}) {
+    : VentanaDeTexto({.Ventana = {Blancos(14) + QStringLiteral("Problemas Encontrados"),
+                                  {4680, 3750},
+                                  Marco::Fijo,
+                                  Barra::SinBoton,
+                                  Icono::DeLaAplicacion},
+                      .Texto = {120, 120, 4335, 3015},
+                      .BarraDelTexto = BarraDelTexto::Ninguna,
+                      .Salir = {3600, 3240, 855, 375},
+                      .Enfocado = Primero::Texto,
+                      .PunteroSobreTexto = Puntero::Flecha,
+                      .Recurso = ":/dalverin/ayuda/Form3.txt"}) {
     setObjectName(QStringLiteral("Form3"));
 }

@@ -2,19 +2,21 @@
 
 #include "Ventanas.h"
 
-#include <QRect>
-
 class QPlainTextEdit;
 
 // Las cuatro ventanas de texto fijo: Text1, que se lee, se recorre, se selecciona y se copia
 // pero no se cambia, y Salir, que oculta la ventana.
 struct FormaDeTexto {
+    enum class Barra { Ninguna, Vertical };
+    enum class Primero { Salir, Texto }; // el primero al tabular, con el foco al crear
+    enum class Puntero { Flecha, DeTexto };
+
     Ventanas::Forma Ventana;
-    QRect Texto; // Text1, en twips
-    bool BarraVertical;
-    QRect Salir;        // en twips
-    bool TextoPrimero;  // Text1 antes que Salir al tabular, y con el foco al crear
-    bool CursorDeTexto; // puntero en forma de I sobre Text1
+    RectTwips Texto;
+    Barra BarraDelTexto;
+    RectTwips Salir;
+    Primero Enfocado;
+    Puntero PunteroSobreTexto;
     const char* Recurso;
 };
 
