@@ -4,12 +4,12 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/dependencias.sh
-instalar_paquetes "${PAQUETES_BASE[@]}"
+instalar_paquetes "${PAQUETES_PROGRAMA[@]}" "${PAQUETES_MEDIDAS[@]}"
 
-cmake --preset release >/dev/null
-cmake --build --preset release -j "$(nproc)" \
+cmake --preset bench >/dev/null
+cmake --build --preset bench -j "$(nproc)" \
     --target bench_calculo arranque_form1 arranque_vacio >/dev/null
-dir=build/release/tests
+dir=build/bench/bench
 fallos=0
 
 presupuesto_ns=1000
