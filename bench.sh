@@ -4,12 +4,12 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/dependencias.sh
-instalar_paquetes "${PAQUETES_BASE[@]}"
+instalar_paquetes "${PAQUETES_PROGRAMA[@]}" "${PAQUETES_MEDIDAS[@]}"
 
-cmake --preset release >/dev/null
-cmake --build --preset release -j "$(nproc)" \
+cmake --preset bench >/dev/null
+cmake --build --preset bench -j "$(nproc)" \
     --target bench_calculo arranque_form1 arranque_vacio >/dev/null
-dir=build/release/tests
+dir=build/bench/bench
 fallos=0
 
 presupuesto_ns=1000
@@ -23,7 +23,7 @@ awk -v m="$mediana" -v p="$presupuesto_ns" 'BEGIN { exit !(m <= p) }' ||
 
 # Diez arranques de cada uno en el mismo servidor Xvfb, alternados; cada línea de la salida es
 # "programa ms_hasta_la_primera_pintura pico_de_RSS_en_KiB". El piso es una ventana del mismo
-# tamaño con una etiqueta y una caja de texto (tests/arranque.cpp).
+# tamaño con una etiqueta y una caja de texto (bench/arranque.cpp).
 salida=$(xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
     export QT_QPA_PLATFORM=xcb
     for i in $(seq 10); do

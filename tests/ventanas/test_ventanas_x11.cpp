@@ -1,6 +1,7 @@
-#include "Aplicacion.h"
-// Pruebas que necesitan un servidor X de verdad: corren bajo xvfb-run.
+// Pruebas que necesitan un servidor X de verdad: ctest las corre bajo xvfb-run con
+// QT_QPA_PLATFORM=xcb.
 
+#include "Aplicacion.h"
 #include "Form1.h"
 #include "PruebasVentanas.h"
 #include "Salirdeltrafo.h"
@@ -55,8 +56,8 @@ bool SaltaLaBarraDeTareas(QWidget* ventana) {
 class X11 : public ConVentanas {
 protected:
     void SetUp() override {
-        if (QGuiApplication::platformName() != "xcb")
-            GTEST_SKIP() << "necesita X11 (xvfb-run)";
+        ASSERT_EQ(QGuiApplication::platformName(), "xcb")
+            << "necesita X11: xvfb-run y QT_QPA_PLATFORM=xcb";
     }
 };
 
