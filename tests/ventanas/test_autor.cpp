@@ -215,8 +215,8 @@ TEST_F(ConPaleta, ConUnaPaletaClaraElFondoEsElDelEscritorio) {
     QWidget& ventana = Ventanas::Mostrar<AutordelTrafo>();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
     EXPECT_EQ(FondoPintado(ventana), QColor(230, 235, 220));
-    // Si el escritorio pasa a oscuro con la ventana abierta, toma la cara clásica; y al volver
-    // a claro, otra vez la del escritorio.
+    // Si el escritorio pasa a oscuro con la ventana abierta, toma su fondo claro propio; y al
+    // volver a claro, otra vez el del escritorio.
     QApplication::setPalette(PaletaOscura());
     EXPECT_GE(FondoPintado(ventana).lightness(), 200);
     QApplication::setPalette(clara);

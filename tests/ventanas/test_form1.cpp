@@ -136,8 +136,9 @@ TEST_F(VentanaPrincipal, SePresentaComoVentanaConSuTitulo) {
               QAccessible::EditableText);
 }
 
-// Lo que escribe el programa se ve desde su primer carácter, como en una caja clásica, y no
-// desde el final; lo que escribió el usuario queda con el cursor donde él lo dejó.
+// Lo que escribe el programa se ve desde su primer carácter, y no desde el final: un número
+// largo leído por su cola parece otro. Lo que escribió el usuario queda con el cursor donde
+// él lo dejó.
 TEST_F(VentanaPrincipal, LosResultadosSeVenDesdeSuPrimerCaracter) {
     Respondedor respondedor(form);
     Entradas("50", "220", "12", "0.005");

@@ -18,8 +18,9 @@ namespace {
 const QColor ColorDeEnlace(0, 0, 255);
 const QColor ColorResaltado(255, 0, 255);
 
-// La cara clásica de las ventanas, clara, sobre la que se eligieron los colores de los textos.
-const QColor CaraClasica(240, 240, 240);
+// Un gris claro de fondo de ventana, como aquel sobre el que se eligieron los colores de los
+// textos.
+const QColor FondoClaro(240, 240, 240);
 
 struct Etiqueta {
     const char* nombre;
@@ -79,11 +80,11 @@ AutordelTrafo::AutordelTrafo()
 
 void AutordelTrafo::PonerFondo() {
     // Los textos tienen colores fijos, pensados para un fondo claro. Con una paleta oscura del
-    // escritorio la ventana toma la cara clásica, para que se sigan leyendo; con una clara,
-    // la del escritorio, sin nada propio.
+    // escritorio la ventana toma un fondo claro propio, para que se sigan leyendo; con una
+    // clara, la del escritorio, sin nada propio.
     QPalette paleta;
     if (QApplication::palette().color(QPalette::Window).lightness() < 128) {
-        paleta.setColor(QPalette::Window, CaraClasica);
+        paleta.setColor(QPalette::Window, FondoClaro);
         paleta.setColor(QPalette::WindowText, Qt::black);
     }
     setPalette(paleta);
