@@ -88,6 +88,28 @@ TEST_F(VentanaPrincipal, SesentaYUnControlesConSuNombreLugarYAyuda) {
         QString::fromUtf8("S1: es la sección transversal  del bobinado primario  en mm² (mm²).-"));
 }
 
+// Una etiqueta de tamaño fijo conserva el suyo mientras su texto quepa en la letra de la
+// ventana; si no cabe ("mm²" en 17 píxeles), crece a lo ancho lo justo para leerse entera.
+TEST_F(VentanaPrincipal, LasEtiquetasFijasCrecenSoloSiSuTextoNoCabe) {
+    int crecidas = 0;
+    for (const TablaForm1::Etiqueta& e : TablaForm1::Etiquetas) {
+        if (e.Tamano != TablaForm1::Medida::Fija)
+            continue;
+        QLabel* etiqueta = Hijo<QLabel>(form, e.Nombre);
+        const QSize dibujada = Ventanas::EnPixeles(e.Lugar).size();
+        const int texto = etiqueta->fontMetrics().horizontalAdvance(etiqueta->text());
+        EXPECT_EQ(etiqueta->height(), dibujada.height()) << e.Nombre;
+        if (texto <= dibujada.width()) {
+            EXPECT_EQ(etiqueta->width(), dibujada.width()) << e.Nombre;
+        } else {
+            EXPECT_EQ(etiqueta->width(), etiqueta->sizeHint().width()) << e.Nombre;
+            ++crecidas;
+        }
+    }
+    // En Liberation Sans de 8 puntos, "I2 :" y "V" caben; las dos "mm²" no.
+    EXPECT_EQ(crecidas, 2);
+}
+
 // Lo que el lector de pantalla lee de un control: su interfaz de accesibilidad.
 QString Lee(QWidget* control, QAccessible::Text que) {
     QAccessibleInterface* interfaz = QAccessible::queryAccessibleInterface(control);
