@@ -2,6 +2,7 @@
 // QT_QPA_PLATFORM=xcb.
 
 #include "Aplicacion.h"
+#include "EstadoX11.h"
 #include "Form1.h"
 #include "PruebasVentanas.h"
 #include "Salirdeltrafo.h"
@@ -16,41 +17,16 @@
 
 #include <xcb/xcb.h>
 
-#include <algorithm>
-#include <cstdlib>
-#include <cstring>
-#include <memory>
-
 namespace {
 
 xcb_connection_t* Conexion() {
     return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
 }
 
-xcb_atom_t Atomo(const char* nombre) {
-    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> r(
-        xcb_intern_atom_reply(
-            Conexion(),
-            xcb_intern_atom(Conexion(), 0, static_cast<uint16_t>(std::strlen(nombre)), nombre),
-            nullptr),
-        &std::free);
-    return r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
-
 xcb_window_t Id(QWidget* ventana) { return static_cast<xcb_window_t>(ventana->winId()); }
 
 bool SaltaLaBarraDeTareas(QWidget* ventana) {
-    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> r(
-        xcb_get_property_reply(Conexion(),
-                               xcb_get_property(Conexion(), 0, Id(ventana), Atomo("_NET_WM_STATE"),
-                                                XCB_ATOM_ATOM, 0, 64),
-                               nullptr),
-        &std::free);
-    if (!r || r->format != 32)
-        return false;
-    const auto* atomos = static_cast<const xcb_atom_t*>(xcb_get_property_value(r.get()));
-    const int n = xcb_get_property_value_length(r.get()) / 4;
-    return std::find(atomos, atomos + n, Atomo("_NET_WM_STATE_SKIP_TASKBAR")) != atomos + n;
+    return EstadoX11::Tiene(Conexion(), Id(ventana), "_NET_WM_STATE_SKIP_TASKBAR");
 }
 
 class X11 : public ConVentanas {
@@ -91,7 +67,7 @@ TEST_F(X11, LaMarcaVuelveAPonerseEnCadaMuestra) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
     // Un gestor de ventanas borra la marca cuando la ventana se oculta.
     menu.hide();
-    xcb_delete_property(Conexion(), Id(&menu), Atomo("_NET_WM_STATE"));
+    xcb_delete_property(Conexion(), Id(&menu), EstadoX11::Atomo(Conexion(), "_NET_WM_STATE"));
     xcb_flush(Conexion());
     EXPECT_FALSE(SaltaLaBarraDeTareas(&menu));
     Ventanas::Mostrar<Ayuda123>();
