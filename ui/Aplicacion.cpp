@@ -15,9 +15,6 @@ Formato PrepararAplicacion(QApplication& aplicacion) {
 
     const Formato formato = PrepararRegional(aplicacion);
 
-    // La letra del escritorio queda para los mensajes, los menús y las ayudas emergentes, que
-    // se miden solos; cada ventana fija la suya (Ventanas::LetraDeLasVentanas).
-
     // Form1 y Salirdeltrafo deciden cuándo termina la aplicación, no la última ventana.
     QApplication::setQuitOnLastWindowClosed(false);
     return formato;

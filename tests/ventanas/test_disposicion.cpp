@@ -176,6 +176,34 @@ TEST_P(Disposicion, LaVentanaConservaSuLetraDeOchoPuntos) {
     }
 }
 
+// Los mensajes no tienen disposición fija: se miden solos y siguen la letra del escritorio,
+// que el arranque deja como estaba.
+TEST(LetraDeLaAplicacion, ElArranqueNoLaCambiaYLaSiguenLosMensajes) {
+    EXPECT_EQ(QApplication::font(), LetraAntesDelArranque());
+    const QFont anterior = QApplication::font();
+    QFont trece = anterior;
+    trece.setPointSizeF(13);
+    QApplication::setFont(trece);
+    Form1* form = &MostrarVentanaPrincipal(FormatoDelUsuario());
+    qreal puntos = 0;
+    bool cabe = false;
+    QTimer::singleShot(0, [&] {
+        auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(caja, nullptr);
+        const QLabel* texto = caja->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_NE(texto, nullptr);
+        puntos = texto->font().pointSizeF();
+        // El texto parte renglones: cabe si su alto, a ese ancho, entra en la etiqueta.
+        cabe = texto->heightForWidth(texto->width()) <= texto->height();
+        caja->button(QMessageBox::Ok)->click();
+    });
+    QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("Calcular")), Qt::LeftButton);
+    EXPECT_EQ(puntos, 13.0);
+    EXPECT_TRUE(cabe);
+    Ventanas::DestruirTodas();
+    QApplication::setFont(anterior);
+}
+
 std::string NombreDelCaso(const testing::TestParamInfo<Caso>& info) {
     return std::string(std::get<0>(info.param).nombre) +
            (std::get<1>(info.param) == LetraDelEscritorio::DeTrecePuntos ? "_13pt"
