@@ -78,8 +78,10 @@ set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_DALVERIN_PACKAGE_NAME dalverin)
-# Las ventanas están medidas para una letra con las métricas de Liberation Sans.
-set(CPACK_DEBIAN_DALVERIN_PACKAGE_DEPENDS "fonts-liberation2")
+# Las ventanas están medidas para una letra con las métricas de Liberation Sans. El dibujo de
+# la ventana del autor lo lee el complemento de SVG de Qt al abrirla: ningún binario enlaza
+# Qt Svg, así que dpkg-shlibdeps no lo ve.
+set(CPACK_DEBIAN_DALVERIN_PACKAGE_DEPENDS "fonts-liberation2, libqt6svg6")
 string(CONCAT CPACK_DEBIAN_DALVERIN_DESCRIPTION
     "cálculo de transformadores monofásicos pequeños\n"
     "Dalverin calcula un transformador monofásico pequeño, de hasta 400 VA:\n"

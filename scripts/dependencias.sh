@@ -3,9 +3,10 @@
 # Cada lista dice para qué se necesita; quien agregue una herramienta la pone en la lista del
 # script que la usa.
 
-# Construir y arrancar el programa (run.sh).
-PAQUETES_PROGRAMA=(cmake g++ make libfmt-dev libfast-float-dev qt6-base-dev qt6-svg-dev
-    qt6-translations-l10n libxcb1-dev)
+# Construir y arrancar el programa (run.sh). El complemento de SVG de Qt lee el dibujo de la
+# ventana del autor, y las ventanas están medidas para Liberation Sans.
+PAQUETES_PROGRAMA=(cmake g++ make libfmt-dev libfast-float-dev qt6-base-dev libqt6svg6
+    qt6-translations-l10n fonts-liberation2 libxcb1-dev)
 
 # Lo que test.sh usa además: GoogleTest; xvfb-run y xauth para las pruebas de X11; los
 # validadores de la entrada de escritorio y de AppStream; groff para las páginas de manual;

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QImageReader>
+#include <QPixmap>
 #include <QScreen>
 #include <QStyle>
 #include <QWindow>
@@ -58,7 +60,32 @@ void SinBotonEnLaBarra(QWidget&) {}
 
 } // namespace
 
-QIcon IconoDeLaAplicacion() { return QIcon(QStringLiteral(":/dalverin/dalverin.ico")); }
+QIcon IconoDeLaAplicacion() {
+    // Las imágenes de 32 bits del icono, en PNG, que QtGui lee sin complementos. Con la
+    // detección del formato, QImageReader carga antes cada complemento de imagen (SVG, GIF,
+    // ICO, JPEG) para preguntarle si lee PNG: el formato va dicho y la detección, apagada.
+    QIcon icono;
+    for (const int lado : {16, 32, 48}) {
+        QImageReader lector(QStringLiteral(":/dalverin/iconos/%1.png").arg(lado), "png");
+        lector.setAutoDetectImageFormat(false);
+        icono.addPixmap(QPixmap::fromImage(lector.read()));
+    }
+    return icono;
+}
+
+QFont LetraDeLasVentanas() {
+    QFont letra;
+    // Liberation Sans y Arimo tienen las medidas de Arial, que en Windows está siempre.
+    letra.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                       QStringLiteral("Arial"), QStringLiteral("Helvetica")});
+    letra.setStyleHint(QFont::SansSerif);
+    letra.setPointSizeF(8);
+    letra.setWeight(QFont::Normal);
+    letra.setStyle(QFont::StyleNormal);
+    letra.setUnderline(false);
+    letra.setStrikeOut(false);
+    return letra;
+}
 
 void Centrar(QWidget& ventana) {
     const QScreen* pantalla = QGuiApplication::primaryScreen();
@@ -71,6 +98,7 @@ void Centrar(QWidget& ventana) {
 VentanaSecundaria::VentanaSecundaria(const Forma& forma)
     : QWidget(nullptr, Banderas(forma.MarcoVentana)), barra_(forma.BarraDeTareas) {
     setAttribute(Qt::WA_DeleteOnClose);
+    setFont(LetraDeLasVentanas());
     setWindowTitle(forma.Titulo);
     if (forma.MarcoVentana == Marco::Fijo)
         setFixedSize(EnPixeles(forma.Cliente));

@@ -10,7 +10,9 @@
 #include "ayuda/Ayuda123.h"
 #include "ayuda/VentanasDeTexto.h"
 
+#include <QFile>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <xcb/xcb.h>
@@ -70,6 +72,36 @@ TEST_F(X11, LaMarcaVuelveAPonerseEnCadaMuestra) {
     EXPECT_FALSE(SaltaLaBarraDeTareas(&menu));
     Ventanas::Mostrar<Ayuda123>();
     EXPECT_TRUE(SaltaLaBarraDeTareas(&menu));
+}
+
+// Los paneles y las barras de tareas unen la ventana con su entrada de escritorio, y así con su
+// icono: en X11 por la clase de WM_CLASS, que la entrada nombra en StartupWMClass; en Wayland,
+// por el nombre de la entrada.
+TEST_F(X11, LaVentanaSeReconoceEnSuEntradaDeEscritorio) {
+    Form1* form = &MostrarVentanaPrincipal(FormatoDelUsuario());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> r(
+        xcb_get_property_reply(
+            Conexion(),
+            xcb_get_property(Conexion(), 0, Id(form), XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 256),
+            nullptr),
+        &std::free);
+    ASSERT_TRUE(r && r->format == 8);
+    // WM_CLASS es "instancia\0clase\0".
+    const QList<QByteArray> partes =
+        QByteArray(static_cast<const char*>(xcb_get_property_value(r.get())),
+                   xcb_get_property_value_length(r.get()))
+            .split('\0');
+    ASSERT_GE(partes.size(), 2);
+
+    QFile entrada(QString(DALVERIN_FUENTES "/resources/escritorio/") +
+                  QGuiApplication::desktopFileName() + ".desktop");
+    ASSERT_TRUE(entrada.open(QIODevice::ReadOnly)) << entrada.fileName().toStdString();
+    const auto clase =
+        QRegularExpression("^StartupWMClass=(.*)$", QRegularExpression::MultilineOption)
+            .match(QString::fromUtf8(entrada.readAll()));
+    ASSERT_TRUE(clase.hasMatch());
+    EXPECT_EQ(clase.captured(1), QString::fromLatin1(partes[1]));
 }
 
 } // namespace
