@@ -1,10 +1,10 @@
+#include "Buzon.h"
 #include "PaletaOscura.h"
 #include "PruebasVentanas.h"
 #include "ayuda/AutordelTrafo.h"
 #include "ayuda/DatosDelAutor.h"
 
 #include <QAccessible>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QPointer>
 #include <QStyle>
@@ -18,15 +18,6 @@
 #include <memory>
 
 namespace {
-
-// Recibe lo que el programa pide abrir, en vez del cliente de correo.
-class Buzon : public QObject {
-    Q_OBJECT
-public:
-    QStringList abiertas;
-public slots:
-    void Abrir(const QUrl& direccion) { abiertas << direccion.toString(); }
-};
 
 const QColor azul(0, 0, 255);
 const QColor magenta(255, 0, 255);
@@ -99,11 +90,9 @@ TEST_F(VentanaDelAutor, ElPunteroResaltaElEnlaceYElFondoLosApaga) {
 
 TEST_F(VentanaDelAutor, UnClicEnUnEnlaceAbreSuDireccion) {
     Buzon buzon;
-    QDesktopServices::setUrlHandler("mailto", &buzon, "Abrir");
     MoverA(CentroDe("Correo2"));
     QTest::mouseClick(Etiqueta("Correo2"), Qt::LeftButton);
     QTest::mouseClick(Etiqueta("Correo1"), Qt::LeftButton);
-    QDesktopServices::unsetUrlHandler("mailto");
     EXPECT_EQ(buzon.abiertas, QStringList({QString("mailto:") + DatosDelAutor::Correo2,
                                            QString("mailto:") + DatosDelAutor::Correo1}));
     EXPECT_TRUE(ventana->isVisible());
@@ -115,7 +104,6 @@ TEST_F(VentanaDelAutor, UnClicEnUnEnlaceAbreSuDireccion) {
 // soltar, apretar, doble clic, soltar) y con la mínima (apretar, soltar, doble clic, soltar).
 TEST_F(VentanaDelAutor, UnDobleClicAbreElCorreoUnaSolaVez) {
     Buzon buzon;
-    QDesktopServices::setUrlHandler("mailto", &buzon, "Abrir");
     QLabel* enlace = Etiqueta("Correo1");
     const QPoint centro = enlace->rect().center();
     const auto enviar = [&](QEvent::Type tipo) {
@@ -141,7 +129,6 @@ TEST_F(VentanaDelAutor, UnDobleClicAbreElCorreoUnaSolaVez) {
     buzon.abiertas.clear();
     QTest::mouseDClick(ventana->windowHandle(), Qt::LeftButton, {}, CentroDe("Correo1"));
     QTest::mouseClick(ventana->windowHandle(), Qt::LeftButton, {}, CentroDe("Correo2"));
-    QDesktopServices::unsetUrlHandler("mailto");
     EXPECT_EQ(buzon.abiertas, QStringList({QString("mailto:") + DatosDelAutor::Correo1,
                                            QString("mailto:") + DatosDelAutor::Correo2}));
 }
@@ -239,5 +226,3 @@ TEST_F(VentanaDelAutor, EnterYEscapeLaOcultan) {
 }
 
 } // namespace
-
-#include "test_autor.moc"
