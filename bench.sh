@@ -4,12 +4,13 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/dependencias.sh
-instalar_paquetes "${PAQUETES_BASE[@]}" "${PAQUETES_WEB[@]}" "${PAQUETES_NAVEGADOR[@]}"
+instalar_paquetes "${PAQUETES_PROGRAMA[@]}" "${PAQUETES_MEDIDAS[@]}" "${PAQUETES_WEB[@]}" \
+    "${PAQUETES_NAVEGADOR[@]}"
 
-cmake --preset release >/dev/null
-cmake --build --preset release -j "$(nproc)" \
+cmake --preset bench >/dev/null
+cmake --build --preset bench -j "$(nproc)" \
     --target bench_calculo arranque_form1 arranque_vacio >/dev/null
-dir=build/release/tests
+dir=build/bench/bench
 fallos=0
 
 presupuesto_ns=1000
@@ -21,8 +22,9 @@ printf 'Calcular (ejemplo típico): mediana %s ns por corrida; presupuesto %s ns
 awk -v m="$mediana" -v p="$presupuesto_ns" 'BEGIN { exit !(m <= p) }' ||
     { echo "  FUERA DE PRESUPUESTO"; fallos=1; }
 
-# Diez arranques de cada uno en el mismo servidor Xvfb; cada línea de la salida es
-# "programa ms_hasta_la_primera_pintura pico_de_RSS_en_KiB".
+# Diez arranques de cada uno en el mismo servidor Xvfb, alternados; cada línea de la salida es
+# "programa ms_hasta_la_primera_pintura pico_de_RSS_en_KiB". El piso es una ventana del mismo
+# tamaño con una etiqueta y una caja de texto (bench/arranque.cpp).
 salida=$(xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
     export QT_QPA_PLATFORM=xcb
     for i in $(seq 10); do
@@ -34,16 +36,15 @@ mediana_de() { # $1 = vacio|form1, $2 = columna
     echo "$salida" | awk -v q="$1" -v c="$2" '$1 == q { print $c }' | sort -g |
         awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
-t_vacio=$(mediana_de vacio 2); t_form1=$(mediana_de form1 2)
-m_vacio=$(mediana_de vacio 3); m_form1=$(mediana_de form1 3)
-printf 'Arranque hasta la primera pintura (mediana de 10): Form1 %s ms, ventana vacía %s ms; presupuesto 1.3 × vacía = %s ms\n' \
-    "$t_form1" "$t_vacio" "$(awk -v v="$t_vacio" 'BEGIN { printf "%.1f", 1.3 * v }')"
-awk -v f="$t_form1" -v v="$t_vacio" 'BEGIN { exit !(f <= 1.3 * v) }' ||
-    { echo "  FUERA DE PRESUPUESTO"; fallos=1; }
-printf 'Pico de memoria residente (mediana de 10): Form1 %s KiB, ventana vacía %s KiB; presupuesto 1.3 × vacía = %s KiB\n' \
-    "$m_form1" "$m_vacio" "$(awk -v v="$m_vacio" 'BEGIN { printf "%.0f", 1.3 * v }')"
-awk -v f="$m_form1" -v v="$m_vacio" 'BEGIN { exit !(f <= 1.3 * v) }' ||
-    { echo "  FUERA DE PRESUPUESTO"; fallos=1; }
+# $1 = qué, $2 = unidad, $3 = Form1, $4 = piso, $5 = veces el piso que se permiten
+comparar() {
+    printf '%s (mediana de 10): Form1 %s %s, piso %s %s, %s × el piso; presupuesto %s ×\n' \
+        "$1" "$3" "$2" "$4" "$2" "$(awk -v f="$3" -v v="$4" 'BEGIN { printf "%.3f", f / v }')" "$5"
+    awk -v f="$3" -v v="$4" -v p="$5" 'BEGIN { exit !(f <= p * v) }' ||
+        { echo "  FUERA DE PRESUPUESTO"; fallos=1; }
+}
+comparar "Arranque hasta la primera pintura" ms "$(mediana_de form1 2)" "$(mediana_de vacio 2)" 1.0
+comparar "Pico de memoria residente" KiB "$(mediana_de form1 3)" "$(mediana_de vacio 3)" 1.02
 
 # La página web, en el mismo Chromium sin cabeza de sus pruebas.
 cmake --preset web >/dev/null

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Instala lo que falte, construye y arranca el programa. Con --web construye en cambio la
-# página web y dice dónde quedó; con --web --servir además la sirve en 127.0.0.1.
+# Instala lo que falte para construir y usar el programa, lo construye y lo arranca. Con --web
+# construye en cambio la página web y dice dónde quedó; con --web --servir además la sirve en
+# 127.0.0.1.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/dependencias.sh
@@ -19,7 +20,7 @@ if [ "${1:-}" = "--web" ]; then
     exit 0
 fi
 
-instalar_paquetes "${PAQUETES_BASE[@]}"
+instalar_paquetes "${PAQUETES_PROGRAMA[@]}"
 
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$(nproc)" --target dalverin >/dev/null

@@ -1,22 +1,30 @@
-# Instalación y paquete de Debian. Se incluye desde el CMakeLists.txt principal.
+# Instalación y paquetes de Debian. Se incluye desde el CMakeLists.txt principal.
+#
+# Dos paquetes, uno por componente: dalverin-calc (la calculadora de terminal, que solo usa
+# QtCore) y dalverin (las ventanas y lo que las integra en el escritorio). Así quien solo quiere
+# la terminal no se trae Qt GUI, Widgets, Svg ni xcb.
 include(GNUInstallDirs)
 
 set(recursos "${PROJECT_SOURCE_DIR}/resources")
 set(DALVERIN_ID "org.example.dalverin")
+# Las páginas de manual están en castellano.
+set(manuales "${CMAKE_INSTALL_MANDIR}/es/man1")
 
-install(TARGETS dalverin dalverin-calc RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS dalverin-calc RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT calc)
+
+install(TARGETS dalverin RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT dalverin)
 install(FILES "${recursos}/escritorio/${DALVERIN_ID}.desktop"
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT dalverin)
 install(FILES "${recursos}/escritorio/${DALVERIN_ID}.metainfo.xml"
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT dalverin)
 foreach(lado IN ITEMS 16 32 48)
     install(FILES "${recursos}/iconos/${lado}.png"
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${lado}x${lado}/apps
-            RENAME ${DALVERIN_ID}.png)
+            RENAME ${DALVERIN_ID}.png COMPONENT dalverin)
 endforeach()
 install(FILES "${recursos}/dalverin.svg"
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
-        RENAME ${DALVERIN_ID}.svg)
+        RENAME ${DALVERIN_ID}.svg COMPONENT dalverin)
 
 # Debian quiere comprimidos el registro de cambios y las páginas de manual, sin fecha en el
 # gzip para que el paquete salga igual en cada construcción.
@@ -31,29 +39,60 @@ foreach(archivo IN ITEMS changelog dalverin.1 dalverin-calc.1)
     list(APPEND comprimidos "${salida}")
 endforeach()
 add_custom_target(comprimidos_del_paquete ALL DEPENDS ${comprimidos})
+install(FILES "${CMAKE_BINARY_DIR}/paquete/dalverin.1.gz" DESTINATION ${manuales}
+        COMPONENT dalverin)
+install(FILES "${CMAKE_BINARY_DIR}/paquete/dalverin-calc.1.gz" DESTINATION ${manuales}
+        COMPONENT calc)
+
+# Cada paquete lleva en su carpeta de documentos el copyright, que trae el texto de la licencia
+# como pide Debian, y el registro de cambios. Fuera de un paquete, la licencia va además
+# como LICENSE: ese componente no entra en ningún .deb, donde lintian la daría por repetida.
 install(FILES "${recursos}/paquete/copyright" "${CMAKE_BINARY_DIR}/paquete/changelog.gz"
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/dalverin)
-install(FILES "${CMAKE_BINARY_DIR}/paquete/dalverin.1.gz"
-              "${CMAKE_BINARY_DIR}/paquete/dalverin-calc.1.gz"
-        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/dalverin COMPONENT dalverin)
+install(FILES "${recursos}/paquete/copyright" "${CMAKE_BINARY_DIR}/paquete/changelog.gz"
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/dalverin-calc COMPONENT calc)
+install(FILES "${PROJECT_SOURCE_DIR}/LICENSE" DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/dalverin
+        COMPONENT licencia)
+# Los binarios y las páginas de manual no hablan inglés, así que no hay página en inglés.
+install(FILES "${recursos}/paquete/lintian-dalverin" RENAME dalverin
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides COMPONENT dalverin)
+install(FILES "${recursos}/paquete/lintian-dalverin-calc" RENAME dalverin-calc
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides COMPONENT calc)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME dalverin)
 set(CPACK_PACKAGE_VERSION "${DALVERIN_VERSION}")
 set(CPACK_PACKAGE_VENDOR "Equipo Dalverin")
 set(CPACK_PACKAGE_CONTACT "Equipo Dalverin <dalverin@example.org>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "cálculo de transformadores monofásicos pequeños")
-string(CONCAT CPACK_PACKAGE_DESCRIPTION
-    "Dalverin calcula un transformador monofásico pequeño, de hasta 400 VA:\n"
-    "potencia, núcleo, corrientes, espiras, secciones de alambre y calibre AWG\n"
-    "de cada bobinado. Incluye dalverin-calc, el mismo cálculo desde una terminal.")
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL dalverin calc)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://example.org/dalverin")
-# Las dependencias las calcula dpkg-shlibdeps a partir de los binarios.
+# Las dependencias de bibliotecas las calcula dpkg-shlibdeps a partir de los binarios.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Las traducciones de Qt no son una biblioteca: sin ellas los botones de Qt salen en inglés.
+# Las traducciones de Qt no son una biblioteca: sin ellas los botones de Qt y la ayuda de
+# dalverin-calc salen en parte en inglés.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_DALVERIN_PACKAGE_NAME dalverin)
+# Las ventanas están medidas para una letra con las métricas de Liberation Sans. El dibujo de
+# la ventana del autor lo lee el complemento de SVG de Qt al abrirla: ningún binario enlaza
+# Qt Svg, así que dpkg-shlibdeps no lo ve.
+set(CPACK_DEBIAN_DALVERIN_PACKAGE_DEPENDS "fonts-liberation2, libqt6svg6")
+string(CONCAT CPACK_DEBIAN_DALVERIN_DESCRIPTION
+    "cálculo de transformadores monofásicos pequeños\n"
+    "Dalverin calcula un transformador monofásico pequeño, de hasta 400 VA:\n"
+    "potencia, núcleo, corrientes, espiras, secciones de alambre y calibre AWG\n"
+    "de cada bobinado. El mismo cálculo desde una terminal está en dalverin-calc.")
+
+set(CPACK_DEBIAN_CALC_PACKAGE_NAME dalverin-calc)
+string(CONCAT CPACK_DEBIAN_CALC_DESCRIPTION
+    "cálculo de transformadores monofásicos pequeños, desde una terminal\n"
+    "dalverin-calc hace el cálculo de Dalverin con los cuatro datos dados como\n"
+    "argumentos: potencia, núcleo, corrientes, espiras, secciones de alambre y\n"
+    "calibre AWG de cada bobinado, para personas o en JSON. No necesita un\n"
+    "escritorio.")
 include(CPack)

@@ -2,11 +2,9 @@
 
 #include <fast_float/fast_float.h>
 #include <fmt/compile.h>
-#include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <limits>
 
 namespace {
@@ -101,17 +99,17 @@ std::string NoFinito(double valor) {
 }
 
 // {fmt} escribe la forma general igual que printf en la configuración "C"; solo falta el
-// separador del usuario.
-template <typename Real> std::string FormaGeneral(Real valor, int cifras, const Formato& formato) {
+// separador del usuario. El formato se compila: leerlo en cada llamada costaba tanto como
+// escribir el número.
+template <typename Real, typename FormaCompilada>
+std::string FormaGeneral(Real valor, FormaCompilada forma, const Formato& formato) {
     if (valor == 0)
         return "0";
     if (!std::isfinite(valor))
         return NoFinito(valor);
-    fmt::memory_buffer texto;
-    // El formato se arma al compilar: leerlo en cada conversión se notaba en el cálculo, sobre
-    // todo en WebAssembly.
-    fmt::format_to(std::back_inserter(texto), FMT_COMPILE("{:.{}G}"), valor, cifras);
-    const std::string_view escrito(texto.data(), texto.size());
+    char texto[40]; // "-d.ddddddddddddddE-ddd" como mucho
+    const auto fin = fmt::format_to_n(texto, sizeof texto, forma, valor).out;
+    const std::string_view escrito(texto, static_cast<std::size_t>(fin - texto));
     const auto punto = escrito.find('.');
     if (punto == std::string_view::npos || formato.Separador() == ".")
         return std::string(escrito);
@@ -142,11 +140,11 @@ std::optional<double> TextoAReal64(std::string_view texto, const Formato& format
 }
 
 std::string Real32ATexto(float valor, const Formato& formato) {
-    return FormaGeneral(valor, 7, formato);
+    return FormaGeneral(valor, FMT_COMPILE("{:.7G}"), formato);
 }
 
 std::string Real64ATexto(double valor, const Formato& formato) {
-    return FormaGeneral(valor, 15, formato);
+    return FormaGeneral(valor, FMT_COMPILE("{:.15G}"), formato);
 }
 
 float Estrechar(double valor) {

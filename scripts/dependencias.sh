@@ -1,8 +1,28 @@
 # Instala con apt-get los paquetes de Debian que falten. Se usa con "source".
+#
+# Cada lista dice para qué se necesita; quien agregue una herramienta la pone en la lista del
+# script que la usa.
 
-PAQUETES_BASE=(cmake g++ make libfmt-dev libfast-float-dev qt6-base-dev qt6-svg-dev qt6-translations-l10n libxcb1-dev libgtest-dev
-    libbenchmark-dev xvfb xauth desktop-file-utils appstream dpkg-dev lintian
-    binutils-mingw-w64-x86-64 gcc-mingw-w64-x86-64 mingw-w64-x86-64-dev)
+# Construir y arrancar el programa (run.sh). El complemento de SVG de Qt lee el dibujo de la
+# ventana del autor, y las ventanas están medidas para Liberation Sans.
+PAQUETES_PROGRAMA=(cmake g++ make libfmt-dev libfast-float-dev qt6-base-dev libqt6svg6
+    qt6-translations-l10n fonts-liberation2 libxcb1-dev)
+
+# Lo que test.sh usa además: GoogleTest; xvfb-run y xauth para las pruebas de X11; los
+# validadores de la entrada de escritorio y de AppStream; groff para las páginas de manual;
+# dpkg-shlibdeps, fakeroot y lintian para los paquetes de Debian; windres de mingw-w64, que
+# preprocesa con su gcc y lee windows.h, para la identidad de Windows; clang-format 14 para el
+# formato, y clang con libFuzzer para el fuzzing.
+PAQUETES_PRUEBAS=(libgtest-dev xvfb xauth desktop-file-utils appstream groff-base dpkg-dev
+    fakeroot lintian binutils-mingw-w64-x86-64 gcc-mingw-w64-x86-64 mingw-w64-x86-64-dev
+    clang-format-14 clang libclang-rt-dev)
+
+# Las medidas de bench.sh.
+PAQUETES_MEDIDAS=(libbenchmark-dev xvfb xauth)
+
+# La compilación cruzada de scripts/windows.sh.
+PAQUETES_WINDOWS=(cmake g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
+    googletest libfmt-dev libfast-float-dev)
 
 # La edición web: emscripten compila el núcleo (con las cabeceras de {fmt} y fast_float), y
 # Chromium, con la letra con que se dibujaron las ventanas, prueba y mide la página.
@@ -32,4 +52,9 @@ instalar_paquetes() {
     "${sudo[@]}" apt-get update -qq
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
         "${faltan[@]}"
+    mapfile -t faltan < <(paquetes_que_faltan "$@")
+    if [ "${#faltan[@]}" -ne 0 ]; then
+        echo "apt-get no instaló: ${faltan[*]}" >&2
+        exit 1
+    fi
 }

@@ -4,8 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/dependencias.sh
-instalar_paquetes cmake g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 \
-    mingw-w64-x86-64-dev googletest
+instalar_paquetes "${PAQUETES_WINDOWS[@]}"
 
 cmake --preset windows
 cmake --build --preset windows -j "$(nproc)"

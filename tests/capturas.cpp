@@ -1,4 +1,7 @@
-// Hace las capturas de docs/: cada ventana como la ve el usuario. Uso: capturas <carpeta>.
+// Hace las capturas de docs/: cada ventana como la ve el usuario.
+// Uso: capturas [--puntos N] [--oscuro] [carpeta]. --puntos pone la letra del escritorio en N
+// puntos antes de crear las ventanas, como lo haría un tema; --oscuro, Fusion con una paleta
+// oscura.
 
 #include "Aplicacion.h"
 #include "Form1.h"
@@ -9,11 +12,14 @@
 #include "ayuda/AutordelTrafo.h"
 #include "ayuda/Ayuda123.h"
 #include "ayuda/VentanasDeTexto.h"
+#include "ventanas/PaletaOscura.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyleFactory>
 #include <QTest>
 
 #include <array>
@@ -30,7 +36,27 @@ void Guardar(QWidget& ventana, const QDir& carpeta, const QString& nombre) {
 int main(int argc, char* argv[]) {
     QApplication aplicacion(argc, argv);
     PrepararAplicacion(aplicacion);
-    const QDir carpeta(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs"));
+
+    QCommandLineParser opciones;
+    const QCommandLineOption puntos(QStringLiteral("puntos"),
+                                    QStringLiteral("Letra del escritorio en N puntos."),
+                                    QStringLiteral("N"));
+    const QCommandLineOption oscuro(QStringLiteral("oscuro"),
+                                    QStringLiteral("Fusion con una paleta oscura."));
+    opciones.addOptions({puntos, oscuro});
+    opciones.addPositionalArgument(QStringLiteral("carpeta"), QStringLiteral("Destino."));
+    opciones.process(aplicacion);
+    if (opciones.isSet(puntos)) {
+        QFont letra = QApplication::font();
+        letra.setPointSizeF(opciones.value(puntos).toDouble());
+        QApplication::setFont(letra);
+    }
+    if (opciones.isSet(oscuro)) {
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        QApplication::setPalette(PaletaOscura());
+    }
+    const QStringList resto = opciones.positionalArguments();
+    const QDir carpeta(resto.isEmpty() ? QStringLiteral("docs") : resto.front());
 
     // Con punto decimal en toda configuración regional, para que las capturas no cambien.
     Form1* form = &MostrarVentanaPrincipal(Formato{});

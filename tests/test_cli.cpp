@@ -7,7 +7,10 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QStringList>
+
+#include <unistd.h>
 
 #include <utility>
 #include <vector>
@@ -20,8 +23,16 @@ struct Corrida {
     QString errores;
 };
 
-Corrida Ejecutar(const QString& lang, const QStringList& argumentos) {
+// Adónde va la salida estándar del programa.
+enum class Destino { Capturada, DiscoLleno, Cerrada };
+
+Corrida Ejecutar(const QString& lang, const QStringList& argumentos,
+                 Destino destino = Destino::Capturada) {
     QProcess proceso;
+    if (destino == Destino::DiscoLleno)
+        proceso.setStandardOutputFile("/dev/full");
+    if (destino == Destino::Cerrada)
+        proceso.setChildProcessModifier([] { close(STDOUT_FILENO); });
     QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
     entorno.remove("LC_ALL");
     entorno.remove("LC_NUMERIC");
@@ -122,6 +133,8 @@ TEST(Cli, UsoIncorrectoSaleConDosYExplicaElUso) {
                                          {"50", "220", "12", "2", "7"},
                                          {"-50", "220", "12", "2"},
                                          {"--opcion-que-no-existe", "50", "220", "12", "2"},
+                                         {"--help-all"},
+                                         {"--help-all", "50", "220", "12", "2"},
                                          {}};
     for (const QStringList& argumentos : malos) {
         const Corrida r = Ejecutar("C.UTF-8", argumentos);
@@ -131,13 +144,185 @@ TEST(Cli, UsoIncorrectoSaleConDosYExplicaElUso) {
     }
 }
 
-TEST(Cli, AyudaYVersion) {
-    const Corrida version = Ejecutar("C.UTF-8", {"--version"});
-    EXPECT_EQ(version.estado, 0);
-    EXPECT_EQ(version.salida.trimmed(), "dalverin-calc 1.00");
-    const Corrida ayuda = Ejecutar("C.UTF-8", {"--help"});
-    EXPECT_EQ(ayuda.estado, 0);
-    EXPECT_TRUE(ayuda.salida.contains("--json"));
+// La ayuda, entera en castellano sea cual sea el idioma del usuario.
+class CliEnCadaIdioma : public testing::TestWithParam<const char*> {};
+
+INSTANTIATE_TEST_SUITE_P(Cli, CliEnCadaIdioma, testing::Values("C.UTF-8", "es_ES.UTF-8"),
+                         [](const auto& info) {
+                             return QString(info.param).section('.', 0, 0).toStdString();
+                         });
+
+TEST_P(CliEnCadaIdioma, AyudaEnCastellanoConCadaEstadoDeSalida) {
+    const Corrida r = Ejecutar(GetParam(), {"--help"});
+    ASSERT_EQ(r.estado, 0) << r.errores.toStdString();
+    for (const char* propio :
+         {"Uso:", "Opciones:", "Argumentos:", "-h, --help", "-v, --version", "Muestra esta ayuda.",
+          "Muestra la versión.", "--json", "0 si no hubo avisos", "1 si los hubo",
+          "2 si la orden se usó mal", "3 si no se pudo escribir la salida"})
+        EXPECT_TRUE(r.salida.contains(propio)) << propio << "\n" << r.salida.toStdString();
+    // Los textos de QCommandLineParser que la traducción de Qt deja en inglés.
+    for (const char* ingles : {"Usage", "Options", "Arguments", "Displays", "help-all", "command"})
+        EXPECT_FALSE(r.salida.contains(ingles, Qt::CaseInsensitive)) << ingles << "\n"
+                                                                     << r.salida.toStdString();
 }
+
+TEST_P(CliEnCadaIdioma, CadaOpcionDeLaAyudaFunciona) {
+    const Corrida ayuda = Ejecutar(GetParam(), {"-h"});
+    ASSERT_EQ(ayuda.estado, 0);
+    const QRegularExpression opcion(R"(^  (?:(-\w), )?(--[\w-]+))",
+                                    QRegularExpression::MultilineOption);
+    QStringList listadas;
+    for (const auto& m : opcion.globalMatch(ayuda.salida))
+        listadas << m.captured(1) << m.captured(2);
+    listadas.removeAll("");
+    EXPECT_EQ(listadas.size(), 5) << listadas.join(' ').toStdString();
+    for (const QString& o : listadas) {
+        const Corrida r = Ejecutar(GetParam(), {o, "50", "220", "12", "2"});
+        EXPECT_EQ(r.estado, 0) << o.toStdString() << ": " << r.errores.toStdString();
+        EXPECT_FALSE(r.salida.isEmpty()) << o.toStdString();
+    }
+}
+
+TEST_P(CliEnCadaIdioma, Version) {
+    const Corrida r = Ejecutar(GetParam(), {"--version"});
+    EXPECT_EQ(r.estado, 0);
+    EXPECT_EQ(r.salida, "dalverin-calc 1.00\n");
+}
+
+// Un número negativo sin "--" delante llega al analizador como opciones cortas.
+TEST_P(CliEnCadaIdioma, ValorNegativoSinDobleGuionExplicaDondeVa) {
+    const std::vector<std::pair<QStringList, QString>> casos{
+        {{"-50", "220", "12", "2"}, "-50"},
+        {{"50", "220", "12", "-2"}, "-2"},
+        {{"--json", "50", "-220", "12", "2"}, "-220"},
+        {{"-,5", "220", "12", "2"}, "-,5"},
+        {{"-.5", "220", "12", "2"}, "-.5"},
+    };
+    for (const auto& [argumentos, negativo] : casos) {
+        const Corrida r = Ejecutar(GetParam(), argumentos);
+        EXPECT_EQ(r.estado, 2) << argumentos.join(' ').toStdString();
+        EXPECT_TRUE(r.errores.startsWith(negativo + " parece un valor negativo. Los valores "
+                                                    "negativos van después de --, por ejemplo:\n"
+                                                    "  dalverin-calc -- -50 220 12 2\n"))
+            << r.errores.toStdString();
+        EXPECT_TRUE(r.salida.isEmpty());
+    }
+    // Una opción desconocida que no es un número sigue con el mensaje de siempre.
+    const Corrida otra = Ejecutar(GetParam(), {"-x", "50", "220", "12", "2"});
+    EXPECT_EQ(otra.estado, 2);
+    EXPECT_FALSE(otra.errores.contains("parece un valor negativo")) << otra.errores.toStdString();
+    EXPECT_TRUE(otra.errores.contains("«x»")) << otra.errores.toStdString();
+}
+
+// Cada columna empieza en el mismo lugar en todos los renglones, con al menos dos blancos
+// antes, por largo que sea el valor de la columna anterior.
+TEST_P(CliEnCadaIdioma, ColumnasAlineadasYNuncaPegadas) {
+    const QString coma = QString(GetParam()).startsWith("es") ? "," : ".";
+    const std::vector<QStringList> simbolos{{"f", "V1", "V2", "I2"},   {"P", "S", "L"},
+                                            {"N1", "I1", "S1", "SN1"}, {"N2", "I2", "S2", "SN2"},
+                                            {"D1", "AWG 1"},           {"D2", "AWG 2"}};
+    const std::vector<QStringList> entradas{{"50", "220", "12", "0" + coma + "005"},
+                                            {"50", "220", "12", "2"},
+                                            {"50", "220", "1", "320"},
+                                            {"60", "230", "9", ""}};
+    for (const QStringList& argumentos : entradas) {
+        const Corrida r = Ejecutar(GetParam(), argumentos);
+        const QStringList lineas = r.salida.split('\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(lineas.size(), 6) << r.salida.toStdString();
+        std::vector<qsizetype> inicios(4, -1);
+        for (std::size_t i = 0; i < simbolos.size(); ++i) {
+            const QString& linea = lineas[static_cast<qsizetype>(i)];
+            qsizetype desde = 0;
+            for (qsizetype j = 0; j < simbolos[i].size(); ++j) {
+                const qsizetype inicio = linea.indexOf(simbolos[i][j] + " :", desde);
+                ASSERT_GE(inicio, 0)
+                    << simbolos[i][j].toStdString() << " en " << linea.toStdString();
+                if (j == 0)
+                    EXPECT_EQ(inicio, 0) << linea.toStdString();
+                else
+                    EXPECT_EQ(linea.mid(inicio - 2, 2), "  ") << linea.toStdString();
+                auto& columna = inicios[static_cast<std::size_t>(j)];
+                if (columna < 0)
+                    columna = inicio;
+                EXPECT_EQ(inicio, columna) << "columna " << j << " de\n" << r.salida.toStdString();
+                desde = inicio + 1;
+            }
+        }
+    }
+    const Corrida chica = Ejecutar(GetParam(), entradas[0]);
+    EXPECT_TRUE(chica.salida.contains("S1 : 0" + coma + "000109090923797339 mm²  SN1 : "))
+        << chica.salida.toStdString();
+}
+
+// Un valor copiado de una celda de planilla suele traer un tabulador o un fin de renglón.
+TEST_P(CliEnCadaIdioma, BlancosAlrededorDeUnNumeroNoCuentan) {
+    const QString coma = QString(GetParam()).startsWith("es") ? "," : ".";
+    const QStringList limpios{"50", "220", "12", "2" + coma + "5"};
+    const QStringList conBlancos{"50\t", " 220", "\t12\n", " 2" + coma + "5\r\n"};
+    const Corrida base = Ejecutar(GetParam(), QStringList{"--json"} + limpios);
+    const Corrida r = Ejecutar(GetParam(), QStringList{"--json"} + conBlancos);
+    ASSERT_EQ(base.estado, 0) << base.errores.toStdString();
+    ASSERT_EQ(r.estado, 0) << r.errores.toStdString();
+    QJsonObject hoja = QJsonDocument::fromJson(r.salida.toUtf8())["hoja"].toObject();
+    QJsonObject esperada = QJsonDocument::fromJson(base.salida.toUtf8())["hoja"].toObject();
+    // Las entradas quedan como se dieron, igual que en las cajas de la ventana.
+    const QStringList entradas{"Frecuencia", "Tension1", "Tension2", "Corriente2"};
+    for (qsizetype k = 0; k < entradas.size(); ++k) {
+        EXPECT_EQ(hoja.take(entradas[k]).toString(), conBlancos[k]);
+        esperada.remove(entradas[k]);
+    }
+    EXPECT_EQ(hoja, esperada);
+
+    const Corrida personas = Ejecutar(GetParam(), conBlancos);
+    EXPECT_EQ(personas.estado, 0);
+    EXPECT_EQ(personas.salida, Ejecutar(GetParam(), limpios).salida);
+}
+
+// Lo que no se pudo escribir no puede terminar en éxito.
+struct CasoSalidaFallida {
+    const char* nombre;
+    const char* lang;
+    Destino destino;
+    QStringList argumentos;
+    const char* motivo;
+    QString avisos;
+};
+
+std::ostream& operator<<(std::ostream& os, const CasoSalidaFallida& c) { return os << c.nombre; }
+
+class SalidaFallida : public testing::TestWithParam<CasoSalidaFallida> {};
+
+TEST_P(SalidaFallida, SaleConTresYLoDiceEnLosErrores) {
+    const CasoSalidaFallida& c = GetParam();
+    const Corrida r = Ejecutar(c.lang, c.argumentos, c.destino);
+    EXPECT_EQ(r.estado, 3);
+    EXPECT_EQ(r.errores, c.avisos + "No se pudo escribir la salida: " + c.motivo + ".\n");
+}
+
+const char* const lleno = "no queda espacio en el dispositivo";
+const char* const cerrada = "la salida está cerrada";
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Cli, SalidaFallida,
+    testing::Values(
+        CasoSalidaFallida{"hoja_en_disco_lleno", "C.UTF-8", Destino::DiscoLleno,
+                          {"50", "220", "12", "2"}, lleno, ""},
+        CasoSalidaFallida{"json_en_disco_lleno", "es_ES.UTF-8", Destino::DiscoLleno,
+                          {"--json", "50", "220", "12", "2,5"}, lleno, ""},
+        CasoSalidaFallida{"con_avisos_en_disco_lleno", "C.UTF-8", Destino::DiscoLleno,
+                          {"50", "220", "1", "320"}, lleno,
+                          "Aviso: " + potencia + "\nAviso: " + fueraDeTabla + "\nAviso: " +
+                              fueraDeTabla + "\n"},
+        CasoSalidaFallida{"ayuda_en_disco_lleno", "es_ES.UTF-8", Destino::DiscoLleno, {"--help"},
+                          lleno, ""},
+        CasoSalidaFallida{"version_en_disco_lleno", "C.UTF-8", Destino::DiscoLleno, {"-v"}, lleno,
+                          ""},
+        CasoSalidaFallida{"hoja_en_salida_cerrada", "es_ES.UTF-8", Destino::Cerrada,
+                          {"50", "220", "12", "2"}, cerrada, ""},
+        CasoSalidaFallida{"json_en_salida_cerrada", "C.UTF-8", Destino::Cerrada,
+                          {"--json", "50", "220", "12", "2"}, cerrada, ""}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+// clang-format on
 
 } // namespace

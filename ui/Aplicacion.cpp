@@ -5,19 +5,15 @@
 #include "Ventanas.h"
 
 #include <QApplication>
-#include <QFont>
 
 Formato PrepararAplicacion(QApplication& aplicacion) {
     QApplication::setApplicationName(QStringLiteral("Dalverin"));
     QApplication::setApplicationVersion(QStringLiteral(DALVERIN_VERSION));
+    // Los paneles y las barras de tareas buscan el icono de la ventana en su entrada de
+    // escritorio: en Wayland por este nombre, en X11 por StartupWMClass, que es "Dalverin".
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.dalverin"));
 
     const Formato formato = PrepararRegional(aplicacion);
-
-    // Las ventanas se miden en twips para una letra de interfaz de 8 puntos; con la de 9 o 10
-    // puntos de algunos escritorios las leyendas no caben en sus botones.
-    QFont letra = QApplication::font();
-    letra.setPointSizeF(8);
-    QApplication::setFont(letra);
 
     // Form1 y Salirdeltrafo deciden cuándo termina la aplicación, no la última ventana.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -11,6 +11,8 @@
 
 #include "QtTexto.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,8 +24,26 @@
 
 using namespace TablaForm1;
 
+namespace {
+
+// Un QWidget de nivel superior llega a los lectores de pantalla como un relleno, y al activarse
+// no se anuncia su título. Form1 se presenta como ventana, igual que un QMainWindow.
+QAccessibleInterface* InterfazDeForm1(const QString& clase, QObject* objeto) {
+    if (clase == QLatin1String("QWidget"))
+        if (auto* form = dynamic_cast<Form1*>(objeto))
+            return new QAccessibleWidget(form, QAccessible::Window);
+    return nullptr;
+}
+
+} // namespace
+
 Form1::Form1(Formato formato) : formato_(std::move(formato)) {
+    [[maybe_unused]] static const bool comoVentana = [] {
+        QAccessible::installFactory(&InterfazDeForm1);
+        return true;
+    }();
     setObjectName(QStringLiteral("Form1"));
+    setFont(Ventanas::LetraDeLasVentanas());
     setWindowTitle(QString::fromUtf8(Titulo));
     setWindowIcon(Ventanas::IconoDeLaAplicacion());
     resize(Ventanas::EnPixeles(Cliente));
@@ -41,10 +61,10 @@ void Form1::CrearBotones(Enfocables& enfocables) {
         auto* boton = new ::Boton(QString::fromUtf8(b.Leyenda), this);
         boton->setObjectName(QString::fromUtf8(b.Nombre));
         boton->setGeometry(Ventanas::EnPixeles(b.Lugar));
-        if (b.Ayuda != nullptr) {
+        if (b.Ayuda != nullptr)
             boton->setToolTip(QString::fromUtf8(b.Ayuda));
-            boton->setAccessibleDescription(boton->toolTip());
-        }
+        boton->setAccessibleDescription(
+            QString::fromUtf8(b.Ayuda != nullptr ? b.Ayuda : b.Descripcion));
         connect(boton, &QPushButton::clicked, this,
                 [this, accion = b.AlPulsar] { Pulsar(accion); });
         if (b.AlPulsar == Accion::Borrar)
@@ -67,6 +87,8 @@ void Form1::CrearCajas(Enfocables& enfocables) {
         if (!campo.Unidad.empty())
             nombre += QStringLiteral(" (") + Q(campo.Unidad) + QStringLiteral(")");
         caja->setAccessibleName(nombre);
+        if (c.Descripcion != nullptr)
+            caja->setAccessibleDescription(QString::fromUtf8(c.Descripcion));
         cajas_[IndiceDe(c.Campo)] = caja;
         enfocables.emplace_back(c.Tabulacion, caja);
     }
@@ -82,14 +104,16 @@ void Form1::CrearEtiquetas() {
         if (e.Tamano == Medida::AlTexto)
             etiqueta->adjustSize();
         else if (etiqueta->sizeHint().width() > etiqueta->width())
-            // Una unidad cortada ("mn" por "mm²") no se lee: la etiqueta crece lo justo.
+            // Una unidad cortada ("mn" por "mm²") no se lee: la etiqueta crece lo justo, y solo
+            // si no cabe en la letra de la ventana.
             etiqueta->resize(etiqueta->sizeHint().width(), etiqueta->height());
         if (e.Ayuda != nullptr)
             etiqueta->setToolTip(QString::fromUtf8(e.Ayuda));
         if (e.Describe != nullptr) {
             QLineEdit* caja = cajas_[IndiceDe(e.Describe)];
             etiqueta->setBuddy(caja);
-            caja->setAccessibleDescription(etiqueta->toolTip());
+            if (caja->accessibleDescription().isEmpty())
+                caja->setAccessibleDescription(etiqueta->toolTip());
         }
     }
 }

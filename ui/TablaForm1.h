@@ -23,6 +23,8 @@ struct Boton {
     int Tabulacion;
     const char* Ayuda; // nullptr: sin ayuda emergente
     Accion AlPulsar;
+    // Lo que oye quien usa un lector de pantalla, cuando el botón no tiene ayuda emergente.
+    const char* Descripcion = nullptr;
 };
 
 // Cada caja muestra el campo de la hoja de su mismo nombre.
@@ -30,6 +32,9 @@ struct Caja {
     std::string HojaTrafo::*Campo;
     RectTwips Lugar;
     int Tabulacion;
+    // Para el lector de pantalla, en lugar de la ayuda de su etiqueta, cuando otra caja tiene
+    // la misma etiqueta (I2, dato y resultado).
+    const char* Descripcion = nullptr;
 };
 
 enum class Alineacion { Izquierda, Centrada };
@@ -57,7 +62,8 @@ inline constexpr std::array<Boton, 6> Botones{{
     {"Autor", "Versión y Autor ", {7440, 600, 1335, 375}, 49,
      "Muestra la versión y autor de la aplicación.-", Accion::Autor},
     {"Problemasregistrados", "Problemas Encontrados", {7440, 1080, 1335, 495}, 60, nullptr,
-     Accion::Problemasregistrados},
+     Accion::Problemasregistrados,
+     "Muestra los problemas que suelen encontrarse al ingresar los datos.-"},
 }};
 
 inline constexpr std::array<Caja, 19> Cajas{{
@@ -73,7 +79,8 @@ inline constexpr std::array<Caja, 19> Cajas{{
     {&HojaTrafo::Seccion1, {4920, 1920, 1335, 285}, 11},
     {&HojaTrafo::SeccionNormalizada1, {7320, 1920, 975, 285}, 12},
     {&HojaTrafo::Nºesp2, {480, 2400, 975, 285}, 13},
-    {&HojaTrafo::Corrientedato, {2520, 2400, 1215, 285}, 14},
+    {&HojaTrafo::Corrientedato, {2520, 2400, 1215, 285}, 14,
+     "I2: copia del dato I2, la corriente que circula en el bobinado secundario en Amper (A).-"},
     {&HojaTrafo::Seccion2, {4920, 2400, 1335, 285}, 15},
     {&HojaTrafo::SeccionNormalizada2, {7320, 2400, 975, 285}, 16},
     {&HojaTrafo::DText1, {2520, 2880, 1215, 285}, 50},

@@ -49,6 +49,7 @@ inline constexpr std::array<Boton, 4> Botones{{
     {{"Formulas", "Fórmulas", {1800, 240, 1320, 500}}, Accion::Formulas},
     {{"Significado", "Significado", {120, 240, 1320, 500}}, Accion::Significado},
     {{"Salir", "Salir", {2280, 960, 855, 500}}, Accion::Salir},
+    // "Programaión", sin la c, es la leyenda de siempre: no es una errata que corregir.
     {{"Código", "Código de Programaión", {120, 960, 1935, 500}}, Accion::Codigo},
 }};
 
@@ -122,7 +123,8 @@ struct Rgb {
     int r, g, b;
 };
 
-// Colores 9 (azul claro) y 13 (magenta claro) de la paleta clásica de 16 colores.
+// Azul y magenta puros: el enlace se distingue del texto negro que lo rodea, y el enlace
+// bajo el puntero, del otro.
 inline constexpr Rgb ColorDeEnlace{0, 0, 255};
 inline constexpr Rgb ColorResaltado{255, 0, 255};
 

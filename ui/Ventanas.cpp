@@ -4,16 +4,14 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QImageReader>
+#include <QPixmap>
 #include <QScreen>
 #include <QStyle>
 #include <QWindow>
 
 #if defined(DALVERIN_X11)
-#include <xcb/xcb.h>
-
-#include <cstdlib>
-#include <cstring>
-#include <memory>
+#include "EstadoX11.h"
 #endif
 
 namespace Ventanas {
@@ -28,14 +26,6 @@ Qt::WindowFlags Banderas(Marco marco) {
 }
 
 #if defined(DALVERIN_X11)
-xcb_atom_t Atomo(xcb_connection_t* conexion, const char* nombre) {
-    const auto cookie =
-        xcb_intern_atom(conexion, 0, static_cast<uint16_t>(std::strlen(nombre)), nombre);
-    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> respuesta(
-        xcb_intern_atom_reply(conexion, cookie, nullptr), &std::free);
-    return respuesta ? respuesta->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
-
 // Solo _NET_WM_STATE_SKIP_TASKBAR deja la ventana fuera de la barra en X11. Se escribe
 // en la propiedad antes de que la ventana se mapee; Qt conserva lo que encuentra en ella.
 void SinBotonEnLaBarra(QWidget& ventana) {
@@ -45,21 +35,11 @@ void SinBotonEnLaBarra(QWidget& ventana) {
     if (conexion == nullptr)
         return;
     const auto id = static_cast<xcb_window_t>(ventana.winId());
-    const xcb_atom_t estado = Atomo(conexion, "_NET_WM_STATE");
-    const xcb_atom_t saltar = Atomo(conexion, "_NET_WM_STATE_SKIP_TASKBAR");
-    if (estado == XCB_ATOM_NONE || saltar == XCB_ATOM_NONE)
+    const xcb_atom_t estado = EstadoX11::Atomo(conexion, "_NET_WM_STATE");
+    const xcb_atom_t saltar = EstadoX11::Atomo(conexion, "_NET_WM_STATE_SKIP_TASKBAR");
+    if (estado == XCB_ATOM_NONE || saltar == XCB_ATOM_NONE ||
+        EstadoX11::Tiene(conexion, id, "_NET_WM_STATE_SKIP_TASKBAR"))
         return;
-    const auto cookie = xcb_get_property(conexion, 0, id, estado, XCB_ATOM_ATOM, 0, 64);
-    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> respuesta(
-        xcb_get_property_reply(conexion, cookie, nullptr), &std::free);
-    if (respuesta && respuesta->format == 32) {
-        const auto* atomos =
-            static_cast<const xcb_atom_t*>(xcb_get_property_value(respuesta.get()));
-        const int n = xcb_get_property_value_length(respuesta.get()) / 4;
-        for (int k = 0; k < n; ++k)
-            if (atomos[k] == saltar)
-                return;
-    }
     xcb_change_property(conexion, XCB_PROP_MODE_APPEND, id, estado, XCB_ATOM_ATOM, 32, 1, &saltar);
     xcb_flush(conexion);
 }
@@ -86,7 +66,32 @@ QString TituloCon(const TituloDeVentana& titulo) {
     return QString(titulo.Blancos, QLatin1Char(' ')) + QString::fromUtf8(titulo.Texto);
 }
 
-QIcon IconoDeLaAplicacion() { return QIcon(QStringLiteral(":/dalverin/dalverin.ico")); }
+QIcon IconoDeLaAplicacion() {
+    // Las imágenes de 32 bits del icono, en PNG, que QtGui lee sin complementos. Con la
+    // detección del formato, QImageReader carga antes cada complemento de imagen (SVG, GIF,
+    // ICO, JPEG) para preguntarle si lee PNG: el formato va dicho y la detección, apagada.
+    QIcon icono;
+    for (const int lado : {16, 32, 48}) {
+        QImageReader lector(QStringLiteral(":/dalverin/iconos/%1.png").arg(lado), "png");
+        lector.setAutoDetectImageFormat(false);
+        icono.addPixmap(QPixmap::fromImage(lector.read()));
+    }
+    return icono;
+}
+
+QFont LetraDeLasVentanas() {
+    QFont letra;
+    // Liberation Sans y Arimo tienen las medidas de Arial, que en Windows está siempre.
+    letra.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                       QStringLiteral("Arial"), QStringLiteral("Helvetica")});
+    letra.setStyleHint(QFont::SansSerif);
+    letra.setPointSizeF(8);
+    letra.setWeight(QFont::Normal);
+    letra.setStyle(QFont::StyleNormal);
+    letra.setUnderline(false);
+    letra.setStrikeOut(false);
+    return letra;
+}
 
 void Centrar(QWidget& ventana) {
     const QScreen* pantalla = QGuiApplication::primaryScreen();
@@ -99,6 +104,7 @@ void Centrar(QWidget& ventana) {
 VentanaSecundaria::VentanaSecundaria(const Forma& forma)
     : QWidget(nullptr, Banderas(forma.MarcoVentana)), barra_(forma.BarraDeTareas) {
     setAttribute(Qt::WA_DeleteOnClose);
+    setFont(LetraDeLasVentanas());
     setWindowTitle(forma.Titulo);
     if (forma.MarcoVentana == Marco::Fijo)
         setFixedSize(EnPixeles(forma.Cliente));

@@ -2,6 +2,7 @@
 
 #include "Twips.h"
 
+#include <QFont>
 #include <QIcon>
 #include <QPointer>
 #include <QRect>
@@ -38,8 +39,15 @@ struct Forma {
 // El título tal como se ve: sus blancos del principio y después el texto.
 QString TituloCon(const TituloDeVentana& titulo);
 
-// El icono de nueve imágenes de la aplicación.
+// El icono de la aplicación, en sus tamaños de 16, 32 y 48 píxeles.
 QIcon IconoDeLaAplicacion();
+
+// La letra para la que se dibujaron las ventanas en twips: una sin serifa de 8 puntos, más
+// estrecha que DejaVu Sans, la que Linux da por omisión. Cada ventana la fija sobre sí misma,
+// con familia, tamaño y estilo explícitos, para que ni la letra del escritorio ni la que un
+// tema da a una clase de control lleguen a sus controles. Quien necesita letra más grande la
+// obtiene de la escala de la pantalla, que Qt aplica a la ventana entera.
+QFont LetraDeLasVentanas();
 
 // Pone el área cliente en el centro de la pantalla disponible.
 void Centrar(QWidget& ventana);

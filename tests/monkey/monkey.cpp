@@ -7,6 +7,7 @@
 // Uso: monkey [--pasos N] [--semilla S]. La semilla se imprime para repetir una corrida.
 
 #include "Aplicacion.h"
+#include "Buzon.h"
 #include "Form1.h"
 #include "Numeros.h"
 #include "QtTexto.h"
@@ -14,7 +15,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -269,13 +269,6 @@ private:
     QPointer<Form1> form_;
 };
 
-// Cuenta los correos que se abrirían, en vez de abrir un cliente de verdad.
-class Buzon : public QObject {
-    Q_OBJECT
-public slots:
-    void Abrir(const QUrl&) {}
-};
-
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -296,11 +289,7 @@ int main(int argc, char* argv[]) {
     std::printf("Mono: semilla %u, %d pasos\n", semilla, pasos);
     std::fflush(stdout);
 
-    Buzon buzon;
-    QDesktopServices::setUrlHandler("mailto", &buzon, "Abrir");
-    const int resultado = Mono(semilla, pasos, formato).Correr();
-    QDesktopServices::unsetUrlHandler("mailto");
-    return resultado;
+    // Los correos que se abrirían no llegan a ningún cliente de verdad.
+    const Buzon buzon;
+    return Mono(semilla, pasos, formato).Correr();
 }
-
-#include "monkey.moc"

@@ -1,47 +1,88 @@
 #!/usr/bin/env bash
-# Arma el paquete de Debian con CPack desde el árbol de construcción dado, y revisa su
-# contenido, sus datos y lo que dice lintian. Uso: prueba_paquete.sh <árbol de construcción>
+# Arma con CPack los dos paquetes de Debian desde el árbol de construcción dado, los instala
+# juntos en una raíz de prueba y revisa el contenido, los datos y las dependencias de cada uno,
+# y lo que dice lintian. Uso: prueba_paquete.sh <árbol de construcción> <lintian> <fakeroot>
 set -euo pipefail
 arbol=$1
+lintian=$2
+fakeroot=$3
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 fallos=0
 falla() { echo "FALLA: $*"; fallos=1; }
 
 cpack -G DEB --config "$arbol/CPackConfig.cmake" -B "$tmp" >/dev/null
-deb=$(ls "$tmp"/dalverin_*.deb)
-
-contenido=$(dpkg-deb -c "$deb" | awk '{ print $NF }')
-for ruta in ./usr/bin/dalverin ./usr/bin/dalverin-calc \
-    ./usr/share/applications/org.example.dalverin.desktop \
-    ./usr/share/metainfo/org.example.dalverin.metainfo.xml \
-    ./usr/share/icons/hicolor/16x16/apps/org.example.dalverin.png \
-    ./usr/share/icons/hicolor/32x32/apps/org.example.dalverin.png \
-    ./usr/share/icons/hicolor/48x48/apps/org.example.dalverin.png \
-    ./usr/share/icons/hicolor/scalable/apps/org.example.dalverin.svg \
-    ./usr/share/doc/dalverin/copyright ./usr/share/doc/dalverin/changelog.gz \
-    ./usr/share/man/man1/dalverin.1.gz ./usr/share/man/man1/dalverin-calc.1.gz; do
-    grep -qxF "$ruta" <<<"$contenido" || falla "falta $ruta"
+ventanas=$tmp/dalverin_1.00_amd64.deb
+calc=$tmp/dalverin-calc_1.00_amd64.deb
+for deb in "$ventanas" "$calc"; do
+    [ -f "$deb" ] || { echo "FALLA: CPack no armó $(basename "$deb")"; ls "$tmp"; exit 1; }
 done
-# Nada de pruebas ni bibliotecas estáticas en el paquete.
-grep -E '\.a$|pruebas_|monkey|capturas' <<<"$contenido" && falla "sobra lo de arriba"
 
-campo() { dpkg-deb -f "$deb" "$1"; }
-[ "$(campo Package)" = dalverin ] || falla "Package: $(campo Package)"
-[ "$(campo Version)" = 1.00 ] || falla "Version: $(campo Version)"
-[ "$(campo Section)" = science ] || falla "Section: $(campo Section)"
-# Las dependencias las da dpkg-shlibdeps, con versiones mínimas.
-dependencias=$(campo Depends | tr ',' '\n' | awk '{ print $1 }')
-for biblioteca in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libstdc++6; do
-    grep -qxF "$biblioteca" <<<"$dependencias" ||
-        falla "Depends no nombra $biblioteca: $(campo Depends)"
+# Los dos juntos, con dpkg, en una raíz vacía: dpkg se niega si un archivo está en los dos.
+raiz=$tmp/raiz
+mkdir -p "$raiz/var/lib/dpkg/info" "$raiz/var/lib/dpkg/updates"
+touch "$raiz/var/lib/dpkg/status"
+"$fakeroot" dpkg --root="$raiz" --log=/dev/null --force-depends \
+    --install "$ventanas" "$calc" >"$tmp/dpkg.log" 2>&1 ||
+    { cat "$tmp/dpkg.log"; echo "FALLA: dpkg no pudo instalar los dos paquetes"; exit 1; }
+
+instalados() { dpkg-query --admindir="$raiz/var/lib/dpkg" -L "$1" | sort; }
+campo() { dpkg-query --admindir="$raiz/var/lib/dpkg" -W -f="\${$2}" "$1"; }
+dependencias() { campo "$1" Depends | tr ',' '\n' | awk '{ print $1 }' | sort -u; }
+
+espera_archivos() { # $1 = paquete, lo demás = rutas
+    local paquete=$1 ruta lista
+    shift
+    lista=$(instalados "$paquete")
+    for ruta in "$@"; do
+        grep -qxF "$ruta" <<<"$lista" || falla "$paquete no instaló $ruta"
+        [ -e "$raiz$ruta" ] || falla "$ruta no está en la raíz"
+    done
+    # Nada de pruebas, bibliotecas estáticas ni la licencia suelta (va en copyright).
+    grep -E '\.a$|pruebas_|monkey|capturas|LICENSE|/man/man1' <<<"$lista" &&
+        falla "$paquete lleva lo de arriba"
+    return 0
+}
+espera_archivos dalverin /usr/bin/dalverin \
+    /usr/share/applications/org.example.dalverin.desktop \
+    /usr/share/metainfo/org.example.dalverin.metainfo.xml \
+    /usr/share/icons/hicolor/16x16/apps/org.example.dalverin.png \
+    /usr/share/icons/hicolor/32x32/apps/org.example.dalverin.png \
+    /usr/share/icons/hicolor/48x48/apps/org.example.dalverin.png \
+    /usr/share/icons/hicolor/scalable/apps/org.example.dalverin.svg \
+    /usr/share/doc/dalverin/copyright /usr/share/doc/dalverin/changelog.gz \
+    /usr/share/man/es/man1/dalverin.1.gz
+espera_archivos dalverin-calc /usr/bin/dalverin-calc \
+    /usr/share/doc/dalverin-calc/copyright /usr/share/doc/dalverin-calc/changelog.gz \
+    /usr/share/man/es/man1/dalverin-calc.1.gz
+instalados dalverin-calc | grep -E 'bin/dalverin$|applications|metainfo|icons' &&
+    falla "dalverin-calc lleva lo de arriba"
+instalados dalverin | grep -E 'dalverin-calc' && falla "dalverin lleva lo de arriba"
+
+for paquete in dalverin dalverin-calc; do
+    [ "$(campo $paquete Version)" = 1.00 ] || falla "$paquete Version: $(campo $paquete Version)"
+    [ "$(campo $paquete Section)" = science ] || falla "$paquete Section: $(campo $paquete Section)"
+    grep -q "qt6-translations-l10n" <<<"$(campo $paquete Recommends)" ||
+        falla "$paquete Recommends: $(campo $paquete Recommends)"
+    # Las bibliotecas las da dpkg-shlibdeps, con versiones mínimas.
+    grep -q "libqt6core6 (>= " <<<"$(campo $paquete Depends)" ||
+        falla "$paquete sin versión mínima de QtCore: $(campo $paquete Depends)"
 done
-grep -q "libqt6widgets6 (>= " <<<"$(campo Depends)" || falla "sin versión mínima de Qt"
-grep -q "qt6-translations-l10n" <<<"$(campo Recommends)" || falla "Recommends"
+# La calculadora de terminal no trae nada gráfico: de Qt, solo QtCore.
+[ "$(dependencias dalverin-calc | grep -E '^libqt6|^libxcb|^fonts-')" = libqt6core6 ] ||
+    falla "dalverin-calc Depends: $(campo dalverin-calc Depends)"
+for requerida in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libxcb1 \
+    fonts-liberation2; do
+    grep -qxF "$requerida" <<<"$(dependencias dalverin)" ||
+        falla "dalverin Depends no nombra $requerida: $(campo dalverin Depends)"
+done
 
-if command -v lintian >/dev/null 2>&1; then
-    informe=$(lintian --tag-display-limit 0 "$deb" 2>/dev/null || true)
-    echo "$informe"
-    grep -q "^E:" <<<"$informe" && falla "lintian da errores"
-fi
+# La calculadora instalada corre tal cual.
+[ "$("$raiz/usr/bin/dalverin-calc" --version)" = "dalverin-calc 1.00" ] ||
+    falla "la dalverin-calc instalada no corre"
+
+informe=$("$lintian" --tag-display-limit 0 "$ventanas" "$calc" 2>&1 | grep -v "running with root" || true)
+[ -n "$informe" ] && echo "$informe"
+grep -qE "^[EW]:" <<<"$informe" && falla "lintian da errores o advertencias"
+[ "$fallos" -eq 0 ] && echo "Paquetes dalverin y dalverin-calc correctos."
 exit "$fallos"

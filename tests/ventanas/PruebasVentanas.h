@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFont>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -26,6 +27,9 @@ inline void PrintTo(const QString& texto, std::ostream* os) {
 
 // El formato regional que la aplicación leyó al arrancar, como lo recibe Form1.
 const Formato& FormatoDelUsuario();
+
+// La letra de la aplicación antes del arranque: la que dio el escritorio.
+const QFont& LetraAntesDelArranque();
 
 // La ventana de nivel superior con ese nombre de objeto, visible u oculta, o nullptr.
 inline QWidget* VentanaLlamada(const QString& nombre) {

@@ -7,18 +7,22 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFont>
 
 namespace {
 Formato formatoDelUsuario;
-}
+QFont letraDelEscritorio;
+} // namespace
 
 const Formato& FormatoDelUsuario() { return formatoDelUsuario; }
+const QFont& LetraAntesDelArranque() { return letraDelEscritorio; }
 
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     testing::InitGoogleTest(&argc, argv);
     QApplication aplicacion(argc, argv);
+    letraDelEscritorio = QApplication::font();
     formatoDelUsuario = PrepararAplicacion(aplicacion);
     return RUN_ALL_TESTS();
 }

@@ -1,24 +1,23 @@
+#include "Buzon.h"
+#include "PaletaOscura.h"
 #include "PruebasVentanas.h"
 #include "ayuda/AutordelTrafo.h"
 #include "ayuda/DatosDelAutor.h"
 
-#include <QDesktopServices>
+#include <QAccessible>
 #include <QLabel>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 #include <QUrl>
 #include <QWindow>
 
-namespace {
+#include <algorithm>
+#include <cmath>
+#include <memory>
 
-// Recibe lo que el programa pide abrir, en vez del cliente de correo.
-class Buzon : public QObject {
-    Q_OBJECT
-public:
-    QStringList abiertas;
-public slots:
-    void Abrir(const QUrl& direccion) { abiertas << direccion.toString(); }
-};
+namespace {
 
 const QColor azul(0, 0, 255);
 const QColor magenta(255, 0, 255);
@@ -91,15 +90,124 @@ TEST_F(VentanaDelAutor, ElPunteroResaltaElEnlaceYElFondoLosApaga) {
 
 TEST_F(VentanaDelAutor, UnClicEnUnEnlaceAbreSuDireccion) {
     Buzon buzon;
-    QDesktopServices::setUrlHandler("mailto", &buzon, "Abrir");
     MoverA(CentroDe("Correo2"));
     QTest::mouseClick(Etiqueta("Correo2"), Qt::LeftButton);
     QTest::mouseClick(Etiqueta("Correo1"), Qt::LeftButton);
-    QDesktopServices::unsetUrlHandler("mailto");
     EXPECT_EQ(buzon.abiertas, QStringList({QString("mailto:") + DatosDelAutor::Correo2,
                                            QString("mailto:") + DatosDelAutor::Correo1}));
     EXPECT_TRUE(ventana->isVisible());
     EXPECT_EQ(Color("Correo2"), magenta);
+}
+
+// Un doble clic es un clic y un doble clic: el correo se abre una sola vez, como la primera
+// liberación lo pidió. Se prueba con la secuencia que entrega Qt 6 a un control (apretar,
+// soltar, apretar, doble clic, soltar) y con la mínima (apretar, soltar, doble clic, soltar).
+TEST_F(VentanaDelAutor, UnDobleClicAbreElCorreoUnaSolaVez) {
+    Buzon buzon;
+    QLabel* enlace = Etiqueta("Correo1");
+    const QPoint centro = enlace->rect().center();
+    const auto enviar = [&](QEvent::Type tipo) {
+        QMouseEvent evento(tipo, centro, enlace->mapToGlobal(centro), Qt::LeftButton,
+                           tipo == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                           Qt::NoModifier);
+        QApplication::sendEvent(enlace, &evento);
+    };
+    using E = QEvent;
+    const std::vector<std::vector<E::Type>> secuencias = {
+        {E::MouseButtonPress, E::MouseButtonRelease, E::MouseButtonPress, E::MouseButtonDblClick,
+         E::MouseButtonRelease},
+        {E::MouseButtonPress, E::MouseButtonRelease, E::MouseButtonDblClick, E::MouseButtonRelease},
+    };
+    for (const auto& secuencia : secuencias) {
+        buzon.abiertas.clear();
+        for (const E::Type tipo : secuencia)
+            enviar(tipo);
+        EXPECT_EQ(buzon.abiertas, QStringList{QString("mailto:") + DatosDelAutor::Correo1})
+            << secuencia.size() << " eventos";
+    }
+    // Y por el camino de la ventana, donde Qt reconoce él mismo el doble clic.
+    buzon.abiertas.clear();
+    QTest::mouseDClick(ventana->windowHandle(), Qt::LeftButton, {}, CentroDe("Correo1"));
+    QTest::mouseClick(ventana->windowHandle(), Qt::LeftButton, {}, CentroDe("Correo2"));
+    EXPECT_EQ(buzon.abiertas, QStringList({QString("mailto:") + DatosDelAutor::Correo1,
+                                           QString("mailto:") + DatosDelAutor::Correo2}));
+}
+
+TEST_F(VentanaDelAutor, ElDibujoTieneNombreParaElLector) {
+    QAccessibleInterface* dibujo = QAccessible::queryAccessibleInterface(Etiqueta("picIcon"));
+    ASSERT_NE(dibujo, nullptr);
+    EXPECT_FALSE(dibujo->text(QAccessible::Name).isEmpty());
+    EXPECT_EQ(dibujo->role(), QAccessible::Graphic);
+}
+
+// Contraste según WCAG 2: (L1 + 0,05) / (L2 + 0,05), con la luminancia relativa de sRGB.
+double Luminancia(const QColor& c) {
+    const auto lineal = [](double v) {
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lineal(c.redF()) + 0.7152 * lineal(c.greenF()) + 0.0722 * lineal(c.blueF());
+}
+double Contraste(const QColor& a, const QColor& b) {
+    const double la = Luminancia(a), lb = Luminancia(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// El escritorio con otro estilo y otra paleta mientras dura la prueba.
+class ConPaleta : public ConVentanas {
+protected:
+    void Poner(const QString& estilo, const QPalette& paleta) {
+        QApplication::setStyle(QStyleFactory::create(estilo));
+        QApplication::setPalette(paleta);
+    }
+    void TearDown() override {
+        ConVentanas::TearDown();
+        QApplication::setStyle(QStyleFactory::create(estiloAnterior_));
+        QApplication::setPalette(paletaAnterior_);
+    }
+
+private:
+    const QString estiloAnterior_ = QApplication::style()->name();
+    const QPalette paletaAnterior_ = QApplication::palette();
+};
+
+// El fondo que se ve en un punto donde no hay ningún control.
+QColor FondoPintado(QWidget& ventana) {
+    const QPoint fondo(ventana.width() - 2, 2);
+    EXPECT_EQ(ventana.childAt(fondo), nullptr);
+    return ventana.grab().toImage().pixelColor(fondo * ventana.devicePixelRatioF());
+}
+
+TEST_F(ConPaleta, ConUnaPaletaOscuraLosTextosDelAutorSeLeen) {
+    Poner("Fusion", PaletaOscura());
+    QWidget& ventana = Ventanas::Mostrar<AutordelTrafo>();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
+    const QColor fondo = FondoPintado(ventana);
+    EXPECT_EQ(fondo, ventana.palette().color(QPalette::Window));
+    for (const QLabel* etiqueta : ventana.findChildren<QLabel*>()) {
+        if (etiqueta->text().isEmpty())
+            continue;
+        const std::string nombre = etiqueta->objectName().toStdString();
+        const double contraste = Contraste(etiqueta->palette().color(QPalette::WindowText), fondo);
+        // El rojo puro de "e-mail:" no llega a 4,5:1 ni sobre blanco (4:1): se le pide lo que la
+        // WCAG pide a los textos grandes.
+        const bool rojoPuro = etiqueta->palette().color(QPalette::WindowText) == QColor(255, 0, 0);
+        EXPECT_GE(contraste, rojoPuro ? 3.0 : 4.5) << nombre;
+    }
+}
+
+TEST_F(ConPaleta, ConUnaPaletaClaraElFondoEsElDelEscritorio) {
+    QPalette clara = QApplication::style()->standardPalette();
+    clara.setColor(QPalette::Window, QColor(230, 235, 220));
+    Poner("Fusion", clara);
+    QWidget& ventana = Ventanas::Mostrar<AutordelTrafo>();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
+    EXPECT_EQ(FondoPintado(ventana), QColor(230, 235, 220));
+    // Si el escritorio pasa a oscuro con la ventana abierta, toma su fondo claro propio; y al
+    // volver a claro, otra vez el del escritorio.
+    QApplication::setPalette(PaletaOscura());
+    EXPECT_GE(FondoPintado(ventana).lightness(), 200);
+    QApplication::setPalette(clara);
+    EXPECT_EQ(FondoPintado(ventana), QColor(230, 235, 220));
 }
 
 TEST_F(VentanaDelAutor, EnterYEscapeLaOcultan) {
@@ -118,5 +226,3 @@ TEST_F(VentanaDelAutor, EnterYEscapeLaOcultan) {
 }
 
 } // namespace
-
-#include "test_autor.moc"

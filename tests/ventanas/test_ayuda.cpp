@@ -143,6 +143,19 @@ TEST_P(CadaVentana, SalirLaOcultaYElCuadroDeCierreLaDestruye) {
     EXPECT_TRUE(Centrada(nueva));
 }
 
+// Pedir de nuevo una ventana que el usuario minimizó la devuelve a la vista, donde estaba.
+TEST_P(CadaVentana, PedirlaDeNuevoLaSacaDeMinimizada) {
+    const CasoVentana& c = GetParam();
+    QWidget& ventana = c.mostrar();
+    const QPoint lugar = ventana.pos();
+    ventana.showMinimized();
+    QTRY_VERIFY(ventana.isMinimized());
+    EXPECT_EQ(&c.mostrar(), &ventana);
+    EXPECT_FALSE(ventana.isMinimized());
+    EXPECT_TRUE(ventana.isVisible());
+    EXPECT_EQ(ventana.pos(), lugar);
+}
+
 INSTANTIATE_TEST_SUITE_P(Ventanas, CadaVentana, testing::ValuesIn(casosDeVentanas),
                          [](const auto& info) { return std::string(info.param.nombre); });
 

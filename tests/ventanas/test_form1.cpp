@@ -4,6 +4,7 @@
 #include "Numeros.h"
 #include "PruebasVentanas.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QTest>
 
@@ -87,19 +88,109 @@ TEST_F(VentanaPrincipal, SesentaYUnControlesConSuNombreLugarYAyuda) {
         QString::fromUtf8("S1: es la sección transversal  del bobinado primario  en mm² (mm²).-"));
 }
 
+// Una etiqueta de tamaño fijo conserva el suyo mientras su texto quepa en la letra de la
+// ventana; si no cabe ("mm²" en 17 píxeles), crece a lo ancho lo justo para leerse entera.
+TEST_F(VentanaPrincipal, LasEtiquetasFijasCrecenSoloSiSuTextoNoCabe) {
+    int crecidas = 0;
+    for (const TablaForm1::Etiqueta& e : TablaForm1::Etiquetas) {
+        if (e.Tamano != TablaForm1::Medida::Fija)
+            continue;
+        QLabel* etiqueta = Hijo<QLabel>(form, e.Nombre);
+        const QSize dibujada = Ventanas::EnPixeles(e.Lugar).size();
+        const int texto = etiqueta->fontMetrics().horizontalAdvance(etiqueta->text());
+        EXPECT_EQ(etiqueta->height(), dibujada.height()) << e.Nombre;
+        if (texto <= dibujada.width()) {
+            EXPECT_EQ(etiqueta->width(), dibujada.width()) << e.Nombre;
+        } else {
+            EXPECT_EQ(etiqueta->width(), etiqueta->sizeHint().width()) << e.Nombre;
+            ++crecidas;
+        }
+    }
+    // En Liberation Sans de 8 puntos, "I2 :" y "V" caben; las dos "mm²" no.
+    EXPECT_EQ(crecidas, 2);
+}
+
+// Lo que el lector de pantalla lee de un control: su interfaz de accesibilidad.
+QString Lee(QWidget* control, QAccessible::Text que) {
+    QAccessibleInterface* interfaz = QAccessible::queryAccessibleInterface(control);
+    EXPECT_NE(interfaz, nullptr) << control->objectName().toStdString();
+    return interfaz != nullptr ? interfaz->text(que) : QString();
+}
+
 TEST_F(VentanaPrincipal, LectoresDePantallaConocenCadaCajaYBoton) {
     // I2 es a la vez dato y resultado: cada caja se anuncia como lo que es.
-    EXPECT_EQ(Caja("Frecuencia")->accessibleName(), "f, dato (Hz)");
-    EXPECT_EQ(Caja("Corriente2")->accessibleName(), "I2, dato (A)");
-    EXPECT_EQ(Caja("Corrientedato")->accessibleName(), "I2, resultado (A)");
-    EXPECT_EQ(Caja("Seccion1")->accessibleName(), QString::fromUtf8("S1, resultado (mm²)"));
-    EXPECT_EQ(Caja("AWG2Text")->accessibleName(), "AWG 2, resultado");
-    EXPECT_EQ(Caja("Nºesp2")->accessibleDescription(),
+    const std::pair<const char*, const char*> nombres[] = {
+        {"Frecuencia", "f, dato (Hz)"},         {"Corriente2", "I2, dato (A)"},
+        {"Corrientedato", "I2, resultado (A)"}, {"Seccion1", "S1, resultado (mm²)"},
+        {"AWG2Text", "AWG 2, resultado"},
+    };
+    for (const auto& [caja, nombre] : nombres)
+        EXPECT_EQ(Lee(Caja(caja), QAccessible::Name), QString::fromUtf8(nombre)) << caja;
+    EXPECT_EQ(Lee(Caja("Nºesp2"), QAccessible::Description),
               QString::fromUtf8("N2: es el número de espiras del bobinado secundario.-"));
-    for (const QLineEdit* c : form->findChildren<QLineEdit*>())
-        EXPECT_FALSE(c->accessibleDescription().isEmpty()) << c->objectName().toStdString();
-    EXPECT_EQ(Boton("Calcular")->accessibleDescription(),
+    // Cada caja con su descripción, distinta de la de las demás: las dos I2 también.
+    std::map<QString, QString> cajaDe;
+    for (QLineEdit* c : form->findChildren<QLineEdit*>()) {
+        const QString descripcion = Lee(c, QAccessible::Description);
+        EXPECT_FALSE(descripcion.isEmpty()) << c->objectName().toStdString();
+        const auto [otra, nueva] = cajaDe.emplace(descripcion, c->objectName());
+        EXPECT_TRUE(nueva) << c->objectName().toStdString() << " se describe igual que "
+                           << otra->second.toStdString();
+    }
+    EXPECT_TRUE(Lee(Caja("Corrientedato"), QAccessible::Description).contains("copia del dato"));
+    // Cada botón, también Problemasregistrados, que no tiene ayuda emergente.
+    for (QPushButton* b : form->findChildren<QPushButton*>())
+        EXPECT_FALSE(Lee(b, QAccessible::Description).isEmpty()) << b->objectName().toStdString();
+    EXPECT_EQ(Lee(Boton("Calcular"), QAccessible::Description),
               QString::fromUtf8("Calcula los parámetros del transformador.-"));
+}
+
+// El lector anuncia el título de una ventana al activarse solo si la ventana se presenta como
+// tal; un QWidget sin más llega como relleno.
+TEST_F(VentanaPrincipal, SePresentaComoVentanaConSuTitulo) {
+    QAccessibleInterface* ventana = QAccessible::queryAccessibleInterface(form);
+    ASSERT_NE(ventana, nullptr);
+    EXPECT_EQ(ventana->role(), QAccessible::Window);
+    EXPECT_EQ(ventana->text(QAccessible::Name), QString::fromUtf8("Dalverin-Versión 1.00"));
+    EXPECT_TRUE(ventana->state().active);
+    // Las demás ventanas siguen siendo lo que eran.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(Caja("Frecuencia"))->role(),
+              QAccessible::EditableText);
+}
+
+// Lo que escribe el programa se ve desde su primer carácter, y no desde el final: un número
+// largo leído por su cola parece otro. Lo que escribió el usuario queda con el cursor donde
+// él lo dejó.
+TEST_F(VentanaPrincipal, LosResultadosSeVenDesdeSuPrimerCaracter) {
+    Respondedor respondedor(form);
+    Entradas("50", "220", "12", "0.005");
+    Caja("Tension1")->setCursorPosition(1);
+    Pulsar("Calcular");
+    ASSERT_TRUE(respondedor.vistos.empty());
+    ASSERT_EQ(Caja("Seccion2")->text(), "0.00199999995529652");
+    for (const CampoHoja& campo : CamposHoja) {
+        if (campo.Sale == Origen::Dato)
+            continue;
+        QLineEdit* caja = Caja(campo.Nombre.data());
+        ASSERT_FALSE(caja->text().isEmpty()) << campo.Nombre;
+        EXPECT_EQ(caja->cursorPosition(), 0) << campo.Nombre;
+        // Lo que se pinta: con el texto corrido hacia su final, el principio queda a la
+        // izquierda de la caja y el cursor en 0 fuera de ella.
+        caja->grab();
+        const int x = caja->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+        EXPECT_GE(x, 0) << campo.Nombre;
+        EXPECT_LT(x, caja->fontMetrics().averageCharWidth()) << campo.Nombre;
+    }
+    EXPECT_EQ(Caja("Tension1")->cursorPosition(), 1);
+    EXPECT_EQ(Caja("Corriente2")->cursorPosition(), 5);
+
+    // Un cálculo que se detiene en una comprobación no toca lo que el usuario escribió.
+    Teclear("Seccion2", "escrito a mano");
+    Caja("Seccion2")->setCursorPosition(8);
+    Teclear("Tension1", "");
+    Pulsar("Calcular");
+    ASSERT_EQ(respondedor.vistos.size(), 1u);
+    EXPECT_EQ(Caja("Seccion2")->cursorPosition(), 8);
 }
 
 TEST_F(VentanaPrincipal, EjemploTipicoTecleadoYCalculado) {

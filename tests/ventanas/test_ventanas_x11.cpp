@@ -1,6 +1,8 @@
-#include "Aplicacion.h"
-// Pruebas que necesitan un servidor X de verdad: corren bajo xvfb-run.
+// Pruebas que necesitan un servidor X de verdad: ctest las corre bajo xvfb-run con
+// QT_QPA_PLATFORM=xcb.
 
+#include "Aplicacion.h"
+#include "EstadoX11.h"
 #include "Form1.h"
 #include "PruebasVentanas.h"
 #include "Salirdeltrafo.h"
@@ -8,15 +10,12 @@
 #include "ayuda/Ayuda123.h"
 #include "ayuda/VentanasDeTexto.h"
 
+#include <QFile>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <xcb/xcb.h>
-
-#include <algorithm>
-#include <cstdlib>
-#include <cstring>
-#include <memory>
 
 namespace {
 
@@ -24,37 +23,17 @@ xcb_connection_t* Conexion() {
     return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
 }
 
-xcb_atom_t Atomo(const char* nombre) {
-    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> r(
-        xcb_intern_atom_reply(
-            Conexion(),
-            xcb_intern_atom(Conexion(), 0, static_cast<uint16_t>(std::strlen(nombre)), nombre),
-            nullptr),
-        &std::free);
-    return r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
-
 xcb_window_t Id(QWidget* ventana) { return static_cast<xcb_window_t>(ventana->winId()); }
 
 bool SaltaLaBarraDeTareas(QWidget* ventana) {
-    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> r(
-        xcb_get_property_reply(Conexion(),
-                               xcb_get_property(Conexion(), 0, Id(ventana), Atomo("_NET_WM_STATE"),
-                                                XCB_ATOM_ATOM, 0, 64),
-                               nullptr),
-        &std::free);
-    if (!r || r->format != 32)
-        return false;
-    const auto* atomos = static_cast<const xcb_atom_t*>(xcb_get_property_value(r.get()));
-    const int n = xcb_get_property_value_length(r.get()) / 4;
-    return std::find(atomos, atomos + n, Atomo("_NET_WM_STATE_SKIP_TASKBAR")) != atomos + n;
+    return EstadoX11::Tiene(Conexion(), Id(ventana), "_NET_WM_STATE_SKIP_TASKBAR");
 }
 
 class X11 : public ConVentanas {
 protected:
     void SetUp() override {
-        if (QGuiApplication::platformName() != "xcb")
-            GTEST_SKIP() << "necesita X11 (xvfb-run)";
+        ASSERT_EQ(QGuiApplication::platformName(), "xcb")
+            << "necesita X11: xvfb-run y QT_QPA_PLATFORM=xcb";
     }
 };
 
@@ -88,11 +67,41 @@ TEST_F(X11, LaMarcaVuelveAPonerseEnCadaMuestra) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
     // Un gestor de ventanas borra la marca cuando la ventana se oculta.
     menu.hide();
-    xcb_delete_property(Conexion(), Id(&menu), Atomo("_NET_WM_STATE"));
+    xcb_delete_property(Conexion(), Id(&menu), EstadoX11::Atomo(Conexion(), "_NET_WM_STATE"));
     xcb_flush(Conexion());
     EXPECT_FALSE(SaltaLaBarraDeTareas(&menu));
     Ventanas::Mostrar<Ayuda123>();
     EXPECT_TRUE(SaltaLaBarraDeTareas(&menu));
+}
+
+// Los paneles y las barras de tareas unen la ventana con su entrada de escritorio, y así con su
+// icono: en X11 por la clase de WM_CLASS, que la entrada nombra en StartupWMClass; en Wayland,
+// por el nombre de la entrada.
+TEST_F(X11, LaVentanaSeReconoceEnSuEntradaDeEscritorio) {
+    Form1* form = &MostrarVentanaPrincipal(FormatoDelUsuario());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> r(
+        xcb_get_property_reply(
+            Conexion(),
+            xcb_get_property(Conexion(), 0, Id(form), XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 256),
+            nullptr),
+        &std::free);
+    ASSERT_TRUE(r && r->format == 8);
+    // WM_CLASS es "instancia\0clase\0".
+    const QList<QByteArray> partes =
+        QByteArray(static_cast<const char*>(xcb_get_property_value(r.get())),
+                   xcb_get_property_value_length(r.get()))
+            .split('\0');
+    ASSERT_GE(partes.size(), 2);
+
+    QFile entrada(QString(DALVERIN_FUENTES "/resources/escritorio/") +
+                  QGuiApplication::desktopFileName() + ".desktop");
+    ASSERT_TRUE(entrada.open(QIODevice::ReadOnly)) << entrada.fileName().toStdString();
+    const auto clase =
+        QRegularExpression("^StartupWMClass=(.*)$", QRegularExpression::MultilineOption)
+            .match(QString::fromUtf8(entrada.readAll()));
+    ASSERT_TRUE(clase.hasMatch());
+    EXPECT_EQ(clase.captured(1), QString::fromLatin1(partes[1]));
 }
 
 } // namespace

@@ -3,18 +3,23 @@
 #include "AbrirCorreo.h"
 #include "TablasDeVentanas.h"
 
+#include <QApplication>
+#include <QImageReader>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
-#include <QSvgRenderer>
 
 namespace {
 
 using namespace TablaAutordelTrafo;
 
 QColor Color(Rgb rgb) { return QColor(rgb.r, rgb.g, rgb.b); }
+
+// Un gris claro de fondo de ventana, como aquel sobre el que se eligieron los colores de los
+// textos.
+const QColor FondoClaro(240, 240, 240);
 
 QFont Letra(double puntos) {
     QFont letra;
@@ -39,6 +44,21 @@ Qt::Alignment Alineado(Alineacion alineacion) {
     return Qt::AlignLeft;
 }
 
+// El dibujo, leído por el complemento de SVG de Qt, que se carga recién aquí: el arranque no
+// paga por él. Se dibuja para los píxeles reales de la pantalla, sobre blanco.
+QPixmap Dibujo(QSize tamano, qreal escala) {
+    QImageReader lector(QStringLiteral(":/dalverin/autor.svg"), "svg");
+    lector.setAutoDetectImageFormat(false);
+    lector.setScaledSize(tamano * escala);
+    QPixmap imagen(tamano * escala);
+    imagen.fill(Qt::white);
+    QPainter pintor(&imagen);
+    pintor.drawImage(0, 0, lector.read());
+    pintor.end();
+    imagen.setDevicePixelRatio(escala);
+    return imagen;
+}
+
 void PonerColor(QLabel* etiqueta, const QColor& color) {
     QPalette paleta = etiqueta->palette();
     paleta.setColor(QPalette::WindowText, color);
@@ -52,9 +72,22 @@ AutordelTrafo::AutordelTrafo()
                          Ventanas::Barra::SinBoton, Ventanas::Icono::DeLaAplicacion}) {
     setObjectName(QStringLiteral("AutordelTrafo"));
     setMouseTracking(true);
+    PonerFondo();
     CrearEtiquetas();
     CrearDibujoYLinea();
     CrearSalir();
+}
+
+void AutordelTrafo::PonerFondo() {
+    // Los textos tienen colores fijos, pensados para un fondo claro. Con una paleta oscura del
+    // escritorio la ventana toma un fondo claro propio, para que se sigan leyendo; con una
+    // clara, la del escritorio, sin nada propio.
+    QPalette paleta;
+    if (QApplication::palette().color(QPalette::Window).lightness() < 128) {
+        paleta.setColor(QPalette::Window, FondoClaro);
+        paleta.setColor(QPalette::WindowText, Qt::black);
+    }
+    setPalette(paleta);
 }
 
 void AutordelTrafo::CrearEtiquetas() {
@@ -82,16 +115,12 @@ void AutordelTrafo::CrearEtiquetas() {
 
 void AutordelTrafo::CrearDibujoYLinea() {
     const QSize dibujo(DibujoAncho, DibujoAlto);
-    QPixmap imagen(dibujo);
-    imagen.fill(Qt::white);
-    QPainter pintor(&imagen);
-    QSvgRenderer(QStringLiteral(":/dalverin/autor.svg")).render(&pintor);
-    pintor.end();
     auto* picIcon = new QLabel(this);
     picIcon->setObjectName(QStringLiteral("picIcon"));
+    picIcon->setAccessibleName(QStringLiteral("Dibujo del símbolo de un transformador"));
     picIcon->setFrameStyle(QFrame::Box | QFrame::Plain);
     picIcon->setLineWidth(1);
-    picIcon->setPixmap(imagen);
+    picIcon->setPixmap(Dibujo(dibujo, devicePixelRatioF()));
     picIcon->setAutoFillBackground(true);
     picIcon->setBackgroundRole(QPalette::Base);
     picIcon->setGeometry(TwipsAPixeles(DibujoXTwips), TwipsAPixeles(DibujoYTwips),
@@ -127,19 +156,34 @@ void AutordelTrafo::CrearSalir() {
 
 bool AutordelTrafo::eventFilter(QObject* objeto, QEvent* evento) {
     const bool esCorreo1 = objeto == correo1_;
-    if (evento->type() == QEvent::MouseMove) {
+    switch (evento->type()) {
+    case QEvent::MouseMove:
         esCorreo1 ? Correo1_MouseMove() : Correo2_MouseMove();
         return true;
-    }
-    if (evento->type() == QEvent::MouseButtonRelease) {
+    case QEvent::MouseButtonDblClick:
+        // El doble clic ya abrió el correo con su primer clic; la liberación que le sigue no
+        // es un clic más.
+        dobleClic_ = true;
+        return true;
+    case QEvent::MouseButtonRelease: {
         const auto* raton = static_cast<QMouseEvent*>(evento);
         auto* enlace = static_cast<QLabel*>(objeto);
-        if (raton->button() == Qt::LeftButton &&
-            enlace->rect().contains(raton->position().toPoint()))
+        const bool esClic = raton->button() == Qt::LeftButton && !dobleClic_ &&
+                            enlace->rect().contains(raton->position().toPoint());
+        dobleClic_ = false;
+        if (esClic)
             esCorreo1 ? Correo1_Click() : Correo2_Click();
         return true;
     }
-    return VentanaSecundaria::eventFilter(objeto, evento);
+    default:
+        return VentanaSecundaria::eventFilter(objeto, evento);
+    }
+}
+
+void AutordelTrafo::changeEvent(QEvent* evento) {
+    if (evento->type() == QEvent::ApplicationPaletteChange)
+        PonerFondo();
+    VentanaSecundaria::changeEvent(evento);
 }
 
 void AutordelTrafo::mouseMoveEvent(QMouseEvent* evento) {

@@ -13,8 +13,10 @@ public:
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     void mouseMoveEvent(QMouseEvent* evento) override;
+    void changeEvent(QEvent* evento) override;
 
 private:
+    void PonerFondo();
     void CrearEtiquetas();
     void CrearDibujoYLinea();
     void CrearSalir();
@@ -28,4 +30,5 @@ private:
 
     QLabel* correo1_ = nullptr;
     QLabel* correo2_ = nullptr;
+    bool dobleClic_ = false; // la próxima liberación cierra un doble clic
 };

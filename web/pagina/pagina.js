@@ -306,9 +306,14 @@
         return v;
     }
 
+    // Al ocultarse una ventana, el foco vuelve adonde estaba en la principal, como cuando el
+    // escritorio activa la ventana que quedó debajo.
+    let ultimoEnForm1 = null;
+    form1.addEventListener("focusin", (e) => (ultimoEnForm1 = e.target));
     function Ocultar(v) {
         v.hidden = true;
-        form1.querySelector("input").focus({ preventScroll: true });
+        const destino = ultimoEnForm1 && !ultimoEnForm1.hidden ? ultimoEnForm1 : cajas.Frecuencia;
+        destino.focus({ preventScroll: true });
     }
 
     function AlFrente(v) {

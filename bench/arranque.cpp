@@ -1,10 +1,18 @@
 // Mide el arranque: el tiempo desde que se lanzó el proceso (DALVERIN_LANZADO, en ns de
 // CLOCK_REALTIME, lo pone quien lo lanza) hasta la primera pintura de la ventana, y el pico
-// de memoria residente. Se compila dos veces: con Form1 y con un QWidget vacío.
+// de memoria residente. Se compila dos veces: con Form1 y con el piso, una ventana del mismo
+// tamaño con una etiqueta y una caja de texto en la letra de las ventanas. Una ventana vacía
+// no sirve de piso: sin texto que dibujar no carga fontconfig, que cuesta unos 25 ms. Y el
+// piso usa la letra de las ventanas porque la primera caja de texto carga, además, la letra
+// de la aplicación: con otra letra, el piso cargaría una sola y Form1 dos.
 
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTimer>
 #include <QWidget>
+
+#include "Ventanas.h"
 
 #if defined(ARRANQUE_FORM1)
 #include "Aplicacion.h"
@@ -51,7 +59,10 @@ int main(int argc, char* argv[]) {
     QWidget* ventana = &MostrarVentanaPrincipal(PrepararAplicacion(aplicacion));
 #else
     auto* ventana = new QWidget;
+    ventana->setFont(Ventanas::LetraDeLasVentanas());
     ventana->resize(600, 260);
+    (new QLabel(QStringLiteral("f :"), ventana))->move(16, 16);
+    (new QLineEdit(ventana))->setGeometry(32, 16, 57, 21);
     ventana->show();
 #endif
     // La primera pintura llega después, desde el bucle de eventos.

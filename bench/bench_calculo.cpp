@@ -1,4 +1,5 @@
 #include "Calculo.h"
+#include "PruebasNucleo.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,14 +12,11 @@ public:
 
 void CalculoTipico(benchmark::State& estado) {
     AvisoMudo aviso;
-    HojaTrafo entrada;
-    entrada.Frecuencia = "50";
-    entrada.Tension1 = "220";
-    entrada.Tension2 = "12";
-    entrada.Corriente2 = "2";
+    const Formato formato;
+    const HojaTrafo entrada = HojaConEntradas({"50", "220", "12", "2"});
     for (auto _ : estado) {
         HojaTrafo hoja = entrada;
-        Calcular(hoja, aviso, Formato{});
+        Calcular(hoja, aviso, formato);
         benchmark::DoNotOptimize(hoja);
     }
 }
