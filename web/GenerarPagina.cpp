@@ -306,6 +306,8 @@ int main(int argc, char* argv[]) {
         std::string html = Leer(pagina + "/plantilla.html");
         const std::string ayuda = recursos + "/ayuda/";
         Reemplazar(html, "TITULO", Html(TablaForm1::Titulo));
+        // El icono va adentro: servida, la página no pide /favicon.ico a nadie.
+        Reemplazar(html, "ICONO", Base64(Leer(recursos + "/iconos/32.png")));
         Reemplazar(html, "ESTILO", Leer(pagina + "/estilo.css"));
         Reemplazar(html, "FORM1", Form1());
         Reemplazar(
