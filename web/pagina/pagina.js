@@ -43,8 +43,10 @@
     // recién cuando el hilo principal se desocupa. Si el navegador no la informa, al rato.
     let preparado;
     const preparacion = new Promise((listo) => (preparado = listo));
+    let preparada = false;
     function Preparar() {
-        if (nucleo) return;
+        if (preparada) return;
+        preparada = true;
         // El foco empieza en la frecuencia; se pone aquí y no con autofocus, que atrasa la
         // primera pintura. Si el usuario ya eligió otra caja, se queda donde está.
         if (document.activeElement === document.body) cajas.Frecuencia.focus();
@@ -205,7 +207,14 @@
         calculando = true;
         try {
             LeerCajas();
-            const r = await Dalverin.calcular(hoja);
+            let r;
+            try {
+                r = await Dalverin.calcular(hoja);
+            } catch {
+                // Un navegador sin WebAssembly o sin DecompressionStream no puede armar el núcleo.
+                await MostrarMensaje("Este navegador no puede hacer el cálculo: pruebe con uno más nuevo.-");
+                return;
+            }
             // Lo escrito antes de cada aviso se ve detrás de él.
             for (let k = 0; k < r.avisos.length; k++) {
                 hoja = r.hojasAlAvisar[k];
