@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Mide, en la compilación de publicación, el cálculo y el arranque, cada uno frente a su
-# presupuesto.
+# presupuesto; y la página web: su peso, su primera pintura y su cálculo.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/dependencias.sh
-instalar_paquetes "${PAQUETES_PROGRAMA[@]}" "${PAQUETES_MEDIDAS[@]}"
+instalar_paquetes "${PAQUETES_PROGRAMA[@]}" "${PAQUETES_MEDIDAS[@]}" "${PAQUETES_WEB[@]}" \
+    "${PAQUETES_NAVEGADOR[@]}"
 
 cmake --preset bench >/dev/null
 cmake --build --preset bench -j "$(nproc)" \
@@ -44,4 +45,27 @@ comparar() {
 }
 comparar "Arranque hasta la primera pintura" ms "$(mediana_de form1 2)" "$(mediana_de vacio 2)" 1.0
 comparar "Pico de memoria residente" KiB "$(mediana_de form1 3)" "$(mediana_de vacio 3)" 1.02
+
+# La página web, en el mismo Chromium sin cabeza de sus pruebas.
+cmake --preset web >/dev/null
+cmake --build --preset web -j "$(nproc)" >/dev/null
+npm ls --prefix web >/dev/null 2>&1 || npm ci --prefix web --no-audit --no-fund >/dev/null
+pagina=build/web/sitio/dalverin.html
+peso=$(stat -c %s "$pagina")
+printf 'Página web: %s pesa %s bytes (%.0f KB); presupuesto 400 KB\n' "$pagina" "$peso" \
+    "$(awk -v b="$peso" 'BEGIN { print b / 1024 }')"
+[ "$peso" -le $((400 * 1024)) ] || { echo "  FUERA DE PRESUPUESTO"; fallos=1; }
+
+# "pintura <base ms> <página ms>" y "calculo <ns>" (web/pruebas/medir.mjs).
+medidas=$(node web/pruebas/medir.mjs 2>/dev/null)
+read -r _ t_base t_pagina <<<"$(grep '^pintura' <<<"$medidas")"
+read -r _ t_calculo <<<"$(grep '^calculo' <<<"$medidas")"
+printf 'Página web, de la navegación a la primera pintura de la ventana (mediana de 15, alternadas): %s ms; página con una etiqueta y una caja: %s ms; presupuesto 1.5 × = %s ms\n' \
+    "$t_pagina" "$t_base" "$(awk -v v="$t_base" 'BEGIN { printf "%.1f", 1.5 * v }')"
+awk -v p="$t_pagina" -v b="$t_base" 'BEGIN { exit !(p <= 1.5 * b) }' ||
+    { echo "  FUERA DE PRESUPUESTO"; fallos=1; }
+printf 'Página web, Calcular a través del enlace (mediana): %s ns; nativo %s ns; presupuesto 3 × = %s ns\n' \
+    "$t_calculo" "$mediana" "$(awk -v m="$mediana" 'BEGIN { printf "%.0f", 3 * m }')"
+awk -v w="$t_calculo" -v m="$mediana" 'BEGIN { exit !(w <= 3 * m) }' ||
+    { echo "  FUERA DE PRESUPUESTO"; fallos=1; }
 exit "$fallos"

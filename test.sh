@@ -6,11 +6,14 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/dependencias.sh
 
-instalar_paquetes "${PAQUETES_PROGRAMA[@]}" "${PAQUETES_PRUEBAS[@]}"
+instalar_paquetes "${PAQUETES_PROGRAMA[@]}" "${PAQUETES_PRUEBAS[@]}" "${PAQUETES_WEB[@]}" \
+    "${PAQUETES_NAVEGADOR[@]}"
 for herramienta in clang-format-14 clang++; do
     command -v "$herramienta" >/dev/null ||
         { echo "Falta $herramienta, que test.sh necesita." >&2; exit 1; }
 done
+# La página web se prueba en Chromium, con playwright-core fijado en web/package-lock.json.
+npm ci --prefix web --no-audit --no-fund
 
 # El formato lo fija .clang-format con clang-format 14; otra versión puede dar otro resultado.
 git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format-14 --dry-run --Werror

@@ -24,6 +24,11 @@ PAQUETES_MEDIDAS=(libbenchmark-dev xvfb xauth)
 PAQUETES_WINDOWS=(cmake g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
     googletest libfmt-dev libfast-float-dev)
 
+# La edición web: emscripten compila el núcleo (con las cabeceras de {fmt} y fast_float), y
+# Chromium, con la letra con que se dibujaron las ventanas, prueba y mide la página.
+PAQUETES_WEB=(cmake make python3 libfmt-dev libfast-float-dev emscripten)
+PAQUETES_NAVEGADOR=(chromium fonts-liberation2)
+
 paquetes_que_faltan() {
     local p
     for p in "$@"; do

@@ -44,7 +44,7 @@ Form1::Form1(Formato formato) : formato_(std::move(formato)) {
     }();
     setObjectName(QStringLiteral("Form1"));
     setFont(Ventanas::LetraDeLasVentanas());
-    setWindowTitle(QStringLiteral("Dalverin-Versión 1.00"));
+    setWindowTitle(QString::fromUtf8(Titulo));
     setWindowIcon(Ventanas::IconoDeLaAplicacion());
     resize(Ventanas::EnPixeles(Cliente));
     Enfocables enfocables;

@@ -1,28 +1,32 @@
 #include "Salirdeltrafo.h"
 
+#include "TablasDeVentanas.h"
+
 #include <QLabel>
 #include <QPushButton>
 
 using Ventanas::EnPixeles;
+using namespace TablaSalirdeltrafo;
 
 Salirdeltrafo::Salirdeltrafo()
-    : VentanaSecundaria({QStringLiteral("            Salir"), TamanoTwips{2595, 1155},
-                         Ventanas::Marco::Fijo, Ventanas::Barra::ConBoton,
-                         Ventanas::Icono::DeLaAplicacion}) {
+    : VentanaSecundaria({Ventanas::TituloCon(Titulo), Cliente, Ventanas::Marco::Fijo,
+                         Ventanas::Barra::ConBoton, Ventanas::Icono::DeLaAplicacion}) {
     setObjectName(QStringLiteral("Salirdeltrafo"));
 
-    auto* pregunta = new QLabel(QStringLiteral("¿Deseas salir de la aplicación?"), this);
-    pregunta->setObjectName(QStringLiteral("Label1"));
+    auto* pregunta = new QLabel(QString::fromUtf8(Pregunta.Leyenda), this);
+    pregunta->setObjectName(QString::fromUtf8(Pregunta.Nombre));
     pregunta->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    pregunta->setGeometry(EnPixeles(RectTwips{120, 120, 2205, 195}));
+    pregunta->setGeometry(EnPixeles(Pregunta.Lugar));
     pregunta->adjustSize();
 
-    auto* si = new QPushButton(QStringLiteral("Si"), this);
-    si->setObjectName(QStringLiteral("Si"));
-    si->setGeometry(EnPixeles(RectTwips{240, 480, 800, 400}));
-    auto* no = new QPushButton(QStringLiteral("No"), this);
-    no->setObjectName(QStringLiteral("No"));
-    no->setGeometry(EnPixeles(RectTwips{1560, 480, 800, 400}));
+    const auto crear = [this](const ControlFijo& control) {
+        auto* boton = new QPushButton(QString::fromUtf8(control.Leyenda), this);
+        boton->setObjectName(QString::fromUtf8(control.Nombre));
+        boton->setGeometry(EnPixeles(control.Lugar));
+        return boton;
+    };
+    QPushButton* si = crear(Si);
+    QPushButton* no = crear(No);
     setTabOrder(si, no);
     si->setFocus();
 

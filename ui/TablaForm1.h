@@ -11,6 +11,7 @@
 
 namespace TablaForm1 {
 
+inline constexpr const char* Titulo = "Dalverin-Versión 1.00";
 inline constexpr TamanoTwips Cliente{9000, 3900};
 
 enum class Accion { Calcular, Borrar, Ayuda, Autor, Problemasregistrados, Salir };

@@ -1,5 +1,7 @@
 #include "Ventanas.h"
 
+#include "TablasDeVentanas.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QImageReader>
@@ -59,6 +61,10 @@ void SinBotonEnLaBarra(QWidget&) {}
 #endif
 
 } // namespace
+
+QString TituloCon(const TituloDeVentana& titulo) {
+    return QString(titulo.Blancos, QLatin1Char(' ')) + QString::fromUtf8(titulo.Texto);
+}
 
 QIcon IconoDeLaAplicacion() {
     // Las imágenes de 32 bits del icono, en PNG, que QtGui lee sin complementos. Con la

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QWidget>
 
+struct TituloDeVentana;
+
 // Lo común a todas las ventanas del programa: cada una existe a lo sumo una vez, se crea al
 // mostrarse por primera vez, centrada, sin dueño y no modal; su propio botón la oculta y la
 // conserva; su cuadro de cierre la destruye, y la próxima vez se crea de nuevo.
@@ -33,6 +35,9 @@ struct Forma {
     Barra BarraDeTareas;
     Icono IconoVentana;
 };
+
+// El título tal como se ve: sus blancos del principio y después el texto.
+QString TituloCon(const TituloDeVentana& titulo);
 
 // El icono de la aplicación, en sus tamaños de 16, 32 y 48 píxeles.
 QIcon IconoDeLaAplicacion();

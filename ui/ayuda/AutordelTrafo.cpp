@@ -1,7 +1,7 @@
 #include "AutordelTrafo.h"
 
 #include "AbrirCorreo.h"
-#include "DatosDelAutor.h"
+#include "TablasDeVentanas.h"
 
 #include <QApplication>
 #include <QImageReader>
@@ -13,34 +13,35 @@
 
 namespace {
 
-// Azul y magenta puros: el enlace se distingue del texto negro que lo rodea, y el enlace
-// bajo el puntero, del otro.
-const QColor ColorDeEnlace(0, 0, 255);
-const QColor ColorResaltado(255, 0, 255);
+using namespace TablaAutordelTrafo;
+
+QColor Color(Rgb rgb) { return QColor(rgb.r, rgb.g, rgb.b); }
 
 // Un gris claro de fondo de ventana, como aquel sobre el que se eligieron los colores de los
 // textos.
 const QColor FondoClaro(240, 240, 240);
 
-struct Etiqueta {
-    const char* nombre;
-    const char* texto;
-    int xTwips, yTwips;
-    QColor color;
-    double puntos;
-    Qt::Alignment alineacion;
-    const char* ayuda = nullptr;
-};
-
 QFont Letra(double puntos) {
-    // "MS Sans Serif" donde exista; si no, otra de medidas parecidas o la letra sin serifa
-    // de la plataforma.
     QFont letra;
-    letra.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"),
-                       QStringLiteral("Liberation Sans"), QStringLiteral("Helvetica")});
+    QStringList familias;
+    for (const char* familia : FamiliasDeLetra)
+        familias << QString::fromUtf8(familia);
+    letra.setFamilies(familias);
     letra.setStyleHint(QFont::SansSerif);
     letra.setPointSizeF(puntos);
     return letra;
+}
+
+Qt::Alignment Alineado(Alineacion alineacion) {
+    switch (alineacion) {
+    case Alineacion::Izquierda:
+        return Qt::AlignLeft;
+    case Alineacion::Centrada:
+        return Qt::AlignHCenter;
+    case Alineacion::Derecha:
+        return Qt::AlignRight;
+    }
+    return Qt::AlignLeft;
 }
 
 // El dibujo, leído por el complemento de SVG de Qt, que se carga recién aquí: el arranque no
@@ -67,9 +68,8 @@ void PonerColor(QLabel* etiqueta, const QColor& color) {
 } // namespace
 
 AutordelTrafo::AutordelTrafo()
-    : VentanaSecundaria({QStringLiteral("              Versión y Autor de la aplicación"),
-                         TamanoTwips{5670, 4200}, Ventanas::Marco::Fijo, Ventanas::Barra::SinBoton,
-                         Ventanas::Icono::DeLaAplicacion}) {
+    : VentanaSecundaria({Ventanas::TituloCon(Titulo), Cliente, Ventanas::Marco::Fijo,
+                         Ventanas::Barra::SinBoton, Ventanas::Icono::DeLaAplicacion}) {
     setObjectName(QStringLiteral("AutordelTrafo"));
     setMouseTracking(true);
     PonerFondo();
@@ -91,32 +91,15 @@ void AutordelTrafo::PonerFondo() {
 }
 
 void AutordelTrafo::CrearEtiquetas() {
-    const QColor negro(0, 0, 0), azul(0, 0, 255), rojo(255, 0, 0), rojoOscuro(64, 0, 0);
-    const Qt::Alignment centro = Qt::AlignHCenter, izquierda = Qt::AlignLeft,
-                        derecha = Qt::AlignRight;
-    const Etiqueta etiquetas[] = {
-        {"Title", "Dalverin", 600, 120, negro, 12, centro},
-        {"lblVersion", "Versión: 1.00", 2520, 480, negro, 12, centro},
-        {"Label5", "Autor:", 1275, 1560, negro, 12, centro},
-        {"Description", DatosDelAutor::Nombre, 2040, 1560, azul, 12, centro,
-         DatosDelAutor::Profesion},
-        {"Label4", "Comentarios,críticas y demás yerbas a .....:", 600, 1920, negro, 12, centro},
-        {"Label6", "e-mail:", 1320, 2400, rojo, 9.75, derecha},
-        {"Correo1", DatosDelAutor::Correo1, 2040, 2400, ColorDeEnlace, 9.75, centro},
-        {"Label7", "e-mail:", 1320, 2760, rojo, 9.75, derecha},
-        {"Correo2", DatosDelAutor::Correo2, 2040, 2760, ColorDeEnlace, 9.75, centro},
-        {"Label8", DatosDelAutor::Lugar, 840, 3240, negro, 9.75, izquierda},
-        {"Label9", DatosDelAutor::Anios, 3360, 3240, rojoOscuro, 9.75, izquierda},
-    };
-    for (const Etiqueta& e : etiquetas) {
-        auto* etiqueta = new QLabel(QString::fromUtf8(e.texto), this);
-        etiqueta->setObjectName(QString::fromUtf8(e.nombre));
-        etiqueta->setFont(Letra(e.puntos));
-        etiqueta->setAlignment(e.alineacion | Qt::AlignTop);
-        PonerColor(etiqueta, e.color);
-        if (e.ayuda != nullptr)
-            etiqueta->setToolTip(QString::fromUtf8(e.ayuda));
-        etiqueta->move(TwipsAPixeles(e.xTwips), TwipsAPixeles(e.yTwips));
+    for (const TablaAutordelTrafo::Etiqueta& e : Etiquetas) {
+        auto* etiqueta = new QLabel(QString::fromUtf8(e.Texto), this);
+        etiqueta->setObjectName(QString::fromUtf8(e.Nombre));
+        etiqueta->setFont(Letra(e.Puntos));
+        etiqueta->setAlignment(Alineado(e.Alineado) | Qt::AlignTop);
+        PonerColor(etiqueta, Color(e.Color));
+        if (e.Ayuda != nullptr)
+            etiqueta->setToolTip(QString::fromUtf8(e.Ayuda));
+        etiqueta->move(TwipsAPixeles(e.XTwips), TwipsAPixeles(e.YTwips));
         etiqueta->adjustSize();
         // Solo los enlaces y el fondo responden al puntero: sobre las demás etiquetas el
         // movimiento no debe llegar a la ventana.
@@ -131,8 +114,7 @@ void AutordelTrafo::CrearEtiquetas() {
 }
 
 void AutordelTrafo::CrearDibujoYLinea() {
-    // El dibujo mide 86 × 69 píxeles; el recuadro le suma un píxel de borde por lado.
-    const QSize dibujo(86, 69);
+    const QSize dibujo(DibujoAncho, DibujoAlto);
     auto* picIcon = new QLabel(this);
     picIcon->setObjectName(QStringLiteral("picIcon"));
     picIcon->setAccessibleName(QStringLiteral("Dibujo del símbolo de un transformador"));
@@ -141,25 +123,26 @@ void AutordelTrafo::CrearDibujoYLinea() {
     picIcon->setPixmap(Dibujo(dibujo, devicePixelRatioF()));
     picIcon->setAutoFillBackground(true);
     picIcon->setBackgroundRole(QPalette::Base);
-    picIcon->setGeometry(TwipsAPixeles(120), TwipsAPixeles(480), dibujo.width() + 2,
-                         dibujo.height() + 2);
+    picIcon->setGeometry(TwipsAPixeles(DibujoXTwips), TwipsAPixeles(DibujoYTwips),
+                         dibujo.width() + 2, dibujo.height() + 2);
     picIcon->setAttribute(Qt::WA_NoMousePropagation);
 
     // La línea no recibe el ratón: sobre ella el puntero está sobre el fondo.
     auto* linea = new QWidget(this);
     linea->setObjectName(QStringLiteral("Line1"));
-    linea->setGeometry(TwipsAPixeles(120), TwipsAPixeles(3600), TwipsAPixeles(5520 - 120) + 1, 1);
+    linea->setGeometry(TwipsAPixeles(LineaDesdeXTwips), TwipsAPixeles(LineaYTwips),
+                       TwipsAPixeles(LineaHastaXTwips - LineaDesdeXTwips) + 1, 1);
     linea->setAutoFillBackground(true);
     QPalette paleta = linea->palette();
-    paleta.setColor(QPalette::Window, QColor(128, 128, 128));
+    paleta.setColor(QPalette::Window, Color(ColorDeLinea));
     linea->setPalette(paleta);
     linea->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void AutordelTrafo::CrearSalir() {
-    auto* salir = new QPushButton(QStringLiteral("Salir"), this);
-    salir->setObjectName(QStringLiteral("Salir"));
-    salir->setGeometry(Ventanas::EnPixeles(RectTwips{4680, 3720, 783, 391}));
+    auto* salir = new QPushButton(QString::fromUtf8(Salir.Leyenda), this);
+    salir->setObjectName(QString::fromUtf8(Salir.Nombre));
+    salir->setGeometry(Ventanas::EnPixeles(Salir.Lugar));
     salir->setDefault(true);
     salir->setAttribute(Qt::WA_NoMousePropagation);
     salir->setFocus();
@@ -209,11 +192,11 @@ void AutordelTrafo::mouseMoveEvent(QMouseEvent* evento) {
 }
 
 void AutordelTrafo::Salir_Click() { hide(); }
-void AutordelTrafo::Correo1_MouseMove() { PonerColor(correo1_, ColorResaltado); }
-void AutordelTrafo::Correo2_MouseMove() { PonerColor(correo2_, ColorResaltado); }
+void AutordelTrafo::Correo1_MouseMove() { PonerColor(correo1_, Color(ColorResaltado)); }
+void AutordelTrafo::Correo2_MouseMove() { PonerColor(correo2_, Color(ColorResaltado)); }
 void AutordelTrafo::Form_MouseMove() {
-    PonerColor(correo1_, ColorDeEnlace);
-    PonerColor(correo2_, ColorDeEnlace);
+    PonerColor(correo1_, Color(ColorDeEnlace));
+    PonerColor(correo2_, Color(ColorDeEnlace));
 }
 void AutordelTrafo::Correo1_Click() { AbrirCorreo(*this, correo1_->text()); }
 void AutordelTrafo::Correo2_Click() { AbrirCorreo(*this, correo2_->text()); }

@@ -1,39 +1,41 @@
 #include "Ayuda123.h"
 
+#include "TablasDeVentanas.h"
 #include "VentanasDeTexto.h"
 
 #include <QPushButton>
 
+using namespace TablaAyuda123;
+
 Ayuda123::Ayuda123()
-    : VentanaSecundaria({QStringLiteral("                 Ayuda"), TamanoTwips{3255, 1635},
-                         Ventanas::Marco::Fijo, Ventanas::Barra::SinBoton,
-                         Ventanas::Icono::DeLaAplicacion}) {
+    : VentanaSecundaria({Ventanas::TituloCon(Titulo), Cliente, Ventanas::Marco::Fijo,
+                         Ventanas::Barra::SinBoton, Ventanas::Icono::DeLaAplicacion}) {
     setObjectName(QStringLiteral("Ayuda123"));
-    struct Orden {
-        const char* nombre;
-        const char* leyenda;
-        RectTwips lugar;
-        void (Ayuda123::*alPulsar)();
-    };
-    // En el orden de tabulación.
-    const Orden ordenes[] = {
-        {"Formulas", "Fórmulas", {1800, 240, 1320, 500}, &Ayuda123::Formulas_Click},
-        {"Significado", "Significado", {120, 240, 1320, 500}, &Ayuda123::Significado_Click},
-        {"Salir", "Salir", {2280, 960, 855, 500}, &Ayuda123::Salir_Click},
-        // "Programaión", sin la c, es la leyenda de siempre: no es una errata que corregir.
-        {"Código", "Código de Programaión", {120, 960, 1935, 500}, &Ayuda123::Código_Click},
-    };
     QPushButton* anterior = nullptr;
-    for (const Orden& o : ordenes) {
-        auto* boton = new QPushButton(QString::fromUtf8(o.leyenda), this);
-        boton->setObjectName(QString::fromUtf8(o.nombre));
-        boton->setGeometry(Ventanas::EnPixeles(o.lugar));
-        connect(boton, &QPushButton::clicked, this, o.alPulsar);
+    for (const TablaAyuda123::Boton& b : Botones) {
+        auto* boton = new QPushButton(QString::fromUtf8(b.Control.Leyenda), this);
+        boton->setObjectName(QString::fromUtf8(b.Control.Nombre));
+        boton->setGeometry(Ventanas::EnPixeles(b.Control.Lugar));
+        connect(boton, &QPushButton::clicked, this,
+                [this, accion = b.AlPulsar] { Pulsar(accion); });
         if (anterior != nullptr)
             setTabOrder(anterior, boton);
         else
             boton->setFocus();
         anterior = boton;
+    }
+}
+
+void Ayuda123::Pulsar(Accion accion) {
+    switch (accion) {
+    case Accion::Significado:
+        return Significado_Click();
+    case Accion::Formulas:
+        return Formulas_Click();
+    case Accion::Codigo:
+        return Código_Click();
+    case Accion::Salir:
+        return Salir_Click();
     }
 }
 

@@ -1,52 +1,54 @@
 #include "VentanasDeTexto.h"
 
+#include "TablasDeVentanas.h"
+
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+using TablaTextos::Primero;
+using TablaTextos::Puntero;
 using Ventanas::Barra;
 using Ventanas::EnPixeles;
 using Ventanas::Icono;
 using Ventanas::Marco;
-using Primero = FormaDeTexto::Primero;
-using Puntero = FormaDeTexto::Puntero;
-using BarraDelTexto = FormaDeTexto::Barra;
 
 namespace {
 
-QString TextoDelRecurso(const char* recurso) {
-    QFile archivo(QString::fromUtf8(recurso));
-    archivo.open(QIODevice::ReadOnly);
-    return QString::fromUtf8(archivo.readAll());
+QString TextoDelRecurso(const char* archivo) {
+    QFile recurso(QStringLiteral(":/dalverin/ayuda/") + QString::fromUtf8(archivo));
+    recurso.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(recurso.readAll());
 }
-
-QString Blancos(int n) { return QString(n, QLatin1Char(' ')); }
 
 } // namespace
 
-VentanaDeTexto::VentanaDeTexto(const FormaDeTexto& forma) : VentanaSecundaria(forma.Ventana) {
+VentanaDeTexto::VentanaDeTexto(const TablaTextos::Ventana& tabla, Marco marco, Barra barra,
+                               Icono icono)
+    : VentanaSecundaria({Ventanas::TituloCon(tabla.Titulo), tabla.Cliente, marco, barra, icono}) {
+    setObjectName(QString::fromUtf8(tabla.Nombre));
     auto* texto = new QPlainTextEdit(this);
     texto->setObjectName(QStringLiteral("Text1"));
-    texto->setGeometry(EnPixeles(forma.Texto));
+    texto->setGeometry(EnPixeles(tabla.Texto));
     texto->setReadOnly(true);
     texto->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     texto->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     texto->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    texto->setVerticalScrollBarPolicy(forma.BarraDelTexto == BarraDelTexto::Vertical
+    texto->setVerticalScrollBarPolicy(tabla.BarraDelTexto == TablaTextos::Barra::Vertical
                                           ? Qt::ScrollBarAlwaysOn
                                           : Qt::ScrollBarAlwaysOff);
-    if (forma.PunteroSobreTexto == Puntero::DeTexto)
+    if (tabla.PunteroSobreTexto == Puntero::DeTexto)
         texto->viewport()->setCursor(Qt::IBeamCursor);
-    texto->setPlainText(TextoDelRecurso(forma.Recurso));
+    texto->setPlainText(TextoDelRecurso(tabla.Archivo));
     texto->moveCursor(QTextCursor::Start);
 
     auto* salir = new QPushButton(QStringLiteral("Salir"), this);
     salir->setObjectName(QStringLiteral("Salir"));
-    salir->setGeometry(EnPixeles(forma.Salir));
+    salir->setGeometry(EnPixeles(tabla.Salir));
     connect(salir, &QPushButton::clicked, this, &VentanaDeTexto::Salir_Click);
 
-    QWidget* primero = forma.Enfocado == Primero::Texto ? static_cast<QWidget*>(texto) : salir;
-    QWidget* segundo = forma.Enfocado == Primero::Texto ? static_cast<QWidget*>(salir) : texto;
+    QWidget* primero = tabla.Enfocado == Primero::Texto ? static_cast<QWidget*>(texto) : salir;
+    QWidget* segundo = tabla.Enfocado == Primero::Texto ? static_cast<QWidget*>(salir) : texto;
     setTabOrder(primero, segundo);
     primero->setFocus();
 }
@@ -54,61 +56,15 @@ VentanaDeTexto::VentanaDeTexto(const FormaDeTexto& forma) : VentanaSecundaria(fo
 void VentanaDeTexto::Salir_Click() { hide(); }
 
 AyudaSignificado::AyudaSignificado()
-    : VentanaDeTexto({.Ventana = {Blancos(43) + QStringLiteral("Significado"),
-                                  {6915, 6225},
-                                  Marco::Fijo,
-                                  Barra::SinBoton,
-                                  Icono::DeLaAplicacion},
-                      .Texto = {120, 120, 6615, 5535},
-                      .BarraDelTexto = BarraDelTexto::Vertical,
-                      .Salir = {6000, 5760, 735, 375},
-                      .Enfocado = Primero::Salir,
-                      .PunteroSobreTexto = Puntero::Flecha,
-                      .Recurso = ":/dalverin/ayuda/AyudaSignificado.txt"}) {
-    setObjectName(QStringLiteral("AyudaSignificado"));
-}
+    : VentanaDeTexto(TablaTextos::AyudaSignificado, Marco::Fijo, Barra::SinBoton,
+                     Icono::DeLaAplicacion) {}
 
 AyudaFormulas::AyudaFormulas()
-    : VentanaDeTexto({.Ventana = {Blancos(50) + QStringLiteral("Fórmulas"),
-                                  {7485, 4950},
-                                  Marco::Fijo,
-                                  Barra::SinBoton,
-                                  Icono::DeLaAplicacion},
-                      .Texto = {240, 240, 6975, 4095},
-                      .BarraDelTexto = BarraDelTexto::Vertical,
-                      .Salir = {6480, 4440, 735, 375},
-                      .Enfocado = Primero::Salir,
-                      .PunteroSobreTexto = Puntero::DeTexto,
-                      .Recurso = ":/dalverin/ayuda/AyudaFormulas.txt"}) {
-    setObjectName(QStringLiteral("AyudaFormulas"));
-}
+    : VentanaDeTexto(TablaTextos::AyudaFormulas, Marco::Fijo, Barra::SinBoton,
+                     Icono::DeLaAplicacion) {}
 
 Form2::Form2()
-    : VentanaDeTexto({.Ventana = {Blancos(49) + QStringLiteral("Código de Programación"),
-                                  {9000, 3990},
-                                  Marco::Redimensionable,
-                                  Barra::ConBoton,
-                                  Icono::Ninguno},
-                      .Texto = {120, 120, 8655, 3135},
-                      .BarraDelTexto = BarraDelTexto::Vertical,
-                      .Salir = {8040, 3480, 735, 375},
-                      .Enfocado = Primero::Salir,
-                      .PunteroSobreTexto = Puntero::Flecha,
-                      .Recurso = ":/dalverin/ayuda/Form2.txt"}) {
-    setObjectName(QStringLiteral("Form2"));
-}
+    : VentanaDeTexto(TablaTextos::Form2, Marco::Redimensionable, Barra::ConBoton, Icono::Ninguno) {}
 
 Form3::Form3()
-    : VentanaDeTexto({.Ventana = {Blancos(14) + QStringLiteral("Problemas Encontrados"),
-                                  {4680, 3750},
-                                  Marco::Fijo,
-                                  Barra::SinBoton,
-                                  Icono::DeLaAplicacion},
-                      .Texto = {120, 120, 4335, 3015},
-                      .BarraDelTexto = BarraDelTexto::Ninguna,
-                      .Salir = {3600, 3240, 855, 375},
-                      .Enfocado = Primero::Texto,
-                      .PunteroSobreTexto = Puntero::Flecha,
-                      .Recurso = ":/dalverin/ayuda/Form3.txt"}) {
-    setObjectName(QStringLiteral("Form3"));
-}
+    : VentanaDeTexto(TablaTextos::Form3, Marco::Fijo, Barra::SinBoton, Icono::DeLaAplicacion) {}

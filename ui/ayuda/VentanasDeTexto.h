@@ -2,27 +2,18 @@
 
 #include "Ventanas.h"
 
-class QPlainTextEdit;
+namespace TablaTextos {
+struct Ventana;
+}
 
 // Las cuatro ventanas de texto fijo: Text1, que se lee, se recorre, se selecciona y se copia
 // pero no se cambia, y Salir, que oculta la ventana.
-struct FormaDeTexto {
-    enum class Barra { Ninguna, Vertical };
-    enum class Primero { Salir, Texto }; // el primero al tabular, con el foco al crear
-    enum class Puntero { Flecha, DeTexto };
-
-    Ventanas::Forma Ventana;
-    RectTwips Texto;
-    Barra BarraDelTexto;
-    RectTwips Salir;
-    Primero Enfocado;
-    Puntero PunteroSobreTexto;
-    const char* Recurso;
-};
-
 class VentanaDeTexto : public Ventanas::VentanaSecundaria {
 public:
-    explicit VentanaDeTexto(const FormaDeTexto& forma);
+    // La tabla da título, tamaño, controles y texto; el marco, la barra de tareas y el icono
+    // son cosa del escritorio.
+    VentanaDeTexto(const TablaTextos::Ventana& tabla, Ventanas::Marco marco, Ventanas::Barra barra,
+                   Ventanas::Icono icono);
 
 private:
     void Salir_Click();

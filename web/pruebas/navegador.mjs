@@ -1,0 +1,43 @@
+// Lo común a las pruebas, las medidas y las capturas: el Chromium de Debian sin cabeza,
+// manejado con playwright-core, y la página construida.
+import { chromium } from "playwright-core";
+import fs from "node:fs";
+import path from "node:path";
+import { fileURLToPath, pathToFileURL } from "node:url";
+
+export const RAIZ = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
+export const PAGINA = process.env.DALVERIN_PAGINA ?? path.join(RAIZ, "build/web/sitio/dalverin.html");
+export const URL_PAGINA = pathToFileURL(PAGINA).href;
+
+// Las máquinas de prueba corren como root y sin red: sin sandbox y sin nada que salga afuera.
+// playwright-core le da a cada lanzamiento un perfil nuevo y vacío.
+export async function AbrirNavegador() {
+    if (!fs.existsSync(PAGINA))
+        throw new Error(`Falta ${PAGINA}: construya antes con "cmake --build --preset web".`);
+    return chromium.launch({
+        executablePath: process.env.DALVERIN_CHROMIUM ?? "/usr/bin/chromium",
+        headless: true,
+        args: [
+            "--no-sandbox",
+            "--disable-gpu",
+            "--disable-quic",
+            "--no-first-run",
+            "--disable-background-networking",
+            "--disable-component-update",
+            "--disable-sync",
+        ],
+    });
+}
+
+// Una pestaña nueva con el idioma y el tamaño dados, que anota todo lo que llega a la consola
+// y todo error sin atrapar.
+export async function AbrirPagina(navegador, { idioma = "es-MX", ancho = 800, alto = 600 } = {}) {
+    const contexto = await navegador.newContext({ locale: idioma, viewport: { width: ancho, height: alto } });
+    const pagina = await contexto.newPage();
+    pagina.consola = [];
+    pagina.on("console", (m) => pagina.consola.push(`${m.type()}: ${m.text()}`));
+    pagina.on("pageerror", (e) => pagina.consola.push(`error: ${e.message}`));
+    await pagina.goto(URL_PAGINA);
+    await pagina.evaluate(() => Dalverin.listo);
+    return pagina;
+}

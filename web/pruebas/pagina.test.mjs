@@ -1,0 +1,504 @@
+// La página en un Chromium de verdad: se teclea y se hace clic como lo haría el usuario, y
+// se mira lo que el usuario ve.
+import { test, before, after, afterEach } from "node:test";
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import { AbrirNavegador, AbrirPagina, RAIZ } from "./navegador.mjs";
+import { Calc } from "./calc.mjs";
+
+const MENSAJES = {
+    vacias: "Debes completar todas las cajas de texto antes de calcular.-",
+    nulas:
+        "Debes cambiar el valor de algunas o de todas las cajas de texto pues son nulas antes de calcular.-",
+    potencia: "La potencia dada excede la utilización de este cálculo.-",
+    fueraDeTabla: "La sección dada esta fuera de la sección normalizada.-",
+    fueraDeRango: "Los valores dados están fuera del rango de este cálculo.-",
+    noNumerico: (sep) => `Debes ingresar sólo números en las cajas de texto, con "${sep}" como separador decimal.-`,
+};
+
+const CAMPOS = [
+    "Frecuencia", "Tension1", "Tension2", "Corriente2", "Seccion", "Lado", "Corriente1", "Nºesp1",
+    "Nºesp2", "Potencia", "Corrientedato", "Seccion1", "Seccion2", "SeccionNormalizada1", "DText1",
+    "AWG1Text", "SeccionNormalizada2", "DText2", "AWG2Text",
+];
+const ENTRADAS = ["Frecuencia", "Tension1", "Tension2", "Corriente2"];
+
+let navegador;
+const abiertas = [];
+before(async () => {
+    navegador = await AbrirNavegador();
+});
+after(async () => {
+    await navegador.close();
+});
+// Ninguna prueba deja nada en la consola del navegador: ni avisos, ni errores.
+afterEach(async () => {
+    for (const p of abiertas.splice(0)) {
+        assert.deepEqual(p.consola, [], "la consola del navegador no está vacía");
+        await p.context().close();
+    }
+});
+
+async function Abrir(opciones) {
+    const p = await AbrirPagina(navegador, opciones);
+    abiertas.push(p);
+    return p;
+}
+
+const caja = (p, nombre) => p.locator(`[id="${nombre}"]`);
+const boton = (p, nombre, dentro = "#Form1") => p.locator(`${dentro} button[data-nombre="${nombre}"]`);
+
+// Como el usuario: un clic en la caja, borrar lo que hubiera y teclear.
+async function Teclear(p, nombre, texto) {
+    await caja(p, nombre).click();
+    await p.keyboard.press("Control+A");
+    await p.keyboard.press("Delete");
+    await p.keyboard.type(texto);
+}
+
+async function Entradas(p, textos) {
+    for (let k = 0; k < 4; k++) await Teclear(p, ENTRADAS[k], textos[k]);
+}
+
+async function Cajas(p) {
+    return p.evaluate((campos) => Object.fromEntries(campos.map((c) => [c, document.getElementById(c).value])), CAMPOS);
+}
+
+const borrarVisible = (p) => boton(p, "Borrar").isVisible();
+
+// Responde los mensajes que vayan saliendo y anota, por cada uno, su texto, lo que se veía
+// detrás y cómo era la caja.
+const MensajesVistos = async (p) => Number((await p.locator("#Mensaje").getAttribute("data-numero")) ?? 0);
+
+// Pulsa Calcular y responde los mensajes que salgan.
+async function Calcular(p, cuantos) {
+    const antes = await MensajesVistos(p);
+    await boton(p, "Calcular").click();
+    return Responder(p, cuantos, antes);
+}
+
+async function Responder(p, cuantos, antes) {
+    const vistos = [];
+    for (let k = 0; k < cuantos; k++) {
+        const dialogo = p.locator(`#Mensaje[open][data-numero="${antes + k + 1}"]`);
+        await dialogo.waitFor();
+        assert.equal(await p.getByRole("dialog", { name: "Dalverin" }).count(), 1);
+        vistos.push({
+            texto: await p.locator("#MensajeTexto").textContent(),
+            detras: await Cajas(p),
+            borrar: await borrarVisible(p),
+            botones: await dialogo.getByRole("button").allTextContents(),
+            modal: await p.evaluate(() => document.getElementById("Mensaje").matches(":modal")),
+        });
+        await dialogo.getByRole("button", { name: "Aceptar" }).click();
+    }
+    await p.locator("#Mensaje").waitFor({ state: "hidden" });
+    return vistos;
+}
+
+test("el ejemplo típico, tecleado y con un clic, da los diecinueve textos del núcleo", async () => {
+    const p = await Abrir();
+    assert.equal(await p.title(), "Dalverin-Versión 1.00");
+    assert.equal(await borrarVisible(p), false);
+    await Entradas(p, ["50", "220", "12", "2"]);
+    await boton(p, "Calcular").click();
+    await p.waitForFunction(() => document.getElementById("AWG2Text").value !== "");
+    const cajas = await Cajas(p);
+    assert.deepEqual(cajas, Calc(["50", "220", "12", "2"], ".").hoja.campos);
+    // Los valores publicados del ejemplo.
+    assert.equal(cajas.Potencia, "24");
+    assert.equal(cajas.Seccion, "6.197209");
+    assert.deepEqual([cajas.SeccionNormalizada1, cajas.DText1, cajas.AWG1Text], ["0.04", "0.2268", "31"]);
+    assert.deepEqual([cajas.SeccionNormalizada2, cajas.DText2, cajas.AWG2Text], ["0.82", "1.024", "18"]);
+    assert.equal(await borrarVisible(p), true);
+    assert.equal(await p.getByRole("dialog").count(), 0);
+});
+
+test("el separador decimal sale del idioma del navegador", async () => {
+    for (const [idioma, separador] of [["es-ES", ","], ["es-MX", "."], ["en", "."], ["en-US", "."], ["de-DE", ","]]) {
+        const p = await Abrir({ idioma });
+        assert.equal(await p.evaluate(() => Dalverin.separador), separador, idioma);
+    }
+    const p = await Abrir({ idioma: "es-ES" });
+    await Entradas(p, ["50", "220", "12", "2,5"]);
+    await boton(p, "Calcular").click();
+    await p.waitForFunction(() => document.getElementById("AWG2Text").value !== "");
+    const cajas = await Cajas(p);
+    assert.deepEqual(cajas, Calc(["50", "220", "12", "2,5"], ",").hoja.campos);
+    assert.equal(cajas.Potencia, "30");
+    assert.match(cajas.Seccion, /^\d+,\d+$/);
+    // Con coma, el punto no es separador.
+    await Teclear(p, "Corriente2", "2.5");
+    const vistos = await Calcular(p, 1);
+    assert.equal(vistos[0].texto, MENSAJES.noNumerico(","));
+});
+
+// Cada camino de mensajes: sus textos en orden, lo que se ve detrás de cada uno y cómo queda
+// Borrar. La hoja de detrás y la final se comparan con dalverin-calc.
+const CASOS_DE_MENSAJES = [
+    { caso: "cajas vacías", entradas: ["", "220", "12", "2"], mensajes: [MENSAJES.vacias] },
+    { caso: "texto que no es número", entradas: ["50", "22O", "12", "2"], mensajes: [MENSAJES.noNumerico(".")] },
+    { caso: "coma con punto decimal", entradas: ["50", "220", "12", "2,5"], mensajes: [MENSAJES.noNumerico(".")] },
+    { caso: "una entrada nula", entradas: ["50", "220", "0", "2"], mensajes: [MENSAJES.nulas] },
+    { caso: "potencia de más de 400", entradas: ["50", "220", "21", "20"], mensajes: [MENSAJES.potencia] },
+    { caso: "fuera del rango del cálculo", entradas: ["1e-45", "220", "12", "2"], mensajes: [MENSAJES.fueraDeRango] },
+    {
+        caso: "corriente de más de 319: tres mensajes",
+        entradas: ["50", "220", "1", "350"],
+        mensajes: [MENSAJES.potencia, MENSAJES.fueraDeTabla, MENSAJES.fueraDeTabla],
+    },
+    { caso: "primario fuera de la tabla", entradas: ["50", "1", "400", "1"], mensajes: [MENSAJES.fueraDeTabla] },
+];
+
+for (const c of CASOS_DE_MENSAJES) {
+    test(`mensajes: ${c.caso}`, async () => {
+        const p = await Abrir();
+        await Entradas(p, c.entradas);
+        const vistos = await Calcular(p, c.mensajes.length);
+        const calc = Calc(c.entradas, ".");
+        assert.deepEqual(vistos.map((v) => v.texto), c.mensajes);
+        assert.deepEqual(calc.avisos, c.mensajes);
+        for (const v of vistos) {
+            assert.deepEqual(v.botones, ["Aceptar"]);
+            assert.equal(v.modal, true);
+        }
+        assert.equal(await p.getByRole("dialog").count(), 0);
+        assert.deepEqual(await Cajas(p), calc.hoja.campos);
+        assert.equal(await borrarVisible(p), calc.hoja.BorrarVisible);
+        if (c.mensajes.length === 3) {
+            // Lo escrito antes del primer mensaje ya se ve detrás de él; los calibres, todavía no.
+            assert.equal(vistos[0].detras.Potencia, "350");
+            assert.equal(vistos[0].detras.Seccion1, "");
+            assert.equal(vistos[0].borrar, true);
+        }
+        if (c.caso === "primario fuera de la tabla") {
+            assert.notEqual(vistos[0].detras.Seccion1, "");
+            assert.equal(vistos[0].detras.SeccionNormalizada2, "");
+            assert.notEqual(calc.hoja.campos.SeccionNormalizada2, "");
+        }
+        if (c.caso === "una entrada nula") {
+            // Borrar aparece cuando el usuario descarta el mensaje, no antes.
+            assert.equal(vistos[0].borrar, false);
+            assert.equal(await borrarVisible(p), true);
+        }
+    });
+}
+
+test("el mensaje es modal: nada de detrás responde hasta descartarlo", async () => {
+    const p = await Abrir();
+    await boton(p, "Calcular").click();
+    await p.getByRole("dialog", { name: "Dalverin" }).waitFor();
+    await p.keyboard.press("Tab");
+    await p.keyboard.press("Tab");
+    assert.equal(await p.evaluate(() => document.activeElement.closest("#Mensaje") !== null), true);
+    await assert.rejects(boton(p, "Ayuda").click({ timeout: 1000 }));
+    assert.equal(await p.locator(".ventana").count(), 0);
+    await p.keyboard.press("Enter");
+    await p.getByRole("dialog").waitFor({ state: "hidden" });
+    await boton(p, "Ayuda").click();
+    assert.equal(await p.locator(".ventana").count(), 1);
+});
+
+test("Borrar vacía las diecinueve cajas y se oculta", async () => {
+    const p = await Abrir();
+    await Entradas(p, ["50", "220", "12", "2"]);
+    await boton(p, "Calcular").click();
+    await boton(p, "Borrar").waitFor();
+    await boton(p, "Borrar").click();
+    assert.deepEqual(Object.values(await Cajas(p)), Array(19).fill(""));
+    assert.equal(await borrarVisible(p), false);
+    assert.deepEqual((await Calcular(p, 1)).map((v) => v.texto), [MENSAJES.vacias]);
+    assert.equal(await borrarVisible(p), false);
+});
+
+test("un cálculo que se detiene deja lo tecleado en un resultado y el botón Borrar", async () => {
+    const p = await Abrir();
+    await Entradas(p, ["50", "220", "12", "2"]);
+    await boton(p, "Calcular").click();
+    await boton(p, "Borrar").waitFor();
+    await Teclear(p, "Lado", "a mano");
+    await Teclear(p, "Tension2", "0");
+    await Calcular(p, 1);
+    const cajas = await Cajas(p);
+    assert.equal(cajas.Lado, "a mano");
+    assert.equal(cajas.AWG1Text, "31");
+    assert.equal(await borrarVisible(p), true);
+});
+
+test("un resultado largo se ve desde sus primeras cifras", async () => {
+    const p = await Abrir();
+    // Con I2 de hasta 0.005 las secciones de alambre se escriben con 15 cifras.
+    await Entradas(p, ["50", "220", "12", "0.004"]);
+    await boton(p, "Calcular").click();
+    await p.waitForFunction(() => document.getElementById("SeccionNormalizada2").value !== "");
+    const cajas = await p.evaluate(() =>
+        [...document.querySelectorAll("#Form1 input")].map((c) => ({
+            id: c.id,
+            largo: c.scrollWidth > c.clientWidth,
+            izquierda: c.scrollLeft,
+            cursor: c.selectionStart,
+        }))
+    );
+    assert.ok(cajas.some((c) => c.largo), "ningún resultado es más largo que su caja");
+    for (const c of cajas.filter((c) => !ENTRADAS.includes(c.id))) {
+        assert.equal(c.izquierda, 0, c.id);
+        assert.equal(c.cursor, 0, c.id);
+    }
+});
+
+// El orden de tabulación de la tabla de Form1, y de ahí otra vez a la frecuencia.
+const ORDEN_DE_TABULACION = [
+    "Frecuencia", "Tension1", "Tension2", "Corriente2", "Calcular", "Potencia", "Seccion", "Lado",
+    "Nºesp1", "Corriente1", "Seccion1", "SeccionNormalizada1", "Nºesp2", "Corrientedato", "Seccion2",
+    "SeccionNormalizada2", "Ayuda", "Salir", "Borrar", "Autor", "DText1", "DText2", "AWG1Text",
+    "AWG2Text", "Problemasregistrados", "Frecuencia",
+];
+
+test("solo con el teclado, en el orden de tabulación de la tabla", async () => {
+    const p = await Abrir();
+    const enfocado = () => p.evaluate(() => document.activeElement.id || document.activeElement.dataset.nombre);
+    assert.equal(await enfocado(), "Frecuencia");
+    for (const texto of ["50", "220", "12", "2"]) {
+        await p.keyboard.type(texto);
+        await p.keyboard.press("Tab");
+    }
+    assert.equal(await enfocado(), "Calcular");
+    await p.keyboard.press("Enter");
+    await boton(p, "Borrar").waitFor();
+    assert.equal((await Cajas(p)).AWG2Text, "18");
+    const vistos = [await enfocado()];
+    for (let k = 0; k < ORDEN_DE_TABULACION.length - 5; k++) {
+        await p.keyboard.press("Tab");
+        vistos.push(await enfocado());
+    }
+    assert.deepEqual(vistos, ORDEN_DE_TABULACION.slice(4));
+    // Hacia atrás, desde la frecuencia, se llega a Problemas Encontrados.
+    await p.keyboard.press("Shift+Tab");
+    assert.equal(await enfocado(), "Problemasregistrados");
+    // Sin Borrar a la vista, el tabulador lo salta.
+    await boton(p, "Salir").focus();
+    await p.keyboard.press("Tab");
+    assert.equal(await enfocado(), "Borrar");
+    await p.keyboard.press("Space");
+    assert.equal(await borrarVisible(p), false);
+    await boton(p, "Salir").focus();
+    await p.keyboard.press("Tab");
+    assert.equal(await enfocado(), "Autor");
+    // Un mensaje se descarta con Enter y el foco vuelve a Calcular.
+    await boton(p, "Calcular").focus();
+    await p.keyboard.press("Enter");
+    await p.getByRole("dialog", { name: "Dalverin" }).waitFor();
+    await p.keyboard.press("Enter");
+    await p.getByRole("dialog").waitFor({ state: "hidden" });
+    assert.equal(await enfocado(), "Calcular");
+    // Las ventanas también: Ayuda, Fórmulas y su Salir, sin ratón.
+    await boton(p, "Ayuda").focus();
+    await p.keyboard.press("Enter");
+    assert.equal(await enfocado(), "Formulas");
+    await p.keyboard.press("Enter");
+    assert.equal(await enfocado(), "Salir");
+    await p.keyboard.press("Tab");
+    assert.equal(await p.evaluate(() => document.activeElement.tagName), "TEXTAREA");
+    await p.keyboard.press("Tab");
+    assert.equal(await enfocado(), "Salir");
+    await p.keyboard.press("Enter");
+    assert.equal(await p.locator('.ventana[data-nombre="AyudaFormulas"]').isVisible(), false);
+});
+
+test("accesibilidad: cada caja con su nombre y la ayuda de su etiqueta", async () => {
+    const p = await Abrir();
+    const casos = [
+        ["Frecuencia", "f, dato (Hz)", "f: es la frecuencia dada en Hertz (Hz).-"],
+        ["Corriente2", "I2, dato (A)", "I2: es la corriente que circula en el bobinado  secundario en Amper (A).-"],
+        ["Corrientedato", "I2, resultado (A)", "I2: es la corriente que circula en el bobinado  secundario en Amper (A).-"],
+        ["Seccion1", "S1, resultado (mm²)", "S1: es la sección transversal  del bobinado primario  en mm² (mm²).-"],
+        ["AWG2Text", "AWG 2, resultado", "AWG 2 : es el número en A.W.G. del bobinado secundario.-"],
+    ];
+    for (const [id, nombre, descripcion] of casos) {
+        const c = p.getByRole("textbox", { name: nombre, exact: true });
+        assert.equal(await c.getAttribute("id"), id);
+        assert.equal(await c.getAttribute("aria-description"), descripcion);
+    }
+    assert.equal(await p.locator("#Form1 input:not([aria-description])").count(), 0);
+    assert.equal(await p.locator("#Form1 input").count(), 19);
+    assert.equal(await p.locator("#Form1 button").count(), 6);
+    assert.equal(await p.locator("#Form1 span").count(), 36);
+    assert.equal(await boton(p, "Calcular").getAttribute("title"), "Calcula los parámetros del transformador.-");
+});
+
+test("la ventana mide 600 × 260 con letra Liberation Sans de 8 puntos", async () => {
+    const p = await Abrir({ ancho: 1024, alto: 700 });
+    const medidas = await p.evaluate(() => {
+        const r = (s) => document.querySelector(s).getBoundingClientRect();
+        const estilo = getComputedStyle(document.getElementById("Frecuencia"));
+        return {
+            form: [r("#Form1").width, r("#Form1").height],
+            frecuencia: [r("#Frecuencia").left - r("#Form1").left, r("#Frecuencia").top - r("#Form1").top, r("#Frecuencia").width, r("#Frecuencia").height],
+            problemas: [r('[data-nombre="Problemasregistrados"]').width, r('[data-nombre="Problemasregistrados"]').height],
+            letra: estilo.fontFamily,
+            tamano: estilo.fontSize,
+        };
+    });
+    assert.deepEqual(medidas.form, [600, 260]);
+    assert.deepEqual(medidas.frecuencia, [32, 16, 57, 21]);
+    assert.deepEqual(medidas.problemas, [89, 33]);
+    assert.match(medidas.letra, /^"Liberation Sans", Arial, Helvetica, sans-serif$/);
+    assert.equal(parseFloat(medidas.tamano).toFixed(2), "10.67");
+});
+
+test("en un teléfono de 360 px la ventana se encoge entera, conserva su forma y se usa", async () => {
+    const p = await Abrir({ ancho: 360, alto: 640 });
+    const medidas = await p.evaluate(() => {
+        const f = document.getElementById("Form1").getBoundingClientRect();
+        const dentro = [...document.querySelectorAll("#Form1 .c:not([hidden])")].every((c) => {
+            const r = c.getBoundingClientRect();
+            return r.left >= 0 && r.right <= 360.5 && r.top >= 0 && r.bottom <= f.bottom + 0.5;
+        });
+        return { ancho: f.width, alto: f.height, desborde: document.documentElement.scrollWidth, dentro };
+    });
+    assert.equal(medidas.ancho, 360);
+    assert.equal(Math.round(medidas.alto), 156);
+    assert.ok(medidas.desborde <= 360, `la página desborda: ${medidas.desborde}`);
+    assert.ok(medidas.dentro);
+    await Entradas(p, ["50", "220", "12", "2"]);
+    await boton(p, "Calcular").click();
+    await boton(p, "Borrar").waitFor();
+    assert.equal((await Cajas(p)).AWG1Text, "31");
+    // Las ventanas secundarias también caben.
+    await boton(p, "Autor").click();
+    const autor = await p.locator('.ventana[data-nombre="AutordelTrafo"]').boundingBox();
+    assert.ok(autor.x >= 0 && autor.x + autor.width <= 360, JSON.stringify(autor));
+});
+
+// Las ventanas de texto: título, tamaño del área cliente y el texto exacto de su archivo. El
+// navegador, como toda caja de texto, da los renglones con LF.
+const listado = (() => {
+    const salida = path.join(fs.mkdtempSync(path.join(os.tmpdir(), "dalverin-")), "Form2.txt");
+    execFileSync("cmake", [`-DRAIZ=${RAIZ}`, `-DSALIDA=${salida}`, "-P", path.join(RAIZ, "cmake/Listado.cmake")]);
+    return salida;
+})();
+const VENTANAS_DE_TEXTO = [
+    { nombre: "AyudaSignificado", abre: ["Ayuda", "Significado"], titulo: " ".repeat(43) + "Significado", cliente: [461, 415], archivo: path.join(RAIZ, "resources/ayuda/AyudaSignificado.txt"), foco: "Salir" },
+    { nombre: "AyudaFormulas", abre: ["Ayuda", "Formulas"], titulo: " ".repeat(50) + "Fórmulas", cliente: [499, 330], archivo: path.join(RAIZ, "resources/ayuda/AyudaFormulas.txt"), foco: "Salir" },
+    { nombre: "Form2", abre: ["Ayuda", "Código"], titulo: " ".repeat(49) + "Código de Programación", cliente: [600, 266], archivo: listado, foco: "Salir" },
+    { nombre: "Form3", abre: ["Problemasregistrados"], titulo: " ".repeat(14) + "Problemas Encontrados", cliente: [312, 250], archivo: path.join(RAIZ, "resources/ayuda/Form3.txt"), foco: "Text1" },
+];
+
+async function AbrirVentana(p, pasos) {
+    await boton(p, pasos[0]).click();
+    if (pasos.length > 1) await boton(p, pasos[1], '.ventana[data-nombre="Ayuda123"]').click();
+}
+
+for (const v of VENTANAS_DE_TEXTO) {
+    test(`ventana ${v.nombre}: título, tamaño y texto exactos`, async () => {
+        const p = await Abrir({ ancho: 1024, alto: 768 });
+        await AbrirVentana(p, v.abre);
+        const ventana = p.locator(`.ventana[data-nombre="${v.nombre}"]`);
+        await ventana.waitFor();
+        const vista = await ventana.evaluate((w) => ({
+            titulo: w.querySelector(".titulo").textContent,
+            cliente: [w.querySelector(".cliente").clientWidth, w.querySelector(".cliente").clientHeight],
+            texto: w.querySelector("textarea").value,
+            soloLectura: w.querySelector("textarea").readOnly,
+            foco: document.activeElement.dataset.nombre,
+        }));
+        assert.equal(vista.titulo, v.titulo);
+        assert.deepEqual(vista.cliente, v.cliente);
+        assert.equal(vista.texto, fs.readFileSync(v.archivo, "utf8").replaceAll("\r\n", "\n"));
+        assert.equal(vista.soloLectura, true);
+        assert.equal(vista.foco, v.foco);
+        // Teclear no cambia el texto.
+        await ventana.locator("textarea").click();
+        await p.keyboard.type("xyz");
+        await p.keyboard.press("Backspace");
+        assert.equal(await ventana.locator("textarea").inputValue(), vista.texto);
+    });
+}
+
+test("una ventana oculta con Salir vuelve como quedó; cerrada, vuelve nueva y única", async () => {
+    const p = await Abrir({ ancho: 1024, alto: 768 });
+    await AbrirVentana(p, ["Ayuda", "Formulas"]);
+    const formulas = p.locator('.ventana[data-nombre="AyudaFormulas"]');
+    const texto = formulas.locator("textarea");
+    await texto.evaluate((t) => (t.scrollTop = 200));
+    await boton(p, "Salir", '.ventana[data-nombre="AyudaFormulas"]').click();
+    assert.equal(await formulas.isVisible(), false);
+    await boton(p, "Formulas", '.ventana[data-nombre="Ayuda123"]').click();
+    // Corrida de su lugar por la barra del título, deja ver el menú que tapaba.
+    const barra = await formulas.locator(".barra").boundingBox();
+    await p.mouse.move(barra.x + 100, barra.y + 5);
+    await p.mouse.down();
+    await p.mouse.move(barra.x + 100, barra.y + 5 + 300, { steps: 5 });
+    await p.mouse.up();
+    assert.ok(Math.abs((await formulas.boundingBox()).y - barra.y - 300) <= 2);
+    await boton(p, "Formulas", '.ventana[data-nombre="Ayuda123"]').click();
+    assert.equal(await formulas.count(), 1);
+    assert.equal(await formulas.isVisible(), true);
+    assert.equal(await texto.evaluate((t) => t.scrollTop), 200);
+    await formulas.locator(".cerrar").click();
+    assert.equal(await formulas.count(), 0);
+    await boton(p, "Formulas", '.ventana[data-nombre="Ayuda123"]').click();
+    assert.equal(await texto.evaluate((t) => t.scrollTop), 0);
+    assert.ok(Math.abs((await formulas.boundingBox()).y - barra.y) <= 2);
+    await formulas.locator(".cerrar").click();
+    // El menú: cuatro botones en su orden de tabulación, con el foco en Fórmulas.
+    const menu = p.locator('.ventana[data-nombre="Ayuda123"]');
+    assert.equal(await menu.locator(".titulo").textContent(), " ".repeat(17) + "Ayuda");
+    assert.deepEqual(await menu.locator(".cliente button").allTextContents(), ["Fórmulas", "Significado", "Salir", "Código de Programaión"]);
+    await boton(p, "Ayuda").click();
+    assert.equal(await p.evaluate(() => document.activeElement.dataset.nombre), "Formulas");
+});
+
+test("versión y autor: textos, enlaces mailto: y colores bajo el puntero", async () => {
+    const p = await Abrir({ ancho: 1024, alto: 768 });
+    await boton(p, "Autor").click();
+    const autor = p.locator('.ventana[data-nombre="AutordelTrafo"]');
+    assert.equal(await autor.locator(".titulo").textContent(), " ".repeat(14) + "Versión y Autor de la aplicación");
+    assert.deepEqual(await autor.evaluate((w) => [w.querySelector(".cliente").clientWidth, w.querySelector(".cliente").clientHeight]), [378, 280]);
+    const enlaces = autor.locator("a");
+    assert.equal(await enlaces.count(), 2);
+    for (const a of await enlaces.all())
+        assert.equal(await a.getAttribute("href"), "mailto:" + (await a.textContent()));
+    const color = (n) => autor.locator(`[data-nombre="${n}"]`).evaluate((e) => getComputedStyle(e).color);
+    assert.equal(await color("Correo1"), "rgb(0, 0, 255)");
+    await autor.locator('[data-nombre="Correo1"]').hover();
+    assert.equal(await color("Correo1"), "rgb(255, 0, 255)");
+    await autor.locator('[data-nombre="Correo2"]').hover();
+    assert.equal(await color("Correo1"), "rgb(255, 0, 255)");
+    assert.equal(await color("Correo2"), "rgb(255, 0, 255)");
+    const cliente = await autor.locator(".cliente").boundingBox();
+    await p.mouse.move(cliente.x + 5, cliente.y + cliente.height - 5);
+    assert.equal(await color("Correo1"), "rgb(0, 0, 255)");
+    assert.equal(await color("Correo2"), "rgb(0, 0, 255)");
+    assert.equal(await autor.locator('[data-nombre="Label4"]').textContent(), "Comentarios,críticas y demás yerbas a .....:");
+    // Escape oculta la ventana, esté donde esté el foco.
+    await p.keyboard.press("Escape");
+    assert.equal(await autor.isVisible(), false);
+});
+
+test("Salir pregunta; No la oculta y Si termina y ofrece volver a empezar", async () => {
+    const p = await Abrir({ ancho: 1024, alto: 768 });
+    await boton(p, "Salir").click();
+    const pregunta = p.locator('.ventana[data-nombre="Salirdeltrafo"]');
+    assert.equal(await pregunta.locator(".titulo").textContent(), " ".repeat(12) + "Salir");
+    assert.equal(await pregunta.locator(".e").textContent(), "¿Deseas salir de la aplicación?");
+    assert.equal(await p.evaluate(() => document.activeElement.dataset.nombre), "Si");
+    await boton(p, "No", '.ventana[data-nombre="Salirdeltrafo"]').click();
+    assert.equal(await pregunta.isVisible(), false);
+    // Mientras la pregunta está abierta la ventana principal sigue andando.
+    await boton(p, "Ayuda").click();
+    await boton(p, "Salir").click();
+    await Entradas(p, ["50", "220", "12", "2"]);
+    await boton(p, "Calcular").click();
+    await boton(p, "Borrar").waitFor();
+    await boton(p, "Si", '.ventana[data-nombre="Salirdeltrafo"]').click();
+    assert.equal(await p.locator("#Form1").count(), 0);
+    assert.equal(await p.locator(".ventana").count(), 0);
+    assert.equal(await p.getByText("Dalverin terminó.").isVisible(), true);
+    await p.getByRole("button", { name: "Volver a empezar" }).click();
+    await p.waitForFunction(() => document.getElementById("Frecuencia") && document.getElementById("Frecuencia").value === "");
+    assert.equal(await borrarVisible(p), false);
+});
