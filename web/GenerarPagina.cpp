@@ -252,13 +252,23 @@ std::string AutordelTrafo(const std::string& dibujo) {
     return EnPlantilla("AutordelTrafo", Titulo, Cliente, controles, " autor");
 }
 
-// Los nombres de los campos en el orden de CamposHoja, que es el del enlace con el núcleo.
-std::string DatosDeLaPagina() {
-    std::string json = "{\"campos\":[";
-    for (const CampoHoja& c : CamposHoja)
-        json += std::string(c.Nombre == CamposHoja.front().Nombre ? "" : ",") + "\"" +
-                std::string(c.Nombre) + "\"";
-    return json + "]}";
+// Los campos de la hoja para el guion de la página, en el orden de CamposHoja, que es el del
+// enlace con el núcleo. Las hojas se arman con un literal de forma fija: el motor de
+// JavaScript escribe y lee así sus campos decenas de veces más rápido que con nombres
+// variables, y eso se nota en cada cálculo.
+std::string CamposDeLaPagina() {
+    std::string nombres, hoja, textos;
+    for (std::size_t k = 0; k < CamposHoja.size(); ++k) {
+        const std::string nombre = "\"" + std::string(CamposHoja[k].Nombre) + "\"";
+        const std::string separador = k == 0 ? "" : ", ";
+        nombres += separador + nombre;
+        hoja += ", " + nombre + ": p[k + " + std::to_string(k + 1) + "]";
+        textos += separador + "h[" + nombre + "]";
+    }
+    return "window.DalverinCampos = {\n    nombres: [" + nombres +
+           "],\n    // BorrarVisible y los diecinueve textos, desde la pieza k.\n"
+           "    hoja: (p, k) => ({ BorrarVisible: p[k] === \"1\"" +
+           hoja + " }),\n    textos: (h) => [" + textos + "],\n};";
 }
 
 void Reemplazar(std::string& plantilla, std::string_view marca, const std::string& contenido) {
@@ -296,6 +306,8 @@ int main(int argc, char* argv[]) {
         std::string html = Leer(pagina + "/plantilla.html");
         const std::string ayuda = recursos + "/ayuda/";
         Reemplazar(html, "TITULO", Html(TablaForm1::Titulo));
+        // El icono va adentro: servida, la página no pide /favicon.ico a nadie.
+        Reemplazar(html, "ICONO", Base64(Leer(recursos + "/iconos/32.png")));
         Reemplazar(html, "ESTILO", Leer(pagina + "/estilo.css"));
         Reemplazar(html, "FORM1", Form1());
         Reemplazar(
@@ -308,7 +320,7 @@ int main(int argc, char* argv[]) {
                 VentanaDeTexto(TablaTextos::Form2, Leer(listado)) +
                 VentanaDeTexto(TablaTextos::Form3, Leer(ayuda + TablaTextos::Form3.Archivo)) +
                 AutordelTrafo(Leer(recursos + "/autor.svg")));
-        Reemplazar(html, "DATOS", DatosDeLaPagina());
+        Reemplazar(html, "CAMPOS", CamposDeLaPagina());
         Reemplazar(html, "NUCLEO", ComoGuion(Leer(nucleo), nucleo));
         Reemplazar(html, "WASM", Base64(Leer(wasm)));
         Reemplazar(html, "PAGINA", ComoGuion(Leer(pagina + "/pagina.js"), pagina + "/pagina.js"));

@@ -2,7 +2,8 @@
 // WebAssembly (el mismo C++ del escritorio), muestra lo que vuelve y abre las ventanas.
 "use strict";
 (() => {
-    const CAMPOS = JSON.parse(document.getElementById("datos").textContent).campos;
+    // Los nombres de los campos y cómo se arma una hoja salen, al construir, de CamposHoja.
+    const { nombres: CAMPOS, hoja: HojaDesde, textos: TextosDe } = window.DalverinCampos;
 
     // El separador decimal sale del idioma del navegador, como en el escritorio sale de la
     // configuración regional: "," para es-ES, "." para es-MX o en. Se averigua después de la
@@ -42,8 +43,10 @@
     // recién cuando el hilo principal se desocupa. Si el navegador no la informa, al rato.
     let preparado;
     const preparacion = new Promise((listo) => (preparado = listo));
+    let preparada = false;
     function Preparar() {
-        if (nucleo) return;
+        if (preparada) return;
+        preparada = true;
         // El foco empieza en la frecuencia; se pone aquí y no con autofocus, que atrasa la
         // primera pintura. Si el usuario ya eligió otra caja, se queda donde está.
         if (document.activeElement === document.body) cajas.Frecuencia.focus();
@@ -73,39 +76,45 @@
         }
 
         calcular(hoja, separador) {
-            let maximo = 3 * separador.length;
-            for (const c of CAMPOS) maximo += 3 * hoja[c].length;
+            const textos = TextosDe(hoja);
+            textos.push(separador);
+            let maximo = 0;
+            for (let k = 0; k < textos.length; k++) maximo += 3 * textos[k].length;
             if (maximo > this.capacidad) {
                 if (this.textos) this.m._free(this.textos);
-                this.capacidad = Math.max(maximo, 1024);
+                this.capacidad = Math.max(maximo, 4096);
                 this.textos = this.m._malloc(this.capacidad);
             }
-            // El módulo puede cambiar su memoria al crecer: las vistas se toman de nuevo.
-            const bytes = this.m.HEAPU8;
-            const longitudes = this.m.HEAPU32;
+            // Las vistas de la memoria se guardan; si el módulo la agranda, las viejas quedan
+            // vacías y se toman de nuevo.
+            if (!this.bytes || this.bytes.byteLength === 0) {
+                this.bytes = this.m.HEAPU8;
+                this.palabras = this.m.HEAPU32;
+            }
+            const bytes = this.bytes;
             const base = this.longitudes >> 2;
             let fin = this.textos;
-            for (let k = 0; k <= CAMPOS.length; k++) {
+            for (let k = 0; k < textos.length; k++) {
                 const inicio = fin;
-                fin = EscribirUtf8(k < CAMPOS.length ? hoja[CAMPOS[k]] : separador, bytes, fin);
-                longitudes[base + k] = fin - inicio;
+                fin = EscribirUtf8(textos[k], bytes, fin);
+                this.palabras[base + k] = fin - inicio;
             }
             const r = this.m._dalverin_calcular(this.textos, this.longitudes, hoja.BorrarVisible) >> 2;
-            const inicio = this.m.HEAPU32[r];
-            const texto = Decodificador.decode(this.m.HEAPU8.subarray(inicio, inicio + this.m.HEAPU32[r + 1]));
+            if (this.bytes.byteLength === 0) {
+                this.bytes = this.m.HEAPU8;
+                this.palabras = this.m.HEAPU32;
+            }
+            const inicio = this.palabras[r];
+            const texto = Decodificador.decode(this.bytes.subarray(inicio, inicio + this.palabras[r + 1]));
             let piezas = texto.split("\0");
             if (texto.includes("\x01"))
                 piezas = piezas.map((p) => p.replace(/\x01([01])/g, (_, c) => (c === "0" ? "\0" : "\x01")));
-            let k = 0;
-            const LeerHoja = () => {
-                const h = { BorrarVisible: piezas[k++] === "1" };
-                for (const c of CAMPOS) h[c] = piezas[k++];
-                return h;
-            };
-            const respuesta = { hoja: LeerHoja(), avisos: [], hojasAlAvisar: [] };
+            const respuesta = { hoja: HojaDesde(piezas, 0), avisos: [], hojasAlAvisar: [] };
+            let k = CAMPOS.length + 1;
             for (let n = Number(piezas[k++]); n > 0; n--) {
                 respuesta.avisos.push(piezas[k++]);
-                respuesta.hojasAlAvisar.push(LeerHoja());
+                respuesta.hojasAlAvisar.push(HojaDesde(piezas, k));
+                k += CAMPOS.length + 1;
             }
             return respuesta;
         }
@@ -163,9 +172,7 @@
     };
 
     function HojaVacia() {
-        const hoja = { BorrarVisible: false };
-        for (const c of CAMPOS) hoja[c] = "";
-        return hoja;
+        return HojaDesde(["0", ...CAMPOS.map(() => "")], 0);
     }
 
     // ---- Form1 ----
@@ -200,7 +207,14 @@
         calculando = true;
         try {
             LeerCajas();
-            const r = await Dalverin.calcular(hoja);
+            let r;
+            try {
+                r = await Dalverin.calcular(hoja);
+            } catch {
+                // Un navegador sin WebAssembly o sin DecompressionStream no puede armar el núcleo.
+                await MostrarMensaje("Este navegador no puede hacer el cálculo: pruebe con uno más nuevo.-");
+                return;
+            }
             // Lo escrito antes de cada aviso se ve detrás de él.
             for (let k = 0; k < r.avisos.length; k++) {
                 hoja = r.hojasAlAvisar[k];

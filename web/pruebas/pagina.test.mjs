@@ -4,9 +4,10 @@ import { test, before, after, afterEach } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import fs from "node:fs";
+import http from "node:http";
 import os from "node:os";
 import path from "node:path";
-import { AbrirNavegador, AbrirPagina, RAIZ } from "./navegador.mjs";
+import { AbrirNavegador, AbrirPagina, PAGINA, RAIZ } from "./navegador.mjs";
 import { Calc } from "./calc.mjs";
 
 const MENSAJES = {
@@ -501,4 +502,38 @@ test("Salir pregunta; No la oculta y Si termina y ofrece volver a empezar", asyn
     await p.getByRole("button", { name: "Volver a empezar" }).click();
     await p.waitForFunction(() => document.getElementById("Frecuencia") && document.getElementById("Frecuencia").value === "");
     assert.equal(await borrarVisible(p), false);
+});
+
+test("servida desde un alojamiento estático no pide nada más que la página", async () => {
+    // Un servidor mínimo, solo en 127.0.0.1, que da la página y 404 a todo lo demás.
+    const servidor = http.createServer((pedido, respuesta) => {
+        if (pedido.url === "/dalverin.html") {
+            respuesta.writeHead(200, { "Content-Type": "text/html; charset=utf-8" });
+            respuesta.end(fs.readFileSync(PAGINA));
+        } else {
+            respuesta.writeHead(404).end();
+        }
+    });
+    await new Promise((listo) => servidor.listen(0, "127.0.0.1", listo));
+    try {
+        const contexto = await navegador.newContext({ locale: "es-MX" });
+        const p = await contexto.newPage();
+        const pedidos = [];
+        const consola = [];
+        p.on("request", (r) => pedidos.push(r.url()));
+        p.on("console", (m) => consola.push(m.text()));
+        const direccion = `http://127.0.0.1:${servidor.address().port}/dalverin.html`;
+        await p.goto(direccion);
+        await p.evaluate(() => Dalverin.listo);
+        await Entradas(p, ["50", "220", "12", "2"]);
+        await boton(p, "Calcular").click();
+        await boton(p, "Borrar").waitFor();
+        await boton(p, "Autor").click();
+        assert.equal((await Cajas(p)).AWG2Text, "18");
+        assert.deepEqual(pedidos.filter((u) => !u.startsWith("data:")), [direccion]);
+        assert.deepEqual(consola, []);
+        await contexto.close();
+    } finally {
+        servidor.close();
+    }
 });
