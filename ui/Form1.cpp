@@ -63,8 +63,7 @@ void Form1::CrearBotones(Enfocables& enfocables) {
         boton->setGeometry(Ventanas::EnPixeles(b.Lugar));
         if (b.Ayuda != nullptr)
             boton->setToolTip(QString::fromUtf8(b.Ayuda));
-        boton->setAccessibleDescription(
-            QString::fromUtf8(b.Ayuda != nullptr ? b.Ayuda : b.Descripcion));
+        boton->setAccessibleDescription(QString::fromUtf8(DescripcionAccesible(b)));
         connect(boton, &QPushButton::clicked, this,
                 [this, accion = b.AlPulsar] { Pulsar(accion); });
         if (b.AlPulsar == Accion::Borrar)
@@ -80,15 +79,8 @@ void Form1::CrearCajas(Enfocables& enfocables) {
         caja->setObjectName(Q(campo.Nombre));
         caja->setMaxLength(std::numeric_limits<int>::max());
         caja->setGeometry(Ventanas::EnPixeles(c.Lugar));
-        // Un mismo símbolo puede ser dato y resultado (I2): el lector de pantalla los distingue.
-        QString nombre =
-            Q(campo.Simbolo) +
-            (campo.Sale == Origen::Dato ? QStringLiteral(", dato") : QStringLiteral(", resultado"));
-        if (!campo.Unidad.empty())
-            nombre += QStringLiteral(" (") + Q(campo.Unidad) + QStringLiteral(")");
-        caja->setAccessibleName(nombre);
-        if (c.Descripcion != nullptr)
-            caja->setAccessibleDescription(QString::fromUtf8(c.Descripcion));
+        caja->setAccessibleName(Q(NombreAccesible(campo)));
+        caja->setAccessibleDescription(QString::fromUtf8(DescripcionAccesible(c)));
         cajas_[IndiceDe(c.Campo)] = caja;
         enfocables.emplace_back(c.Tabulacion, caja);
     }
@@ -109,12 +101,8 @@ void Form1::CrearEtiquetas() {
             etiqueta->resize(etiqueta->sizeHint().width(), etiqueta->height());
         if (e.Ayuda != nullptr)
             etiqueta->setToolTip(QString::fromUtf8(e.Ayuda));
-        if (e.Describe != nullptr) {
-            QLineEdit* caja = cajas_[IndiceDe(e.Describe)];
-            etiqueta->setBuddy(caja);
-            if (caja->accessibleDescription().isEmpty())
-                caja->setAccessibleDescription(etiqueta->toolTip());
-        }
+        if (e.Describe != nullptr)
+            etiqueta->setBuddy(cajas_[IndiceDe(e.Describe)]);
     }
 }
 

@@ -163,4 +163,30 @@ inline constexpr std::array<Etiqueta, 36> Etiquetas{{
 }};
 // clang-format on
 
+// Lo que un lector de pantalla dice de cada caja: el símbolo, si es dato o resultado (I2 es
+// las dos cosas), y la unidad.
+inline std::string NombreAccesible(const CampoHoja& campo) {
+    std::string nombre(campo.Simbolo);
+    nombre += campo.Sale == Origen::Dato ? ", dato" : ", resultado";
+    if (!campo.Unidad.empty())
+        nombre.append(" (").append(campo.Unidad).append(")");
+    return nombre;
+}
+
+// La descripción de una caja para el lector de pantalla: la suya, o la ayuda de la etiqueta
+// que la nombra.
+constexpr const char* DescripcionAccesible(const Caja& caja) {
+    if (caja.Descripcion != nullptr)
+        return caja.Descripcion;
+    for (const Etiqueta& e : Etiquetas)
+        if (e.Describe == caja.Campo)
+            return e.Ayuda;
+    return nullptr;
+}
+
+// La de un botón: su ayuda emergente o, si no tiene, su descripción.
+constexpr const char* DescripcionAccesible(const Boton& boton) {
+    return boton.Ayuda != nullptr ? boton.Ayuda : boton.Descripcion;
+}
+
 } // namespace TablaForm1

@@ -89,16 +89,6 @@ std::string Boton(const char* nombre, const char* leyenda, RectTwips lugar,
     return html + ">" + Html(leyenda) + "</button>\n";
 }
 
-// Lo que un lector de pantalla dice de cada caja, como en Form1: símbolo, si es dato o
-// resultado, y la unidad.
-std::string NombreAccesible(const CampoHoja& campo) {
-    std::string nombre(campo.Simbolo);
-    nombre += campo.Sale == Origen::Dato ? ", dato" : ", resultado";
-    if (!campo.Unidad.empty())
-        nombre += " (" + std::string(campo.Unidad) + ")";
-    return nombre;
-}
-
 std::string Form1() {
     using namespace TablaForm1;
     // Los controles que toman el foco van en el orden de tabulación: así los recorren el
@@ -106,15 +96,17 @@ std::string Form1() {
     std::map<int, std::string> enfocables;
     for (const TablaForm1::Boton& b : Botones) {
         const std::string_view extra = b.AlPulsar == Accion::Borrar ? " hidden" : "";
-        enfocables[b.Tabulacion] = Boton(b.Nombre, b.Leyenda, b.Lugar, b.Ayuda, extra);
+        std::string atributos(extra);
+        if (const char* descripcion = DescripcionAccesible(b))
+            atributos += Atributo("aria-description", descripcion);
+        enfocables[b.Tabulacion] = Boton(b.Nombre, b.Leyenda, b.Lugar, b.Ayuda, atributos);
     }
     for (const Caja& c : Cajas) {
         const CampoHoja& campo = CampoDe(c.Campo);
         std::string html = "<input type=\"text\" class=\"c\"" + Atributo("id", campo.Nombre) +
                            Lugar(c.Lugar) + Atributo("aria-label", NombreAccesible(campo));
-        for (const Etiqueta& e : Etiquetas)
-            if (e.Describe == c.Campo && e.Ayuda != nullptr)
-                html += Atributo("aria-description", e.Ayuda);
+        if (const char* descripcion = DescripcionAccesible(c))
+            html += Atributo("aria-description", descripcion);
         enfocables[c.Tabulacion] = html + " autocomplete=\"off\" spellcheck=\"false\">\n";
     }
     std::string html;

@@ -314,7 +314,7 @@ test("accesibilidad: cada caja con su nombre y la ayuda de su etiqueta", async (
     const casos = [
         ["Frecuencia", "f, dato (Hz)", "f: es la frecuencia dada en Hertz (Hz).-"],
         ["Corriente2", "I2, dato (A)", "I2: es la corriente que circula en el bobinado  secundario en Amper (A).-"],
-        ["Corrientedato", "I2, resultado (A)", "I2: es la corriente que circula en el bobinado  secundario en Amper (A).-"],
+        ["Corrientedato", "I2, resultado (A)", "I2: copia del dato I2, la corriente que circula en el bobinado secundario en Amper (A).-"],
         ["Seccion1", "S1, resultado (mm²)", "S1: es la sección transversal  del bobinado primario  en mm² (mm²).-"],
         ["AWG2Text", "AWG 2, resultado", "AWG 2 : es el número en A.W.G. del bobinado secundario.-"],
     ];
@@ -328,6 +328,8 @@ test("accesibilidad: cada caja con su nombre y la ayuda de su etiqueta", async (
     assert.equal(await p.locator("#Form1 button").count(), 6);
     assert.equal(await p.locator("#Form1 span").count(), 36);
     assert.equal(await boton(p, "Calcular").getAttribute("title"), "Calcula los parámetros del transformador.-");
+    assert.equal(await boton(p, "Problemasregistrados").getAttribute("aria-description"),
+        "Muestra los problemas que suelen encontrarse al ingresar los datos.-");
 });
 
 test("la ventana mide 600 × 260 con letra Liberation Sans de 8 puntos", async () => {
