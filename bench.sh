@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Mide, en la compilación de publicación, el cálculo y el arranque, cada uno frente a su
-# presupuesto; y la página web: su peso, su primera pintura y su cálculo.
+# presupuesto; la página web: su peso, su primera pintura y su cálculo; y la edición de
+# Windows: el peso del .zip y, bajo wine, el arranque frente al de su piso.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/dependencias.sh
@@ -68,4 +69,33 @@ printf 'Página web, Calcular a través del enlace (mediana): %s ns; nativo %s n
     "$t_calculo" "$mediana" "$(awk -v m="$mediana" 'BEGIN { printf "%.0f", 3 * m }')"
 awk -v w="$t_calculo" -v m="$mediana" 'BEGIN { exit !(w <= 3 * m) }' ||
     { echo "  FUERA DE PRESUPUESTO"; fallos=1; }
+
+# Windows (scripts/windows.sh; la primera vez en la máquina arma antes su Qt).
+scripts/windows.sh >/dev/null
+entrega=build/windows-qt/entrega
+zip=$(ls "$entrega"/Dalverin-*-windows-x64.zip)
+peso=$(stat -c %s "$zip")
+printf 'Windows: %s pesa %s bytes (%.1f MB); presupuesto 15 MB\n' "$(basename "$zip")" "$peso" \
+    "$(awk -v b="$peso" 'BEGIN { print b / 1048576 }')"
+[ "$peso" -le $((15 * 1048576)) ] || { echo "  FUERA DE PRESUPUESTO"; fallos=1; }
+# El arranque bajo wine de Form1 y del mismo piso que arriba, compilados con el mismo Qt y
+# corridos desde una copia de la carpeta portátil, con sus DLL. Wine no es Windows: la razón se
+# informa, no se juzga.
+prueba=$(mktemp -d)
+cp -r "$entrega"/Dalverin-*-windows-x64 "$prueba/carpeta"
+cp build/windows-qt/bench/arranque_form1.exe build/windows-qt/bench/arranque_vacio.exe \
+    "$prueba/carpeta/"
+salida=$(WINEPREFIX="$prueba/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" \
+    xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+    wineboot -i >/dev/null 2>&1
+    for i in $(seq 10); do
+        for p in vacio form1; do
+            echo "$p $(DALVERIN_LANZADO=$(date +%s%N) wine "$0/arranque_$p.exe" | tr -d "\r")"
+        done
+    done
+    wineserver -k' "$prueba/carpeta" 2>/dev/null)
+rm -rf "$prueba"
+printf 'Windows bajo wine, arranque hasta la primera pintura (mediana de 10, alternados): Form1 %s ms, piso %s ms, %s × el piso (sin presupuesto: wine no es Windows)\n' \
+    "$(mediana_de form1 2)" "$(mediana_de vacio 2)" \
+    "$(awk -v f="$(mediana_de form1 2)" -v v="$(mediana_de vacio 2)" 'BEGIN { printf "%.3f", f / v }')"
 exit "$fallos"

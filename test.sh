@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Instala lo que falte, construye y corre todas las pruebas: primero en depuración, después
-# otra vez con AddressSanitizer, UBSan y LeakSanitizer (el mono incluido), y por último un
-# minuto de fuzzing por objetivo. Nada se omite: si falta una herramienta, falla.
+# otra vez con AddressSanitizer, UBSan y LeakSanitizer (el mono incluido), luego un minuto de
+# fuzzing por objetivo, y por último la edición de Windows con sus pruebas bajo wine (la primera
+# vez en una máquina arma antes su Qt, lo más largo de todo). Nada se omite: si falta una
+# herramienta, falla.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/dependencias.sh
@@ -38,3 +40,6 @@ for objetivo in fuzz_calculo fuzz_numeros; do
         { tail -n 60 "build/fuzz/$objetivo.log"; exit 1; }
     grep -E "^Done" "build/fuzz/$objetivo.log"
 done
+
+echo "== Windows: compilación cruzada, entrega y pruebas con wine =="
+scripts/windows.sh --probar

@@ -19,13 +19,32 @@
 #include "Form1.h"
 #endif
 
+#if defined(_WIN32)
+#include <windows.h>
+
+#include <psapi.h>
+#else
 #include <sys/resource.h>
+#endif
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
+
+// El pico de memoria residente del proceso, en KiB.
+long PicoDeMemoria() {
+#if defined(_WIN32)
+    PROCESS_MEMORY_COUNTERS contadores{};
+    GetProcessMemoryInfo(GetCurrentProcess(), &contadores, sizeof contadores);
+    return static_cast<long>(contadores.PeakWorkingSetSize / 1024);
+#else
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    return uso.ru_maxrss;
+#endif
+}
 
 class PrimeraPintura : public QObject {
 public:
@@ -37,9 +56,7 @@ public:
                                    .count();
             const char* lanzado = std::getenv("DALVERIN_LANZADO");
             const long long inicio = lanzado != nullptr ? std::atoll(lanzado) : ahora;
-            rusage uso{};
-            getrusage(RUSAGE_SELF, &uso);
-            std::printf("%.3f %ld\n", static_cast<double>(ahora - inicio) / 1e6, uso.ru_maxrss);
+            std::printf("%.3f %ld\n", static_cast<double>(ahora - inicio) / 1e6, PicoDeMemoria());
             std::fflush(stdout);
             QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         }

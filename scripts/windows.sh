@@ -1,15 +1,73 @@
 #!/usr/bin/env bash
-# Opcional: compila para Windows, con mingw-w64, el núcleo, sus pruebas y la parte de Windows
-# de AbrirCorreo. Si hay wine, corre las pruebas con él; si no, solo compila.
+# Dalverin para Windows, armado en Debian con mingw-w64 y un Qt para Windows hecho con las
+# fuentes de Debian (scripts/qt-windows.sh). Deja en build/windows-qt/entrega:
+#   Dalverin-<versión>-windows-x64/       la carpeta portátil, con todo lo que los .exe cargan
+#   Dalverin-<versión>-windows-x64.zip    esa carpeta, para descargar
+#   Dalverin-<versión>-setup.exe          el instalador (NSIS), en castellano
+# Con --probar, además corre con wine, en un servidor X propio y un WINEPREFIX nuevo, las
+# pruebas del núcleo, de la calculadora y de las ventanas compiladas para Windows, y prueba el
+# instalador y su desinstalador (test.sh lo hace así).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/dependencias.sh
 instalar_paquetes "${PAQUETES_WINDOWS[@]}"
 
-cmake --preset windows
-cmake --build --preset windows -j "$(nproc)"
-if command -v wine >/dev/null 2>&1; then
-    WINEDEBUG=-all ctest --preset windows
-else
-    echo "Sin wine: se compiló para Windows pero no se corrieron las pruebas."
-fi
+DALVERIN_QT_WINDOWS=$(scripts/qt-windows.sh | tail -n 1)
+export DALVERIN_QT_WINDOWS
+# Las pruebas corren con el Qt tal como está en el caché: su "Aceptar" sale de aquí.
+mkdir -p "$DALVERIN_QT_WINDOWS/translations"
+cp /usr/share/qt6/translations/qtbase_es.qm "$DALVERIN_QT_WINDOWS/translations/"
+
+obra=build/windows-qt
+cmake --preset windows-qt >/dev/null
+cmake --build --preset windows-qt -j "$(nproc)"
+
+version=$(cat "$obra/version.txt")
+entrega="$PWD/$obra/entrega"
+nombre="Dalverin-$version-windows-x64"
+carpeta="$entrega/$nombre"
+rm -rf "$entrega"
+cmake --install "$obra" --prefix "$carpeta" >/dev/null
+# Sin símbolos: libstdc++-6.dll sola pesa 24 MB con ellos.
+find "$carpeta" \( -name '*.exe' -o -name '*.dll' \) -exec x86_64-w64-mingw32-strip \
+    --strip-unneeded {} +
+tests/windows/prueba_importaciones.sh "$carpeta"
+(cd "$entrega" && zip -qr -X -9 "$nombre.zip" "$nombre")
+
+# El desinstalador borra uno por uno los archivos instalados y después sus carpetas vacías.
+archivos="$entrega/archivos.nsh"
+(cd "$carpeta" &&
+    find . -type f | sort | sed 's#^\./##; s#/#\\#g; s#.*#Delete "$INSTDIR\\&"#' &&
+    find . -mindepth 1 -type d | sort -r | sed 's#^\./##; s#/#\\#g; s#.*#RMDir "$INSTDIR\\&"#') \
+    >"$archivos"
+makensis -V2 -DVERSION="$version" -DCARPETA="$carpeta" -DICONO="$PWD/resources/dalverin.ico" \
+    -DARCHIVOS="$archivos" -DSALIDA="$entrega/Dalverin-$version-setup.exe" \
+    resources/instalador.nsi
+rm "$archivos"
+ls -l "$entrega"
+
+[ "${1:-}" = "--probar" ] || exit 0
+
+# Un prefijo de wine nuevo en cada corrida, sin Mono ni Gecko, que pedirían bajarse.
+export WINEPREFIX
+WINEPREFIX=$(mktemp -d)/wine
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64
+trap 'wineserver -k 2>/dev/null || true; rm -rf "$(dirname "$WINEPREFIX")"' EXIT
+# winebrowser pasa las direcciones mailto: al cliente de correo de Linux: uno falso anota lo que
+# recibe, para la prueba del correo.
+falsos="$(dirname "$WINEPREFIX")/falsos"
+mkdir -p "$falsos"
+export DALVERIN_CORREO_RECIBIDO="$falsos/recibido"
+for programa in xdg-email xdg-open; do
+    printf '#!/bin/sh\nprintf "%%s\\n" "$1" >"%s"\n' "$DALVERIN_CORREO_RECIBIDO" \
+        >"$falsos/$programa"
+    chmod +x "$falsos/$programa"
+done
+export PATH="$falsos:$PATH"
+
+xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+    set -euo pipefail
+    wineboot -i >/dev/null 2>&1
+    ctest --preset windows-qt
+    tests/windows/prueba_instalador.sh "$1" "$2"' _ "$entrega/Dalverin-$version-setup.exe" \
+    "$version"

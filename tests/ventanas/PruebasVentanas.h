@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -60,6 +61,15 @@ template <typename T = QWidget> T* Hijo(QWidget* ventana, const QString& nombre)
     T* hijo = ventana->findChild<T*>(nombre);
     EXPECT_NE(hijo, nullptr) << nombre.toStdString();
     return hijo;
+}
+
+// Los píxeles de trazo oscuro de una imagen: los del dibujo del autor, sobre blanco.
+inline int PixelesOscuros(const QImage& imagen) {
+    int oscuros = 0;
+    for (int y = 0; y < imagen.height(); ++y)
+        for (int x = 0; x < imagen.width(); ++x)
+            oscuros += imagen.pixelColor(x, y).lightness() < 100 ? 1 : 0;
+    return oscuros;
 }
 
 // Lo que el usuario tiene delante cuando aparece un mensaje.

@@ -5,7 +5,9 @@
 #include "ayuda/DatosDelAutor.h"
 
 #include <QAccessible>
+#include <QImageReader>
 #include <QLabel>
+#include <QPainter>
 #include <QPointer>
 #include <QStyle>
 #include <QStyleFactory>
@@ -138,6 +140,29 @@ TEST_F(VentanaDelAutor, ElDibujoTieneNombreParaElLector) {
     ASSERT_NE(dibujo, nullptr);
     EXPECT_FALSE(dibujo->text(QAccessible::Name).isEmpty());
     EXPECT_EQ(dibujo->role(), QAccessible::Graphic);
+}
+
+// Donde no hay complemento de SVG (el Qt para Windows) el dibujo sale de sus copias en
+// píxeles, que resources/hacer-dibujo.sh rehace. Si el SVG cambia y ellas no, el trazo deja de
+// caer en el mismo lugar.
+TEST(DibujoEnPixeles, EsElMismoDibujoQueElSvg) {
+    for (const int veces : {1, 2}) {
+        const QSize tamano = QSize(86, 69) * veces;
+        QImageReader lector(QStringLiteral(":/dalverin/autor.svg"), "svg");
+        lector.setScaledSize(tamano);
+        QImage svg(tamano, QImage::Format_RGB32);
+        svg.fill(Qt::white);
+        QPainter(&svg).drawImage(0, 0, lector.read());
+        const QImage fija(QStringLiteral(":/dalverin/autor-%1x.png").arg(veces));
+        ASSERT_EQ(fija.size(), tamano) << veces;
+        int distintos = 0;
+        for (int y = 0; y < tamano.height(); ++y)
+            for (int x = 0; x < tamano.width(); ++x)
+                distintos += (svg.pixelColor(x, y).lightness() < 128) !=
+                             (fija.pixelColor(x, y).lightness() < 128);
+        EXPECT_GT(PixelesOscuros(fija), 50 * veces) << veces;
+        EXPECT_LE(distintos, tamano.width() * tamano.height() / 50) << veces;
+    }
 }
 
 // Contraste según WCAG 2: (L1 + 0,05) / (L2 + 0,05), con la luminancia relativa de sRGB.

@@ -45,12 +45,7 @@ TEST_F(Carga, Form1NoCargaNadaQueNoMuestre) {
     const QPixmap dibujo = Hijo<QLabel>(&autor, "picIcon")->pixmap();
     ASSERT_FALSE(dibujo.isNull());
     // Trazo negro sobre blanco: hay píxeles oscuros, no solo el fondo.
-    const QImage imagen = dibujo.toImage();
-    int oscuros = 0;
-    for (int y = 0; y < imagen.height(); ++y)
-        for (int x = 0; x < imagen.width(); ++x)
-            oscuros += imagen.pixelColor(x, y).lightness() < 100 ? 1 : 0;
-    EXPECT_GT(oscuros, 100);
+    EXPECT_GT(PixelesOscuros(dibujo.toImage()), 100);
 }
 
 } // namespace

@@ -45,15 +45,28 @@ Qt::Alignment Alineado(Alineacion alineacion) {
 }
 
 // El dibujo, leído por el complemento de SVG de Qt, que se carga recién aquí: el arranque no
-// paga por él. Se dibuja para los píxeles reales de la pantalla, sobre blanco.
-QPixmap Dibujo(QSize tamano, qreal escala) {
+// paga por él. Se dibuja para los píxeles reales de la pantalla, sobre blanco. Donde no está
+// el complemento (el Qt para Windows se arma sin él), se toma el mismo dibujo ya pasado a
+// píxeles, en el tamaño más cercano por encima, y se reduce suavizado.
+QImage LeerDibujo(QSize pixeles) {
     QImageReader lector(QStringLiteral(":/dalverin/autor.svg"), "svg");
     lector.setAutoDetectImageFormat(false);
-    lector.setScaledSize(tamano * escala);
+    lector.setScaledSize(pixeles);
+    QImage leida = lector.read();
+    if (!leida.isNull())
+        return leida;
+    const int veces = pixeles.width() <= DibujoAncho ? 1 : 2;
+    const QImage fija(QStringLiteral(":/dalverin/autor-%1x.png").arg(veces), "png");
+    return fija.size() == pixeles
+               ? fija
+               : fija.scaled(pixeles, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QPixmap Dibujo(QSize tamano, qreal escala) {
     QPixmap imagen(tamano * escala);
     imagen.fill(Qt::white);
     QPainter pintor(&imagen);
-    pintor.drawImage(0, 0, lector.read());
+    pintor.drawImage(0, 0, LeerDibujo(tamano * escala));
     pintor.end();
     imagen.setDevicePixelRatio(escala);
     return imagen;

@@ -1,0 +1,99 @@
+; El instalador de Dalverin para Windows (NSIS 3). scripts/windows.sh lo arma con:
+;   VERSION   la versión que ve el usuario ("1.00")
+;   CARPETA   la carpeta portátil ya armada, con todo lo que se instala
+;   ICONO     el icono de la aplicación, para el instalador y el desinstalador
+;   ARCHIVOS  un .nsh con un "Delete" por archivo de CARPETA y un "RMDir" por subcarpeta, de
+;             la más honda a la menos: el desinstalador quita justo lo que se instaló y nunca
+;             borra a ciegas la carpeta que eligió el usuario, que podría tener otras cosas.
+;   SALIDA    el .exe que se escribe
+Unicode true
+SetCompressor /SOLID lzma
+RequestExecutionLevel user
+
+!define NOMBRE "Dalverin"
+!define EDITOR "Equipo Dalverin"
+!define CLAVE_DESINSTALAR "Software\Microsoft\Windows\CurrentVersion\Uninstall\Dalverin"
+
+Name "${NOMBRE} ${VERSION}"
+OutFile "${SALIDA}"
+BrandingText "${NOMBRE} ${VERSION}"
+
+; Para todos los usuarios en Archivos de programa si se puede elevar, o solo para quien
+; instala en su carpeta, sin permisos de administrador. /AllUsers y /CurrentUser lo deciden
+; en una instalación silenciosa (/S).
+!define MULTIUSER_EXECUTIONLEVEL Highest
+!define MULTIUSER_MUI
+!define MULTIUSER_INSTALLMODE_COMMANDLINE
+!define MULTIUSER_USE_PROGRAMFILES64
+!define MULTIUSER_INSTALLMODE_INSTDIR "${NOMBRE}"
+!define MULTIUSER_INSTALLMODE_DEFAULT_REGISTRY_KEY "${CLAVE_DESINSTALAR}"
+!define MULTIUSER_INSTALLMODE_DEFAULT_REGISTRY_VALUENAME "InstallLocation"
+!define MULTIUSER_INSTALLMODE_INSTDIR_REGISTRY_KEY "${CLAVE_DESINSTALAR}"
+!define MULTIUSER_INSTALLMODE_INSTDIR_REGISTRY_VALUENAME "InstallLocation"
+!include MultiUser.nsh
+!include MUI2.nsh
+!include FileFunc.nsh
+
+!define MUI_ICON "${ICONO}"
+!define MUI_UNICON "${ICONO}"
+!define MUI_ABORTWARNING
+!define MUI_FINISHPAGE_RUN "$INSTDIR\dalverin.exe"
+
+!insertmacro MUI_PAGE_LICENSE "${CARPETA}\LICENSE.txt"
+!insertmacro MULTIUSER_PAGE_INSTALLMODE
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
+!insertmacro MUI_PAGE_FINISH
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+!insertmacro MUI_LANGUAGE "Spanish"
+
+VIProductVersion "${VERSION}.0.0"
+VIAddVersionKey /LANG=${LANG_SPANISH} "ProductName" "${NOMBRE}"
+VIAddVersionKey /LANG=${LANG_SPANISH} "CompanyName" "${EDITOR}"
+VIAddVersionKey /LANG=${LANG_SPANISH} "FileDescription" "Instalador de ${NOMBRE}"
+VIAddVersionKey /LANG=${LANG_SPANISH} "FileVersion" "${VERSION}"
+VIAddVersionKey /LANG=${LANG_SPANISH} "ProductVersion" "${VERSION}"
+VIAddVersionKey /LANG=${LANG_SPANISH} "LegalCopyright" "MIT"
+
+Function .onInit
+    !insertmacro MULTIUSER_INIT
+FunctionEnd
+
+Function un.onInit
+    !insertmacro MULTIUSER_UNINIT
+FunctionEnd
+
+Section "Dalverin"
+    SetOutPath "$INSTDIR"
+    File /r "${CARPETA}\*.*"
+    WriteUninstaller "$INSTDIR\desinstalar.exe"
+
+    ; El acceso directo toma el icono del propio ejecutable.
+    CreateShortcut "$SMPROGRAMS\${NOMBRE}.lnk" "$INSTDIR\dalverin.exe" "" \
+        "$INSTDIR\dalverin.exe" 0
+
+    ; La entrada de "Programas y características".
+    WriteRegStr SHCTX "${CLAVE_DESINSTALAR}" "DisplayName" "${NOMBRE}"
+    WriteRegStr SHCTX "${CLAVE_DESINSTALAR}" "DisplayVersion" "${VERSION}"
+    WriteRegStr SHCTX "${CLAVE_DESINSTALAR}" "Publisher" "${EDITOR}"
+    WriteRegStr SHCTX "${CLAVE_DESINSTALAR}" "DisplayIcon" "$INSTDIR\dalverin.exe,0"
+    WriteRegStr SHCTX "${CLAVE_DESINSTALAR}" "InstallLocation" "$INSTDIR"
+    WriteRegStr SHCTX "${CLAVE_DESINSTALAR}" "UninstallString" \
+        '"$INSTDIR\desinstalar.exe" /$MultiUser.InstallMode'
+    WriteRegStr SHCTX "${CLAVE_DESINSTALAR}" "QuietUninstallString" \
+        '"$INSTDIR\desinstalar.exe" /$MultiUser.InstallMode /S'
+    WriteRegDWORD SHCTX "${CLAVE_DESINSTALAR}" "NoModify" 1
+    WriteRegDWORD SHCTX "${CLAVE_DESINSTALAR}" "NoRepair" 1
+    ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
+    IntFmt $0 "0x%08X" $0
+    WriteRegDWORD SHCTX "${CLAVE_DESINSTALAR}" "EstimatedSize" "$0"
+SectionEnd
+
+Section "Uninstall"
+    Delete "$SMPROGRAMS\${NOMBRE}.lnk"
+    !include "${ARCHIVOS}"
+    Delete "$INSTDIR\desinstalar.exe"
+    RMDir "$INSTDIR"
+    DeleteRegKey SHCTX "${CLAVE_DESINSTALAR}"
+SectionEnd

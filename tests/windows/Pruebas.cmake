@@ -1,0 +1,40 @@
+# Las pruebas de la compilación para Windows, que ctest corre con wine (el emulador de la cadena
+# de mingw-w64) dentro de un servidor X: scripts/windows.sh las lanza con xvfb-run y un
+# WINEPREFIX nuevo. Cada ejecutable es una sola prueba de ctest: descubrir sus casos al
+# compilar costaría un arranque de wine por ejecutable.
+if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
+    message(FATAL_ERROR "Las pruebas de Windows corren con wine, y no se encontró.")
+endif()
+
+# Las DLL de Qt y de mingw se cargan de donde están. Qt halla sus complementos y su traducción
+# al lado de Qt6Core.dll, en el Qt de scripts/qt-windows.sh.
+set(carpetas_de_dll "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS}")
+foreach(dll IN LISTS DALVERIN_DLL_DE_MINGW)
+    get_filename_component(carpeta "${dll}" DIRECTORY)
+    list(APPEND carpetas_de_dll "${carpeta}")
+endforeach()
+list(REMOVE_DUPLICATES carpetas_de_dll)
+string(REPLACE ";" "\\;" ruta_de_wine "${carpetas_de_dll}")
+set(entorno_de_wine "WINEPATH=${ruta_de_wine}" "WINEDEBUG=-all" "QT_QPA_PLATFORM=windows")
+
+add_test(NAME nucleo_en_windows COMMAND pruebas_nucleo)
+add_test(NAME recursos_en_windows COMMAND pruebas_recursos)
+# El separador decimal lo da la configuración regional de Windows, no LANG: las variantes por
+# idioma de las pruebas de la calculadora son de Linux.
+add_test(NAME calculadora_en_windows COMMAND pruebas_cli --gtest_filter=-*CliEnCadaIdioma*)
+# Las ventanas, con el complemento windows y no sin pantalla. Quedan fuera las que miran
+# piezas de Linux: el separador por LANG, las bibliotecas que carga el arranque, el dibujo en
+# SVG y el correo por QDesktopServices; los dos últimos los prueba solo_windows por el camino
+# de Windows.
+add_test(NAME ventanas_en_windows
+         COMMAND pruebas_ventanas
+                 --gtest_filter=-Regional.*:Carga.*:DibujoEnPixeles.*:VentanaDelAutor.UnClicEnUnEnlace*:VentanaDelAutor.UnDobleClic*)
+
+add_executable(pruebas_windows windows/test_windows.cpp)
+target_link_libraries(pruebas_windows PRIVATE pruebas_ventanas_main)
+target_include_directories(pruebas_windows PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+add_test(NAME solo_windows COMMAND pruebas_windows)
+
+set_tests_properties(nucleo_en_windows recursos_en_windows calculadora_en_windows
+                     ventanas_en_windows solo_windows
+                     PROPERTIES ENVIRONMENT "${entorno_de_wine}" TIMEOUT 600)

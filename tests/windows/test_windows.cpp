@@ -1,0 +1,54 @@
+// Lo que en Windows pasa por otro camino que en Linux: el dibujo del autor, que el Qt para
+// Windows lee sin complemento de SVG, y el correo, que sale por ShellExecuteA hacia el cliente
+// de correo del sistema. Bajo wine, quien lo recibe es winebrowser, que lo pasa a un programa
+// de Linux: scripts/windows.sh pone en su PATH uno falso que anota lo que recibe en el archivo
+// DALVERIN_CORREO_RECIBIDO.
+
+#include "PruebasVentanas.h"
+#include "ayuda/AutordelTrafo.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QTest>
+
+namespace {
+
+class VentanaDelAutorEnWindows : public ConVentanas {
+protected:
+    void SetUp() override {
+        ventana = &Ventanas::Mostrar<AutordelTrafo>();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(ventana));
+    }
+    QWidget* ventana = nullptr;
+};
+
+TEST_F(VentanaDelAutorEnWindows, MuestraElDibujo) {
+    auto* dibujo = Hijo<QLabel>(ventana, "picIcon");
+    ASSERT_NE(dibujo, nullptr);
+    EXPECT_EQ(dibujo->pixmap().deviceIndependentSize().toSize(), QSize(86, 69));
+    EXPECT_GT(PixelesOscuros(dibujo->pixmap().toImage()), 100);
+}
+
+QString LeerSiHay(const QString& archivo) {
+    QFile f(archivo);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).trimmed() : QString();
+}
+
+TEST_F(VentanaDelAutorEnWindows, CadaEnlaceLlegaAlClienteDeCorreo) {
+    const QString recibido = qEnvironmentVariable("DALVERIN_CORREO_RECIBIDO");
+    ASSERT_FALSE(recibido.isEmpty()) << "falta DALVERIN_CORREO_RECIBIDO";
+    for (const char* nombre : {"Correo1", "Correo2"}) {
+        QFile::remove(recibido);
+        auto* enlace = Hijo<QLabel>(ventana, nombre);
+        ASSERT_NE(enlace, nullptr);
+        QTest::mouseClick(enlace, Qt::LeftButton);
+        QString leido;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !(leido = LeerSiHay(recibido)).isEmpty(); },
+                                    30000))
+            << nombre;
+        EXPECT_EQ(leido, QStringLiteral("mailto:") + enlace->text()) << nombre;
+    }
+    EXPECT_TRUE(ventana->isVisible());
+}
+
+} // namespace
