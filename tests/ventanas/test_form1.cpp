@@ -14,6 +14,7 @@ const QString vacias = QString::fromUtf8(MensajeCajasVacias.data());
 const QString nulas = QString::fromUtf8(MensajeCajasNulas.data());
 const QString potencia = QString::fromUtf8(MensajePotenciaExcedida.data());
 const QString fueraDeTabla = QString::fromUtf8(MensajeFueraDeTabla.data());
+const QString fueraDeRango = QString::fromUtf8(MensajeFueraDeRango.data());
 
 class VentanaPrincipal : public ConVentanas {
 protected:
@@ -269,39 +270,33 @@ TEST_P(MensajesDelCalculo, EnUnaCajaConUnSoloBoton) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ventana, MensajesDelCalculo,
-    testing::Values(CasoMensaje{"vacia", "50", "", "12", "2", {vacias}},
-                    CasoMensaje{"no_numerica",
-                                "50",
-                                "220",
-                                "doce",
-                                "2",
-                                {QString::fromUtf8(MensajeNoNumerico(".").c_str())}},
-                    CasoMensaje{"nula", "0", "220", "12", "2", {nulas}},
-                    CasoMensaje{"potencia", "50", "220", "20", "20.5", {potencia}},
-                    CasoMensaje{"fuera_de_rango",
-                                "1e-40",
-                                "220",
-                                "12",
-                                "2",
-                                {QString::fromUtf8(MensajeFueraDeRango.data())}},
-                    CasoMensaje{"fuera_de_tabla_los_dos",
-                                "50",
-                                "220",
-                                "-12",
-                                "-2",
-                                {potencia, fueraDeTabla, fueraDeTabla}}),
+    testing::Values(
+        CasoMensaje{"vacia", "50", "", "12", "2", {vacias}},
+        CasoMensaje{"no_numerica",
+                    "50",
+                    "220",
+                    "doce",
+                    "2",
+                    {QString::fromUtf8(MensajeNoNumerico(".").c_str())}},
+        CasoMensaje{"nula", "0", "220", "12", "2", {nulas}},
+        CasoMensaje{"potencia", "50", "220", "20", "20.5", {potencia}},
+        CasoMensaje{"fuera_de_rango", "1e-40", "220", "12", "2", {fueraDeRango}},
+        CasoMensaje{"negativas", "50", "220", "-12", "-2", {fueraDeRango}},
+        CasoMensaje{
+            "tres_avisos", "50", "220", "1", "320", {potencia, fueraDeTabla, fueraDeTabla}}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST_F(VentanaPrincipal, ElPrimarioAvisaAntesDeQueSeEscribaElSecundario) {
     Respondedor respondedor(form);
-    Entradas("50", "-220", "12", "2");
+    // I1 = 400 A: S1 pasa de la última fila de la tabla; S2 = 1/3 cae en ella.
+    Entradas("50", "1", "400", "1");
     Pulsar("Calcular");
     ASSERT_EQ(respondedor.vistos.size(), 1u);
     const MensajeVisto& m = respondedor.vistos[0];
     EXPECT_EQ(m.texto, fueraDeTabla);
-    EXPECT_EQ(m.cajas.at("Seccion1"), "-0.03636364");
+    EXPECT_EQ(m.cajas.at("Seccion1"), "133.3333");
     EXPECT_EQ(m.cajas.at("SeccionNormalizada2"), "");
-    EXPECT_EQ(Caja("SeccionNormalizada2")->text(), "0.82");
+    EXPECT_EQ(Caja("SeccionNormalizada2")->text(), "0.41");
 }
 
 TEST_F(VentanaPrincipal, CajasNulasMuestranBorrarSoloTrasElMensaje) {
@@ -315,16 +310,21 @@ TEST_F(VentanaPrincipal, CajasNulasMuestranBorrarSoloTrasElMensaje) {
     EXPECT_TRUE(Caja("Seccion")->text().isEmpty());
 }
 
-TEST_F(VentanaPrincipal, PotenciaExcedidaNoCambiaNadaNiMuestraBorrar) {
-    Respondedor respondedor(form);
-    Entradas("50", "220", "20", "20.5");
-    Teclear("Lado", "a mano");
-    Pulsar("Calcular");
-    ASSERT_EQ(respondedor.vistos.size(), 1u);
-    EXPECT_EQ(respondedor.vistos[0].texto, potencia);
-    EXPECT_FALSE(Boton("Borrar")->isVisible());
-    EXPECT_EQ(Caja("Lado")->text(), "a mano");
-    EXPECT_TRUE(Caja("Potencia")->text().isEmpty());
+// La potencia excedida y un dato negativo detienen el cálculo sin tocar nada: ni lo escrito a
+// mano ni Borrar, que sigue oculto.
+TEST_F(VentanaPrincipal, PotenciaExcedidaONegativaNoCambiaNadaNiMuestraBorrar) {
+    const std::pair<const char*, QString> casos[] = {{"20.5", potencia}, {"-2", fueraDeRango}};
+    for (const auto& [i2, mensaje] : casos) {
+        Respondedor respondedor(form);
+        Entradas("50", "220", "20", i2);
+        Teclear("Lado", "a mano");
+        Pulsar("Calcular");
+        ASSERT_EQ(respondedor.vistos.size(), 1u) << i2;
+        EXPECT_EQ(respondedor.vistos[0].texto, mensaje) << i2;
+        EXPECT_FALSE(Boton("Borrar")->isVisible()) << i2;
+        EXPECT_EQ(Caja("Lado")->text(), "a mano") << i2;
+        EXPECT_TRUE(Caja("Potencia")->text().isEmpty()) << i2;
+    }
 }
 
 TEST_F(VentanaPrincipal, BorrarVaciaTodoYLuegoCalcularPideLasCajas) {
