@@ -14,6 +14,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -157,6 +158,11 @@ void Form1::closeEvent(QCloseEvent* evento) {
     // El cuadro de cierre termina la aplicación sin preguntar y se lleva las demás ventanas.
     evento->accept();
     Ventanas::TerminarAplicacion();
+}
+
+void Form1::keyPressEvent(QKeyEvent* evento) {
+    if (!Ventanas::PulsarBotonConEnter(*this, evento))
+        QWidget::keyPressEvent(evento);
 }
 
 // Manejadores de los botones. El listado de Form2 empieza en esta línea: se arma al

@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QWindow>
@@ -118,6 +120,23 @@ void VentanaSecundaria::showEvent(QShowEvent* evento) {
     if (barra_ == Barra::SinBoton)
         SinBotonEnLaBarra(*this);
     QWidget::showEvent(evento);
+}
+
+void VentanaSecundaria::keyPressEvent(QKeyEvent* evento) {
+    if (!PulsarBotonConEnter(*this, evento))
+        QWidget::keyPressEvent(evento);
+}
+
+bool PulsarBotonConEnter(QWidget& ventana, QKeyEvent* evento) {
+    const bool enter = evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter;
+    // Con Mayúsculas, Control o Alt, Enter es otra combinación; y mantenerlo apretado no pulsa
+    // el botón una y otra vez, que abriría un mensaje tras otro.
+    const bool sola = (evento->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    auto* boton = qobject_cast<QPushButton*>(ventana.focusWidget());
+    if (!enter || !sola || evento->isAutoRepeat() || boton == nullptr)
+        return false;
+    boton->click();
+    return true;
 }
 
 void TerminarAplicacion() {

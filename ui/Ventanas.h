@@ -9,6 +9,8 @@
 #include <QString>
 #include <QWidget>
 
+class QKeyEvent;
+
 struct TituloDeVentana;
 
 // Lo común a todas las ventanas del programa: cada una existe a lo sumo una vez, se crea al
@@ -52,6 +54,11 @@ QFont LetraDeLasVentanas();
 // Pone el área cliente en el centro de la pantalla disponible.
 void Centrar(QWidget& ventana);
 
+// Enter y el Enter del teclado numérico pulsan el botón que tiene el foco, como en Windows y
+// en los escritorios GTK; fuera de un botón no hacen nada. Cada ventana llama a esto desde su
+// keyPressEvent, adonde llega la tecla que el botón no usó. Devuelve si pulsó un botón.
+bool PulsarBotonConEnter(QWidget& ventana, QKeyEvent* evento);
+
 // Base de las ventanas secundarias: aplica su forma y, si no lleva botón en la barra de
 // tareas, lo impide en cada muestra (el gestor de ventanas olvida la marca al ocultarla).
 class VentanaSecundaria : public QWidget {
@@ -60,6 +67,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
 
 private:
     Barra barra_;

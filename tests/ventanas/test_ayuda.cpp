@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
 
@@ -154,6 +155,37 @@ TEST_P(CadaVentana, PedirlaDeNuevoLaSacaDeMinimizada) {
     EXPECT_FALSE(ventana.isMinimized());
     EXPECT_TRUE(ventana.isVisible());
     EXPECT_EQ(ventana.pos(), lugar);
+}
+
+// Enter y el Enter del teclado numérico pulsan el botón que tiene el foco, cualquiera; en el
+// texto no pulsan nada ni cambian el texto.
+TEST_P(CadaVentana, EnterPulsaElBotonEnfocado) {
+    const CasoVentana& c = GetParam();
+    QWidget& ventana = c.mostrar();
+    for (QPushButton* boton : ventana.findChildren<QPushButton*>()) {
+        for (const auto& [tecla, modificador] : {std::pair{Qt::Key_Return, Qt::NoModifier},
+                                                 std::pair{Qt::Key_Enter, Qt::KeypadModifier}}) {
+            c.mostrar();
+            boton->setFocus();
+            QSignalSpy pulsado(boton, &QPushButton::clicked);
+            QTest::keyClick(boton, tecla, modificador);
+            EXPECT_EQ(pulsado.count(), 1) << boton->objectName().toStdString() << " " << tecla;
+        }
+    }
+    c.mostrar();
+    Hijo(&ventana, "Salir")->setFocus();
+    QTest::keyClick(ventana.focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(ventana.isVisible());
+
+    if (auto* texto = ventana.findChild<QPlainTextEdit*>("Text1")) {
+        c.mostrar();
+        const QString original = texto->toPlainText();
+        texto->setFocus();
+        QTest::keyClick(texto, Qt::Key_Return);
+        QTest::keyClick(texto, Qt::Key_Enter, Qt::KeypadModifier);
+        EXPECT_TRUE(ventana.isVisible());
+        EXPECT_EQ(texto->toPlainText(), original);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Ventanas, CadaVentana, testing::ValuesIn(casosDeVentanas),

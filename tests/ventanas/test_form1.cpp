@@ -366,6 +366,29 @@ TEST_F(VentanaPrincipal, EnterYEscapeNoPulsanNingunBoton) {
     EXPECT_TRUE(respondedor.vistos.empty());
 }
 
+// Con el foco en un botón, Enter lo pulsa como un clic; en una caja, no pulsa nada (arriba).
+TEST_F(VentanaPrincipal, EnterPulsaElBotonEnfocado) {
+    Respondedor respondedor(form);
+    Entradas("50", "220", "12", "2");
+    QTest::keyClick(Caja("Corriente2"), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), Boton("Calcular"));
+    QTest::keyClick(Boton("Calcular"), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(Caja("Potencia")->text(), "24");
+    EXPECT_TRUE(respondedor.vistos.empty());
+    // Mantener Enter apretado pulsa el botón una sola vez, y no da un mensaje tras otro.
+    Teclear("Tension1", "");
+    Boton("Calcular")->setFocus();
+    for (const bool repetida : {false, true, true}) {
+        QKeyEvent tecla(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r", repetida);
+        QApplication::sendEvent(Boton("Calcular"), &tecla);
+    }
+    ASSERT_EQ(respondedor.vistos.size(), 1u);
+    EXPECT_EQ(respondedor.vistos[0].texto, vacias);
+    Boton("Ayuda")->setFocus();
+    QTest::keyClick(Boton("Ayuda"), Qt::Key_Return);
+    EXPECT_EQ(CuantasVentanas("Ayuda123"), 1);
+}
+
 TEST_F(VentanaPrincipal, OrdenDeTabulacionConYSinBorrar) {
     const QStringList sinBorrar{"Frecuencia", "Tension1",      "Tension2", "Corriente2",
                                 "Calcular",   "Potencia",      "Seccion",  "Lado",
