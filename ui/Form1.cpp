@@ -11,8 +11,6 @@
 
 #include "QtTexto.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -25,24 +23,8 @@
 
 using namespace TablaForm1;
 
-namespace {
-
-// Un QWidget de nivel superior llega a los lectores de pantalla como un relleno, y al activarse
-// no se anuncia su título. Form1 se presenta como ventana, igual que un QMainWindow.
-QAccessibleInterface* InterfazDeForm1(const QString& clase, QObject* objeto) {
-    if (clase == QLatin1String("QWidget"))
-        if (auto* form = dynamic_cast<Form1*>(objeto))
-            return new QAccessibleWidget(form, QAccessible::Window);
-    return nullptr;
-}
-
-} // namespace
-
 Form1::Form1(Formato formato) : formato_(std::move(formato)) {
-    [[maybe_unused]] static const bool comoVentana = [] {
-        QAccessible::installFactory(&InterfazDeForm1);
-        return true;
-    }();
+    Ventanas::PresentarALosLectores();
     setObjectName(QStringLiteral("Form1"));
     setFont(Ventanas::LetraDeLasVentanas());
     setWindowTitle(QString::fromUtf8(Titulo));
@@ -53,6 +35,7 @@ Form1::Form1(Formato formato) : formato_(std::move(formato)) {
     CrearCajas(enfocables);
     CrearEtiquetas();
     OrdenarTabulacion(std::move(enfocables));
+    Ventanas::NombresSinBlancos(*this);
     MostrarHoja();
     cajas_.front()->setFocus();
 }

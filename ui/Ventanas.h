@@ -59,6 +59,17 @@ void Centrar(QWidget& ventana);
 // keyPressEvent, adonde llega la tecla que el botón no usó. Devuelve si pulsó un botón.
 bool PulsarBotonConEnter(QWidget& ventana, QKeyEvent* evento);
 
+// Lo que oye quien usa un lector de pantalla. Un QWidget de nivel superior le llega como un
+// relleno, y al activarse no se anuncia su título: cada ventana del programa se presenta como
+// ventana (Form1 y Form2, que se agrandan y tienen botón en la barra) o como diálogo (las de
+// marco fijo), con el título sin los blancos del principio. Se instala una vez, con la primera
+// ventana.
+void PresentarALosLectores();
+
+// Los blancos con que algunas leyendas se corren en pantalla no se leen: los botones y las
+// etiquetas de la ventana que los tienen toman como nombre accesible la leyenda sin ellos.
+void NombresSinBlancos(QWidget& ventana);
+
 // Base de las ventanas secundarias: aplica su forma y, si no lleva botón en la barra de
 // tareas, lo impide en cada muestra (el gestor de ventanas olvida la marca al ocultarla).
 class VentanaSecundaria : public QWidget {
@@ -71,6 +82,7 @@ protected:
 
 private:
     Barra barra_;
+    bool nombrada_ = false; // sus controles ya tienen nombres sin blancos
 };
 
 // Muestra la única instancia de T, creándola centrada si no existe; si ya se ve, la trae

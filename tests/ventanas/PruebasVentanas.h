@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFont>
 #include <QGuiApplication>
@@ -60,6 +61,16 @@ template <typename T = QWidget> T* Hijo(QWidget* ventana, const QString& nombre)
     T* hijo = ventana->findChild<T*>(nombre);
     EXPECT_NE(hijo, nullptr) << nombre.toStdString();
     return hijo;
+}
+
+// Los nombres que oye quien usa un lector de pantalla, de la ventana y de cada control que
+// cuelga de ella: ninguno empieza ni termina en blanco.
+inline void NombresSinBlancos(QAccessibleInterface* interfaz) {
+    ASSERT_NE(interfaz, nullptr);
+    const QString nombre = interfaz->text(QAccessible::Name);
+    EXPECT_EQ(nombre, nombre.trimmed()) << interfaz->object()->objectName().toStdString();
+    for (int k = 0; k < interfaz->childCount(); ++k)
+        NombresSinBlancos(interfaz->child(k));
 }
 
 // Lo que el usuario tiene delante cuando aparece un mensaje.

@@ -140,6 +140,32 @@ TEST_F(VentanaDelAutor, ElDibujoTieneNombreParaElLector) {
     EXPECT_EQ(dibujo->role(), QAccessible::Graphic);
 }
 
+// Quien usa un lector de pantalla oye cada enlace como un vínculo con su dirección y lo abre
+// con la acción de pulsar; el enlace no cambia por eso ni entra en la tabulación.
+TEST_F(VentanaDelAutor, LosEnlacesSePulsanDesdeElLectorDePantalla) {
+    Buzon buzon;
+    for (const auto& [nombre, direccion] : {std::pair{"Correo1", DatosDelAutor::Correo1},
+                                            std::pair{"Correo2", DatosDelAutor::Correo2}}) {
+        QAccessibleInterface* enlace = QAccessible::queryAccessibleInterface(Etiqueta(nombre));
+        ASSERT_NE(enlace, nullptr);
+        EXPECT_EQ(enlace->role(), QAccessible::Link) << nombre;
+        EXPECT_EQ(enlace->text(QAccessible::Name), QString::fromUtf8(direccion));
+        QAccessibleActionInterface* acciones = enlace->actionInterface();
+        ASSERT_NE(acciones, nullptr) << nombre;
+        EXPECT_EQ(acciones->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+        acciones->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(buzon.abiertas.last(), QString("mailto:") + direccion);
+        EXPECT_EQ(Etiqueta(nombre)->focusPolicy(), Qt::NoFocus);
+        EXPECT_EQ(Color(nombre), azul);
+    }
+    EXPECT_EQ(buzon.abiertas.size(), 2);
+    EXPECT_TRUE(ventana->isVisible());
+    // El nombre del autor se lee sin los blancos que lo separan en pantalla.
+    EXPECT_EQ(
+        QAccessible::queryAccessibleInterface(Etiqueta("Description"))->text(QAccessible::Name),
+        QString::fromUtf8(DatosDelAutor::Nombre).trimmed());
+}
+
 // Contraste según WCAG 2: (L1 + 0,05) / (L2 + 0,05), con la luminancia relativa de sRGB.
 double Luminancia(const QColor& c) {
     const auto lineal = [](double v) {

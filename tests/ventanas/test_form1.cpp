@@ -154,7 +154,11 @@ TEST_F(VentanaPrincipal, SePresentaComoVentanaConSuTitulo) {
     EXPECT_EQ(ventana->role(), QAccessible::Window);
     EXPECT_EQ(ventana->text(QAccessible::Name), QString::fromUtf8("Dalverin-Versión 1.00"));
     EXPECT_TRUE(ventana->state().active);
-    // Las demás ventanas siguen siendo lo que eran.
+    // "Versión y Autor " se lee sin su blanco final, aunque en el botón quede.
+    EXPECT_EQ(Lee(Boton("Autor"), QAccessible::Name), QString::fromUtf8("Versión y Autor"));
+    EXPECT_EQ(Boton("Autor")->text(), QString::fromUtf8("Versión y Autor "));
+    NombresSinBlancos(ventana);
+    // Los controles siguen siendo lo que eran.
     EXPECT_EQ(QAccessible::queryAccessibleInterface(Caja("Frecuencia"))->role(),
               QAccessible::EditableText);
 }
