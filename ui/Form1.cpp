@@ -1,6 +1,7 @@
 #include "Form1.h"
 
 #include "Boton.h"
+#include "CajaDeTexto.h"
 #include "Calculo.h"
 #include "Mensaje.h"
 #include "Salirdeltrafo.h"
@@ -59,12 +60,11 @@ void Form1::CrearBotones(Enfocables& enfocables) {
 void Form1::CrearCajas(Enfocables& enfocables) {
     for (const Caja& c : Cajas) {
         const CampoHoja& campo = CampoDe(c.Campo);
-        auto* caja = new QLineEdit(this);
+        auto* caja = new CajaDeTexto(QString::fromUtf8(DescripcionAccesible(c)), this);
         caja->setObjectName(Q(campo.Nombre));
         caja->setMaxLength(std::numeric_limits<int>::max());
         caja->setGeometry(Ventanas::EnPixeles(c.Lugar));
         caja->setAccessibleName(Q(NombreAccesible(campo)));
-        caja->setAccessibleDescription(QString::fromUtf8(DescripcionAccesible(c)));
         cajas_[IndiceDe(c.Campo)] = caja;
         enfocables.emplace_back(c.Tabulacion, caja);
     }

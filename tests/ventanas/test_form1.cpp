@@ -1,10 +1,12 @@
 #include "Aplicacion.h"
+#include "CajaDeTexto.h"
 #include "Form1.h"
 #include "Mensajes.h"
 #include "Numeros.h"
 #include "PruebasVentanas.h"
 
 #include <QAccessible>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QTest>
 
@@ -196,6 +198,80 @@ TEST_F(VentanaPrincipal, LosResultadosSeVenDesdeSuPrimerCaracter) {
     Pulsar("Calcular");
     ASSERT_EQ(respondedor.vistos.size(), 1u);
     EXPECT_EQ(Caja("Seccion2")->cursorPosition(), 8);
+}
+
+// Un resultado más ancho que su caja no debe leerse como otro número: "1,796622E+33" cortado
+// en "1,796622E+". Se prueba con un texto que justo cabe y con uno de un carácter más, según
+// QLineEdit mismo: un texto que cabe no se corre cuando el cursor va a su final.
+TEST_F(VentanaPrincipal, UnTextoQueNoCabeSeMarcaYSeDaEntero) {
+    auto* caja = static_cast<CajaDeTexto*>(Caja("Nºesp1"));
+    // Una QLineEdit común, igual a la caja, con la que comparar lo que se pinta.
+    QLineEdit comun(form);
+    comun.setGeometry(caja->geometry());
+    const auto poner = [&](const QString& texto, int cursor) {
+        for (QLineEdit* e : {static_cast<QLineEdit*>(caja), &comun}) {
+            e->setText(texto);
+            e->setCursorPosition(cursor);
+        }
+    };
+    const auto cursorX = [&] {
+        caja->grab(); // QLineEdit decide cuánto corre el texto al pintarse
+        return caja->inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
+    };
+    const auto cabeSegunQt = [&](const QString& texto) {
+        poner(texto, 0);
+        const int alPrincipio = cursorX();
+        poner(texto, static_cast<int>(texto.size()));
+        return cursorX() - alPrincipio ==
+               qRound(QFontMetricsF(caja->font()).horizontalAdvance(texto));
+    };
+    QString justo = "1";
+    while (cabeSegunQt(justo + "8"))
+        justo += "8";
+    const QString largo = justo + "8";
+    ASSERT_GE(justo.size(), 8);
+    Boton("Calcular")->setFocus(); // sin el cursor que parpadea
+
+    const QString descripcion =
+        QString::fromUtf8("N1: es el número de espiras del bobinado primario.-");
+    const auto descripcionLeida = [&] {
+        return QAccessible::queryAccessibleInterface(caja)->text(QAccessible::Description);
+    };
+    // Un texto que cabe: nada cambia, ni lo que se pinta.
+    poner(justo, 0);
+    EXPECT_TRUE(caja->Cabe());
+    EXPECT_TRUE(caja->toolTip().isEmpty());
+    EXPECT_EQ(descripcionLeida(), descripcion);
+    EXPECT_EQ(caja->grab().toImage(), comun.grab().toImage());
+
+    // Uno de más: la marca a la derecha, donde el texto sigue; lo demás se pinta igual.
+    poner(largo, 0);
+    EXPECT_FALSE(caja->Cabe());
+    EXPECT_EQ(caja->toolTip(), largo);
+    EXPECT_TRUE(descripcionLeida().contains(largo));
+    EXPECT_TRUE(descripcionLeida().endsWith(descripcion));
+    EXPECT_EQ(caja->text(), largo);
+    const auto mitades = [](const QImage& imagen) {
+        const int mitad = imagen.width() / 2;
+        return std::pair{imagen.copy(0, 0, mitad, imagen.height()),
+                         imagen.copy(mitad, 0, imagen.width() - mitad, imagen.height())};
+    };
+    auto [izquierda, derecha] = mitades(caja->grab().toImage());
+    auto [izquierdaComun, derechaComun] = mitades(comun.grab().toImage());
+    EXPECT_EQ(izquierda, izquierdaComun);
+    EXPECT_NE(derecha, derechaComun);
+
+    // Con el cursor al final se ve la cola: la marca pasa a la izquierda.
+    poner(largo, static_cast<int>(largo.size()));
+    std::tie(izquierda, derecha) = mitades(caja->grab().toImage());
+    std::tie(izquierdaComun, derechaComun) = mitades(comun.grab().toImage());
+    EXPECT_NE(izquierda, izquierdaComun);
+    EXPECT_EQ(derecha, derechaComun);
+
+    // Y al volver a caber, todo como antes.
+    poner(justo, 0);
+    EXPECT_TRUE(caja->toolTip().isEmpty());
+    EXPECT_EQ(descripcionLeida(), descripcion);
 }
 
 TEST_F(VentanaPrincipal, EjemploTipicoTecleadoYCalculado) {
