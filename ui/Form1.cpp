@@ -29,7 +29,6 @@ Form1::Form1(Formato formato) : formato_(std::move(formato)) {
     setObjectName(QStringLiteral("Form1"));
     setFont(Ventanas::LetraDeLasVentanas());
     setWindowTitle(QString::fromUtf8(Titulo));
-    setWindowIcon(Ventanas::IconoDeLaAplicacion());
     resize(Ventanas::EnPixeles(Cliente));
     Enfocables enfocables;
     CrearBotones(enfocables);

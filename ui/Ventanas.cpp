@@ -159,8 +159,9 @@ VentanaSecundaria::VentanaSecundaria(const Forma& forma)
         setFixedSize(EnPixeles(forma.Cliente));
     else
         resize(EnPixeles(forma.Cliente));
-    if (forma.IconoVentana == Icono::DeLaAplicacion)
-        setWindowIcon(IconoDeLaAplicacion());
+    // El icono de la aplicación lo toman de ella; la que no lleva icono lo dice con uno nulo.
+    if (forma.IconoVentana == Icono::Ninguno)
+        setWindowIcon(QIcon());
 }
 
 void VentanaSecundaria::showEvent(QShowEvent* evento) {

@@ -41,7 +41,8 @@ struct Forma {
 // El título tal como se ve: sus blancos del principio y después el texto.
 QString TituloCon(const TituloDeVentana& titulo);
 
-// El icono de la aplicación, en sus tamaños de 16, 32 y 48 píxeles.
+// El icono de la aplicación, en sus tamaños de 16, 32 y 48 píxeles. Se arma una vez, al arrancar
+// (PrepararAplicacion), y lo toman todas las ventanas.
 QIcon IconoDeLaAplicacion();
 
 // La letra para la que se dibujaron las ventanas en twips: una sin serifa de 8 puntos, más

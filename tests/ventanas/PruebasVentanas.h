@@ -32,6 +32,9 @@ const Formato& FormatoDelUsuario();
 // La letra de la aplicación antes del arranque: la que dio el escritorio.
 const QFont& LetraAntesDelArranque();
 
+// El botón de los mensajes, como lo traducía Qt justo después de PrepararAplicacion.
+const QString& AceptarAlArrancar();
+
 // La ventana de nivel superior con ese nombre de objeto, visible u oculta, o nullptr.
 inline QWidget* VentanaLlamada(const QString& nombre) {
     QWidget* hallada = nullptr;

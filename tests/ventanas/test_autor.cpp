@@ -221,6 +221,29 @@ TEST_F(ConPaleta, ConUnaPaletaOscuraLosTextosDelAutorSeLeen) {
     }
 }
 
+// El recuadro negro del dibujo sigue negro con cualquier paleta, también si el escritorio
+// pasa a oscuro con la ventana abierta: sobre el fondo claro, uno blanco desaparecería.
+TEST_F(ConPaleta, ElRecuadroDelDibujoSigueNegro) {
+    const auto recuadro = [](QWidget& ventana) {
+        auto* dibujo = Hijo<QLabel>(&ventana, "picIcon");
+        const QImage imagen = dibujo->grab().toImage();
+        std::vector<QColor> colores;
+        for (const QPoint p : {QPoint(0, 0), QPoint(imagen.width() - 1, imagen.height() / 2),
+                               QPoint(imagen.width() / 2, imagen.height() - 1)})
+            colores.push_back(imagen.pixelColor(p));
+        return colores;
+    };
+    const std::vector<QColor> negros(3, QColor(Qt::black));
+    Poner("Fusion", PaletaOscura());
+    QWidget& ventana = Ventanas::Mostrar<AutordelTrafo>();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
+    EXPECT_EQ(recuadro(ventana), negros);
+    QApplication::setPalette(QApplication::style()->standardPalette());
+    EXPECT_EQ(recuadro(ventana), negros);
+    QApplication::setPalette(PaletaOscura());
+    EXPECT_EQ(recuadro(ventana), negros);
+}
+
 TEST_F(ConPaleta, ConUnaPaletaClaraElFondoEsElDelEscritorio) {
     QPalette clara = QApplication::style()->standardPalette();
     clara.setColor(QPalette::Window, QColor(230, 235, 220));

@@ -176,6 +176,11 @@ void AutordelTrafo::CrearDibujoYLinea() {
     picIcon->setPixmap(Dibujo(dibujo, devicePixelRatioF()));
     picIcon->setAutoFillBackground(true);
     picIcon->setBackgroundRole(QPalette::Base);
+    // El recuadro se pinta con el color de texto que va con ese fondo, que en una paleta oscura
+    // es blanco y desaparece sobre el fondo claro de la ventana: es negro, como el trazo.
+    QPalette recuadro = picIcon->palette();
+    recuadro.setColor(QPalette::Text, Qt::black);
+    picIcon->setPalette(recuadro);
     picIcon->setGeometry(TwipsAPixeles(DibujoXTwips), TwipsAPixeles(DibujoYTwips),
                          dibujo.width() + 2, dibujo.height() + 2);
     picIcon->setAttribute(Qt::WA_NoMousePropagation);
