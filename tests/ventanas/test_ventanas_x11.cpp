@@ -119,6 +119,10 @@ long MemoriaResidente() {
 // Cerrar una ventana por su marco y volver a abrirla, una y otra vez, no hace crecer la
 // memoria: todas comparten el icono de la aplicación, con su imagen para el servidor X.
 TEST_F(X11, CerrarYAbrirDoscientasVecesNoGastaMemoria) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer guarda la memoria liberada en cuarentena: la memoria "
+                    "residente no dice nada aquí";
+#endif
     const auto vuelta = [] {
         QPointer<QWidget> ventana = &Ventanas::Mostrar<Ayuda123>();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(ventana.data()));
