@@ -90,13 +90,13 @@ void EscribirSeccionesDeAlambre(Escritor& w, float i2, Densidad densidad) {
     }
 }
 
-// Valores con que las fórmulas darían infinito, NaN o una raíz de un número negativo.
+// Valores con que las fórmulas darían infinito o NaN. Los negativos ya no llegan aquí.
 bool EntradasCalculables(const Entradas& e) {
     for (const float x : {e.f, e.v1, e.v2, e.i2}) {
         if (std::isinf(x) || x == 0)
             return false;
     }
-    return static_cast<double>(e.v2) * e.i2 >= 0;
+    return true;
 }
 
 // Los resultados se preparan aparte y solo pasan a la hoja si todos son finitos. Entre estas
@@ -122,6 +122,7 @@ void Calcular(HojaTrafo& hoja, Aviso& aviso, const Formato& formato) {
     }
 
     bool algunaNula = false;
+    bool algunaNegativa = false;
     for (const Campo c : CamposDeDatos) {
         const auto valor = TextoAReal64(hoja.*c, formato);
         if (!valor) {
@@ -129,10 +130,17 @@ void Calcular(HojaTrafo& hoja, Aviso& aviso, const Formato& formato) {
             return;
         }
         algunaNula = algunaNula || *valor == 0;
+        algunaNegativa = algunaNegativa || *valor < 0; // "-0" no: es nulo
     }
     if (algunaNula) {
         aviso.Mostrar(MensajeCajasNulas);
         hoja.BorrarVisible = true;
+        return;
+    }
+    // Un transformador con espiras o corrientes negativas no existe: mejor avisar que
+    // escribirlo como si nada, y sin tocar la hoja, como cuando la potencia se pasa.
+    if (algunaNegativa) {
+        aviso.Mostrar(MensajeFueraDeRango);
         return;
     }
 

@@ -134,24 +134,6 @@ INSTANTIATE_TEST_SUITE_P(
                     Resultados("22.62901", "4.756996", "1.454545", "441.9106", "2.008685", "320",
                                "320", "", ""),
                     true, {potencia, fueraDeTabla, fueraDeTabla}},
-        CasoCalculo{"v2_e_i2_negativas_vacian_las_secciones", ".",
-                    Entradas("50", "220", "-12", "-2"),
-                    Resultados("6.197209", "2.489419", "0.1090909", "1613.63", "-88.01616", "24",
-                               "-2", "", ""),
-                    true, {potencia, fueraDeTabla, fueraDeTabla}},
-        CasoCalculo{"v1_negativa_deja_el_calibre_viejo_del_primario", ".",
-                    Entradas("50", "-220", "12", "2", calibresViejos),
-                    Resultados("6.197209", "2.489419", "-0.1090909", "-1613.63", "88.01616", "24",
-                               "2", "-0.03636364", "0.6666667",
-                               {Secundario("0.82", "1.024", "18")}),
-                    true, {fueraDeTabla}},
-        CasoCalculo{"frecuencia_negativa_solo_cambia_las_espiras", ".",
-                    Entradas("-50", "220", "12", "2"),
-                    Resultados("6.197209", "2.489419", "0.1090909", "-1613.63", "-88.01616", "24",
-                               "2", "0.03636364", "0.6666667",
-                               {Primario("0.04", "0.2268", "31"),
-                                Secundario("0.82", "1.024", "18")}),
-                    true, {}},
         // Con S = 19.5973 escrito, y no el valor de 32 bits calculado, L, N1 y N2 dan
         // 4.426884, 510.2744 y 69.58287 (no 4.426883, 510.2745 y 69.58289); con I1 =
         // 1.090909 escrito, S1 da 0.3636363 (no 0.3636364).
@@ -200,8 +182,29 @@ INSTANTIATE_TEST_SUITE_P(
                     {}, false, {fueraDeRango}},
         CasoCalculo{"v1_nula_en_32_bits", ".", Entradas("50", "1e-50", "12", "2"), {}, false,
                     {fueraDeRango}},
+        // Un dato negativo se rechaza tras la comprobación de nulos y antes de la de potencia,
+        // sin tocar la hoja ni mostrar Borrar.
+        CasoCalculo{"frecuencia_negativa", ".", Entradas("-50", "220", "12", "2", calibresViejos),
+                    {}, false, {fueraDeRango}},
+        CasoCalculo{"v1_negativa", ".", Entradas("50", "-220", "12", "2"), {}, false,
+                    {fueraDeRango}},
         CasoCalculo{"potencia_negativa", ".", Entradas("50", "220", "-12", "2"), {}, false,
                     {fueraDeRango}},
+        CasoCalculo{"v2_e_i2_negativas", ".", Entradas("50", "220", "-12", "-2"), {}, false,
+                    {fueraDeRango}},
+        CasoCalculo{"negativa_con_coma_y_exponente", ",", Entradas("50", "220", "12", "-2,5e-1"),
+                    {}, false, {fueraDeRango}},
+        CasoCalculo{"negativa_diminuta_en_32_bits", ".", Entradas("50", "220", "12", "-1e-50"),
+                    {}, false, {fueraDeRango}},
+        CasoCalculo{"negativa_antes_que_potencia", ".", Entradas("50", "220", "-20", "-20.5"), {},
+                    false, {fueraDeRango}},
+        CasoCalculo{"nula_antes_que_negativa", ".", Entradas("0", "-220", "12", "2"), {}, true,
+                    {nulas}},
+        CasoCalculo{"no_numerica_antes_que_negativa", ".", Entradas("-50", "220", "x", "2"), {},
+                    false, {MensajeNoNumerico(".")}},
+        // -1e-400 se lee en 64 bits como -0: es nulo, no negativo.
+        CasoCalculo{"menos_cero_diminuto", ".", Entradas("50", "220", "12", "-1e-400"), {}, true,
+                    {nulas}},
         CasoCalculo{"espiras_infinitas", ".", Entradas("1e-40", "220", "12", "2"), {}, false,
                     {fueraDeRango}},
         CasoCalculo{"resultado_en_caja_se_conserva", ".",
@@ -210,18 +213,20 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.nombre); });
 // clang-format on
 
+// Una corrida detenida por una caja vacía o por un dato negativo deja lo de la anterior,
+// Borrar incluido.
 TEST(Calculo, NoLimpiaBorrarNiLoDeUnaCorridaAnterior) {
-    HojaTrafo hoja = HojaConEntradas({"50", "220", "12", "2"});
-    AvisoAnotado aviso;
-    Calcular(hoja, aviso, {});
-    const HojaTrafo tras = hoja;
-    hoja.Tension1.clear();
-    Calcular(hoja, aviso, {});
-    EXPECT_EQ(aviso.textos, std::vector<std::string>{vacias});
-    HojaTrafo esperada = tras;
-    esperada.Tension1.clear();
-    EXPECT_EQ(hoja, esperada);
-    EXPECT_TRUE(hoja.BorrarVisible);
+    for (const auto& [v1, mensaje] : {std::pair{"", vacias}, std::pair{"-220", fueraDeRango}}) {
+        HojaTrafo hoja = HojaConEntradas({"50", "220", "12", "2"});
+        AvisoAnotado aviso;
+        Calcular(hoja, aviso, {});
+        hoja.Tension1 = v1;
+        const HojaTrafo tras = hoja;
+        Calcular(hoja, aviso, {});
+        EXPECT_EQ(aviso.textos, std::vector<std::string>{mensaje}) << v1;
+        EXPECT_EQ(hoja, tras) << v1;
+        EXPECT_TRUE(hoja.BorrarVisible) << v1;
+    }
 }
 
 } // namespace

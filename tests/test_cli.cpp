@@ -104,8 +104,14 @@ INSTANTIATE_TEST_SUITE_P(
         CasoJson{"caja_vacia", "C.UTF-8", {"50", "", "12", "2"}, 1,
                  {"Debes completar todas las cajas de texto antes de calcular.-"},
                  {{"Tension1", ""}}, false},
-        CasoJson{"negativo_tras_doble_guion", "C.UTF-8", {"--", "-50", "220", "12", "2"}, 0, {},
-                 {{"Frecuencia", "-50"}, {"Nºesp1", "-1613.63"}}, true},
+        // Tras "--" el negativo llega al cálculo, que lo rechaza sin escribir nada.
+        CasoJson{"negativo_tras_doble_guion", "C.UTF-8", {"--", "-50", "220", "12", "2"}, 1,
+                 {"Los valores dados están fuera del rango de este cálculo.-"},
+                 {{"Frecuencia", "-50"}, {"Nºesp1", ""}, {"Potencia", ""}}, false},
+        CasoJson{"menos_cero_es_nulo", "es_ES.UTF-8", {"--", "50", "-0,0", "12", "2"}, 1,
+                 {"Debes cambiar el valor de algunas o de todas las cajas de texto pues son "
+                  "nulas antes de calcular.-"},
+                 {{"Tension1", "-0,0"}, {"Seccion", ""}}, true},
         CasoJson{"tres_avisos_en_orden", "C.UTF-8", {"50", "220", "1", "320"}, 1,
                  {potencia, fueraDeTabla, fueraDeTabla},
                  {{"Seccion1", ""}, {"Potencia", "320"}}, true}),

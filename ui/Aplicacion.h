@@ -5,10 +5,11 @@
 class Form1;
 class QApplication;
 
-// Lo que la aplicación necesita antes de mostrar Form1: las traducciones de Qt al castellano,
-// el separador decimal del usuario para el cálculo, el nombre de su entrada de escritorio, y
-// que el fin lo decida el programa. La letra de la aplicación queda la del escritorio, para
-// los mensajes, los menús y las ayudas emergentes, que se miden solos; cada ventana fija la
+// Lo que la aplicación necesita antes de mostrar Form1: el icono de todas sus ventanas, el
+// separador decimal del usuario para el cálculo, el nombre de su entrada de escritorio, y que
+// el fin lo decida el programa. Las traducciones de Qt al castellano llegan con Form1, tras su
+// primera pintura (MostrarVentanaPrincipal). La letra de la aplicación queda la del escritorio,
+// para los mensajes, los menús y las ayudas emergentes, que se miden solos; cada ventana fija la
 // suya (Ventanas::LetraDeLasVentanas). Devuelve el formato regional con que Form1 leerá y
 // escribirá los números.
 Formato PrepararAplicacion(QApplication& aplicacion);

@@ -1,6 +1,7 @@
 #include "Form1.h"
 
 #include "Boton.h"
+#include "CajaDeTexto.h"
 #include "Calculo.h"
 #include "Mensaje.h"
 #include "Salirdeltrafo.h"
@@ -11,9 +12,8 @@
 
 #include "QtTexto.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,34 +24,18 @@
 
 using namespace TablaForm1;
 
-namespace {
-
-// Un QWidget de nivel superior llega a los lectores de pantalla como un relleno, y al activarse
-// no se anuncia su título. Form1 se presenta como ventana, igual que un QMainWindow.
-QAccessibleInterface* InterfazDeForm1(const QString& clase, QObject* objeto) {
-    if (clase == QLatin1String("QWidget"))
-        if (auto* form = dynamic_cast<Form1*>(objeto))
-            return new QAccessibleWidget(form, QAccessible::Window);
-    return nullptr;
-}
-
-} // namespace
-
 Form1::Form1(Formato formato) : formato_(std::move(formato)) {
-    [[maybe_unused]] static const bool comoVentana = [] {
-        QAccessible::installFactory(&InterfazDeForm1);
-        return true;
-    }();
+    Ventanas::PresentarALosLectores();
     setObjectName(QStringLiteral("Form1"));
     setFont(Ventanas::LetraDeLasVentanas());
     setWindowTitle(QString::fromUtf8(Titulo));
-    setWindowIcon(Ventanas::IconoDeLaAplicacion());
     resize(Ventanas::EnPixeles(Cliente));
     Enfocables enfocables;
     CrearBotones(enfocables);
     CrearCajas(enfocables);
     CrearEtiquetas();
     OrdenarTabulacion(std::move(enfocables));
+    Ventanas::NombresSinBlancos(*this);
     MostrarHoja();
     cajas_.front()->setFocus();
 }
@@ -75,12 +59,11 @@ void Form1::CrearBotones(Enfocables& enfocables) {
 void Form1::CrearCajas(Enfocables& enfocables) {
     for (const Caja& c : Cajas) {
         const CampoHoja& campo = CampoDe(c.Campo);
-        auto* caja = new QLineEdit(this);
+        auto* caja = new CajaDeTexto(QString::fromUtf8(DescripcionAccesible(c)), this);
         caja->setObjectName(Q(campo.Nombre));
         caja->setMaxLength(std::numeric_limits<int>::max());
         caja->setGeometry(Ventanas::EnPixeles(c.Lugar));
         caja->setAccessibleName(Q(NombreAccesible(campo)));
-        caja->setAccessibleDescription(QString::fromUtf8(DescripcionAccesible(c)));
         cajas_[IndiceDe(c.Campo)] = caja;
         enfocables.emplace_back(c.Tabulacion, caja);
     }
@@ -157,6 +140,11 @@ void Form1::closeEvent(QCloseEvent* evento) {
     // El cuadro de cierre termina la aplicación sin preguntar y se lleva las demás ventanas.
     evento->accept();
     Ventanas::TerminarAplicacion();
+}
+
+void Form1::keyPressEvent(QKeyEvent* evento) {
+    if (!Ventanas::PulsarBotonConEnter(*this, evento))
+        QWidget::keyPressEvent(evento);
 }
 
 // Manejadores de los botones. El listado de Form2 empieza en esta línea: se arma al

@@ -23,6 +23,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
 
 private:
     // Muestra los avisos del cálculo, con todo lo escrito hasta entonces ya a la vista.

@@ -72,7 +72,8 @@ struct Ventana {
     RectTwips Salir;
     Primero Enfocado;
     Puntero PunteroSobreTexto;
-    const char* Archivo; // en resources/ayuda, salvo Form2.txt, que se arma al construir
+    const char* Archivo;        // en resources/ayuda, salvo Form2.txt, que se arma al construir
+    const char* NombreDelTexto; // el de Text1 para los lectores de pantalla
 };
 
 inline constexpr Ventana AyudaSignificado{.Nombre = "AyudaSignificado",
@@ -83,7 +84,8 @@ inline constexpr Ventana AyudaSignificado{.Nombre = "AyudaSignificado",
                                           .Salir = {6000, 5760, 735, 375},
                                           .Enfocado = Primero::Salir,
                                           .PunteroSobreTexto = Puntero::Flecha,
-                                          .Archivo = "AyudaSignificado.txt"};
+                                          .Archivo = "AyudaSignificado.txt",
+                                          .NombreDelTexto = "Significado de los símbolos, texto"};
 inline constexpr Ventana AyudaFormulas{.Nombre = "AyudaFormulas",
                                        .Titulo = {50, "Fórmulas"},
                                        .Cliente = {7485, 4950},
@@ -92,7 +94,8 @@ inline constexpr Ventana AyudaFormulas{.Nombre = "AyudaFormulas",
                                        .Salir = {6480, 4440, 735, 375},
                                        .Enfocado = Primero::Salir,
                                        .PunteroSobreTexto = Puntero::DeTexto,
-                                       .Archivo = "AyudaFormulas.txt"};
+                                       .Archivo = "AyudaFormulas.txt",
+                                       .NombreDelTexto = "Fórmulas utilizadas, texto"};
 inline constexpr Ventana Form2{.Nombre = "Form2",
                                .Titulo = {49, "Código de Programación"},
                                .Cliente = {9000, 3990},
@@ -101,7 +104,8 @@ inline constexpr Ventana Form2{.Nombre = "Form2",
                                .Salir = {8040, 3480, 735, 375},
                                .Enfocado = Primero::Salir,
                                .PunteroSobreTexto = Puntero::Flecha,
-                               .Archivo = "Form2.txt"};
+                               .Archivo = "Form2.txt",
+                               .NombreDelTexto = "Código de programación, texto"};
 inline constexpr Ventana Form3{.Nombre = "Form3",
                                .Titulo = {14, "Problemas Encontrados"},
                                .Cliente = {4680, 3750},
@@ -110,7 +114,8 @@ inline constexpr Ventana Form3{.Nombre = "Form3",
                                .Salir = {3600, 3240, 855, 375},
                                .Enfocado = Primero::Texto,
                                .PunteroSobreTexto = Puntero::Flecha,
-                               .Archivo = "Form3.txt"};
+                               .Archivo = "Form3.txt",
+                               .NombreDelTexto = "Problemas encontrados, texto"};
 
 } // namespace TablaTextos
 

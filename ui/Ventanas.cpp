@@ -2,10 +2,16 @@
 
 #include "TablasDeVentanas.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QWindow>
@@ -60,7 +66,49 @@ void SinBotonEnLaBarra(QWidget& ventana) {
 void SinBotonEnLaBarra(QWidget&) {}
 #endif
 
+// Una ventana del programa para los lectores de pantalla: su nombre es el título sin los
+// blancos que lo corren hacia el centro de la barra.
+class InterfazDeVentana : public QAccessibleWidget {
+public:
+    using QAccessibleWidget::QAccessibleWidget;
+    QString text(QAccessible::Text que) const override {
+        const QString texto = QAccessibleWidget::text(que);
+        return que == QAccessible::Name ? texto.trimmed() : texto;
+    }
+};
+
+// Las ventanas del programa son las únicas de nivel superior de la clase QWidget a secas: las
+// de Qt (mensajes, menús, ayudas emergentes) tienen su propia clase.
+QAccessibleInterface* InterfazDe(const QString& clase, QObject* objeto) {
+    if (clase != QLatin1String("QWidget") || !objeto->isWidgetType())
+        return nullptr;
+    auto* ventana = static_cast<QWidget*>(objeto);
+    if (!ventana->isWindow())
+        return nullptr;
+    // La bandera viene con el marco desde el constructor, antes que el tamaño fijo.
+    const bool fija = ventana->windowFlags() & Qt::MSWindowsFixedSizeDialogHint;
+    return new InterfazDeVentana(ventana, fija ? QAccessible::Dialog : QAccessible::Window);
+}
+
 } // namespace
+
+void PresentarALosLectores() {
+    [[maybe_unused]] static const bool instalada = [] {
+        QAccessible::installFactory(&InterfazDe);
+        return true;
+    }();
+}
+
+void NombresSinBlancos(QWidget& ventana) {
+    const auto nombrar = [](QWidget* control, const QString& leyenda) {
+        if (leyenda != leyenda.trimmed() && control->accessibleName().isEmpty())
+            control->setAccessibleName(leyenda.trimmed());
+    };
+    for (QAbstractButton* boton : ventana.findChildren<QAbstractButton*>())
+        nombrar(boton, boton->text());
+    for (QLabel* etiqueta : ventana.findChildren<QLabel*>())
+        nombrar(etiqueta, etiqueta->text());
+}
 
 QString TituloCon(const TituloDeVentana& titulo) {
     return QString(titulo.Blancos, QLatin1Char(' ')) + QString::fromUtf8(titulo.Texto);
@@ -103,6 +151,7 @@ void Centrar(QWidget& ventana) {
 
 VentanaSecundaria::VentanaSecundaria(const Forma& forma)
     : QWidget(nullptr, Banderas(forma.MarcoVentana)), barra_(forma.BarraDeTareas) {
+    PresentarALosLectores();
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(LetraDeLasVentanas());
     setWindowTitle(forma.Titulo);
@@ -110,14 +159,37 @@ VentanaSecundaria::VentanaSecundaria(const Forma& forma)
         setFixedSize(EnPixeles(forma.Cliente));
     else
         resize(EnPixeles(forma.Cliente));
-    if (forma.IconoVentana == Icono::DeLaAplicacion)
-        setWindowIcon(IconoDeLaAplicacion());
+    // El icono de la aplicación lo toman de ella; la que no lleva icono lo dice con uno nulo.
+    if (forma.IconoVentana == Icono::Ninguno)
+        setWindowIcon(QIcon());
 }
 
 void VentanaSecundaria::showEvent(QShowEvent* evento) {
     if (barra_ == Barra::SinBoton)
         SinBotonEnLaBarra(*this);
+    // Recién aquí la ventana hija ya armó todos sus controles.
+    if (!nombrada_) {
+        NombresSinBlancos(*this);
+        nombrada_ = true;
+    }
     QWidget::showEvent(evento);
+}
+
+void VentanaSecundaria::keyPressEvent(QKeyEvent* evento) {
+    if (!PulsarBotonConEnter(*this, evento))
+        QWidget::keyPressEvent(evento);
+}
+
+bool PulsarBotonConEnter(QWidget& ventana, QKeyEvent* evento) {
+    const bool enter = evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter;
+    // Con Mayúsculas, Control o Alt, Enter es otra combinación; y mantenerlo apretado no pulsa
+    // el botón una y otra vez, que abriría un mensaje tras otro.
+    const bool sola = (evento->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    auto* boton = qobject_cast<QPushButton*>(ventana.focusWidget());
+    if (!enter || !sola || evento->isAutoRepeat() || boton == nullptr)
+        return false;
+    boton->click();
+    return true;
 }
 
 void TerminarAplicacion() {

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QWidget>
 
+class QKeyEvent;
+
 struct TituloDeVentana;
 
 // Lo común a todas las ventanas del programa: cada una existe a lo sumo una vez, se crea al
@@ -39,7 +41,8 @@ struct Forma {
 // El título tal como se ve: sus blancos del principio y después el texto.
 QString TituloCon(const TituloDeVentana& titulo);
 
-// El icono de la aplicación, en sus tamaños de 16, 32 y 48 píxeles.
+// El icono de la aplicación, en sus tamaños de 16, 32 y 48 píxeles. Se arma una vez, al arrancar
+// (PrepararAplicacion), y lo toman todas las ventanas.
 QIcon IconoDeLaAplicacion();
 
 // La letra para la que se dibujaron las ventanas en twips: una sin serifa de 8 puntos, más
@@ -52,6 +55,22 @@ QFont LetraDeLasVentanas();
 // Pone el área cliente en el centro de la pantalla disponible.
 void Centrar(QWidget& ventana);
 
+// Enter y el Enter del teclado numérico pulsan el botón que tiene el foco, como en Windows y
+// en los escritorios GTK; fuera de un botón no hacen nada. Cada ventana llama a esto desde su
+// keyPressEvent, adonde llega la tecla que el botón no usó. Devuelve si pulsó un botón.
+bool PulsarBotonConEnter(QWidget& ventana, QKeyEvent* evento);
+
+// Lo que oye quien usa un lector de pantalla. Un QWidget de nivel superior le llega como un
+// relleno, y al activarse no se anuncia su título: cada ventana del programa se presenta como
+// ventana (Form1 y Form2, que se agrandan y tienen botón en la barra) o como diálogo (las de
+// marco fijo), con el título sin los blancos del principio. Se instala una vez, con la primera
+// ventana.
+void PresentarALosLectores();
+
+// Los blancos con que algunas leyendas se corren en pantalla no se leen: los botones y las
+// etiquetas de la ventana que los tienen toman como nombre accesible la leyenda sin ellos.
+void NombresSinBlancos(QWidget& ventana);
+
 // Base de las ventanas secundarias: aplica su forma y, si no lleva botón en la barra de
 // tareas, lo impide en cada muestra (el gestor de ventanas olvida la marca al ocultarla).
 class VentanaSecundaria : public QWidget {
@@ -60,9 +79,11 @@ public:
 
 protected:
     void showEvent(QShowEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
 
 private:
     Barra barra_;
+    bool nombrada_ = false; // sus controles ya tienen nombres sin blancos
 };
 
 // Muestra la única instancia de T, creándola centrada si no existe; si ya se ve, la trae

@@ -142,7 +142,13 @@ private:
             for (QLineEdit* caja : Entradas())
                 entradas[caja->objectName()] = caja->text();
         }
-        QTest::mouseClick(boton, Qt::LeftButton);
+        // Con el ratón o, con el foco en el botón, con Enter.
+        if (Al(2) == 0) {
+            QTest::mouseClick(boton, Qt::LeftButton);
+        } else {
+            boton->setFocus();
+            QTest::keyClick(boton, Al(2) == 0 ? Qt::Key_Return : Qt::Key_Enter);
+        }
         if (calcula && !form_.isNull())
             for (const auto& [nombre, texto] : entradas)
                 if (form_->findChild<QLineEdit*>(nombre)->text() != texto)

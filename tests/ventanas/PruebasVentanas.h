@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFont>
 #include <QGuiApplication>
@@ -31,6 +32,9 @@ const Formato& FormatoDelUsuario();
 
 // La letra de la aplicación antes del arranque: la que dio el escritorio.
 const QFont& LetraAntesDelArranque();
+
+// El botón de los mensajes, como lo traducía Qt justo después de PrepararAplicacion.
+const QString& AceptarAlArrancar();
 
 // La ventana de nivel superior con ese nombre de objeto, visible u oculta, o nullptr.
 inline QWidget* VentanaLlamada(const QString& nombre) {
@@ -70,6 +74,16 @@ inline int PixelesOscuros(const QImage& imagen) {
         for (int x = 0; x < imagen.width(); ++x)
             oscuros += imagen.pixelColor(x, y).lightness() < 100 ? 1 : 0;
     return oscuros;
+}
+
+// Los nombres que oye quien usa un lector de pantalla, de la ventana y de cada control que
+// cuelga de ella: ninguno empieza ni termina en blanco.
+inline void NombresSinBlancos(QAccessibleInterface* interfaz) {
+    ASSERT_NE(interfaz, nullptr);
+    const QString nombre = interfaz->text(QAccessible::Name);
+    EXPECT_EQ(nombre, nombre.trimmed()) << interfaz->object()->objectName().toStdString();
+    for (int k = 0; k < interfaz->childCount(); ++k)
+        NombresSinBlancos(interfaz->child(k));
 }
 
 // Lo que el usuario tiene delante cuando aparece un mensaje.

@@ -12,10 +12,12 @@
 namespace {
 Formato formatoDelUsuario;
 QFont letraDelEscritorio;
+QString aceptarAlArrancar;
 } // namespace
 
 const Formato& FormatoDelUsuario() { return formatoDelUsuario; }
 const QFont& LetraAntesDelArranque() { return letraDelEscritorio; }
+const QString& AceptarAlArrancar() { return aceptarAlArrancar; }
 
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -24,5 +26,6 @@ int main(int argc, char* argv[]) {
     QApplication aplicacion(argc, argv);
     letraDelEscritorio = QApplication::font();
     formatoDelUsuario = PrepararAplicacion(aplicacion);
+    aceptarAlArrancar = QCoreApplication::translate("QPlatformTheme", "OK");
     return RUN_ALL_TESTS();
 }

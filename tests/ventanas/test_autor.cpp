@@ -165,6 +165,32 @@ TEST(DibujoEnPixeles, EsElMismoDibujoQueElSvg) {
     }
 }
 
+// Quien usa un lector de pantalla oye cada enlace como un vínculo con su dirección y lo abre
+// con la acción de pulsar; el enlace no cambia por eso ni entra en la tabulación.
+TEST_F(VentanaDelAutor, LosEnlacesSePulsanDesdeElLectorDePantalla) {
+    Buzon buzon;
+    for (const auto& [nombre, direccion] : {std::pair{"Correo1", DatosDelAutor::Correo1},
+                                            std::pair{"Correo2", DatosDelAutor::Correo2}}) {
+        QAccessibleInterface* enlace = QAccessible::queryAccessibleInterface(Etiqueta(nombre));
+        ASSERT_NE(enlace, nullptr);
+        EXPECT_EQ(enlace->role(), QAccessible::Link) << nombre;
+        EXPECT_EQ(enlace->text(QAccessible::Name), QString::fromUtf8(direccion));
+        QAccessibleActionInterface* acciones = enlace->actionInterface();
+        ASSERT_NE(acciones, nullptr) << nombre;
+        EXPECT_EQ(acciones->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+        acciones->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(buzon.abiertas.last(), QString("mailto:") + direccion);
+        EXPECT_EQ(Etiqueta(nombre)->focusPolicy(), Qt::NoFocus);
+        EXPECT_EQ(Color(nombre), azul);
+    }
+    EXPECT_EQ(buzon.abiertas.size(), 2);
+    EXPECT_TRUE(ventana->isVisible());
+    // El nombre del autor se lee sin los blancos que lo separan en pantalla.
+    EXPECT_EQ(
+        QAccessible::queryAccessibleInterface(Etiqueta("Description"))->text(QAccessible::Name),
+        QString::fromUtf8(DatosDelAutor::Nombre).trimmed());
+}
+
 // Contraste según WCAG 2: (L1 + 0,05) / (L2 + 0,05), con la luminancia relativa de sRGB.
 double Luminancia(const QColor& c) {
     const auto lineal = [](double v) {
@@ -218,6 +244,29 @@ TEST_F(ConPaleta, ConUnaPaletaOscuraLosTextosDelAutorSeLeen) {
         const bool rojoPuro = etiqueta->palette().color(QPalette::WindowText) == QColor(255, 0, 0);
         EXPECT_GE(contraste, rojoPuro ? 3.0 : 4.5) << nombre;
     }
+}
+
+// El recuadro negro del dibujo sigue negro con cualquier paleta, también si el escritorio
+// pasa a oscuro con la ventana abierta: sobre el fondo claro, uno blanco desaparecería.
+TEST_F(ConPaleta, ElRecuadroDelDibujoSigueNegro) {
+    const auto recuadro = [](QWidget& ventana) {
+        auto* dibujo = Hijo<QLabel>(&ventana, "picIcon");
+        const QImage imagen = dibujo->grab().toImage();
+        std::vector<QColor> colores;
+        for (const QPoint p : {QPoint(0, 0), QPoint(imagen.width() - 1, imagen.height() / 2),
+                               QPoint(imagen.width() / 2, imagen.height() - 1)})
+            colores.push_back(imagen.pixelColor(p));
+        return colores;
+    };
+    const std::vector<QColor> negros(3, QColor(Qt::black));
+    Poner("Fusion", PaletaOscura());
+    QWidget& ventana = Ventanas::Mostrar<AutordelTrafo>();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
+    EXPECT_EQ(recuadro(ventana), negros);
+    QApplication::setPalette(QApplication::style()->standardPalette());
+    EXPECT_EQ(recuadro(ventana), negros);
+    QApplication::setPalette(PaletaOscura());
+    EXPECT_EQ(recuadro(ventana), negros);
 }
 
 TEST_F(ConPaleta, ConUnaPaletaClaraElFondoEsElDelEscritorio) {

@@ -5,6 +5,7 @@
 #include "ayuda/Ayuda123.h"
 #include "ayuda/VentanasDeTexto.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
 
@@ -90,23 +92,28 @@ struct CasoVentana {
     const char* foco;
     bool fija;
     bool conIcono;
+    const char* nombreAccesible; // el título sin sus blancos
+    const char* textoAccesible;  // el nombre de Text1, si la ventana lo tiene
 };
 
 std::ostream& operator<<(std::ostream& os, const CasoVentana& c) { return os << c.nombre; }
 
 const CasoVentana casosDeVentanas[] = {
     {"Ayuda123", []() -> QWidget& { return Ventanas::Mostrar<Ayuda123>(); }, QSize(217, 109),
-     "                 Ayuda", "Formulas", true, true},
+     "                 Ayuda", "Formulas", true, true, "Ayuda", nullptr},
     {"AyudaSignificado", []() -> QWidget& { return Ventanas::Mostrar<AyudaSignificado>(); },
-     QSize(461, 415), nullptr, "Salir", true, true},
+     QSize(461, 415), nullptr, "Salir", true, true, "Significado",
+     "Significado de los símbolos, texto"},
     {"AyudaFormulas", []() -> QWidget& { return Ventanas::Mostrar<AyudaFormulas>(); },
-     QSize(499, 330), nullptr, "Salir", true, true},
+     QSize(499, 330), nullptr, "Salir", true, true, "Fórmulas", "Fórmulas utilizadas, texto"},
     {"Form2", []() -> QWidget& { return Ventanas::Mostrar<Form2>(); }, QSize(600, 266), nullptr,
-     "Salir", false, false},
+     "Salir", false, false, "Código de Programación", "Código de programación, texto"},
     {"Form3", []() -> QWidget& { return Ventanas::Mostrar<Form3>(); }, QSize(312, 250),
-     "              Problemas Encontrados", "Text1", true, true},
+     "              Problemas Encontrados", "Text1", true, true, "Problemas Encontrados",
+     "Problemas encontrados, texto"},
     {"AutordelTrafo", []() -> QWidget& { return Ventanas::Mostrar<AutordelTrafo>(); },
-     QSize(378, 280), "              Versión y Autor de la aplicación", "Salir", true, true},
+     QSize(378, 280), "              Versión y Autor de la aplicación", "Salir", true, true,
+     "Versión y Autor de la aplicación", nullptr},
 };
 
 class CadaVentana : public ConVentanas, public testing::WithParamInterface<CasoVentana> {};
@@ -154,6 +161,60 @@ TEST_P(CadaVentana, PedirlaDeNuevoLaSacaDeMinimizada) {
     EXPECT_FALSE(ventana.isMinimized());
     EXPECT_TRUE(ventana.isVisible());
     EXPECT_EQ(ventana.pos(), lugar);
+}
+
+// Para el lector de pantalla, cada ventana es un diálogo (las de marco fijo) o una ventana
+// (Form2), nombrada con su título sin blancos, que anuncia al activarse; su texto tiene nombre.
+TEST_P(CadaVentana, LosLectoresDePantallaLaAnuncianComoDialogoOVentana) {
+    const CasoVentana& c = GetParam();
+    QWidget& ventana = c.mostrar();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    QAccessibleInterface* interfaz = QAccessible::queryAccessibleInterface(&ventana);
+    ASSERT_NE(interfaz, nullptr);
+    EXPECT_EQ(interfaz->role(), c.fija ? QAccessible::Dialog : QAccessible::Window);
+    EXPECT_EQ(interfaz->text(QAccessible::Name), QString::fromUtf8(c.nombreAccesible));
+    EXPECT_TRUE(interfaz->state().active);
+    // El título que se ve conserva sus blancos.
+    EXPECT_TRUE(ventana.windowTitle().endsWith(QString::fromUtf8(c.nombreAccesible)));
+    NombresSinBlancos(interfaz);
+    if (c.textoAccesible != nullptr) {
+        QAccessibleInterface* texto =
+            QAccessible::queryAccessibleInterface(Hijo(&ventana, "Text1"));
+        ASSERT_NE(texto, nullptr);
+        EXPECT_EQ(texto->text(QAccessible::Name), QString::fromUtf8(c.textoAccesible));
+        EXPECT_EQ(texto->role(), QAccessible::EditableText);
+    }
+}
+
+// Enter y el Enter del teclado numérico pulsan el botón que tiene el foco, cualquiera; en el
+// texto no pulsan nada ni cambian el texto.
+TEST_P(CadaVentana, EnterPulsaElBotonEnfocado) {
+    const CasoVentana& c = GetParam();
+    QWidget& ventana = c.mostrar();
+    for (QPushButton* boton : ventana.findChildren<QPushButton*>()) {
+        for (const auto& [tecla, modificador] : {std::pair{Qt::Key_Return, Qt::NoModifier},
+                                                 std::pair{Qt::Key_Enter, Qt::KeypadModifier}}) {
+            c.mostrar();
+            boton->setFocus();
+            QSignalSpy pulsado(boton, &QPushButton::clicked);
+            QTest::keyClick(boton, tecla, modificador);
+            EXPECT_EQ(pulsado.count(), 1) << boton->objectName().toStdString() << " " << tecla;
+        }
+    }
+    c.mostrar();
+    Hijo(&ventana, "Salir")->setFocus();
+    QTest::keyClick(ventana.focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(ventana.isVisible());
+
+    if (auto* texto = ventana.findChild<QPlainTextEdit*>("Text1")) {
+        c.mostrar();
+        const QString original = texto->toPlainText();
+        texto->setFocus();
+        QTest::keyClick(texto, Qt::Key_Return);
+        QTest::keyClick(texto, Qt::Key_Enter, Qt::KeypadModifier);
+        EXPECT_TRUE(ventana.isVisible());
+        EXPECT_EQ(texto->toPlainText(), original);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Ventanas, CadaVentana, testing::ValuesIn(casosDeVentanas),

@@ -4,6 +4,7 @@
 
 #include "Aplicacion.h"
 #include "Form1.h"
+#include "Mensaje.h"
 #include "PruebasVentanas.h"
 #include "ayuda/AutordelTrafo.h"
 
@@ -46,6 +47,47 @@ TEST_F(Carga, Form1NoCargaNadaQueNoMuestre) {
     ASSERT_FALSE(dibujo.isNull());
     // Trazo negro sobre blanco: hay píxeles oscuros, no solo el fondo.
     EXPECT_GT(PixelesOscuros(dibujo.toImage()), 100);
+}
+
+// El botón de los mensajes, tal como lo traduce Qt.
+QString Aceptar() { return QCoreApplication::translate("QPlatformTheme", "OK"); }
+
+// La traducción de Qt al castellano no hace falta para la primera pintura: llega justo
+// después, antes de que el usuario pueda pedir nada, y así sus mensajes dicen "Aceptar".
+TEST_F(Carga, LaTraduccionLlegaJustoTrasLaPrimeraPintura) {
+    EXPECT_EQ(AceptarAlArrancar(), "OK") << "el arranque no carga la traducción";
+    if (Aceptar() != "OK")
+        GTEST_SKIP() << "otra prueba de este proceso ya cargó la traducción";
+    Form1& form = MostrarVentanaPrincipal(FormatoDelUsuario());
+    struct AlPintar : QObject {
+        QString boton;
+        bool eventFilter(QObject*, QEvent* evento) override {
+            if (evento->type() == QEvent::Paint && boton.isEmpty())
+                boton = Aceptar();
+            return false;
+        }
+    } alPintar;
+    form.installEventFilter(&alPintar);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QTRY_VERIFY(!alPintar.boton.isEmpty());
+    EXPECT_EQ(alPintar.boton, "OK");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Aceptar(), "Aceptar");
+}
+
+// Un mensaje que llegara antes que la traducción la carga él mismo.
+TEST_F(Carga, UnMensajeSinVentanaPintadaTambienDiceAceptar) {
+    if (Aceptar() != "OK")
+        GTEST_SKIP() << "otra prueba de este proceso ya cargó la traducción";
+    QString boton;
+    QTimer::singleShot(0, [&] {
+        auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(caja, nullptr);
+        boton = caja->buttons().front()->text();
+        caja->buttons().front()->click();
+    });
+    MostrarMensaje(nullptr, "prueba");
+    EXPECT_EQ(boton, "Aceptar");
 }
 
 } // namespace

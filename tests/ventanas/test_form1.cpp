@@ -1,10 +1,12 @@
 #include "Aplicacion.h"
+#include "CajaDeTexto.h"
 #include "Form1.h"
 #include "Mensajes.h"
 #include "Numeros.h"
 #include "PruebasVentanas.h"
 
 #include <QAccessible>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QTest>
 
@@ -14,6 +16,7 @@ const QString vacias = QString::fromUtf8(MensajeCajasVacias.data());
 const QString nulas = QString::fromUtf8(MensajeCajasNulas.data());
 const QString potencia = QString::fromUtf8(MensajePotenciaExcedida.data());
 const QString fueraDeTabla = QString::fromUtf8(MensajeFueraDeTabla.data());
+const QString fueraDeRango = QString::fromUtf8(MensajeFueraDeRango.data());
 
 class VentanaPrincipal : public ConVentanas {
 protected:
@@ -153,7 +156,11 @@ TEST_F(VentanaPrincipal, SePresentaComoVentanaConSuTitulo) {
     EXPECT_EQ(ventana->role(), QAccessible::Window);
     EXPECT_EQ(ventana->text(QAccessible::Name), QString::fromUtf8("Dalverin-Versión 1.00"));
     EXPECT_TRUE(ventana->state().active);
-    // Las demás ventanas siguen siendo lo que eran.
+    // "Versión y Autor " se lee sin su blanco final, aunque en el botón quede.
+    EXPECT_EQ(Lee(Boton("Autor"), QAccessible::Name), QString::fromUtf8("Versión y Autor"));
+    EXPECT_EQ(Boton("Autor")->text(), QString::fromUtf8("Versión y Autor "));
+    NombresSinBlancos(ventana);
+    // Los controles siguen siendo lo que eran.
     EXPECT_EQ(QAccessible::queryAccessibleInterface(Caja("Frecuencia"))->role(),
               QAccessible::EditableText);
 }
@@ -191,6 +198,80 @@ TEST_F(VentanaPrincipal, LosResultadosSeVenDesdeSuPrimerCaracter) {
     Pulsar("Calcular");
     ASSERT_EQ(respondedor.vistos.size(), 1u);
     EXPECT_EQ(Caja("Seccion2")->cursorPosition(), 8);
+}
+
+// Un resultado más ancho que su caja no debe leerse como otro número: "1,796622E+33" cortado
+// en "1,796622E+". Se prueba con un texto que justo cabe y con uno de un carácter más, según
+// QLineEdit mismo: un texto que cabe no se corre cuando el cursor va a su final.
+TEST_F(VentanaPrincipal, UnTextoQueNoCabeSeMarcaYSeDaEntero) {
+    auto* caja = static_cast<CajaDeTexto*>(Caja("Nºesp1"));
+    // Una QLineEdit común, igual a la caja, con la que comparar lo que se pinta.
+    QLineEdit comun(form);
+    comun.setGeometry(caja->geometry());
+    const auto poner = [&](const QString& texto, int cursor) {
+        for (QLineEdit* e : {static_cast<QLineEdit*>(caja), &comun}) {
+            e->setText(texto);
+            e->setCursorPosition(cursor);
+        }
+    };
+    const auto cursorX = [&] {
+        caja->grab(); // QLineEdit decide cuánto corre el texto al pintarse
+        return caja->inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
+    };
+    const auto cabeSegunQt = [&](const QString& texto) {
+        poner(texto, 0);
+        const int alPrincipio = cursorX();
+        poner(texto, static_cast<int>(texto.size()));
+        return cursorX() - alPrincipio ==
+               qRound(QFontMetricsF(caja->font()).horizontalAdvance(texto));
+    };
+    QString justo = "1";
+    while (cabeSegunQt(justo + "8"))
+        justo += "8";
+    const QString largo = justo + "8";
+    ASSERT_GE(justo.size(), 8);
+    Boton("Calcular")->setFocus(); // sin el cursor que parpadea
+
+    const QString descripcion =
+        QString::fromUtf8("N1: es el número de espiras del bobinado primario.-");
+    const auto descripcionLeida = [&] {
+        return QAccessible::queryAccessibleInterface(caja)->text(QAccessible::Description);
+    };
+    // Un texto que cabe: nada cambia, ni lo que se pinta.
+    poner(justo, 0);
+    EXPECT_TRUE(caja->Cabe());
+    EXPECT_TRUE(caja->toolTip().isEmpty());
+    EXPECT_EQ(descripcionLeida(), descripcion);
+    EXPECT_EQ(caja->grab().toImage(), comun.grab().toImage());
+
+    // Uno de más: la marca a la derecha, donde el texto sigue; lo demás se pinta igual.
+    poner(largo, 0);
+    EXPECT_FALSE(caja->Cabe());
+    EXPECT_EQ(caja->toolTip(), largo);
+    EXPECT_TRUE(descripcionLeida().contains(largo));
+    EXPECT_TRUE(descripcionLeida().endsWith(descripcion));
+    EXPECT_EQ(caja->text(), largo);
+    const auto mitades = [](const QImage& imagen) {
+        const int mitad = imagen.width() / 2;
+        return std::pair{imagen.copy(0, 0, mitad, imagen.height()),
+                         imagen.copy(mitad, 0, imagen.width() - mitad, imagen.height())};
+    };
+    auto [izquierda, derecha] = mitades(caja->grab().toImage());
+    auto [izquierdaComun, derechaComun] = mitades(comun.grab().toImage());
+    EXPECT_EQ(izquierda, izquierdaComun);
+    EXPECT_NE(derecha, derechaComun);
+
+    // Con el cursor al final se ve la cola: la marca pasa a la izquierda.
+    poner(largo, static_cast<int>(largo.size()));
+    std::tie(izquierda, derecha) = mitades(caja->grab().toImage());
+    std::tie(izquierdaComun, derechaComun) = mitades(comun.grab().toImage());
+    EXPECT_NE(izquierda, izquierdaComun);
+    EXPECT_EQ(derecha, derechaComun);
+
+    // Y al volver a caber, todo como antes.
+    poner(justo, 0);
+    EXPECT_TRUE(caja->toolTip().isEmpty());
+    EXPECT_EQ(descripcionLeida(), descripcion);
 }
 
 TEST_F(VentanaPrincipal, EjemploTipicoTecleadoYCalculado) {
@@ -269,39 +350,33 @@ TEST_P(MensajesDelCalculo, EnUnaCajaConUnSoloBoton) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ventana, MensajesDelCalculo,
-    testing::Values(CasoMensaje{"vacia", "50", "", "12", "2", {vacias}},
-                    CasoMensaje{"no_numerica",
-                                "50",
-                                "220",
-                                "doce",
-                                "2",
-                                {QString::fromUtf8(MensajeNoNumerico(".").c_str())}},
-                    CasoMensaje{"nula", "0", "220", "12", "2", {nulas}},
-                    CasoMensaje{"potencia", "50", "220", "20", "20.5", {potencia}},
-                    CasoMensaje{"fuera_de_rango",
-                                "1e-40",
-                                "220",
-                                "12",
-                                "2",
-                                {QString::fromUtf8(MensajeFueraDeRango.data())}},
-                    CasoMensaje{"fuera_de_tabla_los_dos",
-                                "50",
-                                "220",
-                                "-12",
-                                "-2",
-                                {potencia, fueraDeTabla, fueraDeTabla}}),
+    testing::Values(
+        CasoMensaje{"vacia", "50", "", "12", "2", {vacias}},
+        CasoMensaje{"no_numerica",
+                    "50",
+                    "220",
+                    "doce",
+                    "2",
+                    {QString::fromUtf8(MensajeNoNumerico(".").c_str())}},
+        CasoMensaje{"nula", "0", "220", "12", "2", {nulas}},
+        CasoMensaje{"potencia", "50", "220", "20", "20.5", {potencia}},
+        CasoMensaje{"fuera_de_rango", "1e-40", "220", "12", "2", {fueraDeRango}},
+        CasoMensaje{"negativas", "50", "220", "-12", "-2", {fueraDeRango}},
+        CasoMensaje{
+            "tres_avisos", "50", "220", "1", "320", {potencia, fueraDeTabla, fueraDeTabla}}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST_F(VentanaPrincipal, ElPrimarioAvisaAntesDeQueSeEscribaElSecundario) {
     Respondedor respondedor(form);
-    Entradas("50", "-220", "12", "2");
+    // I1 = 400 A: S1 pasa de la última fila de la tabla; S2 = 1/3 cae en ella.
+    Entradas("50", "1", "400", "1");
     Pulsar("Calcular");
     ASSERT_EQ(respondedor.vistos.size(), 1u);
     const MensajeVisto& m = respondedor.vistos[0];
     EXPECT_EQ(m.texto, fueraDeTabla);
-    EXPECT_EQ(m.cajas.at("Seccion1"), "-0.03636364");
+    EXPECT_EQ(m.cajas.at("Seccion1"), "133.3333");
     EXPECT_EQ(m.cajas.at("SeccionNormalizada2"), "");
-    EXPECT_EQ(Caja("SeccionNormalizada2")->text(), "0.82");
+    EXPECT_EQ(Caja("SeccionNormalizada2")->text(), "0.41");
 }
 
 TEST_F(VentanaPrincipal, CajasNulasMuestranBorrarSoloTrasElMensaje) {
@@ -315,16 +390,21 @@ TEST_F(VentanaPrincipal, CajasNulasMuestranBorrarSoloTrasElMensaje) {
     EXPECT_TRUE(Caja("Seccion")->text().isEmpty());
 }
 
-TEST_F(VentanaPrincipal, PotenciaExcedidaNoCambiaNadaNiMuestraBorrar) {
-    Respondedor respondedor(form);
-    Entradas("50", "220", "20", "20.5");
-    Teclear("Lado", "a mano");
-    Pulsar("Calcular");
-    ASSERT_EQ(respondedor.vistos.size(), 1u);
-    EXPECT_EQ(respondedor.vistos[0].texto, potencia);
-    EXPECT_FALSE(Boton("Borrar")->isVisible());
-    EXPECT_EQ(Caja("Lado")->text(), "a mano");
-    EXPECT_TRUE(Caja("Potencia")->text().isEmpty());
+// La potencia excedida y un dato negativo detienen el cálculo sin tocar nada: ni lo escrito a
+// mano ni Borrar, que sigue oculto.
+TEST_F(VentanaPrincipal, PotenciaExcedidaONegativaNoCambiaNadaNiMuestraBorrar) {
+    const std::pair<const char*, QString> casos[] = {{"20.5", potencia}, {"-2", fueraDeRango}};
+    for (const auto& [i2, mensaje] : casos) {
+        Respondedor respondedor(form);
+        Entradas("50", "220", "20", i2);
+        Teclear("Lado", "a mano");
+        Pulsar("Calcular");
+        ASSERT_EQ(respondedor.vistos.size(), 1u) << i2;
+        EXPECT_EQ(respondedor.vistos[0].texto, mensaje) << i2;
+        EXPECT_FALSE(Boton("Borrar")->isVisible()) << i2;
+        EXPECT_EQ(Caja("Lado")->text(), "a mano") << i2;
+        EXPECT_TRUE(Caja("Potencia")->text().isEmpty()) << i2;
+    }
 }
 
 TEST_F(VentanaPrincipal, BorrarVaciaTodoYLuegoCalcularPideLasCajas) {
@@ -364,6 +444,29 @@ TEST_F(VentanaPrincipal, EnterYEscapeNoPulsanNingunBoton) {
     EXPECT_TRUE(Caja("Potencia")->text().isEmpty());
     EXPECT_EQ(CuantasVentanas("Salirdeltrafo"), 0);
     EXPECT_TRUE(respondedor.vistos.empty());
+}
+
+// Con el foco en un botón, Enter lo pulsa como un clic; en una caja, no pulsa nada (arriba).
+TEST_F(VentanaPrincipal, EnterPulsaElBotonEnfocado) {
+    Respondedor respondedor(form);
+    Entradas("50", "220", "12", "2");
+    QTest::keyClick(Caja("Corriente2"), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), Boton("Calcular"));
+    QTest::keyClick(Boton("Calcular"), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(Caja("Potencia")->text(), "24");
+    EXPECT_TRUE(respondedor.vistos.empty());
+    // Mantener Enter apretado pulsa el botón una sola vez, y no da un mensaje tras otro.
+    Teclear("Tension1", "");
+    Boton("Calcular")->setFocus();
+    for (const bool repetida : {false, true, true}) {
+        QKeyEvent tecla(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r", repetida);
+        QApplication::sendEvent(Boton("Calcular"), &tecla);
+    }
+    ASSERT_EQ(respondedor.vistos.size(), 1u);
+    EXPECT_EQ(respondedor.vistos[0].texto, vacias);
+    Boton("Ayuda")->setFocus();
+    QTest::keyClick(Boton("Ayuda"), Qt::Key_Return);
+    EXPECT_EQ(CuantasVentanas("Ayuda123"), 1);
 }
 
 TEST_F(VentanaPrincipal, OrdenDeTabulacionConYSinBorrar) {

@@ -86,6 +86,25 @@ TEST_F(Salida, SiTerminaLaAplicacionConVentanasOcultas) {
         EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
 }
 
+// Con el teclado: Tab lleva de Si a No, y Enter pulsa el botón que tiene el foco.
+TEST_F(Salida, EnterPulsaNoYElEnterDelTecladoNumericoPulsaSi) {
+    PulsarSalir();
+    QWidget* pregunta = Pregunta();
+    QTest::keyClick(Hijo(pregunta, "Si"), Qt::Key_Tab);
+    ASSERT_EQ(pregunta->focusWidget(), Hijo(pregunta, "No"));
+    QTest::keyClick(pregunta->focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(pregunta->isVisible());
+    EXPECT_TRUE(form->isVisible());
+
+    PulsarSalir();
+    Hijo(pregunta, "Si")->setFocus();
+    QTimer::singleShot(
+        0, [&] { QTest::keyClick(Hijo(pregunta, "Si"), Qt::Key_Enter, Qt::KeypadModifier); });
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(form->isVisible());
+}
+
 TEST_F(Salida, ElCuadroDeCierreDeLaPrincipalTerminaSinPreguntar) {
     PulsarSalir();
     QTest::mouseClick(Hijo<QPushButton>(Pregunta(), "No"), Qt::LeftButton);

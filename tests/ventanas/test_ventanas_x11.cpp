@@ -12,6 +12,7 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -102,6 +103,39 @@ TEST_F(X11, LaVentanaSeReconoceEnSuEntradaDeEscritorio) {
             .match(QString::fromUtf8(entrada.readAll()));
     ASSERT_TRUE(clase.hasMatch());
     EXPECT_EQ(clase.captured(1), QString::fromLatin1(partes[1]));
+}
+
+// La memoria residente del proceso, en KiB.
+long MemoriaResidente() {
+    QFile estado(QStringLiteral("/proc/self/status"));
+    EXPECT_TRUE(estado.open(QIODevice::ReadOnly));
+    const auto rss =
+        QRegularExpression(R"(^VmRSS:\s+(\d+) kB$)", QRegularExpression::MultilineOption)
+            .match(QString::fromLatin1(estado.readAll()));
+    EXPECT_TRUE(rss.hasMatch());
+    return rss.captured(1).toLong();
+}
+
+// Cerrar una ventana por su marco y volver a abrirla, una y otra vez, no hace crecer la
+// memoria: todas comparten el icono de la aplicación, con su imagen para el servidor X.
+TEST_F(X11, CerrarYAbrirDoscientasVecesNoGastaMemoria) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer guarda la memoria liberada en cuarentena: la memoria "
+                    "residente no dice nada aquí";
+#endif
+    const auto vuelta = [] {
+        QPointer<QWidget> ventana = &Ventanas::Mostrar<Ayuda123>();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(ventana.data()));
+        ventana->close();
+        QTRY_VERIFY(ventana.isNull());
+    };
+    // Las primeras vueltas cargan lo que se carga una vez (letras, estilos, cachés).
+    for (int k = 0; k < 20; ++k)
+        vuelta();
+    const long antes = MemoriaResidente();
+    for (int k = 0; k < 200; ++k)
+        vuelta();
+    EXPECT_LT(MemoriaResidente() - antes, 1024) << "KiB de más tras 200 vueltas";
 }
 
 } // namespace

@@ -24,11 +24,11 @@ add_test(NAME recursos_en_windows COMMAND pruebas_recursos)
 add_test(NAME calculadora_en_windows COMMAND pruebas_cli --gtest_filter=-*CliEnCadaIdioma*)
 # Las ventanas, con el complemento windows y no sin pantalla. Quedan fuera las que miran
 # piezas de Linux: el separador por LANG, las bibliotecas que carga el arranque, el dibujo en
-# SVG y el correo por QDesktopServices; los dos últimos los prueba solo_windows por el camino
+# SVG y el correo por QDesktopServices (al clic y a la acción del lector de pantalla); los dos últimos los prueba solo_windows por el camino
 # de Windows.
 add_test(NAME ventanas_en_windows
          COMMAND pruebas_ventanas
-                 --gtest_filter=-Regional.*:Carga.*:DibujoEnPixeles.*:VentanaDelAutor.UnClicEnUnEnlace*:VentanaDelAutor.UnDobleClic*)
+                 --gtest_filter=-Regional.*:Carga.*:DibujoEnPixeles.*:VentanaDelAutor.UnClicEnUnEnlace*:VentanaDelAutor.UnDobleClic*:VentanaDelAutor.LosEnlacesSePulsan*)
 
 add_executable(pruebas_windows windows/test_windows.cpp)
 target_link_libraries(pruebas_windows PRIVATE pruebas_ventanas_main)

@@ -3,6 +3,8 @@
 #include "AbrirCorreo.h"
 #include "TablasDeVentanas.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QImageReader>
 #include <QLabel>
@@ -10,6 +12,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
+
+#include <functional>
 
 namespace {
 
@@ -72,6 +76,46 @@ QPixmap Dibujo(QSize tamano, qreal escala) {
     return imagen;
 }
 
+// Una dirección de correo que se abre con un clic. Lo que hace el clic lo pone la ventana;
+// el lector de pantalla lo pide con la acción de pulsar.
+class Enlace : public QLabel {
+public:
+    using QLabel::QLabel;
+    std::function<void()> AlPulsar;
+};
+
+// Para el lector de pantalla, el enlace es un vínculo que se puede pulsar, aunque no tome el
+// foco: se ve y se tabula como siempre.
+class InterfazDeEnlace : public QAccessibleWidget {
+public:
+    explicit InterfazDeEnlace(Enlace* enlace) : QAccessibleWidget(enlace, QAccessible::Link) {}
+    QString text(QAccessible::Text que) const override {
+        const auto* enlace = static_cast<const Enlace*>(widget());
+        switch (que) {
+        case QAccessible::Name:
+            return enlace->text().trimmed();
+        case QAccessible::Description:
+            return QStringLiteral("Abre el programa de correo para escribir a esta dirección.");
+        default:
+            return QAccessibleWidget::text(que);
+        }
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& accion) override {
+        auto* enlace = static_cast<Enlace*>(widget());
+        if (accion == pressAction() && enlace->AlPulsar)
+            enlace->AlPulsar();
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+};
+
+QAccessibleInterface* InterfazDe(const QString& clase, QObject* objeto) {
+    if (clase == QLatin1String("QLabel"))
+        if (auto* enlace = dynamic_cast<Enlace*>(objeto))
+            return new InterfazDeEnlace(enlace);
+    return nullptr;
+}
+
 void PonerColor(QLabel* etiqueta, const QColor& color) {
     QPalette paleta = etiqueta->palette();
     paleta.setColor(QPalette::WindowText, color);
@@ -83,6 +127,10 @@ void PonerColor(QLabel* etiqueta, const QColor& color) {
 AutordelTrafo::AutordelTrafo()
     : VentanaSecundaria({Ventanas::TituloCon(Titulo), Cliente, Ventanas::Marco::Fijo,
                          Ventanas::Barra::SinBoton, Ventanas::Icono::DeLaAplicacion}) {
+    [[maybe_unused]] static const bool enlacesPulsables = [] {
+        QAccessible::installFactory(&InterfazDe);
+        return true;
+    }();
     setObjectName(QStringLiteral("AutordelTrafo"));
     setMouseTracking(true);
     PonerFondo();
@@ -105,7 +153,10 @@ void AutordelTrafo::PonerFondo() {
 
 void AutordelTrafo::CrearEtiquetas() {
     for (const TablaAutordelTrafo::Etiqueta& e : Etiquetas) {
-        auto* etiqueta = new QLabel(QString::fromUtf8(e.Texto), this);
+        // El texto va después de construido: si un lector pide la interfaz del enlace a mitad
+        // de construcción, lo recibiría como una etiqueta y así quedaría.
+        QLabel* etiqueta = e.Enlace ? new Enlace(this) : new QLabel(this);
+        etiqueta->setText(QString::fromUtf8(e.Texto));
         etiqueta->setObjectName(QString::fromUtf8(e.Nombre));
         etiqueta->setFont(Letra(e.Puntos));
         etiqueta->setAlignment(Alineado(e.Alineado) | Qt::AlignTop);
@@ -124,6 +175,8 @@ void AutordelTrafo::CrearEtiquetas() {
         enlace->setMouseTracking(true);
         enlace->installEventFilter(this);
     }
+    static_cast<Enlace*>(correo1_)->AlPulsar = [this] { Correo1_Click(); };
+    static_cast<Enlace*>(correo2_)->AlPulsar = [this] { Correo2_Click(); };
 }
 
 void AutordelTrafo::CrearDibujoYLinea() {
@@ -136,6 +189,11 @@ void AutordelTrafo::CrearDibujoYLinea() {
     picIcon->setPixmap(Dibujo(dibujo, devicePixelRatioF()));
     picIcon->setAutoFillBackground(true);
     picIcon->setBackgroundRole(QPalette::Base);
+    // El recuadro se pinta con el color de texto que va con ese fondo, que en una paleta oscura
+    // es blanco y desaparece sobre el fondo claro de la ventana: es negro, como el trazo.
+    QPalette recuadro = picIcon->palette();
+    recuadro.setColor(QPalette::Text, Qt::black);
+    picIcon->setPalette(recuadro);
     picIcon->setGeometry(TwipsAPixeles(DibujoXTwips), TwipsAPixeles(DibujoYTwips),
                          dibujo.width() + 2, dibujo.height() + 2);
     picIcon->setAttribute(Qt::WA_NoMousePropagation);

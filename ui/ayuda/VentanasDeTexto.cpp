@@ -29,6 +29,7 @@ VentanaDeTexto::VentanaDeTexto(const TablaTextos::Ventana& tabla, Marco marco, B
     setObjectName(QString::fromUtf8(tabla.Nombre));
     auto* texto = new QPlainTextEdit(this);
     texto->setObjectName(QStringLiteral("Text1"));
+    texto->setAccessibleName(QString::fromUtf8(tabla.NombreDelTexto));
     texto->setGeometry(EnPixeles(tabla.Texto));
     texto->setReadOnly(true);
     texto->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

@@ -146,6 +146,8 @@ const CASOS_DE_MENSAJES = [
     { caso: "una entrada nula", entradas: ["50", "220", "0", "2"], mensajes: [MENSAJES.nulas] },
     { caso: "potencia de más de 400", entradas: ["50", "220", "21", "20"], mensajes: [MENSAJES.potencia] },
     { caso: "fuera del rango del cálculo", entradas: ["1e-45", "220", "12", "2"], mensajes: [MENSAJES.fueraDeRango] },
+    { caso: "una entrada negativa", entradas: ["50", "-220", "12", "2"], mensajes: [MENSAJES.fueraDeRango] },
+    { caso: "menos cero es nulo", entradas: ["50", "220", "-0", "2"], mensajes: [MENSAJES.nulas] },
     {
         caso: "corriente de más de 319: tres mensajes",
         entradas: ["50", "220", "1", "350"],
@@ -180,7 +182,13 @@ for (const c of CASOS_DE_MENSAJES) {
             assert.equal(vistos[0].detras.SeccionNormalizada2, "");
             assert.notEqual(calc.hoja.campos.SeccionNormalizada2, "");
         }
-        if (c.caso === "una entrada nula") {
+        if (c.caso === "una entrada negativa") {
+            // Como tras la potencia excedida: nada escrito y Borrar sigue oculto.
+            assert.equal(vistos[0].borrar, false);
+            assert.equal(await borrarVisible(p), false);
+            assert.deepEqual(Object.values(await Cajas(p)).slice(4), Array(15).fill(""));
+        }
+        if (c.caso === "una entrada nula" || c.caso === "menos cero es nulo") {
             // Borrar aparece cuando el usuario descarta el mensaje, no antes.
             assert.equal(vistos[0].borrar, false);
             assert.equal(await borrarVisible(p), true);
