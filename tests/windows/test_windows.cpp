@@ -43,8 +43,8 @@ TEST_F(VentanaDelAutorEnWindows, CadaEnlaceLlegaAlClienteDeCorreo) {
         ASSERT_NE(enlace, nullptr);
         QTest::mouseClick(enlace, Qt::LeftButton);
         QString leido;
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !(leido = LeerSiHay(recibido)).isEmpty(); },
-                                    30000))
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return !(leido = LeerSiHay(recibido)).isEmpty(); }, 30000))
             << nombre;
         EXPECT_EQ(leido, QStringLiteral("mailto:") + enlace->text()) << nombre;
     }
