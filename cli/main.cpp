@@ -7,6 +7,7 @@
 #include "QtTexto.h"
 #include "Regional.h"
 #include "TablaForm1.h"
+#include "Version.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,5 +1,7 @@
 // Pruebas de dalverin-calc: se ejecuta el binario construido, como lo haría un usuario.
 
+#include "Version.h"
+
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
@@ -186,7 +188,7 @@ TEST_P(CliEnCadaIdioma, CadaOpcionDeLaAyudaFunciona) {
 TEST_P(CliEnCadaIdioma, Version) {
     const Corrida r = Ejecutar(GetParam(), {"--version"});
     EXPECT_EQ(r.estado, 0);
-    EXPECT_EQ(r.salida, "dalverin-calc 1.00\n");
+    EXPECT_EQ(r.salida, "dalverin-calc " DALVERIN_VERSION "\n");
 }
 
 // Un número negativo sin "--" delante llega al analizador como opciones cortas.

@@ -2,6 +2,7 @@
 
 #include "Form1.h"
 #include "Regional.h"
+#include "Version.h"
 #include "Ventanas.h"
 
 #include <QApplication>

@@ -3,6 +3,7 @@
 #include "Mensajes.h"
 #include "Numeros.h"
 #include "PruebasVentanas.h"
+#include "Version.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -46,7 +47,7 @@ protected:
 };
 
 TEST_F(VentanaPrincipal, ArrancaVaciaCentradaYConElFocoEnLaFrecuencia) {
-    EXPECT_EQ(form->windowTitle(), QString::fromUtf8("Dalverin-Versión 1.00"));
+    EXPECT_EQ(form->windowTitle(), QString::fromUtf8("Dalverin-Versión " DALVERIN_VERSION));
     EXPECT_EQ(form->size(), QSize(600, 260));
     EXPECT_TRUE(Centrada(*form));
     const auto cajas = form->findChildren<QLineEdit*>();
@@ -151,7 +152,7 @@ TEST_F(VentanaPrincipal, SePresentaComoVentanaConSuTitulo) {
     QAccessibleInterface* ventana = QAccessible::queryAccessibleInterface(form);
     ASSERT_NE(ventana, nullptr);
     EXPECT_EQ(ventana->role(), QAccessible::Window);
-    EXPECT_EQ(ventana->text(QAccessible::Name), QString::fromUtf8("Dalverin-Versión 1.00"));
+    EXPECT_EQ(ventana->text(QAccessible::Name), QString::fromUtf8("Dalverin-Versión " DALVERIN_VERSION));
     EXPECT_TRUE(ventana->state().active);
     // Las demás ventanas siguen siendo lo que eran.
     EXPECT_EQ(QAccessible::queryAccessibleInterface(Caja("Frecuencia"))->role(),
