@@ -152,7 +152,8 @@ TEST_F(VentanaPrincipal, SePresentaComoVentanaConSuTitulo) {
     QAccessibleInterface* ventana = QAccessible::queryAccessibleInterface(form);
     ASSERT_NE(ventana, nullptr);
     EXPECT_EQ(ventana->role(), QAccessible::Window);
-    EXPECT_EQ(ventana->text(QAccessible::Name), QString::fromUtf8("Dalverin-Versión " DALVERIN_VERSION));
+    EXPECT_EQ(ventana->text(QAccessible::Name),
+              QString::fromUtf8("Dalverin-Versión " DALVERIN_VERSION));
     EXPECT_TRUE(ventana->state().active);
     // Las demás ventanas siguen siendo lo que eran.
     EXPECT_EQ(QAccessible::queryAccessibleInterface(Caja("Frecuencia"))->role(),
