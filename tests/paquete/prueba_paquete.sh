@@ -2,11 +2,12 @@
 # Arma con CPack los dos paquetes de Debian desde el árbol de construcción dado, los instala
 # juntos en una raíz de prueba y revisa el contenido, los datos y las dependencias de cada uno,
 # lo que dicen lintian y hardening-check. Las herramientas se toman del PATH.
-# Uso: prueba_paquete.sh <árbol de construcción> <versión> <changelog de Debian>
+# Uso: prueba_paquete.sh <árbol de construcción> <versión> <changelog de Debian> <compilador>
 set -euo pipefail
 arbol=$1
 version=$2
 changelog=$3
+compilador=$4
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 fallos=0
@@ -95,8 +96,17 @@ done
 # Los programas instalados corren tal cual y están endurecidos como los de Debian.
 [ "$("$raiz/usr/bin/dalverin-calc" --version)" = "dalverin-calc $version" ] ||
     falla "la dalverin-calc instalada no corre"
+# La marca de CET (IBT, SHSTK) solo queda en un programa si todo lo que se enlaza la trae, también
+# los objetos de arranque de la biblioteca de C; los de Debian 12 no la traen. Se exige donde un
+# programa vacío compilado con -fcf-protection la recibe.
+sin_cet=(--nocfprotection)
+echo 'int main() {}' >"$tmp/vacio.cpp"
+if "$compilador" -fcf-protection "$tmp/vacio.cpp" -o "$tmp/vacio" 2>/dev/null &&
+    hardening-check "$tmp/vacio" | grep -q "Control flow integrity: yes"; then
+    sin_cet=()
+fi
 for programa in dalverin dalverin-calc; do
-    hardening-check "$raiz/usr/bin/$programa" >"$tmp/endurecido" 2>&1 ||
+    hardening-check "${sin_cet[@]}" "$raiz/usr/bin/$programa" >"$tmp/endurecido" 2>&1 ||
         falla "$programa no está endurecido:"$'\n'"$(cat "$tmp/endurecido")"
 done
 
