@@ -8,8 +8,9 @@
 # con -fstack-protector-strong. Cada preajuste trae sus propias opciones.
 include(ExternalProject)
 
+# ENTORNO: variables de entorno para configurar y construir; OPCIONES: más -D para CMake.
 function(dalverin_subconstruccion nombre preajuste)
-    cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "ENTORNO")
+    cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "ENTORNO;OPCIONES")
     set(entorno ${CMAKE_COMMAND} -E env --unset=CFLAGS --unset=CXXFLAGS --unset=CPPFLAGS
                 --unset=LDFLAGS ${arg_ENTORNO})
     if(CMAKE_GENERATOR MATCHES "Makefiles")
@@ -22,7 +23,7 @@ function(dalverin_subconstruccion nombre preajuste)
         BINARY_DIR "${CMAKE_BINARY_DIR}/${nombre}"
         PREFIX "${CMAKE_BINARY_DIR}/${nombre}-pasos"
         CONFIGURE_COMMAND ${entorno} ${CMAKE_COMMAND} -S <SOURCE_DIR> -B <BINARY_DIR>
-                          --preset ${preajuste} -DBUILD_TESTING=OFF
+                          --preset ${preajuste} ${arg_OPCIONES}
         BUILD_COMMAND ${construir}
         BUILD_ALWAYS ON
         INSTALL_COMMAND "")
