@@ -43,6 +43,9 @@ Corrida Ejecutar(const QString& lang, const QStringList& argumentos,
     entorno.remove("LC_ALL");
     entorno.remove("LC_NUMERIC");
     entorno.remove("LANGUAGE");
+    // Sin pantalla: nada de lo que se prueba aquí la necesita.
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        entorno.remove(variable);
     entorno.insert("LANG", lang);
     proceso.setProcessEnvironment(entorno);
     proceso.start(programa, argumentos);
@@ -502,30 +505,16 @@ TEST(Cli, LoteSinAvisosSaleConCeroYSinEntradaDaSoloElEncabezado) {
     EXPECT_EQ(lleno.estado, 3);
 }
 
-// Las ventanas responden --help y --version en la terminal sin abrir nada: sin pantalla, Qt
-// GUI no podría ni arrancar.
+// Las ventanas responden --help y --version en la terminal sin abrir nada: sin pantalla (así
+// corre Ejecutar), Qt GUI no podría ni arrancar.
 TEST(Ventanas, AyudaYVersionSinPantalla) {
-    QProcessEnvironment sinPantalla = QProcessEnvironment::systemEnvironment();
-    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        sinPantalla.remove(variable);
-    const auto ejecutar = [&](const QStringList& argumentos) {
-        QProcess proceso;
-        proceso.setProcessEnvironment(sinPantalla);
-        proceso.start(DALVERIN_PROGRAMA, argumentos);
-        proceso.closeWriteChannel();
-        Corrida r;
-        if (!proceso.waitForFinished(30000))
-            return r;
-        r.estado = proceso.exitStatus() == QProcess::NormalExit ? proceso.exitCode() : -2;
-        r.salida = QString::fromUtf8(proceso.readAllStandardOutput());
-        r.errores = QString::fromUtf8(proceso.readAllStandardError());
-        return r;
-    };
-    const Corrida version = ejecutar({"--version"});
+    const Corrida version =
+        Ejecutar("C.UTF-8", {"--version"}, Destino::Capturada, {}, DALVERIN_PROGRAMA);
     EXPECT_EQ(version.estado, 0) << version.errores.toStdString();
     EXPECT_EQ(version.salida, "dalverin " DALVERIN_VERSION "\n");
     for (const char* opcion : {"--help", "-h"}) {
-        const Corrida ayuda = ejecutar({opcion});
+        const Corrida ayuda =
+            Ejecutar("es_ES.UTF-8", {opcion}, Destino::Capturada, {}, DALVERIN_PROGRAMA);
         EXPECT_EQ(ayuda.estado, 0) << ayuda.errores.toStdString();
         EXPECT_TRUE(ayuda.salida.contains("Uso:")) << ayuda.salida.toStdString();
         EXPECT_TRUE(ayuda.salida.contains("--version")) << ayuda.salida.toStdString();
