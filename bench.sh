@@ -80,6 +80,7 @@ printf 'dalverin-calc, 100 000 diseños en una corrida: %s ns por diseño; un pr
 # La página web, en el mismo Chromium sin cabeza de sus pruebas.
 cmake --preset web >/dev/null
 cmake --build --preset web -j "$(nproc)" >/dev/null
+preparar_node
 npm ls --prefix web >/dev/null 2>&1 || npm ci --prefix web --no-audit --no-fund >/dev/null
 pagina=build/web/sitio/dalverin.html
 peso=$(stat -c %s "$pagina")
