@@ -246,7 +246,8 @@ QStringList EncabezadoDeCsv() {
 // otra cantidad de valores es un aviso de ese renglón, no un error de uso: los demás siguen.
 int CalcularLote(const Formato& formato, bool enJson) {
     QFile entrada;
-    if (!entrada.open(stdin, QIODevice::ReadOnly)) {
+    // Por su descriptor, sin la capa de stdio: así un error de lectura se nota.
+    if (!entrada.open(0, QIODevice::ReadOnly)) {
         Escribir(stderr, QString("No se pudo leer la entrada estándar.\n"));
         return Terminar(UsoIncorrecto);
     }
@@ -259,7 +260,10 @@ int CalcularLote(const Formato& formato, bool enJson) {
     for (QByteArray bytes = entrada.readLine(); !bytes.isEmpty() && errorEnLaSalida == 0;
          bytes = entrada.readLine()) {
         ++r.numero;
-        const QString linea = QString::fromUtf8(bytes).trimmed();
+        QString linea = QString::fromUtf8(bytes).trimmed();
+        // La marca de orden de bytes con que empiezan muchos archivos de texto de Windows.
+        if (r.numero == 1 && linea.startsWith(QChar(0xFEFF)))
+            linea = linea.mid(1).trimmed();
         if (linea.isEmpty() || linea.startsWith('#'))
             continue;
         r.hoja = {};
@@ -286,6 +290,12 @@ int CalcularLote(const Formato& formato, bool enJson) {
         } else {
             Escribir(stdout, csv.Fila(FilaDeCsv(r)));
         }
+    }
+    // Una entrada que no se deja leer (una carpeta, un disco que falla) no es una entrada vacía.
+    if (entrada.error() != QFileDevice::NoError) {
+        Escribir(stderr, QString("No se pudo leer la entrada estándar.\n"));
+        Terminar(UsoIncorrecto);
+        return UsoIncorrecto;
     }
     return Terminar(huboAvisos ? ConAvisos : SinAvisos);
 }

@@ -25,8 +25,9 @@ struct Corrida {
     QString errores;
 };
 
-// Adónde va la salida estándar del programa, o si la de errores está cerrada.
-enum class Destino { Capturada, DiscoLleno, Cerrada, ErroresCerrados };
+// Adónde va la salida estándar del programa, si la de errores está cerrada, o si la entrada es
+// una carpeta, que se abre pero no se deja leer.
+enum class Destino { Capturada, DiscoLleno, Cerrada, ErroresCerrados, EntradaIlegible };
 
 // La entrada estándar recibe "entrada" y se cierra: sin valores, el programa la lee.
 Corrida Ejecutar(const QString& lang, const QStringList& argumentos,
@@ -39,6 +40,8 @@ Corrida Ejecutar(const QString& lang, const QStringList& argumentos,
         proceso.setChildProcessModifier([] { close(STDOUT_FILENO); });
     if (destino == Destino::ErroresCerrados)
         proceso.setChildProcessModifier([] { close(STDERR_FILENO); });
+    if (destino == Destino::EntradaIlegible)
+        proceso.setStandardInputFile("/");
     QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
     entorno.remove("LC_ALL");
     entorno.remove("LC_NUMERIC");
@@ -503,6 +506,17 @@ TEST(Cli, LoteSinAvisosSaleConCeroYSinEntradaDaSoloElEncabezado) {
 
     const Corrida lleno = Ejecutar("C.UTF-8", {}, Destino::DiscoLleno, "50 220 12 2\n");
     EXPECT_EQ(lleno.estado, 3);
+
+    const Corrida ilegible = Ejecutar("C.UTF-8", {}, Destino::EntradaIlegible);
+    EXPECT_EQ(ilegible.estado, 2);
+    EXPECT_EQ(ilegible.errores, "No se pudo leer la entrada estándar.\n");
+
+    // Un archivo guardado con la marca de orden de bytes de UTF-8.
+    const Corrida conMarca = Ejecutar("C.UTF-8", {}, Destino::Capturada,
+                                      "\xEF\xBB\xBF"
+                                      "50 220 12 2\n");
+    EXPECT_EQ(conMarca.estado, 0) << conMarca.errores.toStdString();
+    EXPECT_TRUE(conMarca.salida.contains("\n1,50,220,12,2,24,")) << conMarca.salida.toStdString();
 }
 
 // Las ventanas responden --help y --version en la terminal sin abrir nada: sin pantalla (así
