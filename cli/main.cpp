@@ -320,8 +320,8 @@ int main(int argc, char* argv[]) {
         "Sin valores, o con -, lee un diseño por línea de la entrada estándar (cuatro\n"
         "valores separados por blancos, tabuladores o \";\"; las líneas vacías y las que\n"
         "empiezan con # no cuentan) y escribe CSV con encabezado, o JSON Lines con --json.\n"
-        "Sale con 0 si no hubo avisos, 1 si los hubo, 2 si la orden se usó mal y\n"
-        "3 si no se pudo escribir la salida.");
+        "Sale con 0 si no hubo avisos, 1 si los hubo, 2 si la orden se usó mal (o la\n"
+        "entrada no se dejó leer) y 3 si no se pudo escribir la salida.");
     // La ayuda y la versión se declaran aquí, no con addHelpOption y addVersionOption: la
     // traducción de Qt deja en inglés la descripción de la ayuda, y Qt agrega un --help-all para
     // opciones propias de Qt que esta orden no tiene.
