@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Mide, en la compilación de publicación, el cálculo y el arranque, cada uno frente a su
-# presupuesto; la página web: su peso, su primera pintura y su cálculo; y la edición de
-# Windows: el peso del .zip y, bajo wine, el arranque frente al de su piso.
+# Mide, en la compilación de publicación, el cálculo, el arranque y dalverin-calc con muchos
+# diseños, cada uno frente a su presupuesto; la página web: su peso, su primera pintura y su
+# cálculo; y la edición de Windows: el peso del .zip y, bajo wine, el arranque frente al de su
+# piso.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/dependencias.sh
@@ -10,7 +11,7 @@ instalar_paquetes "${PAQUETES_PROGRAMA[@]}" "${PAQUETES_MEDIDAS[@]}" "${PAQUETES
 
 cmake --preset bench >/dev/null
 cmake --build --preset bench -j "$(nproc)" \
-    --target bench_calculo arranque_form1 arranque_vacio >/dev/null
+    --target bench_calculo arranque_form1 arranque_vacio dalverin-calc >/dev/null
 dir=build/bench/bench
 fallos=0
 
@@ -47,9 +48,40 @@ comparar() {
 comparar "Arranque hasta la primera pintura" ms "$(mediana_de form1 2)" "$(mediana_de vacio 2)" 1.0
 comparar "Pico de memoria residente" KiB "$(mediana_de form1 3)" "$(mediana_de vacio 3)" 1.02
 
+# dalverin-calc: 100 000 diseños distintos por la entrada estándar en una corrida, frente a un
+# proceso por diseño, alternados: cinco corridas del lote, y entre cada dos, 40 procesos.
+calc=build/bench/cli/dalverin-calc
+disenos=$(mktemp)
+trap 'rm -f "$disenos"' EXIT
+awk 'BEGIN { for (k = 0; k < 100000; k++)
+    printf "%d %d %d %.2f\n", 50 + 10 * (k % 2), 100 + k % 141, 6 + k % 43, 0.1 + (k % 29) / 10 }' \
+    >"$disenos"
+ahora() { date +%s%N; }
+lotes=() sueltos=()
+for vuelta in $(seq 5); do
+    t0=$(ahora)
+    LANG=C.UTF-8 "$calc" <"$disenos" >/dev/null || [ $? -eq 1 ] # 1: algún diseño con avisos
+    t1=$(ahora)
+    lotes+=($(((t1 - t0) / 100000)))
+    [ "$vuelta" -eq 5 ] && break
+    t0=$(ahora)
+    for k in $(seq 40); do
+        LANG=C.UTF-8 "$calc" 50 220 12 2 >/dev/null
+    done
+    t1=$(ahora)
+    sueltos+=($(((t1 - t0) / 40)))
+done
+mediana() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+por_lote=$(mediana "${lotes[@]}")
+por_proceso=$(mediana "${sueltos[@]}")
+printf 'dalverin-calc, 100 000 diseños en una corrida: %s ns por diseño; un proceso por diseño: %s ns; %s × más rápido; presupuesto 100 ×\n' \
+    "$por_lote" "$por_proceso" "$(awk -v l="$por_lote" -v p="$por_proceso" 'BEGIN { printf "%.0f", p / l }')"
+[ $((100 * por_lote)) -le "$por_proceso" ] || { echo "  FUERA DE PRESUPUESTO"; fallos=1; }
+
 # La página web, en el mismo Chromium sin cabeza de sus pruebas.
 cmake --preset web >/dev/null
 cmake --build --preset web -j "$(nproc)" >/dev/null
+preparar_node
 npm ls --prefix web >/dev/null 2>&1 || npm ci --prefix web --no-audit --no-fund >/dev/null
 pagina=build/web/sitio/dalverin.html
 peso=$(stat -c %s "$pagina")

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Instala lo que falte, construye y corre todas las pruebas: primero en depuración, después
-# otra vez con AddressSanitizer, UBSan y LeakSanitizer (el mono incluido), luego un minuto de
-# fuzzing por objetivo, y por último la edición de Windows con sus pruebas bajo wine (la primera
-# vez en una máquina arma antes su Qt, lo más largo de todo). Nada se omite: si falta una
-# herramienta, falla.
+# Instala lo que falte, construye y corre todas las pruebas: primero en depuración, con todos
+# los grupos optativos (la página, los paquetes de Debian, Windows), después otra vez con
+# AddressSanitizer, UBSan y LeakSanitizer (el mono incluido), luego un minuto de fuzzing por
+# objetivo, y por último la edición de Windows con sus pruebas bajo wine (la primera vez en una
+# máquina arma antes su Qt, lo más largo de todo). Nada se omite: si falta una herramienta,
+# falla.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/dependencias.sh
@@ -14,16 +15,25 @@ for herramienta in clang-format-14 clang++; do
     command -v "$herramienta" >/dev/null ||
         { echo "Falta $herramienta, que test.sh necesita." >&2; exit 1; }
 done
-# La página web se prueba en Chromium, con playwright-core fijado en web/package-lock.json.
+# La página web se prueba en Chromium, con playwright-core fijado en web/package-lock.json. Lo
+# que baja de la red se baja aquí: ninguna prueba de ctest la usa.
+preparar_node
 npm ci --prefix web --no-audit --no-fund
 
 # El formato lo fija .clang-format con clang-format 14; otra versión puede dar otro resultado.
 git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format-14 --dry-run --Werror
 
 # Los preajustes dev y asan exigen cada herramienta de las pruebas (DALVERIN_EXIGIR_HERRAMIENTAS).
+# Los grupos optativos corren una vez, en dev: la página y los paquetes se arman con sus propios
+# preajustes, y los sanitizadores no les agregan nada.
+optativas=(-DDALVERIN_PRUEBAS_WEB=ON -DDALVERIN_PRUEBAS_PAQUETES=ON -DDALVERIN_PRUEBAS_WINDOWS=ON)
 for preajuste in dev asan; do
     echo "== Pruebas: $preajuste =="
-    cmake --preset "$preajuste"
+    if [ "$preajuste" = dev ]; then
+        cmake --preset "$preajuste" "${optativas[@]}"
+    else
+        cmake --preset "$preajuste" "${optativas[@]/=ON/=OFF}"
+    fi
     cmake --build --preset "$preajuste" -j "$(nproc)"
     ctest --preset "$preajuste" -j "$(nproc)"
 done

@@ -1,5 +1,7 @@
 // dalverin-calc: el cálculo del transformador desde una terminal. Cada argumento es el texto
-// de una caja de entrada, leído como lo leería la ventana, con la configuración regional.
+// de una caja de entrada, leído como lo leería la ventana, con la configuración regional. Sin
+// valores, o con "-", lee un diseño por renglón de la entrada estándar y escribe una fila de
+// CSV (o un objeto de JSON Lines) por diseño: así mil diseños no cuestan mil procesos.
 
 #include "Calculo.h"
 #include "HojaTrafo.h"
@@ -7,12 +9,15 @@
 #include "QtTexto.h"
 #include "Regional.h"
 #include "TablaForm1.h"
+#include "Version.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -139,7 +144,42 @@ QString HojaParaPersonas(const HojaTrafo& hoja) {
     return texto;
 }
 
-QByteArray HojaEnJson(const HojaTrafo& hoja, const std::vector<std::string>& avisos) {
+// Los campos con número propio, bajo el símbolo sin blancos ("AWG 1" da "AWG1"): así los
+// nombra quien escribe un guion. La copia de I2 entre los resultados no suma nada.
+struct CampoConNombre {
+    QString nombre;
+    const CampoHoja* campo;
+};
+
+const std::vector<CampoConNombre>& CamposConNombre() {
+    static const std::vector<CampoConNombre> campos = [] {
+        std::vector<CampoConNombre> lista;
+        for (const CampoHoja& c : CamposHoja) {
+            const QString nombre = Q(c.Simbolo).remove(' ');
+            if (std::none_of(lista.begin(), lista.end(),
+                             [&](const CampoConNombre& v) { return v.nombre == nombre; }))
+                lista.push_back({nombre, &c});
+        }
+        return lista;
+    }();
+    return campos;
+}
+
+// El número que dice cada texto de la hoja, para que un guion no tenga que leer cifras con el
+// separador de nadie. Las filas de la tabla de calibres se escriben siempre con punto. Un campo
+// vacío o que no es un número (una entrada mal escrita) da null.
+QJsonObject Valores(const HojaTrafo& hoja, const Formato& formato) {
+    QJsonObject valores;
+    for (const auto& [nombre, campo] : CamposConNombre()) {
+        const auto numero =
+            TextoAReal64(hoja.*campo->Campo, campo->Sale == Origen::Tabla ? Formato{} : formato);
+        valores.insert(nombre, numero ? QJsonValue(*numero) : QJsonValue());
+    }
+    return valores;
+}
+
+QJsonObject HojaEnObjeto(const HojaTrafo& hoja, const std::vector<std::string>& avisos,
+                         const Formato& formato) {
     QJsonArray listaDeAvisos;
     for (const std::string& a : avisos)
         listaDeAvisos.append(Q(a));
@@ -147,8 +187,117 @@ QByteArray HojaEnJson(const HojaTrafo& hoja, const std::vector<std::string>& avi
     for (const CampoHoja& c : CamposHoja)
         campos.insert(Q(c.Nombre), Q(hoja.*c.Campo));
     campos.insert("BorrarVisible", hoja.BorrarVisible);
-    const QJsonObject raiz{{"avisos", listaDeAvisos}, {"hoja", campos}};
-    return QJsonDocument(raiz).toJson(QJsonDocument::Indented);
+    return {{"avisos", listaDeAvisos}, {"hoja", campos}, {"valores", Valores(hoja, formato)}};
+}
+
+// Una fila de CSV como la leen las planillas: con "," de separador decimal, los campos van
+// separados por ";"; un campo con separador, comillas o salto de renglón va entre comillas.
+class Csv {
+public:
+    explicit Csv(const Formato& formato) : separador_(formato.Separador() == "," ? ';' : ',') {}
+
+    QString Fila(const QStringList& campos) const {
+        QStringList celdas;
+        for (const QString& campo : campos)
+            celdas << Celda(campo);
+        return celdas.join(separador_) + "\n";
+    }
+
+private:
+    QString Celda(QString texto) const {
+        if (!texto.contains(separador_) && !texto.contains('"') && !texto.contains('\n') &&
+            !texto.contains('\r'))
+            return texto;
+        return '"' + texto.replace('"', "\"\"") + '"';
+    }
+
+    QChar separador_;
+};
+
+// El diseño de un renglón de la entrada, como un guion lo quiere.
+struct Renglon {
+    int numero;
+    HojaTrafo hoja;
+    std::vector<std::string> avisos;
+};
+
+// Entre los avisos de una fila de CSV.
+const QString entreAvisos = " | ";
+
+QStringList FilaDeCsv(const Renglon& r) {
+    QStringList fila{QString::number(r.numero)};
+    for (const auto& [nombre, campo] : CamposConNombre())
+        fila << Q(r.hoja.*campo->Campo);
+    QStringList avisos;
+    for (const std::string& a : r.avisos)
+        avisos << Q(a);
+    return fila << avisos.join(entreAvisos);
+}
+
+QStringList EncabezadoDeCsv() {
+    QStringList encabezado{"linea"};
+    for (const auto& [nombre, campo] : CamposConNombre())
+        encabezado << nombre;
+    return encabezado << "avisos";
+}
+
+// Lee los diseños de la entrada estándar: cuatro valores por renglón separados por blancos,
+// tabuladores o ";"; los renglones vacíos y los que empiezan con "#" no cuentan. Un renglón con
+// otra cantidad de valores es un aviso de ese renglón, no un error de uso: los demás siguen.
+int CalcularLote(const Formato& formato, bool enJson) {
+    QFile entrada;
+    // Por su descriptor, sin la capa de stdio: así un error de lectura se nota.
+    if (!entrada.open(0, QIODevice::ReadOnly)) {
+        Escribir(stderr, QString("No se pudo leer la entrada estándar.\n"));
+        return Terminar(UsoIncorrecto);
+    }
+    const Csv csv(formato);
+    if (!enJson)
+        Escribir(stdout, csv.Fila(EncabezadoDeCsv()));
+    const QRegularExpression separadores("[ \t;\r\n]+");
+    bool huboAvisos = false;
+    Renglon r{0, {}, {}};
+    for (QByteArray bytes = entrada.readLine(); !bytes.isEmpty() && errorEnLaSalida == 0;
+         bytes = entrada.readLine()) {
+        ++r.numero;
+        QString linea = QString::fromUtf8(bytes).trimmed();
+        // La marca de orden de bytes con que empiezan muchos archivos de texto de Windows.
+        if (r.numero == 1 && linea.startsWith(QChar(0xFEFF)))
+            linea = linea.mid(1).trimmed();
+        if (linea.isEmpty() || linea.startsWith('#'))
+            continue;
+        r.hoja = {};
+        r.avisos.clear();
+        const QStringList valores = linea.split(separadores, Qt::SkipEmptyParts);
+        if (valores.size() == static_cast<qsizetype>(CamposDeDatos.size())) {
+            for (std::size_t k = 0; k < CamposDeDatos.size(); ++k)
+                r.hoja.*CamposDeDatos[k] = valores[static_cast<qsizetype>(k)].toStdString();
+            AvisoAnotado avisos;
+            Calcular(r.hoja, avisos, formato);
+            r.avisos = std::move(avisos.textos);
+        } else {
+            r.avisos.push_back(QString("Se esperaban 4 valores (F V1 V2 I2) y la línea tiene %1.")
+                                   .arg(valores.size())
+                                   .toStdString());
+        }
+        huboAvisos = huboAvisos || !r.avisos.empty();
+        for (const std::string& a : r.avisos)
+            Escribir(stderr, QString("Línea %1: Aviso: %2\n").arg(r.numero).arg(Q(a)));
+        if (enJson) {
+            QJsonObject objeto = HojaEnObjeto(r.hoja, r.avisos, formato);
+            objeto.insert("linea", r.numero);
+            Escribir(stdout, QJsonDocument(objeto).toJson(QJsonDocument::Compact) + '\n');
+        } else {
+            Escribir(stdout, csv.Fila(FilaDeCsv(r)));
+        }
+    }
+    // Una entrada que no se deja leer (una carpeta, un disco que falla) no es una entrada vacía.
+    if (entrada.error() != QFileDevice::NoError) {
+        Escribir(stderr, QString("No se pudo leer la entrada estándar.\n"));
+        Terminar(UsoIncorrecto);
+        return UsoIncorrecto;
+    }
+    return Terminar(huboAvisos ? ConAvisos : SinAvisos);
 }
 
 } // namespace
@@ -168,12 +317,16 @@ int main(int argc, char* argv[]) {
         "Los valores se leen como en la ventana, con el separador decimal de la\n"
         "configuración regional. Use -- antes de un valor negativo:\n"
         "  dalverin-calc -- -50 220 12 2\n"
-        "Sale con 0 si no hubo avisos, 1 si los hubo, 2 si la orden se usó mal y\n"
-        "3 si no se pudo escribir la salida.");
+        "Sin valores, o con -, lee un diseño por línea de la entrada estándar (cuatro\n"
+        "valores separados por blancos, tabuladores o \";\"; las líneas vacías y las que\n"
+        "empiezan con # no cuentan) y escribe CSV con encabezado, o JSON Lines con --json.\n"
+        "Sale con 0 si no hubo avisos, 1 si los hubo, 2 si la orden se usó mal (o la\n"
+        "entrada no se dejó leer) y 3 si no se pudo escribir la salida.");
     // La ayuda y la versión se declaran aquí, no con addHelpOption y addVersionOption: la
     // traducción de Qt deja en inglés la descripción de la ayuda, y Qt agrega un --help-all para
     // opciones propias de Qt que esta orden no tiene.
-    const QCommandLineOption json("json", "Escribe el resultado como un objeto JSON.");
+    const QCommandLineOption json(
+        "json", "Escribe el resultado como un objeto JSON; leyendo de la entrada, uno por línea.");
     const QCommandLineOption ayuda({"h", "help"}, "Muestra esta ayuda.");
     const QCommandLineOption version({"v", "version"}, "Muestra la versión.");
     parser.addOptions({json, ayuda, version});
@@ -182,9 +335,13 @@ int main(int argc, char* argv[]) {
     parser.addPositionalArgument("V2", "Tensión del secundario V2, en V.");
     parser.addPositionalArgument("I2", "Corriente del secundario I2, en A.");
 
+    // Un renglón con el motivo y otro que lleva a la ayuda, como las órdenes de siempre. El
+    // estado es 2 aunque no se haya podido decir por qué: la salida de errores no es la salida.
     const auto usoIncorrecto = [&](const QString& motivo) {
-        Escribir(stderr, motivo + "\n\n" + parser.helpText());
-        return Terminar(UsoIncorrecto);
+        Escribir(stderr, "dalverin-calc: " + motivo +
+                             "\nPruebe «dalverin-calc --help» para más información.\n");
+        Terminar(UsoIncorrecto);
+        return UsoIncorrecto;
     };
     const QStringList argumentos = QCoreApplication::arguments();
     if (!parser.parse(argumentos)) {
@@ -192,9 +349,8 @@ int main(int argc, char* argv[]) {
         const auto finDeOpciones = std::find(dados.begin(), dados.end(), "--");
         const auto negativo = std::find_if(dados.begin(), finDeOpciones, PareceNegativo);
         if (negativo != finDeOpciones)
-            return usoIncorrecto(QString("%1 parece un valor negativo. Los valores negativos van "
-                                         "después de --, por ejemplo:\n"
-                                         "  dalverin-calc -- -50 220 12 2")
+            return usoIncorrecto(QString("%1 parece un valor negativo; los valores negativos van "
+                                         "después de --, como en «dalverin-calc -- -50 220 12 2».")
                                      .arg(*negativo));
         return usoIncorrecto(parser.errorText());
     }
@@ -208,9 +364,12 @@ int main(int argc, char* argv[]) {
         return Terminar(SinAvisos);
     }
     const QStringList valores = parser.positionalArguments();
+    if (valores.isEmpty() || valores == QStringList{"-"})
+        return CalcularLote(formato, parser.isSet(json));
     if (valores.size() != 4)
-        return usoIncorrecto(
-            QString("Se esperaban 4 valores (F V1 V2 I2) y se dieron %1.").arg(valores.size()));
+        return usoIncorrecto(QString("Se esperaban 4 valores (F V1 V2 I2), o ninguno para leerlos "
+                                     "de la entrada estándar, y se dieron %1.")
+                                 .arg(valores.size()));
 
     HojaTrafo hoja;
     for (std::size_t k = 0; k < CamposDeDatos.size(); ++k)
@@ -219,7 +378,8 @@ int main(int argc, char* argv[]) {
     Calcular(hoja, avisos, formato);
 
     if (parser.isSet(json)) {
-        Escribir(stdout, HojaEnJson(hoja, avisos.textos));
+        Escribir(stdout, QJsonDocument(HojaEnObjeto(hoja, avisos.textos, formato))
+                             .toJson(QJsonDocument::Indented));
     } else {
         for (const std::string& a : avisos.textos)
             Escribir(stderr, "Aviso: " + Q(a) + "\n");

@@ -10,12 +10,14 @@ set(DALVERIN_ID "org.example.dalverin")
 # Las páginas de manual están en castellano.
 set(manuales "${CMAKE_INSTALL_MANDIR}/es/man1")
 
+# Lo que instala "cmake --install" a secas, y también los paquetes: los programas, la entrada
+# de escritorio, los iconos y los datos de AppStream.
 install(TARGETS dalverin-calc RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT calc)
 
 install(TARGETS dalverin RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT dalverin)
 install(FILES "${recursos}/escritorio/${DALVERIN_ID}.desktop"
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT dalverin)
-install(FILES "${recursos}/escritorio/${DALVERIN_ID}.metainfo.xml"
+install(FILES "${generado}/${DALVERIN_ID}.metainfo.xml"
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT dalverin)
 foreach(lado IN ITEMS 16 32 48)
     install(FILES "${recursos}/iconos/${lado}.png"
@@ -26,38 +28,45 @@ install(FILES "${recursos}/dalverin.svg"
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME ${DALVERIN_ID}.svg COMPONENT dalverin)
 
-# Debian quiere comprimidos el registro de cambios y las páginas de manual, sin fecha en el
+# Fuera de un paquete, las páginas de manual van sin comprimir, como las espera quien empaqueta
+# para una distribución (sus herramientas las comprimen a su modo), y la licencia va como
+# LICENSE. Estos dos componentes no entran en ningún .deb: allí lintian daría la licencia por
+# repetida, porque ya está en copyright.
+install(FILES "${generado}/dalverin.1" "${generado}/dalverin-calc.1" DESTINATION ${manuales}
+        COMPONENT manuales)
+install(FILES "${PROJECT_SOURCE_DIR}/LICENSE" DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/dalverin
+        COMPONENT licencia)
+
+# Lo que es solo de los paquetes de Debian (EXCLUDE_FROM_ALL: solo entra cuando CPack instala
+# su componente): el copyright, que trae el texto de la licencia como pide Debian, el registro
+# de cambios, las excepciones de lintian y las páginas de manual comprimidas, sin fecha en el
 # gzip para que el paquete salga igual en cada construcción.
 set(comprimidos)
-foreach(archivo IN ITEMS changelog dalverin.1 dalverin-calc.1)
-    set(salida "${CMAKE_BINARY_DIR}/paquete/${archivo}.gz")
+foreach(archivo IN ITEMS "${recursos}/paquete/changelog" "${generado}/dalverin.1"
+                         "${generado}/dalverin-calc.1")
+    get_filename_component(nombre "${archivo}" NAME)
+    set(salida "${CMAKE_BINARY_DIR}/paquete/${nombre}.gz")
     add_custom_command(
         OUTPUT "${salida}"
         COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_BINARY_DIR}/paquete"
-        COMMAND gzip -9nc "${recursos}/paquete/${archivo}" > "${salida}"
-        DEPENDS "${recursos}/paquete/${archivo}")
+        COMMAND gzip -9nc "${archivo}" > "${salida}"
+        DEPENDS "${archivo}")
     list(APPEND comprimidos "${salida}")
 endforeach()
 add_custom_target(comprimidos_del_paquete ALL DEPENDS ${comprimidos})
 install(FILES "${CMAKE_BINARY_DIR}/paquete/dalverin.1.gz" DESTINATION ${manuales}
-        COMPONENT dalverin)
+        COMPONENT dalverin EXCLUDE_FROM_ALL)
 install(FILES "${CMAKE_BINARY_DIR}/paquete/dalverin-calc.1.gz" DESTINATION ${manuales}
-        COMPONENT calc)
-
-# Cada paquete lleva en su carpeta de documentos el copyright, que trae el texto de la licencia
-# como pide Debian, y el registro de cambios. Fuera de un paquete, la licencia va además
-# como LICENSE: ese componente no entra en ningún .deb, donde lintian la daría por repetida.
+        COMPONENT calc EXCLUDE_FROM_ALL)
 install(FILES "${recursos}/paquete/copyright" "${CMAKE_BINARY_DIR}/paquete/changelog.gz"
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/dalverin COMPONENT dalverin)
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/dalverin COMPONENT dalverin EXCLUDE_FROM_ALL)
 install(FILES "${recursos}/paquete/copyright" "${CMAKE_BINARY_DIR}/paquete/changelog.gz"
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/dalverin-calc COMPONENT calc)
-install(FILES "${PROJECT_SOURCE_DIR}/LICENSE" DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/dalverin
-        COMPONENT licencia)
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/dalverin-calc COMPONENT calc EXCLUDE_FROM_ALL)
 # Los binarios y las páginas de manual no hablan inglés, así que no hay página en inglés.
 install(FILES "${recursos}/paquete/lintian-dalverin" RENAME dalverin
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides COMPONENT dalverin)
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides COMPONENT dalverin EXCLUDE_FROM_ALL)
 install(FILES "${recursos}/paquete/lintian-dalverin-calc" RENAME dalverin-calc
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides COMPONENT calc)
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides COMPONENT calc EXCLUDE_FROM_ALL)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME dalverin)

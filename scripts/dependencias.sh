@@ -9,13 +9,14 @@ PAQUETES_PROGRAMA=(cmake g++ make libfmt-dev libfast-float-dev qt6-base-dev libq
     qt6-translations-l10n fonts-liberation2 libxcb1-dev)
 
 # Lo que test.sh usa además: GoogleTest; xvfb-run y xauth para las pruebas de X11; los
-# validadores de la entrada de escritorio y de AppStream; groff para las páginas de manual;
-# dpkg-shlibdeps, fakeroot y lintian para los paquetes de Debian; windres de mingw-w64, que
-# preprocesa con su gcc y lee windows.h, para la identidad de Windows; clang-format 14 para el
-# formato, y clang con libFuzzer para el fuzzing.
-PAQUETES_PRUEBAS=(libgtest-dev xvfb xauth desktop-file-utils appstream groff-base dpkg-dev
-    fakeroot lintian binutils-mingw-w64-x86-64 gcc-mingw-w64-x86-64 mingw-w64-x86-64-dev
-    clang-format-14 clang libclang-rt-dev)
+# validadores de la entrada de escritorio y de AppStream; groff y mandoc para las páginas de
+# manual; dpkg-shlibdeps, dpkg-parsechangelog, fakeroot, lintian y hardening-check (devscripts)
+# para los paquetes de Debian; windres de mingw-w64, que preprocesa con su gcc y lee windows.h,
+# para la identidad de Windows; clang-format 14 para el formato, y clang con libFuzzer para el
+# fuzzing.
+PAQUETES_PRUEBAS=(libgtest-dev xvfb xauth desktop-file-utils appstream groff-base mandoc
+    dpkg-dev fakeroot lintian devscripts binutils-mingw-w64-x86-64 gcc-mingw-w64-x86-64
+    mingw-w64-x86-64-dev clang-format-14 clang libclang-rt-dev)
 
 # Las medidas de bench.sh.
 PAQUETES_MEDIDAS=(libbenchmark-dev xvfb xauth)
@@ -36,6 +37,33 @@ PAQUETES_QT_WINDOWS=(cmake ninja-build dpkg-dev xz-utils perl qt6-base-dev qt6-b
 # Chromium, con la letra con que se dibujaron las ventanas, prueba y mide la página.
 PAQUETES_WEB=(cmake make python3 libfmt-dev libfast-float-dev emscripten)
 PAQUETES_NAVEGADOR=(chromium fonts-liberation2)
+
+# Node.js y npm para las pruebas y las medidas de la página. Si ya hay un node y un npm (por
+# ejemplo los de NodeSource, que trae npm adentro), se usan esos: el paquete npm de Debian
+# chocaría con ellos. La versión mínima la piden los paquetes fijados en web/package-lock.json.
+preparar_node() {
+    command -v node >/dev/null 2>&1 || instalar_paquetes nodejs
+    command -v npm >/dev/null 2>&1 || instalar_paquetes npm
+    local minima actual
+    minima=$(node -e '
+        let minima = 0;
+        for (const p of Object.values(require(process.argv[1]).packages ?? {})) {
+            const r = /^>=\s*(\d+)/.exec(p.engines?.node ?? "");
+            if (r) minima = Math.max(minima, Number(r[1]));
+        }
+        console.log(minima);' "$PWD/web/package-lock.json")
+    actual=$(node -p 'process.versions.node.split(".")[0]')
+    if [ "$actual" -lt "$minima" ]; then
+        cat >&2 <<FIN
+Las pruebas de la página necesitan Node.js $minima o más nuevo (lo piden los paquetes fijados
+en web/package-lock.json), y este es $(node --version). Debian 12 trae Node.js 18.
+Instale Node.js $minima, por ejemplo los paquetes de Debian de NodeSource
+(https://github.com/nodesource/distributions, que traen npm) o el de https://nodejs.org,
+de modo que "node" en el PATH sea ese, y vuelva a correr esta orden.
+FIN
+        exit 1
+    fi
+}
 
 paquetes_que_faltan() {
     local p

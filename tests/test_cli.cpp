@@ -1,5 +1,7 @@
 // Pruebas de dalverin-calc: se ejecuta el binario construido, como lo haría un usuario.
 
+#include "Version.h"
+
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
@@ -23,23 +25,35 @@ struct Corrida {
     QString errores;
 };
 
-// Adónde va la salida estándar del programa.
-enum class Destino { Capturada, DiscoLleno, Cerrada };
+// Adónde va la salida estándar del programa, si la de errores está cerrada, o si la entrada es
+// una carpeta, que se abre pero no se deja leer.
+enum class Destino { Capturada, DiscoLleno, Cerrada, ErroresCerrados, EntradaIlegible };
 
+// La entrada estándar recibe "entrada" y se cierra: sin valores, el programa la lee.
 Corrida Ejecutar(const QString& lang, const QStringList& argumentos,
-                 Destino destino = Destino::Capturada) {
+                 Destino destino = Destino::Capturada, const QByteArray& entrada = {},
+                 const QString& programa = DALVERIN_CALC) {
     QProcess proceso;
     if (destino == Destino::DiscoLleno)
         proceso.setStandardOutputFile("/dev/full");
     if (destino == Destino::Cerrada)
         proceso.setChildProcessModifier([] { close(STDOUT_FILENO); });
+    if (destino == Destino::ErroresCerrados)
+        proceso.setChildProcessModifier([] { close(STDERR_FILENO); });
+    if (destino == Destino::EntradaIlegible)
+        proceso.setStandardInputFile("/");
     QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
     entorno.remove("LC_ALL");
     entorno.remove("LC_NUMERIC");
     entorno.remove("LANGUAGE");
+    // Sin pantalla: nada de lo que se prueba aquí la necesita.
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        entorno.remove(variable);
     entorno.insert("LANG", lang);
     proceso.setProcessEnvironment(entorno);
-    proceso.start(DALVERIN_CALC, argumentos);
+    proceso.start(programa, argumentos);
+    proceso.write(entrada);
+    proceso.closeWriteChannel();
     Corrida r;
     if (!proceso.waitForFinished(30000))
         return r;
@@ -134,19 +148,29 @@ TEST(Cli, ParaPersonasAvisosPorErroresYHojaPorSalida) {
     EXPECT_TRUE(tipico.salida.contains("AWG 2 : 18")) << tipico.salida.toStdString();
 }
 
-TEST(Cli, UsoIncorrectoSaleConDosYExplicaElUso) {
-    const std::vector<QStringList> malos{{"50", "220", "12"},
-                                         {"50", "220", "12", "2", "7"},
-                                         {"-50", "220", "12", "2"},
-                                         {"--opcion-que-no-existe", "50", "220", "12", "2"},
-                                         {"--help-all"},
-                                         {"--help-all", "50", "220", "12", "2"},
-                                         {}};
-    for (const QStringList& argumentos : malos) {
+// Un renglón con el motivo y otro que lleva a la ayuda; el estado es 2 aunque la salida de
+// errores esté cerrada.
+TEST(Cli, UsoIncorrectoSaleConDosEnUnRenglonYLlevaALaAyuda) {
+    const std::vector<std::pair<QStringList, QString>> malos{
+        {{"50", "220", "12"}, "se dieron 3"},
+        {{"50", "220", "12", "2", "7"}, "se dieron 5"},
+        {{"-", "50"}, "se dieron 2"},
+        {{"-50", "220", "12", "2"}, "-50 parece un valor negativo"},
+        {{"--opcion-que-no-existe", "50", "220", "12", "2"}, "opcion-que-no-existe"},
+        {{"--help-all"}, "help-all"},
+        {{"--help-all", "50", "220", "12", "2"}, "help-all"}};
+    for (const auto& [argumentos, motivo] : malos) {
         const Corrida r = Ejecutar("C.UTF-8", argumentos);
         EXPECT_EQ(r.estado, 2) << argumentos.join(' ').toStdString();
-        EXPECT_TRUE(r.errores.contains("F V1 V2 I2")) << r.errores.toStdString();
+        const QStringList renglones = r.errores.split('\n');
+        ASSERT_EQ(renglones.size(), 3) << r.errores.toStdString();
+        EXPECT_TRUE(renglones[0].startsWith("dalverin-calc: ")) << r.errores.toStdString();
+        EXPECT_TRUE(renglones[0].contains(motivo)) << r.errores.toStdString();
+        EXPECT_EQ(renglones[1], "Pruebe «dalverin-calc --help» para más información.");
         EXPECT_TRUE(r.salida.isEmpty());
+
+        EXPECT_EQ(Ejecutar("C.UTF-8", argumentos, Destino::ErroresCerrados).estado, 2)
+            << argumentos.join(' ').toStdString();
     }
 }
 
@@ -192,7 +216,7 @@ TEST_P(CliEnCadaIdioma, CadaOpcionDeLaAyudaFunciona) {
 TEST_P(CliEnCadaIdioma, Version) {
     const Corrida r = Ejecutar(GetParam(), {"--version"});
     EXPECT_EQ(r.estado, 0);
-    EXPECT_EQ(r.salida, "dalverin-calc 1.00\n");
+    EXPECT_EQ(r.salida, "dalverin-calc " DALVERIN_VERSION "\n");
 }
 
 // Un número negativo sin "--" delante llega al analizador como opciones cortas.
@@ -207,9 +231,10 @@ TEST_P(CliEnCadaIdioma, ValorNegativoSinDobleGuionExplicaDondeVa) {
     for (const auto& [argumentos, negativo] : casos) {
         const Corrida r = Ejecutar(GetParam(), argumentos);
         EXPECT_EQ(r.estado, 2) << argumentos.join(' ').toStdString();
-        EXPECT_TRUE(r.errores.startsWith(negativo + " parece un valor negativo. Los valores "
-                                                    "negativos van después de --, por ejemplo:\n"
-                                                    "  dalverin-calc -- -50 220 12 2\n"))
+        EXPECT_TRUE(r.errores.startsWith("dalverin-calc: " + negativo +
+                                         " parece un valor negativo; los valores negativos van "
+                                         "después de --, como en «dalverin-calc -- -50 220 12 "
+                                         "2».\n"))
             << r.errores.toStdString();
         EXPECT_TRUE(r.salida.isEmpty());
     }
@@ -330,5 +355,190 @@ INSTANTIATE_TEST_SUITE_P(
                           {"--json", "50", "220", "12", "2"}, cerrada, ""}),
     [](const auto& info) { return std::string(info.param.nombre); });
 // clang-format on
+
+// "valores": los resultados como números de JSON, iguales en cualquier configuración regional.
+TEST_P(CliEnCadaIdioma, ValoresComoNumerosBajoNombresAscii) {
+    const QString coma = QString(GetParam()).startsWith("es") ? "," : ".";
+    const Corrida r = Ejecutar(GetParam(), {"--json", "50", "220", "12", "2" + coma + "0"});
+    ASSERT_EQ(r.estado, 0) << r.errores.toStdString();
+    const QJsonObject valores = QJsonDocument::fromJson(r.salida.toUtf8())["valores"].toObject();
+    const std::vector<std::pair<QString, double>> esperados{
+        {"f", 50},       {"V1", 220},      {"V2", 12},        {"I2", 2},         {"P", 24},
+        {"S", 6.197209}, {"L", 2.489419},  {"N1", 1613.63},   {"I1", 0.1090909}, {"S1", 0.03636364},
+        {"SN1", 0.04},   {"N2", 88.01616}, {"S2", 0.6666667}, {"SN2", 0.82},     {"D1", 0.2268},
+        {"D2", 1.024},   {"AWG1", 31},     {"AWG2", 18}};
+    EXPECT_EQ(valores.size(), static_cast<qsizetype>(esperados.size())) << r.salida.toStdString();
+    for (const auto& [nombre, numero] : esperados) {
+        EXPECT_TRUE(valores[nombre].isDouble()) << nombre.toStdString();
+        EXPECT_EQ(valores[nombre].toDouble(), numero) << nombre.toStdString();
+    }
+    // Lo que no se calculó, o no es un número, es null.
+    const Corrida mala = Ejecutar(GetParam(), {"--json", "50", "x", "12", "2"});
+    const QJsonObject sinCalcular =
+        QJsonDocument::fromJson(mala.salida.toUtf8())["valores"].toObject();
+    EXPECT_TRUE(sinCalcular["V1"].isNull()) << mala.salida.toStdString();
+    EXPECT_TRUE(sinCalcular["P"].isNull()) << mala.salida.toStdString();
+    EXPECT_EQ(sinCalcular["f"].toDouble(), 50);
+}
+
+// Varios diseños por la entrada estándar: renglones con blancos, tabuladores, ";" y CR LF;
+// vacíos y comentarios que no cuentan; uno con avisos y uno con valores de menos, que no
+// detienen a los demás.
+struct Lote {
+    QByteArray entrada;
+    std::vector<int> lineas;    // las que dan fila
+    std::vector<int> conAvisos; // las que dan avisos
+};
+
+Lote LoteDePrueba(const QString& coma) {
+    return {("# f V1 V2 I2\n"
+             "50 220 12 2\n"
+             "\n"
+             "  # otro comentario\n"
+             "60\t230\t9\t1" +
+             coma +
+             "5\r\n"
+             "50;220;1;320\n"
+             "50 220 12\n"
+             "50 ; 220 ;\t12 ; 2")
+                .toUtf8(),
+            {2, 5, 6, 7, 8},
+            {6, 7}};
+}
+
+TEST_P(CliEnCadaIdioma, LoteEnCsvConEncabezadoYSeparadorDeLaPlanilla) {
+    const bool espanol = QString(GetParam()).startsWith("es");
+    const QString coma = espanol ? "," : ".";
+    const QString separador = espanol ? ";" : ",";
+    const Lote lote = LoteDePrueba(coma);
+    for (const QStringList& argumentos : {QStringList{}, QStringList{"-"}}) {
+        const Corrida r = Ejecutar(GetParam(), argumentos, Destino::Capturada, lote.entrada);
+        EXPECT_EQ(r.estado, 1) << r.errores.toStdString();
+        const QStringList filas = r.salida.split('\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(filas.size(), 1 + static_cast<qsizetype>(lote.lineas.size()))
+            << r.salida.toStdString();
+        EXPECT_EQ(filas[0], QStringList({"linea", "f",  "V1", "V2",   "I2",   "P",     "S",
+                                         "L",     "N1", "I1", "S1",   "SN1",  "N2",    "S2",
+                                         "SN2",   "D1", "D2", "AWG1", "AWG2", "avisos"})
+                                .join(separador));
+        for (std::size_t k = 0; k < lote.lineas.size(); ++k)
+            EXPECT_TRUE(filas[static_cast<qsizetype>(k) + 1].startsWith(
+                QString::number(lote.lineas[k]) + separador))
+                << filas[static_cast<qsizetype>(k) + 1].toStdString();
+        // La fila del ejemplo típico trae los textos de la ventana, uno por columna.
+        EXPECT_EQ(filas[1], QStringList({"2",
+                                         "50",
+                                         "220",
+                                         "12",
+                                         "2",
+                                         "24",
+                                         "6" + coma + "197209",
+                                         "2" + coma + "489419",
+                                         "1613" + coma + "63",
+                                         "0" + coma + "1090909",
+                                         "0" + coma + "03636364",
+                                         "0.04",
+                                         "88" + coma + "01616",
+                                         "0" + coma + "6666667",
+                                         "0.82",
+                                         "0.2268",
+                                         "1.024",
+                                         "31",
+                                         "18",
+                                         ""})
+                                .join(separador));
+        // Los avisos, en su fila y en los errores con el número de línea.
+        EXPECT_TRUE(
+            filas[3].endsWith(separador + potencia + " | " + fueraDeTabla + " | " + fueraDeTabla))
+            << filas[3].toStdString();
+        EXPECT_TRUE(filas[4].endsWith("Se esperaban 4 valores (F V1 V2 I2) y la línea tiene 3."))
+            << filas[4].toStdString();
+        EXPECT_EQ(r.errores, "Línea 6: Aviso: " + potencia + "\nLínea 6: Aviso: " + fueraDeTabla +
+                                 "\nLínea 6: Aviso: " + fueraDeTabla +
+                                 "\nLínea 7: Aviso: Se esperaban 4 valores (F V1 V2 I2) y la "
+                                 "línea tiene 3.\n");
+    }
+}
+
+// Cada objeto de JSON Lines es el mismo que da un cálculo suelto con --json, más su línea.
+TEST_P(CliEnCadaIdioma, LoteEnJsonLinesIgualQueCadaCalculoSuelto) {
+    const QString coma = QString(GetParam()).startsWith("es") ? "," : ".";
+    const Lote lote = LoteDePrueba(coma);
+    const Corrida r = Ejecutar(GetParam(), {"--json"}, Destino::Capturada, lote.entrada);
+    EXPECT_EQ(r.estado, 1) << r.errores.toStdString();
+    const QStringList objetos = r.salida.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(objetos.size(), static_cast<qsizetype>(lote.lineas.size())) << r.salida.toStdString();
+    const QStringList renglones = QString::fromUtf8(lote.entrada).split('\n');
+    for (std::size_t k = 0; k < lote.lineas.size(); ++k) {
+        QJsonParseError error;
+        QJsonObject objeto =
+            QJsonDocument::fromJson(objetos[static_cast<qsizetype>(k)].toUtf8(), &error).object();
+        ASSERT_EQ(error.error, QJsonParseError::NoError) << objetos[0].toStdString();
+        EXPECT_EQ(objeto.take("linea").toInt(), lote.lineas[k]);
+        const int linea = lote.lineas[k];
+        const QStringList valores =
+            renglones[linea - 1].split(QRegularExpression("[ \t;\r]+"), Qt::SkipEmptyParts);
+        const bool conAvisos =
+            std::find(lote.conAvisos.begin(), lote.conAvisos.end(), linea) != lote.conAvisos.end();
+        EXPECT_EQ(objeto["avisos"].toArray().isEmpty(), !conAvisos) << linea;
+        if (valores.size() != 4)
+            continue;
+        const Corrida suelto = Ejecutar(GetParam(), QStringList{"--json", "--"} + valores);
+        EXPECT_EQ(objeto, QJsonDocument::fromJson(suelto.salida.toUtf8()).object()) << linea;
+    }
+}
+
+// Un campo con el separador o con comillas va entre comillas, con las comillas dobladas.
+TEST(Cli, LoteEnCsvEntrecomillaLoQueLlevaElSeparador) {
+    const Corrida r = Ejecutar("C.UTF-8", {}, Destino::Capturada, "50 220 12 1,5\n");
+    EXPECT_EQ(r.estado, 1);
+    const QStringList filas = r.salida.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(filas.size(), 2) << r.salida.toStdString();
+    EXPECT_EQ(filas[1], "1,50,220,12,\"1,5\",,,,,,,,,,,,,,,\"Debes ingresar sólo números en las "
+                        "cajas de texto, con \"\".\"\" como separador decimal.-\"");
+}
+
+TEST(Cli, LoteSinAvisosSaleConCeroYSinEntradaDaSoloElEncabezado) {
+    const Corrida limpio =
+        Ejecutar("C.UTF-8", {}, Destino::Capturada, "50 220 12 2\n-50 220 12 2\n");
+    EXPECT_EQ(limpio.estado, 0) << limpio.errores.toStdString();
+    EXPECT_TRUE(limpio.errores.isEmpty());
+    EXPECT_EQ(limpio.salida.count('\n'), 3);
+
+    const Corrida vacio = Ejecutar("C.UTF-8", {}, Destino::Capturada, "");
+    EXPECT_EQ(vacio.estado, 0);
+    EXPECT_EQ(vacio.salida.count('\n'), 1);
+    EXPECT_TRUE(vacio.salida.startsWith("linea,f,V1,")) << vacio.salida.toStdString();
+
+    const Corrida lleno = Ejecutar("C.UTF-8", {}, Destino::DiscoLleno, "50 220 12 2\n");
+    EXPECT_EQ(lleno.estado, 3);
+
+    const Corrida ilegible = Ejecutar("C.UTF-8", {}, Destino::EntradaIlegible);
+    EXPECT_EQ(ilegible.estado, 2);
+    EXPECT_EQ(ilegible.errores, "No se pudo leer la entrada estándar.\n");
+
+    // Un archivo guardado con la marca de orden de bytes de UTF-8.
+    const Corrida conMarca = Ejecutar("C.UTF-8", {}, Destino::Capturada,
+                                      "\xEF\xBB\xBF"
+                                      "50 220 12 2\n");
+    EXPECT_EQ(conMarca.estado, 0) << conMarca.errores.toStdString();
+    EXPECT_TRUE(conMarca.salida.contains("\n1,50,220,12,2,24,")) << conMarca.salida.toStdString();
+}
+
+// Las ventanas responden --help y --version en la terminal sin abrir nada: sin pantalla (así
+// corre Ejecutar), Qt GUI no podría ni arrancar.
+TEST(Ventanas, AyudaYVersionSinPantalla) {
+    const Corrida version =
+        Ejecutar("C.UTF-8", {"--version"}, Destino::Capturada, {}, DALVERIN_PROGRAMA);
+    EXPECT_EQ(version.estado, 0) << version.errores.toStdString();
+    EXPECT_EQ(version.salida, "dalverin " DALVERIN_VERSION "\n");
+    for (const char* opcion : {"--help", "-h"}) {
+        const Corrida ayuda =
+            Ejecutar("es_ES.UTF-8", {opcion}, Destino::Capturada, {}, DALVERIN_PROGRAMA);
+        EXPECT_EQ(ayuda.estado, 0) << ayuda.errores.toStdString();
+        EXPECT_TRUE(ayuda.salida.contains("Uso:")) << ayuda.salida.toStdString();
+        EXPECT_TRUE(ayuda.salida.contains("--version")) << ayuda.salida.toStdString();
+    }
+}
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "Numeros.h"
 
+#include <optional>
+
 class Form1;
 class QApplication;
 
@@ -13,6 +15,11 @@ class QApplication;
 // suya (Ventanas::LetraDeLasVentanas). Devuelve el formato regional con que Form1 leerá y
 // escribirá los números.
 Formato PrepararAplicacion(QApplication& aplicacion);
+
+// "dalverin --help" y "dalverin --version" responden en la terminal y terminan sin abrir ninguna
+// ventana, también sin pantalla: devuelve el estado de salida. Con cualquier otra cosa devuelve
+// nullopt y arranca el programa; Qt consume sus propias opciones (-style, -platform...).
+std::optional<int> ResponderEnLaTerminal(int argc, char* argv[]);
 
 // Crea Form1 y la muestra en el centro de la pantalla, como al arrancar el programa.
 Form1& MostrarVentanaPrincipal(const Formato& formato);

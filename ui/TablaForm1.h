@@ -5,13 +5,14 @@
 
 #include "HojaTrafo.h"
 #include "Twips.h"
+#include "Version.h"
 
 #include <array>
 #include <string>
 
 namespace TablaForm1 {
 
-inline constexpr const char* Titulo = "Dalverin-Versión 1.00";
+inline constexpr const char* Titulo = "Dalverin-Versión " DALVERIN_VERSION;
 inline constexpr TamanoTwips Cliente{9000, 3900};
 
 enum class Accion { Calcular, Borrar, Ayuda, Autor, Problemasregistrados, Salir };

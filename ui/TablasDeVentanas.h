@@ -4,6 +4,7 @@
 // la página web se arman con estas mismas tablas.
 
 #include "Twips.h"
+#include "Version.h"
 #include "ayuda/DatosDelAutor.h"
 
 #include <array>
@@ -154,7 +155,7 @@ inline constexpr std::array<const char*, 4> FamiliasDeLetra{"MS Sans Serif", "Ar
 inline constexpr Rgb Negro{0, 0, 0}, Azul{0, 0, 255}, Rojo{255, 0, 0}, RojoOscuro{64, 0, 0};
 inline constexpr std::array<Etiqueta, 11> Etiquetas{{
     {"Title", "Dalverin", 600, 120, Negro, 12, Alineacion::Centrada},
-    {"lblVersion", "Versión: 1.00", 2520, 480, Negro, 12, Alineacion::Centrada},
+    {"lblVersion", "Versión: " DALVERIN_VERSION, 2520, 480, Negro, 12, Alineacion::Centrada},
     {"Label5", "Autor:", 1275, 1560, Negro, 12, Alineacion::Centrada},
     {"Description", DatosDelAutor::Nombre, 2040, 1560, Azul, 12, Alineacion::Centrada,
      DatosDelAutor::Profesion},

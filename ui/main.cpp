@@ -4,6 +4,8 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    if (const auto estado = ResponderEnLaTerminal(argc, argv))
+        return *estado;
     QApplication aplicacion(argc, argv);
     MostrarVentanaPrincipal(PrepararAplicacion(aplicacion));
     const int resultado = QApplication::exec();

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Deja lista la página para las pruebas en el navegador: la construye con el preajuste "web"
+# Deja lista la página para las capturas en el navegador: la construye con el preajuste "web"
 # (solo lo que cambió) e instala playwright-core, fijado en package-lock.json, si falta.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,28 +1,40 @@
 #!/usr/bin/env bash
 # Arma con CPack los dos paquetes de Debian desde el árbol de construcción dado, los instala
 # juntos en una raíz de prueba y revisa el contenido, los datos y las dependencias de cada uno,
-# y lo que dice lintian. Uso: prueba_paquete.sh <árbol de construcción> <lintian> <fakeroot>
+# lo que dicen lintian y hardening-check. Las herramientas se toman del PATH.
+# Uso: prueba_paquete.sh <árbol de construcción> <versión> <changelog de Debian> <compilador>
 set -euo pipefail
 arbol=$1
-lintian=$2
-fakeroot=$3
+version=$2
+changelog=$3
+compilador=$4
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 fallos=0
 falla() { echo "FALLA: $*"; fallos=1; }
 
 cpack -G DEB --config "$arbol/CPackConfig.cmake" -B "$tmp" >/dev/null
-ventanas=$tmp/dalverin_1.00_amd64.deb
-calc=$tmp/dalverin-calc_1.00_amd64.deb
-for deb in "$ventanas" "$calc"; do
-    [ -f "$deb" ] || { echo "FALLA: CPack no armó $(basename "$deb")"; ls "$tmp"; exit 1; }
-done
+# Cada .deb se reconoce por el paquete que dice ser, no por su nombre de archivo, que lleva la
+# versión y la arquitectura de la máquina.
+deb_de() {
+    local deb
+    for deb in "$tmp"/*.deb; do
+        [ "$(dpkg-deb -f "$deb" Package)" = "$1" ] && { echo "$deb"; return 0; }
+    done
+    echo "FALLA: CPack no armó el paquete $1" >&2
+    ls "$tmp" >&2
+    exit 1
+}
+ventanas=$(deb_de dalverin)
+calc=$(deb_de dalverin-calc)
+[ "$(basename "$ventanas")" = "dalverin_${version}_$(dpkg --print-architecture).deb" ] ||
+    falla "nombre del paquete: $(basename "$ventanas")"
 
 # Los dos juntos, con dpkg, en una raíz vacía: dpkg se niega si un archivo está en los dos.
 raiz=$tmp/raiz
 mkdir -p "$raiz/var/lib/dpkg/info" "$raiz/var/lib/dpkg/updates"
 touch "$raiz/var/lib/dpkg/status"
-"$fakeroot" dpkg --root="$raiz" --log=/dev/null --force-depends \
+fakeroot dpkg --root="$raiz" --log=/dev/null --force-depends \
     --install "$ventanas" "$calc" >"$tmp/dpkg.log" 2>&1 ||
     { cat "$tmp/dpkg.log"; echo "FALLA: dpkg no pudo instalar los dos paquetes"; exit 1; }
 
@@ -60,7 +72,7 @@ instalados dalverin-calc | grep -E 'bin/dalverin$|applications|metainfo|icons' &
 instalados dalverin | grep -E 'dalverin-calc' && falla "dalverin lleva lo de arriba"
 
 for paquete in dalverin dalverin-calc; do
-    [ "$(campo $paquete Version)" = 1.00 ] || falla "$paquete Version: $(campo $paquete Version)"
+    [ "$(campo $paquete Version)" = "$version" ] || falla "$paquete Version: $(campo $paquete Version)"
     [ "$(campo $paquete Section)" = science ] || falla "$paquete Section: $(campo $paquete Section)"
     grep -q "qt6-translations-l10n" <<<"$(campo $paquete Recommends)" ||
         falla "$paquete Recommends: $(campo $paquete Recommends)"
@@ -77,11 +89,28 @@ for requerida in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6sv
         falla "dalverin Depends no nombra $requerida: $(campo dalverin Depends)"
 done
 
-# La calculadora instalada corre tal cual.
-[ "$("$raiz/usr/bin/dalverin-calc" --version)" = "dalverin-calc 1.00" ] ||
-    falla "la dalverin-calc instalada no corre"
+# La entrada más nueva del registro de cambios es la de esta versión.
+[ "$(dpkg-parsechangelog -l "$changelog" -S Version)" = "$version" ] ||
+    falla "el registro de cambios empieza por $(dpkg-parsechangelog -l "$changelog" -S Version)"
 
-informe=$("$lintian" --tag-display-limit 0 "$ventanas" "$calc" 2>&1 | grep -v "running with root" || true)
+# Los programas instalados corren tal cual y están endurecidos como los de Debian.
+[ "$("$raiz/usr/bin/dalverin-calc" --version)" = "dalverin-calc $version" ] ||
+    falla "la dalverin-calc instalada no corre"
+# La marca de CET (IBT, SHSTK) solo queda en un programa si todo lo que se enlaza la trae, también
+# los objetos de arranque de la biblioteca de C; los de Debian 12 no la traen. Se exige donde un
+# programa vacío compilado con -fcf-protection la recibe.
+sin_cet=(--nocfprotection)
+echo 'int main() {}' >"$tmp/vacio.cpp"
+if "$compilador" -fcf-protection "$tmp/vacio.cpp" -o "$tmp/vacio" 2>/dev/null &&
+    hardening-check "$tmp/vacio" | grep -q "Control flow integrity: yes"; then
+    sin_cet=()
+fi
+for programa in dalverin dalverin-calc; do
+    hardening-check "${sin_cet[@]}" "$raiz/usr/bin/$programa" >"$tmp/endurecido" 2>&1 ||
+        falla "$programa no está endurecido:"$'\n'"$(cat "$tmp/endurecido")"
+done
+
+informe=$(lintian --tag-display-limit 0 "$ventanas" "$calc" 2>&1 | grep -v "running with root" || true)
 [ -n "$informe" ] && echo "$informe"
 grep -qE "^[EW]:" <<<"$informe" && falla "lintian da errores o advertencias"
 [ "$fallos" -eq 0 ] && echo "Paquetes dalverin y dalverin-calc correctos."

@@ -4,6 +4,7 @@
 #include "Mensajes.h"
 #include "Numeros.h"
 #include "PruebasVentanas.h"
+#include "Version.h"
 
 #include <QAccessible>
 #include <QFontMetricsF>
@@ -49,7 +50,7 @@ protected:
 };
 
 TEST_F(VentanaPrincipal, ArrancaVaciaCentradaYConElFocoEnLaFrecuencia) {
-    EXPECT_EQ(form->windowTitle(), QString::fromUtf8("Dalverin-Versión 1.00"));
+    EXPECT_EQ(form->windowTitle(), QString::fromUtf8("Dalverin-Versión " DALVERIN_VERSION));
     EXPECT_EQ(form->size(), QSize(600, 260));
     EXPECT_TRUE(Centrada(*form));
     const auto cajas = form->findChildren<QLineEdit*>();
@@ -154,7 +155,8 @@ TEST_F(VentanaPrincipal, SePresentaComoVentanaConSuTitulo) {
     QAccessibleInterface* ventana = QAccessible::queryAccessibleInterface(form);
     ASSERT_NE(ventana, nullptr);
     EXPECT_EQ(ventana->role(), QAccessible::Window);
-    EXPECT_EQ(ventana->text(QAccessible::Name), QString::fromUtf8("Dalverin-Versión 1.00"));
+    EXPECT_EQ(ventana->text(QAccessible::Name),
+              QString::fromUtf8("Dalverin-Versión " DALVERIN_VERSION));
     EXPECT_TRUE(ventana->state().active);
     // "Versión y Autor " se lee sin su blanco final, aunque en el botón quede.
     EXPECT_EQ(Lee(Boton("Autor"), QAccessible::Name), QString::fromUtf8("Versión y Autor"));

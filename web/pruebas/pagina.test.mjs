@@ -102,7 +102,7 @@ async function Responder(p, cuantos, antes) {
 
 test("el ejemplo típico, tecleado y con un clic, da los diecinueve textos del núcleo", async () => {
     const p = await Abrir();
-    assert.equal(await p.title(), "Dalverin-Versión 1.00");
+    assert.equal(await p.title(), `Dalverin-Versión ${process.env.DALVERIN_VERSION}`);
     assert.equal(await borrarVisible(p), false);
     await Entradas(p, ["50", "220", "12", "2"]);
     await boton(p, "Calcular").click();
