@@ -31,7 +31,7 @@ PAQUETES_WINDOWS=(cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw-w6
 # El Qt para Windows de scripts/qt-windows.sh: las fuentes de Debian (apt-get source desempaca
 # con dpkg-source), el Qt de Linux como anfitrión (moc, rcc, uic) y mingw-w64 con hilos posix.
 PAQUETES_QT_WINDOWS=(cmake ninja-build dpkg-dev xz-utils perl qt6-base-dev qt6-base-dev-tools
-    libqt6svg6 g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev)
+    g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev)
 
 # La edición web: emscripten compila el núcleo (con las cabeceras de {fmt} y fast_float), y
 # Chromium, con la letra con que se dibujaron las ventanas, prueba y mide la página.

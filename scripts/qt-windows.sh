@@ -12,13 +12,13 @@ source "$raiz/scripts/dependencias.sh"
 instalar_paquetes "${PAQUETES_QT_WINDOWS[@]}"
 
 version_base=$(dpkg-query -W -f='${source:Version}' libqt6core6)
-version_svg=$(dpkg-query -W -f='${source:Version}' libqt6svg6)
 
 # Solo lo que Dalverin carga: Core, Gui, Widgets, Test (las pruebas bajo wine), el complemento
-# windows, los estilos y el de imágenes SVG. Compartido y no estático, porque el complemento de
-# SVG se carga al abrir la ventana del autor, como en Linux, y cada DLL se puede reemplazar por
-# separado, como pide la LGPL de Qt. Sin OpenGL: Widgets pinta por software; sin dynamicgl, que
-# en 6.4.2 no compila sin OpenGL. Las fuentes de Debian vienen sin wintab, de ahí tabletevent.
+# windows y los estilos. Sin el complemento de imágenes SVG: Debian no sirve aquí las fuentes de
+# qt6-svg, y la ventana del autor trae su dibujo también en píxeles. Compartido y no estático:
+# cada DLL se puede reemplazar por separado, como pide la LGPL de Qt. Sin OpenGL: Widgets pinta
+# por software; sin dynamicgl, que en 6.4.2 no compila sin OpenGL. Las fuentes de Debian vienen
+# sin wintab, de ahí tabletevent.
 opciones=(
     -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
@@ -30,7 +30,7 @@ opciones=(
     -DFEATURE_system_harfbuzz=OFF
 )
 cadena="$raiz/cmake/mingw-w64.cmake"
-clave=$( (printf '%s\n' "$version_base" "$version_svg" "${opciones[@]}"; cat "$cadena") |
+clave=$( (printf '%s\n' "$version_base" "${opciones[@]}"; cat "$cadena") |
     sha256sum | cut -c1-12)
 cache="${XDG_CACHE_HOME:-$HOME/.cache}/dalverin/qt-${version_base%%+*}-mingw64-$clave"
 prefijo="$cache/qt"
@@ -83,7 +83,7 @@ compilar "$(echo "$fuentes"/qt6-base-*/)" "$cache/obra-base" \
     -DCMAKE_TOOLCHAIN_FILE="$cache/mingw-w64.cmake" -DQT_QMAKE_TARGET_MKSPEC=win32-g++ \
     "${opciones[@]}"
 
-rm -rf "$fuentes" "$cache/obra-base" "$cache/obra-svg"
+rm -rf "$fuentes" "$cache/obra-base"
 touch "$prefijo/.completo"
 echo "Qt para Windows armado en $(($(date +%s) - inicio)) s, en $prefijo" >&2
 echo "$prefijo"
