@@ -4,7 +4,7 @@
 // de Linux: scripts/windows.sh pone en su PATH uno falso que anota lo que recibe en el archivo
 // DALVERIN_CORREO_RECIBIDO.
 
-#include "PruebasVentanas.h"
+#include "ventanas/PruebasVentanas.h"
 #include "ayuda/AutordelTrafo.h"
 
 #include <QFile>
