@@ -2,7 +2,7 @@
 #include "PaletaOscura.h"
 #include "PruebasVentanas.h"
 #include "ayuda/AutordelTrafo.h"
-#include "ayuda/DatosDelAutor.h"
+#include "DatosDelAutor.h"
 
 #include <QAccessible>
 #include <QLabel>

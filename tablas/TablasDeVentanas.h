@@ -4,7 +4,7 @@
 // la página web se arman con estas mismas tablas.
 
 #include "Twips.h"
-#include "ayuda/DatosDelAutor.h"
+#include "DatosDelAutor.h"
 
 #include <array>
 
