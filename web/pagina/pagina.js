@@ -328,7 +328,9 @@
         if (abridor) v.abridor = abridor;
         v.hidden = false;
         AlFrente(v);
-        (v.ultimoFoco && v.ultimoFoco.isConnected ? v.ultimoFoco : Enfocables(v)[0]).focus();
+        // La primera vez, el primer control de la ventana que no sea un enlace: en la del
+        // autor, Salir, como en el escritorio.
+        (v.ultimoFoco && v.ultimoFoco.isConnected ? v.ultimoFoco : Enfocables(v).find((e) => !e.matches("a"))).focus();
         return v;
     }
 

@@ -11,22 +11,24 @@ export const URL_PAGINA = pathToFileURL(PAGINA).href;
 
 // Las máquinas de prueba corren como root y sin red: sin sandbox y sin nada que salga afuera.
 // playwright-core le da a cada lanzamiento un perfil nuevo y vacío.
+export const OPCIONES_CHROMIUM = {
+    executablePath: process.env.DALVERIN_CHROMIUM ?? "/usr/bin/chromium",
+    headless: true,
+    args: [
+        "--no-sandbox",
+        "--disable-gpu",
+        "--disable-quic",
+        "--no-first-run",
+        "--disable-background-networking",
+        "--disable-component-update",
+        "--disable-sync",
+    ],
+};
+
 export async function AbrirNavegador() {
     if (!fs.existsSync(PAGINA))
         throw new Error(`Falta ${PAGINA}: construya antes con "cmake --build --preset web".`);
-    return chromium.launch({
-        executablePath: process.env.DALVERIN_CHROMIUM ?? "/usr/bin/chromium",
-        headless: true,
-        args: [
-            "--no-sandbox",
-            "--disable-gpu",
-            "--disable-quic",
-            "--no-first-run",
-            "--disable-background-networking",
-            "--disable-component-update",
-            "--disable-sync",
-        ],
-    });
+    return chromium.launch(OPCIONES_CHROMIUM);
 }
 
 // Una pestaña nueva con el idioma y el tamaño dados, que anota todo lo que llega a la consola
