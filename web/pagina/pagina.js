@@ -429,7 +429,11 @@
         fin.hidden = false;
         document.getElementById("Empezar").focus();
     }
-    document.getElementById("Empezar").addEventListener("click", () => location.reload());
+    // Como abrir el programa otra vez: las cajas vacías, aunque la dirección trajera datos.
+    document.getElementById("Empezar").addEventListener("click", () => {
+        history.replaceState(null, "", location.pathname + location.search);
+        location.reload();
+    });
 
     // ---- Teclado ----
 

@@ -54,8 +54,8 @@ class Pestana {
     }
 }
 
-// El motor, con un tamaño mínimo de letra (0: el del navegador).
-export async function AbrirMotor({ minimo = 0 } = {}) {
+// El motor, con un tamaño mínimo de letra (0: el del navegador) y un idioma.
+export async function AbrirMotor({ minimo = 0, idioma = "es-MX" } = {}) {
     if (!fs.existsSync(PAGINA))
         throw new Error(`Falta ${PAGINA}: construya antes con "cmake --build --preset web".`);
     if (MOTOR === "firefox") {
@@ -65,8 +65,8 @@ export async function AbrirMotor({ minimo = 0 } = {}) {
             headless: true,
             extraPrefsFirefox: {
                 "font.minimum-size.x-western": minimo,
-                "intl.accept_languages": "es-MX",
-                "intl.locale.requested": "es-MX",
+                "intl.accept_languages": idioma,
+                "intl.locale.requested": idioma,
                 "javascript.use_us_english_locale": false,
             },
         });
@@ -87,7 +87,7 @@ export async function AbrirMotor({ minimo = 0 } = {}) {
         path.join(perfil, "Default/Preferences"),
         JSON.stringify({ webkit: { webprefs: { minimum_font_size: minimo, minimum_logical_font_size: minimo } } })
     );
-    const contexto = await chromium.launchPersistentContext(perfil, { ...OPCIONES_CHROMIUM, locale: "es-MX" });
+    const contexto = await chromium.launchPersistentContext(perfil, { ...OPCIONES_CHROMIUM, locale: idioma });
     return {
         // La escala de la pantalla no cambia la disposición: el zoom de 200 % en una pantalla
         // de 1280 × 800 es, para la página, una de 640 × 400.

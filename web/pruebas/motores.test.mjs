@@ -3,12 +3,10 @@
 import { test, after } from "node:test";
 import assert from "node:assert/strict";
 import fs from "node:fs";
-import http from "node:http";
-import path from "node:path";
 import { createRequire } from "node:module";
 import { AbrirMotor, MOTOR } from "./motores.mjs";
 import { RevisarDisposicion } from "./revisar.mjs";
-import { PAGINA } from "./navegador.mjs";
+import { ServirSitio } from "./navegador.mjs";
 
 const motores = new Map();
 async function Motor(minimo = 0) {
@@ -179,16 +177,8 @@ test(`${MOTOR}: solo con el teclado`, async () => {
 });
 
 test(`${MOTOR}: servida, anda sin conexión después de la primera visita`, async () => {
-    const sitio = path.dirname(PAGINA);
-    const tipos = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".webmanifest": "application/manifest+json", ".png": "image/png", ".svg": "image/svg+xml" };
-    const servidor = http.createServer((pedido, respuesta) => {
-        const ruta = path.join(sitio, decodeURIComponent(new URL(pedido.url, "http://x").pathname));
-        if (!ruta.startsWith(sitio) || !fs.existsSync(ruta) || !fs.statSync(ruta).isFile()) return respuesta.writeHead(404).end();
-        respuesta.writeHead(200, { "Content-Type": tipos[path.extname(ruta)] ?? "application/octet-stream" });
-        respuesta.end(fs.readFileSync(ruta));
-    });
-    await new Promise((listo) => servidor.listen(0, "127.0.0.1", listo));
-    const direccion = `http://127.0.0.1:${servidor.address().port}/dalverin.html`;
+    const servidor = await ServirSitio();
+    const direccion = servidor.direccion;
     const p = await (await Motor()).pestana({ ancho: 1024, alto: 700 });
     try {
         await p.ir(direccion);
@@ -199,8 +189,7 @@ test(`${MOTOR}: servida, anda sin conexión después de la primera visita`, asyn
         assert.equal(manifiesto.display, "standalone");
         assert.equal(manifiesto.lang, "es");
     } finally {
-        await new Promise((listo) => servidor.close(listo));
-        servidor.closeAllConnections();
+        await servidor.cerrar();
     }
     // Sin servidor: la página vuelve del caché, con los datos de la dirección.
     await p.ir(direccion + "#f=50&v1=220&v2=12&i2=2");
