@@ -23,21 +23,44 @@
         return separador;
     }
 
-    // El núcleo se arma después de la primera pintura: la ventana se ve antes. Su guion y su
-    // WebAssembly, comprimido con gzip, vienen en la página misma, en bloques que el navegador
-    // no ejecuta al cargar.
+    // El WebAssembly del núcleo, comprimido con gzip, viene en la página misma, en un bloque
+    // que el navegador no ejecuta al cargar. Se compila fuera del hilo principal (leer el
+    // base64, descomprimir y compilar son pasos del navegador que no lo ocupan) apenas sale el
+    // primer cuadro: antes, le quitaría tiempo a la pintura; después, al primer cálculo.
+    let compilado = null;
+    function Compilar() {
+        compilado ??= (async () => {
+            const datos = await fetch("data:application/octet-stream;base64," + document.getElementById("nucleo-wasm").textContent);
+            const wasm = new Response(datos.body.pipeThrough(new DecompressionStream("gzip")), {
+                headers: { "Content-Type": "application/wasm" },
+            });
+            return WebAssembly.compileStreaming
+                ? WebAssembly.compileStreaming(wasm)
+                : WebAssembly.compile(await wasm.arrayBuffer());
+        })();
+        return compilado;
+    }
+    // Si falla, se sabrá al pedir el núcleo.
+    requestAnimationFrame(() => setTimeout(() => Compilar().catch(() => {}), 0));
+
+    // El núcleo: el guion de emscripten y su instancia del módulo ya compilado.
     let nucleo = null;
     function Nucleo() {
         nucleo ??= (async () => {
+            const modulo = await Compilar();
             const guion = document.createElement("script");
             guion.textContent = document.getElementById("nucleo").textContent;
             document.head.appendChild(guion);
-            const base64 = atob(document.getElementById("nucleo-wasm").textContent);
-            const comprimido = new Uint8Array(base64.length);
-            for (let k = 0; k < base64.length; k++) comprimido[k] = base64.charCodeAt(k);
-            const flujo = new Blob([comprimido]).stream().pipeThrough(new DecompressionStream("gzip"));
-            const wasm = new Uint8Array(await new Response(flujo).arrayBuffer());
-            return new Enlace(await CrearNucleo({ wasmBinary: wasm }));
+            return new Enlace(
+                await new Promise((listo, fallo) =>
+                    CrearNucleo({
+                        instantiateWasm(importaciones, recibir) {
+                            WebAssembly.instantiate(modulo, importaciones).then((instancia) => recibir(instancia, modulo), fallo);
+                            return {};
+                        },
+                    }).then(listo, fallo)
+                )
+            );
         })();
         return nucleo;
     }
@@ -45,7 +68,7 @@
     // Un navegador viejo no tiene lo que el núcleo necesita: eso se le dice al usuario de otro
     // modo que una falla, que además queda en la consola para quien la investigue.
     const NavegadorViejo = () =>
-        typeof WebAssembly !== "object" || typeof DecompressionStream !== "function" || typeof TextEncoder !== "function";
+        typeof WebAssembly !== "object" || typeof DecompressionStream !== "function" || typeof fetch !== "function";
     // Lo que cuesta se hace cuando la ventana ya se vio: la primera pintura queda registrada
     // recién cuando el hilo principal se desocupa. Si el navegador no la informa, al rato.
     let preparado;
@@ -57,6 +80,7 @@
         // El foco empieza en la frecuencia; se pone aquí y no con autofocus, que atrasa la
         // primera pintura. Si el usuario ya eligió otra caja, se queda donde está.
         if (document.activeElement === document.body) cajas.Frecuencia.focus();
+        SeguirDisposicion();
         Separador();
         Nucleo();
         preparado();
@@ -101,10 +125,9 @@
             const base = this.longitudes >> 2;
             let fin = this.textos;
             for (let k = 0; k < textos.length; k++) {
-                // Un sustituto suelto se escribe como U+FFFD.
-                const escritos = Codificador.encodeInto(textos[k], this.bytes.subarray(fin)).written;
-                this.palabras[base + k] = escritos;
-                fin += escritos;
+                const inicio = fin;
+                fin = EscribirUtf8(textos[k], this.bytes, fin);
+                this.palabras[base + k] = fin - inicio;
             }
             const r = this.m._dalverin_calcular(this.textos, this.longitudes, hoja.BorrarVisible) >> 2;
             if (this.bytes.byteLength === 0) {
@@ -127,8 +150,42 @@
         }
     }
 
-    const Codificador = new TextEncoder();
     const Decodificador = new TextDecoder();
+
+    // Como TextEncoder.encodeInto, pero sin su costo por llamada en textos tan cortos (bench.sh
+    // mide los dos: este es decenas de veces más rápido); un sustituto suelto se escribe como
+    // U+FFFD, igual que allí.
+    function EscribirUtf8(texto, bytes, pos) {
+        for (let i = 0; i < texto.length; i++) {
+            let c = texto.charCodeAt(i);
+            if (c < 0x80) {
+                bytes[pos++] = c;
+                continue;
+            }
+            if (c >= 0xd800 && c <= 0xdfff) {
+                const d = texto.charCodeAt(i + 1);
+                if (c <= 0xdbff && d >= 0xdc00 && d <= 0xdfff) {
+                    c = 0x10000 + ((c - 0xd800) << 10) + (d - 0xdc00);
+                    i++;
+                } else {
+                    c = 0xfffd;
+                }
+            }
+            if (c < 0x800) {
+                bytes[pos++] = 0xc0 | (c >> 6);
+            } else if (c < 0x10000) {
+                bytes[pos++] = 0xe0 | (c >> 12);
+                bytes[pos++] = 0x80 | ((c >> 6) & 63);
+            } else {
+                bytes[pos++] = 0xf0 | (c >> 18);
+                bytes[pos++] = 0x80 | ((c >> 12) & 63);
+                bytes[pos++] = 0x80 | ((c >> 6) & 63);
+            }
+            bytes[pos++] = 0x80 | (c & 63);
+        }
+        return pos;
+    }
+
 
     // Para las pruebas y las medidas: el mismo camino que sigue el botón Calcular.
     window.Dalverin = {
@@ -276,7 +333,9 @@
         const columna = getComputedStyle(form1).display === "flex";
         for (const caja of resultados) caja.readOnly = columna;
     }
-    new ResizeObserver(SeguirDisposicion).observe(document.body);
+    // Se mira al preparar la página, después de la primera pintura, y cuando cambia el tamaño
+    // de la ventana del navegador (o su zoom).
+    addEventListener("resize", SeguirDisposicion);
 
     // ---- La dirección de la página: #f=50&v1=220&v2=12&i2=2 ----
 

@@ -1,10 +1,12 @@
 // Medidas de la página para bench.sh, en el mismo Chromium sin cabeza de las pruebas:
-//   pintura <página base ms> <dalverin ms>  medianas, alternando una y otra carga;
-//   calculo <ns>                            mediana por Calcular a través del enlace.
-// La pintura va desde la navegación hasta la primera pintura con contenido; en dalverin.html,
-// hasta la última pintura de un texto de la ventana principal (Element Timing), si llegara a
-// ser posterior: así cuenta la ventana entera. La base es una página con una etiqueta y una
-// caja.
+//   pintura <disposición> <sin guion ms> <página ms> <usable ms>
+//       medianas, alternando las cargas, en la ventana (800 × 600) y en la columna (360 × 740);
+//   calculo <ns>          mediana por Calcular a través del enlace;
+//   codificar <encodeInto ns> <a mano ns>   por hoja de diecinueve textos y el separador.
+// La pintura va desde la navegación hasta la primera pintura con contenido o, si llegara a ser
+// posterior, la última pintura de un texto de la ventana principal (Element Timing): así
+// cuenta la ventana entera. "Sin guion" es la misma página, con su marcado y su estilo, sin
+// ningún <script>. "Usable" es cuando un Calcular, pulsado apenas se puede, ya respondió.
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
@@ -22,26 +24,40 @@ const mediana = (v) => {
 // Copias marcadas con elementtiming, en una carpeta aparte: la página publicada no lleva
 // nada que solo sirva para medir.
 const carpeta = fs.mkdtempSync(path.join(os.tmpdir(), "dalverin-medir-"));
-const base = path.join(carpeta, "base.html");
-fs.writeFileSync(
-    base,
-    '<!DOCTYPE html><html lang="es"><head><meta charset="utf-8"><title>Base</title></head>' +
-        '<body><label for="c">f :</label> <input id="c" type="text"></body></html>'
-);
-const marcada = path.join(carpeta, "dalverin.html");
 const html = fs.readFileSync(PAGINA, "utf8");
 const inicioDeForm1 = html.indexOf('<main id="Form1"');
 const finDeForm1 = html.indexOf("</main>");
-fs.writeFileSync(
-    marcada,
+const marcado =
     html.slice(0, inicioDeForm1) +
-        html.slice(inicioDeForm1, finDeForm1).replaceAll("<span ", '<span elementtiming="t" ').replaceAll("<button ", '<button elementtiming="t" ') +
-        html.slice(finDeForm1)
-);
+    html
+        .slice(inicioDeForm1, finDeForm1)
+        .replace(/<(span|label|button) /g, '<$1 elementtiming="t" ') +
+    html.slice(finDeForm1);
+const marcada = path.join(carpeta, "dalverin.html");
+fs.writeFileSync(marcada, marcado);
+const sinGuion = path.join(carpeta, "sin-guion.html");
+fs.writeFileSync(sinGuion, marcado.replace(/<script\b[\s\S]*?<\/script>/g, ""));
 
-// Lo que tarda en verse entero.
-async function Pintura(navegador, archivo) {
-    const pagina = await navegador.newPage({ viewport: { width: 800, height: 600 } });
+// Lo que tarda en verse entera y, si se pide, en dar su primer cálculo.
+// Un Calcular pulsado en cuanto la página dice que está lista, medido desde la página misma:
+// esperar a que la prueba pregunte sumaría lo que tarda la pregunta.
+function PulsarCalcularApenasSePueda() {
+    document.addEventListener("DOMContentLoaded", async () => {
+        await Dalverin.listo;
+        ["Frecuencia", "Tension1", "Tension2", "Corriente2"].forEach((c, k) => (document.getElementById(c).value = ["50", "220", "12", "2"][k]));
+        const awg = document.getElementById("AWG2Text");
+        const respondido = new Promise((listo) => new MutationObserver(listo).observe(awg, { attributes: true }));
+        // El valor de una caja no es un atributo: se mira también enseguida después del clic.
+        document.querySelector('button[data-accion="Calcular"]').click();
+        while (awg.value === "") await Promise.race([respondido, new Promise((r) => setTimeout(r, 1))]);
+        window.dalverinUsable = performance.now();
+    });
+}
+
+// Lo que tarda en verse entera y, si se pide, en dar su primer cálculo.
+async function Cargar(navegador, archivo, viewport, usable) {
+    const pagina = await navegador.newPage({ viewport });
+    if (usable) await pagina.addInitScript(PulsarCalcularApenasSePueda);
     await pagina.goto(pathToFileURL(archivo).href);
     const ms = await pagina.evaluate(
         () =>
@@ -59,8 +75,9 @@ async function Pintura(navegador, archivo) {
                 new PerformanceObserver(quizaListo).observe({ type: "paint", buffered: true });
             })
     );
+    const calculado = usable ? await (await pagina.waitForFunction(() => window.dalverinUsable)).jsonValue() : null;
     await pagina.close();
-    return ms;
+    return { ms, calculado };
 }
 
 async function Calculo(navegador) {
@@ -83,18 +100,91 @@ async function Calculo(navegador) {
     return ns;
 }
 
+// TextEncoder.encodeInto, que usa la página, frente al codificador a mano que usaba antes,
+// con los textos de una hoja ya calculada: cuál escribe antes los veinte textos del enlace.
+async function Codificar(navegador) {
+    const pagina = await navegador.newPage();
+    await pagina.goto(pathToFileURL(PAGINA).href);
+    const ns = await pagina.evaluate(async () => {
+        const hoja = { ...Dalverin.hojaVacia(), Frecuencia: "50", Tension1: "220", Tension2: "12", Corriente2: "2" };
+        const textos = [...Object.values((await Dalverin.calcular(hoja)).hoja).filter((v) => typeof v === "string"), "."];
+        const bytes = new Uint8Array(4096);
+        const codificador = new TextEncoder();
+        function AMano(texto, bytes, pos) {
+            for (let i = 0; i < texto.length; i++) {
+                let c = texto.charCodeAt(i);
+                if (c < 0x80) {
+                    bytes[pos++] = c;
+                    continue;
+                }
+                if (c >= 0xd800 && c <= 0xdfff) {
+                    const d = texto.charCodeAt(i + 1);
+                    if (c <= 0xdbff && d >= 0xdc00 && d <= 0xdfff) {
+                        c = 0x10000 + ((c - 0xd800) << 10) + (d - 0xdc00);
+                        i++;
+                    } else c = 0xfffd;
+                }
+                if (c < 0x800) bytes[pos++] = 0xc0 | (c >> 6);
+                else if (c < 0x10000) {
+                    bytes[pos++] = 0xe0 | (c >> 12);
+                    bytes[pos++] = 0x80 | ((c >> 6) & 63);
+                } else {
+                    bytes[pos++] = 0xf0 | (c >> 18);
+                    bytes[pos++] = 0x80 | ((c >> 12) & 63);
+                    bytes[pos++] = 0x80 | ((c >> 6) & 63);
+                }
+                bytes[pos++] = 0x80 | (c & 63);
+            }
+            return pos;
+        }
+        const formas = {
+            encodeInto: () => {
+                let pos = 0;
+                for (const t of textos) pos += codificador.encodeInto(t, bytes.subarray(pos)).written;
+                return pos;
+            },
+            aMano: () => {
+                let pos = 0;
+                for (const t of textos) pos = AMano(t, bytes, pos);
+                return pos;
+            },
+        };
+        const medir = (forma, n) => {
+            const t0 = performance.now();
+            let suma = 0;
+            for (let k = 0; k < n; k++) suma += forma();
+            if (suma === 0) throw new Error("nada escrito");
+            return ((performance.now() - t0) * 1e6) / n;
+        };
+        const resultado = {};
+        for (const [nombre, forma] of Object.entries(formas)) {
+            medir(forma, 20000);
+            resultado[nombre] = [...Array(9)].map(() => medir(forma, 20000)).sort((a, b) => a - b)[4];
+        }
+        return resultado;
+    });
+    await pagina.close();
+    return ns;
+}
+
 const navegador = await AbrirNavegador();
 try {
-    // Una carga de cada una para calentar el navegador, sin contarla.
-    await Pintura(navegador, base);
-    await Pintura(navegador, marcada);
-    const tiempos = { base: [], dalverin: [] };
-    for (let k = 0; k < CARGAS; k++) {
-        tiempos.base.push(await Pintura(navegador, base));
-        tiempos.dalverin.push(await Pintura(navegador, marcada));
+    for (const [disposicion, viewport] of [["ventana", { width: 800, height: 600 }], ["columna", { width: 360, height: 740 }]]) {
+        // Una carga de cada una para calentar el navegador, sin contarla.
+        await Cargar(navegador, sinGuion, viewport, false);
+        await Cargar(navegador, marcada, viewport, true);
+        const t = { sinGuion: [], pagina: [], usable: [] };
+        for (let k = 0; k < CARGAS; k++) {
+            t.sinGuion.push((await Cargar(navegador, sinGuion, viewport, false)).ms);
+            const { ms, calculado } = await Cargar(navegador, marcada, viewport, true);
+            t.pagina.push(ms);
+            t.usable.push(calculado);
+        }
+        console.log(`pintura ${disposicion} ${mediana(t.sinGuion).toFixed(1)} ${mediana(t.pagina).toFixed(1)} ${mediana(t.usable).toFixed(1)}`);
     }
-    console.log(`pintura ${mediana(tiempos.base).toFixed(1)} ${mediana(tiempos.dalverin).toFixed(1)}`);
     console.log(`calculo ${(await Calculo(navegador)).toFixed(0)}`);
+    const c = await Codificar(navegador);
+    console.log(`codificar ${c.encodeInto.toFixed(0)} ${c.aMano.toFixed(0)}`);
 } finally {
     await navegador.close();
     fs.rmSync(carpeta, { recursive: true, force: true });
