@@ -85,6 +85,9 @@ printf 'Página web, Calcular a través del enlace (mediana): %s ns; nativo %s n
 awk -v w="$t_calculo" -v m="$mediana" 'BEGIN { exit !(w <= 3 * m) }' ||
     { echo "  FUERA DE PRESUPUESTO"; fallos=1; }
 read -r _ t_encode t_mano <<<"$(grep '^codificar' <<<"$medidas")"
-printf 'Página web, los veinte textos de una hoja a UTF-8: TextEncoder.encodeInto %s ns, a mano %s ns (la página usa el más rápido)\n' \
-    "$t_encode" "$t_mano"
+# La página escribe a mano porque es más rápido; si dejara de serlo, debería usar encodeInto.
+printf 'Página web, los veinte textos de una hoja a UTF-8: a mano (la página) %s ns; TextEncoder.encodeInto %s ns\n' \
+    "$t_mano" "$t_encode"
+awk -v m="$t_mano" -v e="$t_encode" 'BEGIN { exit !(m < e) }' ||
+    { echo "  encodeInto ya es más rápido: la página debería usarlo"; fallos=1; }
 exit "$fallos"

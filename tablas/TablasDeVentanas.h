@@ -3,8 +3,8 @@
 // Título, tamaño y controles de las ventanas secundarias, sin Qt: las ventanas de escritorio y
 // la página web se arman con estas mismas tablas.
 
-#include "Twips.h"
 #include "DatosDelAutor.h"
+#include "Twips.h"
 
 #include <array>
 

@@ -161,7 +161,8 @@ std::vector<Grupo> Grupos(std::vector<bool>& usadas) {
         // Las etiquetas de un renglón no siempre tienen la misma altura que su caja.
         const Etiqueta* derecha = nullptr;
         for (const Etiqueta& e : Etiquetas)
-            if (std::abs(e.Lugar.y - c.Lugar.y) < c.Lugar.alto && e.Lugar.x >= c.Lugar.x + c.Lugar.ancho &&
+            if (std::abs(e.Lugar.y - c.Lugar.y) < c.Lugar.alto &&
+                e.Lugar.x >= c.Lugar.x + c.Lugar.ancho &&
                 (derecha == nullptr || e.Lugar.x < derecha->Lugar.x))
                 derecha = &e;
         if (derecha != nullptr && derecha->Describe == nullptr) {
@@ -243,8 +244,9 @@ std::string Form1() {
             otros.push_back(&b);
         }
     }
-    std::stable_sort(otros.begin(), otros.end(),
-                     [](const auto* a, const auto* b) { return AntesEnLaVista(a->Lugar, b->Lugar); });
+    std::stable_sort(otros.begin(), otros.end(), [](const auto* a, const auto* b) {
+        return AntesEnLaVista(a->Lugar, b->Lugar);
+    });
     std::string demas;
     for (const TablaForm1::Boton* b : otros) {
         const AccionDePagina a = DePagina(b->AlPulsar);
@@ -279,11 +281,11 @@ std::string EnPlantilla(const char* nombre, TituloDeVentana titulo, TamanoTwips 
 
 std::string Salirdeltrafo() {
     using namespace TablaSalirdeltrafo;
-    const std::string controles =
-        "<span class=\"c e centrada\"" + Atributo("data-nombre", Pregunta.Nombre) +
-        Lugar(Pregunta.Lugar, false) + ">" + Html(Pregunta.Leyenda) + "</span>\n" +
-        Boton(Si.Nombre, Si.Leyenda, Si.Lugar, "Terminar") +
-        Boton(No.Nombre, No.Leyenda, No.Lugar, "Ocultar");
+    const std::string controles = "<span class=\"c e centrada\"" +
+                                  Atributo("data-nombre", Pregunta.Nombre) +
+                                  Lugar(Pregunta.Lugar, false) + ">" + Html(Pregunta.Leyenda) +
+                                  "</span>\n" + Boton(Si.Nombre, Si.Leyenda, Si.Lugar, "Terminar") +
+                                  Boton(No.Nombre, No.Leyenda, No.Lugar, "Ocultar");
     return EnPlantilla("Salirdeltrafo", Titulo, Cliente, controles);
 }
 
@@ -519,7 +521,8 @@ std::string Huella(const std::string& texto) {
 
 // El manifiesto de la aplicación web: lo que un navegador necesita para instalarla.
 std::string Manifiesto() {
-    return std::string("{\n") + "  \"name\": \"Dalverin\",\n" + "  \"short_name\": \"Dalverin\",\n" +
+    return std::string("{\n") + "  \"name\": \"Dalverin\",\n" +
+           "  \"short_name\": \"Dalverin\",\n" +
            "  \"description\": \"Cálculo de un transformador monofásico pequeño, de hasta 400 VA: "
            "núcleo, espiras y calibre AWG de cada bobinado.\",\n" +
            "  \"lang\": \"es\",\n  \"dir\": \"ltr\",\n" +
