@@ -202,6 +202,7 @@
         },
         calcular: async (hoja, sep = Separador()) => (await Nucleo()).calcular(hoja, sep),
         hojaVacia: HojaVacia,
+        escribirUtf8: EscribirUtf8,
     };
 
     function HojaVacia() {
@@ -411,7 +412,7 @@
             }
         });
         Arrastrable(v);
-        if (nombre === "AutordelTrafo") PrepararAutor(v);
+        if (v.classList.contains("autor")) PrepararAutor(v);
         return v;
     }
 

@@ -2,7 +2,7 @@
 //   pintura <disposición> <sin guion ms> <página ms> <usable ms>
 //       medianas, alternando las cargas, en la ventana (800 × 600) y en la columna (360 × 740);
 //   calculo <ns>          mediana por Calcular a través del enlace;
-//   codificar <encodeInto ns> <a mano ns>   por hoja de diecinueve textos y el separador.
+//   codificar <encodeInto ns> <a mano ns>   por hoja: diecinueve textos y el separador.
 // La pintura va desde la navegación hasta la primera pintura con contenido o, si llegara a ser
 // posterior, la última pintura de un texto de la ventana principal (Element Timing): así
 // cuenta la ventana entera. "Sin guion" es la misma página, con su marcado y su estilo, sin
@@ -100,8 +100,8 @@ async function Calculo(navegador) {
     return ns;
 }
 
-// TextEncoder.encodeInto, que usa la página, frente al codificador a mano que usaba antes,
-// con los textos de una hoja ya calculada: cuál escribe antes los veinte textos del enlace.
+// El codificador a mano de la página frente a TextEncoder.encodeInto, con los textos de una
+// hoja ya calculada: cuál escribe antes los veinte textos que van al núcleo.
 async function Codificar(navegador) {
     const pagina = await navegador.newPage();
     await pagina.goto(pathToFileURL(PAGINA).href);
@@ -110,33 +110,6 @@ async function Codificar(navegador) {
         const textos = [...Object.values((await Dalverin.calcular(hoja)).hoja).filter((v) => typeof v === "string"), "."];
         const bytes = new Uint8Array(4096);
         const codificador = new TextEncoder();
-        function AMano(texto, bytes, pos) {
-            for (let i = 0; i < texto.length; i++) {
-                let c = texto.charCodeAt(i);
-                if (c < 0x80) {
-                    bytes[pos++] = c;
-                    continue;
-                }
-                if (c >= 0xd800 && c <= 0xdfff) {
-                    const d = texto.charCodeAt(i + 1);
-                    if (c <= 0xdbff && d >= 0xdc00 && d <= 0xdfff) {
-                        c = 0x10000 + ((c - 0xd800) << 10) + (d - 0xdc00);
-                        i++;
-                    } else c = 0xfffd;
-                }
-                if (c < 0x800) bytes[pos++] = 0xc0 | (c >> 6);
-                else if (c < 0x10000) {
-                    bytes[pos++] = 0xe0 | (c >> 12);
-                    bytes[pos++] = 0x80 | ((c >> 6) & 63);
-                } else {
-                    bytes[pos++] = 0xf0 | (c >> 18);
-                    bytes[pos++] = 0x80 | ((c >> 12) & 63);
-                    bytes[pos++] = 0x80 | ((c >> 6) & 63);
-                }
-                bytes[pos++] = 0x80 | (c & 63);
-            }
-            return pos;
-        }
         const formas = {
             encodeInto: () => {
                 let pos = 0;
@@ -145,7 +118,7 @@ async function Codificar(navegador) {
             },
             aMano: () => {
                 let pos = 0;
-                for (const t of textos) pos = AMano(t, bytes, pos);
+                for (const t of textos) pos = Dalverin.escribirUtf8(t, bytes, pos);
                 return pos;
             },
         };

@@ -490,6 +490,23 @@ test("versión y autor: textos, enlaces mailto: y colores bajo el puntero", asyn
     assert.equal(await autor.isVisible(), false);
 });
 
+test("con el tema oscuro la página se oscurece, salvo la ventana del autor", async () => {
+    const contexto = await navegador.newContext({ locale: "es-MX", colorScheme: "dark" });
+    const p = await contexto.newPage();
+    await p.goto(URL_PAGINA);
+    await p.evaluate(() => Dalverin.listo);
+    await boton(p, "Autor").click();
+    const colores = await p.evaluate(() => {
+        const de = (s) => [getComputedStyle(document.querySelector(s)).backgroundColor, getComputedStyle(document.querySelector(s)).color];
+        return { pagina: de("body"), caja: de("#Frecuencia"), autor: de('.ventana[data-nombre="AutordelTrafo"]'), titulo: de('[data-nombre="Title"]')[1] };
+    });
+    assert.deepEqual(colores.pagina, ["rgb(32, 32, 32)", "rgb(240, 240, 240)"]);
+    assert.deepEqual(colores.caja, ["rgb(43, 43, 43)", "rgb(240, 240, 240)"]);
+    assert.deepEqual(colores.autor, ["rgb(240, 240, 240)", "rgb(0, 0, 0)"]);
+    assert.equal(colores.titulo, "rgb(0, 0, 0)");
+    await contexto.close();
+});
+
 test("Salir pregunta; No la oculta y Si termina y ofrece volver a empezar", async () => {
     const p = await Abrir({ ancho: 1024, alto: 768 });
     await boton(p, "Salir").click();
