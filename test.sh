@@ -12,7 +12,8 @@ for herramienta in clang-format-14 clang++; do
     command -v "$herramienta" >/dev/null ||
         { echo "Falta $herramienta, que test.sh necesita." >&2; exit 1; }
 done
-# La página web se prueba en Chromium, con playwright-core fijado en web/package-lock.json.
+# La página web se prueba en Chromium y en Firefox ESR, con playwright-core, puppeteer-core y
+# axe-core fijados en web/package-lock.json.
 npm ci --prefix web --no-audit --no-fund
 
 # El formato lo fija .clang-format con clang-format 14; otra versión puede dar otro resultado.
