@@ -62,14 +62,15 @@ async function Cargar(navegador, archivo, viewport, usable) {
     const ms = await pagina.evaluate(
         () =>
             new Promise((listo) => {
-                const marcados = [...document.querySelectorAll("[elementtiming]")].filter((e) => e.checkVisibility()).length;
+                // Solo lo que se ve al abrir: Borrar, que aparece con el primer cálculo, no cuenta.
+                const marcados = new Set([...document.querySelectorAll("[elementtiming]")].filter((e) => e.checkVisibility()));
                 const tiempos = [];
                 const quizaListo = () => {
                     const pintura = performance.getEntriesByName("first-contentful-paint")[0];
-                    if (pintura && tiempos.length >= marcados) listo(Math.max(pintura.startTime, ...tiempos));
+                    if (pintura && tiempos.length >= marcados.size) listo(Math.max(pintura.startTime, ...tiempos));
                 };
                 new PerformanceObserver((lista) => {
-                    for (const e of lista.getEntries()) tiempos.push(e.renderTime || e.loadTime);
+                    for (const e of lista.getEntries()) if (marcados.has(e.element)) tiempos.push(e.renderTime || e.loadTime);
                     quizaListo();
                 }).observe({ type: "element", buffered: true });
                 new PerformanceObserver(quizaListo).observe({ type: "paint", buffered: true });
@@ -147,11 +148,12 @@ try {
         await Cargar(navegador, sinGuion, viewport, false);
         await Cargar(navegador, marcada, viewport, true);
         const t = { sinGuion: [], pagina: [], usable: [] };
+        // El primer cálculo, en cargas aparte: el que lo pide desde la página no cambia así la
+        // pintura que se mide.
         for (let k = 0; k < CARGAS; k++) {
             t.sinGuion.push((await Cargar(navegador, sinGuion, viewport, false)).ms);
-            const { ms, calculado } = await Cargar(navegador, marcada, viewport, true);
-            t.pagina.push(ms);
-            t.usable.push(calculado);
+            t.pagina.push((await Cargar(navegador, marcada, viewport, false)).ms);
+            t.usable.push((await Cargar(navegador, marcada, viewport, true)).calculado);
         }
         console.log(`pintura ${disposicion} ${mediana(t.sinGuion).toFixed(1)} ${mediana(t.pagina).toFixed(1)} ${mediana(t.usable).toFixed(1)}`);
     }
