@@ -69,6 +69,17 @@
     // modo que una falla, que además queda en la consola para quien la investigue.
     const NavegadorViejo = () =>
         typeof WebAssembly !== "object" || typeof DecompressionStream !== "function" || typeof fetch !== "function";
+    let fallaAnotada = false;
+    function AnotarFalla(error) {
+        if (fallaAnotada) return;
+        fallaAnotada = true;
+        console.error(
+            NavegadorViejo()
+                ? "Dalverin: este navegador no tiene WebAssembly, DecompressionStream o fetch; no se puede armar el núcleo."
+                : "Dalverin: no se pudo armar el núcleo del cálculo.",
+            error
+        );
+    }
     // Lo que cuesta se hace cuando la ventana ya se vio: la primera pintura queda registrada
     // recién cuando el hilo principal se desocupa. Si el navegador no la informa, al rato.
     let preparado;
@@ -82,7 +93,8 @@
         if (document.activeElement === document.body) cajas.Frecuencia.focus();
         SeguirDisposicion();
         Separador();
-        Nucleo();
+        // Una falla se anota ya; el usuario la sabrá al pulsar Calcular.
+        Nucleo().catch(AnotarFalla);
         preparado();
     }
     if (window.PerformanceObserver && PerformanceObserver.supportedEntryTypes?.includes("paint")) {
@@ -97,7 +109,7 @@
 
     // Pasa la hoja al núcleo y la trae de vuelta. Los textos van en UTF-8, uno tras otro, con
     // sus longitudes aparte: un texto pegado puede traer cualquier carácter. Vuelven en un solo
-    // texto de piezas separadas por NUL (Enlace.cpp dice cómo).
+    // texto de piezas separadas por NUL (Enlace.h dice cómo).
     class Enlace {
         constructor(modulo) {
             this.m = modulo;
@@ -253,7 +265,7 @@
             try {
                 r = await Dalverin.calcular(hoja);
             } catch (error) {
-                console.error("Dalverin: no se pudo armar el núcleo del cálculo.", error);
+                AnotarFalla(error);
                 await MostrarMensaje(
                     NavegadorViejo()
                         ? "Este navegador no puede hacer el cálculo: pruebe con uno más nuevo.-"
