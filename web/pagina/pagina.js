@@ -25,8 +25,9 @@
 
     // El WebAssembly del núcleo, comprimido con gzip, viene en la página misma, en un bloque
     // que el navegador no ejecuta al cargar. Se compila fuera del hilo principal (leer el
-    // base64, descomprimir y compilar son pasos del navegador que no lo ocupan) apenas sale el
-    // primer cuadro: antes, le quitaría tiempo a la pintura; después, al primer cálculo.
+    // base64, descomprimir y compilar son pasos del navegador que no lo ocupan) y el núcleo se
+    // arma apenas sale el primer cuadro: antes, le quitaría tiempo a la pintura; después, al
+    // primer cálculo.
     let compilado = null;
     function Compilar() {
         compilado ??= (async () => {
@@ -40,8 +41,6 @@
         })();
         return compilado;
     }
-    // Si falla, se sabrá al pedir el núcleo.
-    requestAnimationFrame(() => setTimeout(() => Compilar().catch(() => {}), 0));
 
     // El núcleo: el guion de emscripten y su instancia del módulo ya compilado.
     let nucleo = null;
@@ -67,6 +66,8 @@
 
     // Un navegador viejo no tiene lo que el núcleo necesita: eso se le dice al usuario de otro
     // modo que una falla, que además queda en la consola para quien la investigue.
+    requestAnimationFrame(() => setTimeout(() => Nucleo().catch(AnotarFalla), 0));
+
     const NavegadorViejo = () =>
         typeof WebAssembly !== "object" || typeof DecompressionStream !== "function" || typeof fetch !== "function";
     let fallaAnotada = false;
@@ -93,7 +94,8 @@
         if (document.activeElement === document.body) cajas.Frecuencia.focus();
         SeguirDisposicion();
         Separador();
-        // Una falla se anota ya; el usuario la sabrá al pulsar Calcular.
+        // Si el primer cuadro no llegó a pedirlo. Una falla se anota ya; el usuario la sabrá
+        // al pulsar Calcular.
         Nucleo().catch(AnotarFalla);
         preparado();
     }

@@ -6,7 +6,7 @@
 // La pintura va desde la navegación hasta la primera pintura con contenido o, si llegara a ser
 // posterior, la última pintura de un texto de la ventana principal (Element Timing): así
 // cuenta la ventana entera. "Sin guion" es la misma página, con su marcado y su estilo, sin
-// ningún <script>. "Usable" es cuando un Calcular, pulsado apenas se puede, ya respondió.
+// ningún <script>. "Usable" es cuando un Calcular pulsado en la primera pintura ya respondió.
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
@@ -39,11 +39,13 @@ const sinGuion = path.join(carpeta, "sin-guion.html");
 fs.writeFileSync(sinGuion, marcado.replace(/<script\b[\s\S]*?<\/script>/g, ""));
 
 // Lo que tarda en verse entera y, si se pide, en dar su primer cálculo.
-// Un Calcular pulsado en cuanto la página dice que está lista, medido desde la página misma:
-// esperar a que la prueba pregunte sumaría lo que tarda la pregunta.
+// Un Calcular pulsado en cuanto la ventana se ve, como lo haría el usuario más rápido, medido
+// desde la página misma: esperar a que la prueba pregunte sumaría lo que tarda la pregunta.
 function PulsarCalcularApenasSePueda() {
     document.addEventListener("DOMContentLoaded", async () => {
-        await Dalverin.listo;
+        await new Promise((listo) =>
+            new PerformanceObserver((lista) => lista.getEntriesByName("first-contentful-paint").length && listo()).observe({ type: "paint", buffered: true })
+        );
         ["Frecuencia", "Tension1", "Tension2", "Corriente2"].forEach((c, k) => (document.getElementById(c).value = ["50", "220", "12", "2"][k]));
         const awg = document.getElementById("AWG2Text");
         const respondido = new Promise((listo) => new MutationObserver(listo).observe(awg, { attributes: true }));
