@@ -67,7 +67,8 @@ std::string Atributo(std::string_view nombre, std::string_view valor) {
 }
 
 // La página mide en píxeles de 15 twips, como el escritorio; la hoja de estilo multiplica
-// por la escala (--u) que encoge todo en pantallas angostas.
+// por la unidad (--u) que sigue a la letra del navegador, como la escala de pantalla en el
+// escritorio.
 std::string Lugar(RectTwips r, bool conTamano = true) {
     std::string estilo =
         "--x:" + std::to_string(TwipsAPixeles(r.x)) + ";--y:" + std::to_string(TwipsAPixeles(r.y));

@@ -1,5 +1,5 @@
 // La página en un Chromium de verdad: se teclea y se hace clic como lo haría el usuario, y
-// se mira lo que el usuario ve.
+// se mira lo que el usuario ve. Lo que también se prueba en Firefox está en motores.test.mjs.
 import { test, before, after, afterEach } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
