@@ -28,7 +28,10 @@ def main(origen, caracteres, salida):
     opciones.hinting = False
     opciones.name_IDs = [0, 1, 2, 4, 6, 13, 14]
     opciones.notdef_outline = True
-    letra = TTFont(origen)
+    # La marca de la herramienta que armó la letra; no hace falta y el reductor la avisa.
+    opciones.drop_tables += ["FFTM"]
+    # Sin la fecha de hoy: la misma letra de entrada da el mismo archivo, byte por byte.
+    letra = TTFont(origen, recalcTimestamp=False)
     reductor = subset.Subsetter(opciones)
     reductor.populate(text=texto)
     reductor.subset(letra)
