@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Mide, en la compilación de publicación, el cálculo, el arranque y dalverin-calc con muchos
 # diseños, cada uno frente a su presupuesto; la página web: su peso, su primera pintura y su
-# cálculo; y la edición de Windows: el peso del .zip y, bajo wine, el arranque frente al de su
+# primer cálculo en la ventana y en la columna, su cálculo y cómo escribe los textos que pasan
+# al núcleo; y la edición de Windows: el peso del .zip y, bajo wine, el arranque frente al de su
 # piso.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -85,22 +86,43 @@ preparar_node
 npm ls --prefix web >/dev/null 2>&1 || npm ci --prefix web --no-audit --no-fund >/dev/null
 pagina=build/web/sitio/dalverin.html
 peso=$(stat -c %s "$pagina")
-printf 'Página web: %s pesa %s bytes (%.0f KB); presupuesto 400 KB\n' "$pagina" "$peso" \
-    "$(awk -v b="$peso" 'BEGIN { print b / 1024 }')"
-[ "$peso" -le $((400 * 1024)) ] || { echo "  FUERA DE PRESUPUESTO"; fallos=1; }
+letra=$(stat -c %s build/web/web/DalverinSans.woff2)
+printf 'Página web: %s pesa %s bytes (%.0f KB), con su letra de %s bytes (%.1f KB; presupuesto de la letra 30 KB); presupuesto 200 KB\n' \
+    "$pagina" "$peso" "$(awk -v b="$peso" 'BEGIN { print b / 1024 }')" "$letra" \
+    "$(awk -v b="$letra" 'BEGIN { print b / 1024 }')"
+[ "$peso" -le $((200 * 1024)) ] || { echo "  FUERA DE PRESUPUESTO"; fallos=1; }
+[ "$letra" -le $((30 * 1024)) ] || { echo "  LETRA FUERA DE PRESUPUESTO"; fallos=1; }
 
-# "pintura <base ms> <página ms>" y "calculo <ns>" (web/pruebas/medir.mjs).
+# "pintura <disposición> <sin guion ms> <página ms> <usable ms>", "calculo <ns>" y
+# "codificar <encodeInto ns> <a mano ns>" (web/pruebas/medir.mjs).
 medidas=$(node web/pruebas/medir.mjs 2>/dev/null)
-read -r _ t_base t_pagina <<<"$(grep '^pintura' <<<"$medidas")"
+# $1 = qué, $2 = medida, $3 = contra qué, $4 = su medida, $5 = veces que se permiten
+razon() {
+    printf '  %s: %s ms; %s: %s ms; %s ×; presupuesto %s ×\n' "$1" "$2" "$3" "$4" \
+        "$(awk -v a="$2" -v b="$4" 'BEGIN { printf "%.2f", a / b }')" "$5"
+    awk -v a="$2" -v b="$4" -v p="$5" 'BEGIN { exit !(a <= p * b) }' ||
+        { echo "  FUERA DE PRESUPUESTO"; fallos=1; }
+}
+for disposicion in ventana columna; do
+    read -r _ _ t_sin t_pagina t_usable <<<"$(grep "^pintura $disposicion" <<<"$medidas")"
+    case $disposicion in
+        ventana) echo "Página web en la ventana (800 × 600), medianas de 15 cargas alternadas:" ;;
+        columna) echo "Página web en la columna (teléfono de 360 × 740), medianas de 15 cargas alternadas:" ;;
+    esac
+    razon "primera pintura de la página" "$t_pagina" "la misma sin guiones" "$t_sin" 1.2
+    razon "primer cálculo respondido" "$t_usable" "su primera pintura" "$t_pagina" 1.5
+done
 read -r _ t_calculo <<<"$(grep '^calculo' <<<"$medidas")"
-printf 'Página web, de la navegación a la primera pintura de la ventana (mediana de 15, alternadas): %s ms; página con una etiqueta y una caja: %s ms; presupuesto 1.5 × = %s ms\n' \
-    "$t_pagina" "$t_base" "$(awk -v v="$t_base" 'BEGIN { printf "%.1f", 1.5 * v }')"
-awk -v p="$t_pagina" -v b="$t_base" 'BEGIN { exit !(p <= 1.5 * b) }' ||
-    { echo "  FUERA DE PRESUPUESTO"; fallos=1; }
 printf 'Página web, Calcular a través del enlace (mediana): %s ns; nativo %s ns; presupuesto 3 × = %s ns\n' \
     "$t_calculo" "$mediana" "$(awk -v m="$mediana" 'BEGIN { printf "%.0f", 3 * m }')"
 awk -v w="$t_calculo" -v m="$mediana" 'BEGIN { exit !(w <= 3 * m) }' ||
     { echo "  FUERA DE PRESUPUESTO"; fallos=1; }
+read -r _ t_encode t_mano <<<"$(grep '^codificar' <<<"$medidas")"
+# La página escribe a mano porque es más rápido; si dejara de serlo, debería usar encodeInto.
+printf 'Página web, los veinte textos de una hoja a UTF-8: a mano (la página) %s ns; TextEncoder.encodeInto %s ns\n' \
+    "$t_mano" "$t_encode"
+awk -v m="$t_mano" -v e="$t_encode" 'BEGIN { exit !(m < e) }' ||
+    { echo "  encodeInto ya es más rápido: la página debería usarlo"; fallos=1; }
 
 # Windows (scripts/windows.sh; la primera vez en la máquina arma antes su Qt).
 scripts/windows.sh >/dev/null

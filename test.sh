@@ -15,8 +15,9 @@ for herramienta in clang-format-14 clang++; do
     command -v "$herramienta" >/dev/null ||
         { echo "Falta $herramienta, que test.sh necesita." >&2; exit 1; }
 done
-# La página web se prueba en Chromium, con playwright-core fijado en web/package-lock.json. Lo
-# que baja de la red se baja aquí: ninguna prueba de ctest la usa.
+# La página web se prueba en Chromium y en Firefox ESR, con playwright-core, puppeteer-core y
+# axe-core fijados en web/package-lock.json. Lo que baja de la red se baja aquí: ninguna prueba
+# de ctest la usa.
 preparar_node
 npm ci --prefix web --no-audit --no-fund
 

@@ -3,6 +3,8 @@
 // por cada aviso, la hoja tal como estaba al darlo. La página no calcula nada: solo muestra
 // lo que sale de aquí.
 
+#include "Enlace.h"
+
 #include "Aviso.h"
 #include "Calculo.h"
 #include "HojaTrafo.h"
@@ -62,11 +64,6 @@ void AgregarHoja(std::string& salida, const HojaTrafo& hoja) {
         AgregarPieza(salida, hoja.*c.Campo);
 }
 
-struct Respuesta {
-    const char* datos;
-    std::uint32_t longitud;
-};
-
 } // namespace
 
 // Entra la hoja entera, no solo sus cuatro datos: un cálculo que se detiene en una
@@ -75,10 +72,10 @@ struct Respuesta {
 // en UTF-8, cada uno con su longitud en longitudes[], porque una caja puede contener un NUL
 // y no debe cortarse ahí. La respuesta vive hasta la próxima llamada; la página la lee
 // enseguida, en el mismo hilo.
-extern "C" EMSCRIPTEN_KEEPALIVE const Respuesta*
+extern "C" EMSCRIPTEN_KEEPALIVE const Enlace::Respuesta*
 dalverin_calcular(const char* textos, const std::uint32_t* longitudes, bool borrarVisible) {
     static std::string salida;
-    static Respuesta respuesta;
+    static Enlace::Respuesta respuesta;
 
     HojaTrafo hoja;
     const char* p = textos;
@@ -89,7 +86,7 @@ dalverin_calcular(const char* textos, const std::uint32_t* longitudes, bool borr
     hoja.BorrarVisible = borrarVisible;
     // Un separador que no sirva deja el punto, como en el escritorio con un locale roto.
     const Formato formato =
-        Formato::ConSeparador(std::string_view(p, longitudes[CamposHoja.size()]))
+        Formato::ConSeparador(std::string_view(p, longitudes[Enlace::TextosDeEntrada - 1]))
             .value_or(Formato{});
 
     AvisoConHoja aviso(hoja);
@@ -103,6 +100,9 @@ dalverin_calcular(const char* textos, const std::uint32_t* longitudes, bool borr
         AgregarPieza(salida, a.texto);
         AgregarHoja(salida, a.hoja);
     }
-    respuesta = {salida.data(), static_cast<std::uint32_t>(salida.size())};
+    // En WebAssembly un puntero mide 32 bits.
+    static_assert(sizeof(const char*) == sizeof(std::uint32_t));
+    respuesta = {static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(salida.data())),
+                 static_cast<std::uint32_t>(salida.size())};
     return &respuesta;
 }

@@ -2,9 +2,10 @@
 // TablasDeVentanas, las mismas tablas de las ventanas de escritorio; los textos de ayuda, de
 // los mismos archivos. La plantilla pone el resto: estilo, guion de la página y núcleo.
 //
-// Uso: generar_pagina <salida.html> <carpeta web/pagina> <carpeta resources> <Form2.txt>
-//                     <núcleo.js> <núcleo.wasm.gz>
+// Corre dos veces: "caracteres" escribe los caracteres que usa la página, de los que sale su
+// letra; "pagina" escribe el sitio: dalverin.html, el manifiesto y el trabajador de servicio.
 
+#include "Enlace.h"
 #include "HojaTrafo.h"
 #include "TablaForm1.h"
 #include "TablasDeVentanas.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -65,7 +67,8 @@ std::string Atributo(std::string_view nombre, std::string_view valor) {
 }
 
 // La página mide en píxeles de 15 twips, como el escritorio; la hoja de estilo multiplica
-// por la escala (--u) que encoge todo en pantallas angostas.
+// por la unidad (--u) que sigue a la letra del navegador, como la escala de pantalla en el
+// escritorio.
 std::string Lugar(RectTwips r, bool conTamano = true) {
     std::string estilo =
         "--x:" + std::to_string(TwipsAPixeles(r.x)) + ";--y:" + std::to_string(TwipsAPixeles(r.y));
@@ -79,62 +82,196 @@ std::string TituloVisible(TituloDeVentana titulo) {
     return std::string(static_cast<std::size_t>(titulo.Blancos), ' ') + titulo.Texto;
 }
 
-std::string Boton(const char* nombre, const char* leyenda, RectTwips lugar,
-                  const char* ayuda = nullptr, std::string_view extra = {}) {
-    std::string html =
-        "<button type=\"button\" class=\"c\"" + Atributo("data-nombre", nombre) + Lugar(lugar);
+// Cada botón lleva su acción: la página la despacha por ella, como Form1 por la de su tabla.
+// "Mostrar" lleva además la ventana que muestra.
+std::string Boton(const char* nombre, const char* leyenda, RectTwips lugar, std::string_view accion,
+                  const char* ventana = nullptr, const char* ayuda = nullptr,
+                  std::string_view extra = {}) {
+    std::string html = "<button type=\"button\" class=\"c\"" + Atributo("data-nombre", nombre) +
+                       Atributo("data-accion", accion) + Lugar(lugar);
+    if (ventana != nullptr)
+        html += Atributo("data-ventana", ventana);
     if (ayuda != nullptr)
         html += Atributo("title", ayuda);
     html += extra;
     return html + ">" + Html(leyenda) + "</button>\n";
 }
 
+// Lo que hace cada botón de Form1, con el nombre de la ventana que muestra, si muestra una.
+struct AccionDePagina {
+    const char* accion;
+    const char* ventana = nullptr;
+};
+
+AccionDePagina DePagina(TablaForm1::Accion accion) {
+    using TablaForm1::Accion;
+    switch (accion) {
+    case Accion::Calcular:
+        return {"Calcular"};
+    case Accion::Borrar:
+        return {"Borrar"};
+    case Accion::Ayuda:
+        return {"Mostrar", "Ayuda123"};
+    case Accion::Autor:
+        return {"Mostrar", "AutordelTrafo"};
+    case Accion::Problemasregistrados:
+        return {"Mostrar", TablaTextos::Form3.Nombre};
+    case Accion::Salir:
+        return {"Mostrar", "Salirdeltrafo"};
+    }
+    Fallar("acción de Form1 sin página");
+}
+
+const char* VentanaDe(TablaAyuda123::Accion accion) {
+    using TablaAyuda123::Accion;
+    switch (accion) {
+    case Accion::Significado:
+        return TablaTextos::AyudaSignificado.Nombre;
+    case Accion::Formulas:
+        return TablaTextos::AyudaFormulas.Nombre;
+    case Accion::Codigo:
+        return TablaTextos::Form2.Nombre;
+    case Accion::Salir:
+        return nullptr;
+    }
+    Fallar("acción de Ayuda123 sin página");
+}
+
+// El orden de la página es el de la vista, renglón por renglón, y cada etiqueta va antes de
+// su caja: así la leen el lector de pantalla y el tabulador, en la ventana y en la columna.
+// Cada caja va con su etiqueta y su unidad (la etiqueta que le sigue a la derecha en su
+// renglón, si no es la de otra caja), en un grupo que la columna muestra como una fila.
+struct Grupo {
+    const TablaForm1::Caja* caja;
+    const TablaForm1::Etiqueta* etiqueta = nullptr;
+    const TablaForm1::Etiqueta* unidad = nullptr;
+};
+
+bool AntesEnLaVista(RectTwips a, RectTwips b) { return a.y != b.y ? a.y < b.y : a.x < b.x; }
+
+std::vector<Grupo> Grupos(std::vector<bool>& usadas) {
+    using namespace TablaForm1;
+    std::vector<Grupo> grupos;
+    for (const Caja& c : Cajas) {
+        Grupo g{&c};
+        for (std::size_t k = 0; k < Etiquetas.size(); ++k)
+            if (Etiquetas[k].Describe == c.Campo) {
+                g.etiqueta = &Etiquetas[k];
+                usadas[k] = true;
+            }
+        // Las etiquetas de un renglón no siempre tienen la misma altura que su caja.
+        const Etiqueta* derecha = nullptr;
+        for (const Etiqueta& e : Etiquetas)
+            if (std::abs(e.Lugar.y - c.Lugar.y) < c.Lugar.alto &&
+                e.Lugar.x >= c.Lugar.x + c.Lugar.ancho &&
+                (derecha == nullptr || e.Lugar.x < derecha->Lugar.x))
+                derecha = &e;
+        if (derecha != nullptr && derecha->Describe == nullptr) {
+            g.unidad = derecha;
+            usadas[static_cast<std::size_t>(derecha - Etiquetas.data())] = true;
+            if (CampoDe(c.Campo).Unidad != derecha->Leyenda)
+                Fallar(std::string("la unidad de ") + std::string(CampoDe(c.Campo).Nombre) +
+                       " no es la de su campo");
+        }
+        if (g.etiqueta == nullptr)
+            Fallar(std::string("la caja ") + std::string(CampoDe(c.Campo).Nombre) +
+                   " no tiene etiqueta");
+        grupos.push_back(g);
+    }
+    std::stable_sort(grupos.begin(), grupos.end(), [](const Grupo& a, const Grupo& b) {
+        return AntesEnLaVista(a.caja->Lugar, b.caja->Lugar);
+    });
+    return grupos;
+}
+
+std::string EtiquetaDeForm1(const TablaForm1::Etiqueta& e, const std::string& caja, bool unidad) {
+    using namespace TablaForm1;
+    std::string clase = unidad ? "c e unidad" : "c e";
+    if (e.Alineado == Alineacion::Centrada)
+        clase += " centrada";
+    const char* elemento = caja.empty() ? "span" : "label";
+    std::string html = std::string("<") + elemento + Atributo("class", clase) +
+                       Atributo("data-nombre", e.Nombre) + Lugar(e.Lugar, e.Tamano == Medida::Fija);
+    if (!caja.empty())
+        html += Atributo("for", caja);
+    if (e.Ayuda != nullptr)
+        html += Atributo("title", e.Ayuda);
+    return html + ">" + Html(e.Leyenda) + "</" + elemento + ">";
+}
+
+std::string CajaDeForm1(const TablaForm1::Caja& c) {
+    using namespace TablaForm1;
+    const CampoHoja& campo = CampoDe(c.Campo);
+    std::string html = "<input type=\"text\" class=\"c\"" + Atributo("id", campo.Nombre) +
+                       Lugar(c.Lugar) + Atributo("aria-label", NombreAccesible(campo));
+    if (const char* descripcion = DescripcionAccesible(c))
+        html += Atributo("aria-description", descripcion);
+    // Los datos se escriben con el teclado numérico del teléfono, que trae el separador.
+    if (campo.Sale == Origen::Dato)
+        html += " inputmode=\"decimal\" enterkeyhint=\"go\"";
+    return html + " autocomplete=\"off\" spellcheck=\"false\">";
+}
+
 std::string Form1() {
     using namespace TablaForm1;
-    // Los controles que toman el foco van en el orden de tabulación: así los recorren el
-    // tabulador y los lectores de pantalla; el lugar en pantalla lo da la hoja de estilo.
-    std::map<int, std::string> enfocables;
+    std::vector<bool> usadas(Etiquetas.size(), false);
+    std::string datos, resultados;
+    for (const Grupo& g : Grupos(usadas)) {
+        const CampoHoja& campo = CampoDe(g.caja->Campo);
+        std::string html = "<div class=\"campo\">" +
+                           EtiquetaDeForm1(*g.etiqueta, std::string(campo.Nombre), false) +
+                           CajaDeForm1(*g.caja);
+        if (g.unidad != nullptr)
+            html += EtiquetaDeForm1(*g.unidad, {}, true);
+        html += "</div>\n";
+        (campo.Sale == Origen::Dato ? datos : resultados) += html;
+    }
+    for (std::size_t k = 0; k < Etiquetas.size(); ++k)
+        if (!usadas[k])
+            Fallar(std::string("la etiqueta ") + Etiquetas[k].Nombre + " no acompaña a una caja");
+
+    // Calcular y Borrar, que obran sobre las cajas, van entre los datos y los resultados; los
+    // demás botones, después, en el orden en que se ven.
+    std::vector<const TablaForm1::Boton*> otros;
+    std::string ordenes;
     for (const TablaForm1::Boton& b : Botones) {
-        const std::string_view extra = b.AlPulsar == Accion::Borrar ? " hidden" : "";
-        std::string atributos(extra);
-        if (const char* descripcion = DescripcionAccesible(b))
-            atributos += Atributo("aria-description", descripcion);
-        enfocables[b.Tabulacion] = Boton(b.Nombre, b.Leyenda, b.Lugar, b.Ayuda, atributos);
+        if (b.AlPulsar == Accion::Calcular || b.AlPulsar == Accion::Borrar) {
+            std::string extra = b.AlPulsar == Accion::Borrar ? " hidden" : "";
+            if (b.Descripcion != nullptr)
+                extra += Atributo("aria-description", b.Descripcion);
+            ordenes += Boton(b.Nombre, b.Leyenda, b.Lugar, DePagina(b.AlPulsar).accion, nullptr,
+                             b.Ayuda, extra);
+        } else {
+            otros.push_back(&b);
+        }
     }
-    for (const Caja& c : Cajas) {
-        const CampoHoja& campo = CampoDe(c.Campo);
-        std::string html = "<input type=\"text\" class=\"c\"" + Atributo("id", campo.Nombre) +
-                           Lugar(c.Lugar) + Atributo("aria-label", NombreAccesible(campo));
-        if (const char* descripcion = DescripcionAccesible(c))
-            html += Atributo("aria-description", descripcion);
-        enfocables[c.Tabulacion] = html + " autocomplete=\"off\" spellcheck=\"false\">\n";
+    std::stable_sort(otros.begin(), otros.end(), [](const auto* a, const auto* b) {
+        return AntesEnLaVista(a->Lugar, b->Lugar);
+    });
+    std::string demas;
+    for (const TablaForm1::Boton* b : otros) {
+        const AccionDePagina a = DePagina(b->AlPulsar);
+        demas += Boton(b->Nombre, b->Leyenda, b->Lugar, a.accion, a.ventana, b->Ayuda,
+                       b->Descripcion != nullptr ? Atributo("aria-description", b->Descripcion)
+                                                 : std::string());
     }
-    std::string html;
-    for (const auto& [tabulacion, control] : enfocables)
-        html += control;
-    for (const Etiqueta& e : Etiquetas) {
-        std::string clase = "c e";
-        if (e.Alineado == Alineacion::Centrada)
-            clase += " centrada";
-        const bool fija = e.Tamano == Medida::Fija;
-        html += "<span" + Atributo("class", clase) + Atributo("data-nombre", e.Nombre) +
-                Lugar(e.Lugar, fija);
-        if (e.Ayuda != nullptr)
-            html += Atributo("title", e.Ayuda);
-        html += ">" + Html(e.Leyenda) + "</span>\n";
-    }
-    return html;
+    return "<div class=\"grupo datos\">\n" + datos + "</div>\n<div class=\"grupo ordenes\">\n" +
+           ordenes + "</div>\n<div class=\"grupo resultados\">\n" + resultados +
+           "</div>\n<div class=\"grupo otros\">\n" + demas + "</div>\n";
+}
+
+std::string SinBlancos(std::string texto) {
+    texto.erase(0, texto.find_first_not_of(' '));
+    return texto;
 }
 
 // Una ventana secundaria, en una plantilla que la página copia la primera vez que se muestra.
 std::string EnPlantilla(const char* nombre, TituloDeVentana titulo, TamanoTwips cliente,
                         const std::string& controles, std::string_view clase = {}) {
     const std::string visible = TituloVisible(titulo);
-    std::string texto = visible;
-    texto.erase(0, texto.find_first_not_of(' '));
     return "<template" + Atributo("id", std::string("plantilla-") + nombre) + ">\n" +
            "<section class=\"ventana" + std::string(clase) + "\" role=\"dialog\"" +
-           Atributo("data-nombre", nombre) + Atributo("aria-label", texto) +
+           Atributo("data-nombre", nombre) + Atributo("aria-label", SinBlancos(visible)) +
            Atributo("style", "--cw:" + std::to_string(TwipsAPixeles(cliente.ancho)) +
                                  ";--ch:" + std::to_string(TwipsAPixeles(cliente.alto))) +
            ">\n<div class=\"barra\"><span class=\"titulo\">" + Html(visible) +
@@ -145,18 +282,22 @@ std::string EnPlantilla(const char* nombre, TituloDeVentana titulo, TamanoTwips 
 
 std::string Salirdeltrafo() {
     using namespace TablaSalirdeltrafo;
-    const std::string controles =
-        "<span class=\"c e centrada\"" + Atributo("data-nombre", Pregunta.Nombre) +
-        Lugar(Pregunta.Lugar, false) + ">" + Html(Pregunta.Leyenda) + "</span>\n" +
-        Boton(Si.Nombre, Si.Leyenda, Si.Lugar) + Boton(No.Nombre, No.Leyenda, No.Lugar);
+    const std::string controles = "<span class=\"c e centrada\"" +
+                                  Atributo("data-nombre", Pregunta.Nombre) +
+                                  Lugar(Pregunta.Lugar, false) + ">" + Html(Pregunta.Leyenda) +
+                                  "</span>\n" + Boton(Si.Nombre, Si.Leyenda, Si.Lugar, "Terminar") +
+                                  Boton(No.Nombre, No.Leyenda, No.Lugar, "Ocultar");
     return EnPlantilla("Salirdeltrafo", Titulo, Cliente, controles);
 }
 
 std::string Ayuda123() {
     using namespace TablaAyuda123;
     std::string controles;
-    for (const TablaAyuda123::Boton& b : Botones)
-        controles += ::Boton(b.Control.Nombre, b.Control.Leyenda, b.Control.Lugar);
+    for (const TablaAyuda123::Boton& b : Botones) {
+        const char* ventana = VentanaDe(b.AlPulsar);
+        controles += ::Boton(b.Control.Nombre, b.Control.Leyenda, b.Control.Lugar,
+                             ventana != nullptr ? "Mostrar" : "Ocultar", ventana);
+    }
     return EnPlantilla("Ayuda123", Titulo, Cliente, controles);
 }
 
@@ -168,11 +309,13 @@ std::string VentanaDeTexto(const TablaTextos::Ventana& v, const std::string& tex
     if (v.PunteroSobreTexto == Puntero::DeTexto)
         clase += " puntero-de-texto";
     // El analizador de HTML se come el salto que sigue a <textarea>: uno de más protege al
-    // listado de Form2, que empieza con un renglón vacío.
+    // listado de Form2, que empieza con un renglón vacío. El área se nombra con el título de
+    // su ventana.
     const std::string area = "<textarea readonly" + Atributo("class", clase) +
                              Atributo("data-nombre", "Text1") + Lugar(v.Texto) +
+                             Atributo("aria-label", SinBlancos(TituloVisible(v.Titulo))) +
                              " spellcheck=\"false\">\n" + Html(texto) + "</textarea>\n";
-    const std::string salir = Boton("Salir", "Salir", v.Salir);
+    const std::string salir = Boton("Salir", "Salir", v.Salir, "Ocultar");
     const std::string controles = v.Enfocado == Primero::Texto ? area + salir : salir + area;
     return EnPlantilla(v.Nombre, v.Titulo, v.Cliente, controles,
                        v.Enfocado == Primero::Texto ? " de-texto enfoca-texto" : " de-texto");
@@ -206,20 +349,28 @@ std::string Base64(std::string_view datos) {
     return salida;
 }
 
+// El rojo puro de "e-mail:" sobre el fondo gris de la ventana no llega al contraste de 4,5:1
+// que pide un texto de su tamaño; en la página va un rojo más oscuro, que sí llega.
+constexpr TablaAutordelTrafo::Rgb RojoLegible{192, 0, 0};
+
+std::string ColorEnLaPagina(TablaAutordelTrafo::Rgb c) {
+    const bool rojo = c.r == TablaAutordelTrafo::Rojo.r && c.g == TablaAutordelTrafo::Rojo.g &&
+                      c.b == TablaAutordelTrafo::Rojo.b;
+    return ColorCss(rojo ? RojoLegible : c);
+}
+
+// La página usa su propia letra en todas las ventanas, también en esta: las familias de la
+// tabla son para el escritorio.
 std::string AutordelTrafo(const std::string& dibujo) {
     using namespace TablaAutordelTrafo;
-    std::string familias;
-    for (const char* familia : FamiliasDeLetra)
-        familias += std::string("\"") + familia + "\",";
-    familias += "sans-serif";
     std::string controles;
     for (const TablaAutordelTrafo::Etiqueta& e : Etiquetas) {
         std::string estilo = "--x:" + std::to_string(TwipsAPixeles(e.XTwips)) +
                              ";--y:" + std::to_string(TwipsAPixeles(e.YTwips)) +
-                             ";--pt:" + std::to_string(e.Puntos) + ";color:" + ColorCss(e.Color) +
-                             ";font-family:" + familias;
+                             ";--pt:" + std::to_string(e.Puntos) +
+                             ";color:" + ColorEnLaPagina(e.Color);
         std::string html = e.Enlace ? "<a" + Atributo("href", std::string("mailto:") + e.Texto) +
-                                          " tabindex=\"-1\" class=\"c e enlace\""
+                                          " class=\"c e enlace\""
                                     : std::string("<span class=\"c e\"");
         html += Atributo("data-nombre", e.Nombre) + Atributo("style", estilo);
         if (e.Ayuda != nullptr)
@@ -240,27 +391,58 @@ std::string AutordelTrafo(const std::string& dibujo) {
                      std::to_string(TwipsAPixeles(LineaHastaXTwips - LineaDesdeXTwips) + 1) +
                      ";background:" + ColorCss(ColorDeLinea)) +
         "></div>\n";
-    controles += Boton(Salir.Nombre, Salir.Leyenda, Salir.Lugar);
+    controles += Boton(Salir.Nombre, Salir.Leyenda, Salir.Lugar, "Ocultar");
     return EnPlantilla("AutordelTrafo", Titulo, Cliente, controles, " autor");
 }
 
-// Los campos de la hoja para el guion de la página, en el orden de CamposHoja, que es el del
-// enlace con el núcleo. Las hojas se arman con un literal de forma fija: el motor de
-// JavaScript escribe y lee así sus campos decenas de veces más rápido que con nombres
-// variables, y eso se nota en cada cálculo.
-std::string CamposDeLaPagina() {
-    std::string nombres, hoja, textos;
+std::string Texto(std::string_view texto) { return "\"" + std::string(texto) + "\""; }
+
+// Lo que el guion de la página toma de las tablas y del enlace, en un objeto.
+//  - Los campos de la hoja en el orden de CamposHoja, que es el del enlace con el núcleo. Las
+//    hojas se arman con un literal de forma fija: el motor de JavaScript escribe y lee así
+//    sus campos decenas de veces más rápido que con nombres variables, y eso se nota en cada
+//    cálculo.
+//  - La forma de la respuesta del enlace (Enlace.h).
+//  - Los datos con su nombre en la dirección de la página (#f=50&v1=220...), y los resultados
+//    que se anuncian tras un cálculo, con su símbolo y su unidad.
+//  - El color de un enlace bajo el puntero.
+std::string DatosDeLaPagina() {
+    std::string nombres, hoja, textos, datos;
     for (std::size_t k = 0; k < CamposHoja.size(); ++k) {
-        const std::string nombre = "\"" + std::string(CamposHoja[k].Nombre) + "\"";
+        const std::string nombre = Texto(CamposHoja[k].Nombre);
         const std::string separador = k == 0 ? "" : ", ";
         nombres += separador + nombre;
         hoja += ", " + nombre + ": p[k + " + std::to_string(k + 1) + "]";
         textos += separador + "h[" + nombre + "]";
     }
-    return "window.DalverinCampos = {\n    nombres: [" + nombres +
+    for (const CampoDeHoja c : CamposDeDatos) {
+        std::string enLaDireccion(CampoDe(c).Simbolo);
+        std::transform(enLaDireccion.begin(), enLaDireccion.end(), enLaDireccion.begin(),
+                       [](unsigned char l) { return static_cast<char>(std::tolower(l)); });
+        datos += (datos.empty() ? "" : ", ") + std::string("[") + Texto(CampoDe(c).Nombre) + ", " +
+                 Texto(enLaDireccion) + "]";
+    }
+    // Lo que quien no ve la ventana quiere saber de un cálculo: la potencia, las espiras y los
+    // calibres de alambre, que es lo que se lleva al taller.
+    std::string anuncio;
+    for (const CampoDeHoja c : {&HojaTrafo::Potencia, &HojaTrafo::Nºesp1, &HojaTrafo::Nºesp2,
+                                &HojaTrafo::AWG1Text, &HojaTrafo::AWG2Text}) {
+        const CampoHoja& campo = CampoDe(c);
+        anuncio += (anuncio.empty() ? "" : ", ") + std::string("[") + Texto(campo.Nombre) + ", " +
+                   Texto(campo.Simbolo) + ", " + Texto(campo.Unidad) + "]";
+    }
+    const auto r = TablaAutordelTrafo::ColorResaltado;
+    return "window.DalverinDatos = {\n    nombres: [" + nombres +
            "],\n    // BorrarVisible y los diecinueve textos, desde la pieza k.\n"
            "    hoja: (p, k) => ({ BorrarVisible: p[k] === \"1\"" +
-           hoja + " }),\n    textos: (h) => [" + textos + "],\n};";
+           hoja + " }),\n    textos: (h) => [" + textos +
+           "],\n    respuesta: { datos: " + std::to_string(Enlace::PalabraDatos) +
+           ", longitud: " + std::to_string(Enlace::PalabraLongitud) +
+           ", piezasPorHoja: " + std::to_string(Enlace::PiezasPorHoja) +
+           ", cantidadDeAvisos: " + std::to_string(Enlace::PiezaCantidadDeAvisos) +
+           " },\n    entradas: " + std::to_string(Enlace::TextosDeEntrada) +
+           ",\n    enLaDireccion: [" + datos + "],\n    anuncio: [" + anuncio +
+           "],\n    resaltado: " + Texto(ColorCss(r)) + ",\n};";
 }
 
 void Reemplazar(std::string& plantilla, std::string_view marca, const std::string& contenido) {
@@ -284,42 +466,110 @@ const std::string& ComoGuion(const std::string& guion, const std::string& origen
     return guion;
 }
 
+void Escribir(const std::string& ruta, const std::string& contenido) {
+    std::ofstream archivo(ruta, std::ios::binary);
+    archivo << contenido;
+    if (!archivo.flush())
+        Fallar("no se puede escribir " + ruta);
+}
+
+// Todo lo que la página muestra, salvo estilo y guiones: de aquí salen también los caracteres
+// de su letra.
+std::string Cuerpo(const std::string& pagina, const std::string& recursos,
+                   const std::string& listado) {
+    const std::string ayuda = recursos + "/ayuda/";
+    std::string html = Leer(pagina + "/plantilla.html");
+    Reemplazar(html, "TITULO", Html(TablaForm1::Titulo));
+    Reemplazar(html, "FORM1", Form1());
+    Reemplazar(html, "VENTANAS",
+               Salirdeltrafo() + Ayuda123() +
+                   VentanaDeTexto(TablaTextos::AyudaSignificado,
+                                  Leer(ayuda + TablaTextos::AyudaSignificado.Archivo)) +
+                   VentanaDeTexto(TablaTextos::AyudaFormulas,
+                                  Leer(ayuda + TablaTextos::AyudaFormulas.Archivo)) +
+                   VentanaDeTexto(TablaTextos::Form2, Leer(listado)) +
+                   VentanaDeTexto(TablaTextos::Form3, Leer(ayuda + TablaTextos::Form3.Archivo)) +
+                   AutordelTrafo(Leer(recursos + "/autor.svg")));
+    return html;
+}
+
+// Los caracteres de la letra: los del texto de la página, todo el ASCII visible (cifras,
+// separadores, lo que se teclea) y el Latin-1, que el usuario puede escribir o pegar.
+std::string Caracteres(const std::string& cuerpo) {
+    std::string salida;
+    for (int c = 0x20; c < 0x7f; ++c)
+        salida += static_cast<char>(c);
+    for (int c = 0xa0; c <= 0xff; ++c) {
+        salida += static_cast<char>(0xc0 | (c >> 6));
+        salida += static_cast<char>(0x80 | (c & 0x3f));
+    }
+    // Basta con poner el texto entero: el reductor de la letra toma cada carácter una vez.
+    return salida + "\n" + cuerpo;
+}
+
+// Un resumen corto de la página para el nombre del caché del trabajador de servicio: cambia
+// con cada página nueva, y así la nueva reemplaza a la guardada.
+std::string Huella(const std::string& texto) {
+    std::uint64_t h = 1469598103934665603ull;
+    for (const char c : texto) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 1099511628211ull;
+    }
+    char cifras[17];
+    std::snprintf(cifras, sizeof cifras, "%016llx", static_cast<unsigned long long>(h));
+    return cifras;
+}
+
+// El manifiesto de la aplicación web: lo que un navegador necesita para instalarla.
+std::string Manifiesto() {
+    return std::string("{\n") + "  \"name\": \"Dalverin\",\n" +
+           "  \"short_name\": \"Dalverin\",\n" +
+           "  \"description\": \"Cálculo de un transformador monofásico pequeño, de hasta 400 VA: "
+           "núcleo, espiras y calibre AWG de cada bobinado.\",\n" +
+           "  \"lang\": \"es\",\n  \"dir\": \"ltr\",\n" +
+           "  \"start_url\": \"dalverin.html\",\n  \"scope\": \"./\",\n" +
+           "  \"display\": \"standalone\",\n" +
+           "  \"background_color\": \"#f0f0f0\",\n  \"theme_color\": \"#f0f0f0\",\n" +
+           "  \"icons\": [\n" +
+           "    { \"src\": \"iconos/dalverin.svg\", \"sizes\": \"any\", \"type\": "
+           "\"image/svg+xml\" },\n" +
+           "    { \"src\": \"iconos/48.png\", \"sizes\": \"48x48\", \"type\": \"image/png\" },\n" +
+           "    { \"src\": \"iconos/32.png\", \"sizes\": \"32x32\", \"type\": \"image/png\" }\n" +
+           "  ]\n}\n";
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 7) {
-        std::fprintf(stderr, "Uso: generar_pagina <salida.html> <carpeta de la página> "
-                             "<carpeta resources> <Form2.txt> <núcleo.js> <núcleo.wasm.gz>\n");
+    const std::string modo = argc > 1 ? argv[1] : "";
+    if (modo == "caracteres" && argc == 6) {
+        Escribir(argv[2], Caracteres(Cuerpo(argv[3], argv[4], argv[5])));
+        return 0;
+    }
+    if (modo != "pagina" || argc != 10) {
+        std::fprintf(stderr,
+                     "Uso: generar_pagina caracteres <salida.txt> <carpeta de la página> "
+                     "<carpeta resources> <Form2.txt>\n"
+                     "     generar_pagina pagina <carpeta del sitio> <carpeta de la página> "
+                     "<carpeta resources> <Form2.txt> <núcleo.js> <núcleo.wasm.gz> "
+                     "<letra.woff2> <trabajador.js>\n");
         return 2;
     }
-    const std::string salida = argv[1], pagina = argv[2], recursos = argv[3], listado = argv[4],
-                      nucleo = argv[5], wasm = argv[6];
-    {
-        std::string html = Leer(pagina + "/plantilla.html");
-        const std::string ayuda = recursos + "/ayuda/";
-        Reemplazar(html, "TITULO", Html(TablaForm1::Titulo));
-        // El icono va adentro: servida, la página no pide /favicon.ico a nadie.
-        Reemplazar(html, "ICONO", Base64(Leer(recursos + "/iconos/32.png")));
-        Reemplazar(html, "ESTILO", Leer(pagina + "/estilo.css"));
-        Reemplazar(html, "FORM1", Form1());
-        Reemplazar(
-            html, "VENTANAS",
-            Salirdeltrafo() + Ayuda123() +
-                VentanaDeTexto(TablaTextos::AyudaSignificado,
-                               Leer(ayuda + TablaTextos::AyudaSignificado.Archivo)) +
-                VentanaDeTexto(TablaTextos::AyudaFormulas,
-                               Leer(ayuda + TablaTextos::AyudaFormulas.Archivo)) +
-                VentanaDeTexto(TablaTextos::Form2, Leer(listado)) +
-                VentanaDeTexto(TablaTextos::Form3, Leer(ayuda + TablaTextos::Form3.Archivo)) +
-                AutordelTrafo(Leer(recursos + "/autor.svg")));
-        Reemplazar(html, "CAMPOS", CamposDeLaPagina());
-        Reemplazar(html, "NUCLEO", ComoGuion(Leer(nucleo), nucleo));
-        Reemplazar(html, "WASM", Base64(Leer(wasm)));
-        Reemplazar(html, "PAGINA", ComoGuion(Leer(pagina + "/pagina.js"), pagina + "/pagina.js"));
-        std::ofstream archivo(salida, std::ios::binary);
-        archivo << html;
-        if (!archivo.flush())
-            Fallar("no se puede escribir " + salida);
-    }
+    const std::string sitio = argv[2], pagina = argv[3], recursos = argv[4], listado = argv[5],
+                      nucleo = argv[6], wasm = argv[7], letra = argv[8], trabajador = argv[9];
+    std::string html = Cuerpo(pagina, recursos, listado);
+    // El icono va adentro: servida, la página no pide /favicon.ico a nadie.
+    Reemplazar(html, "ICONO", Base64(Leer(recursos + "/iconos/32.png")));
+    Reemplazar(html, "ESTILO", Leer(pagina + "/estilo.css"));
+    Reemplazar(html, "LETRA", Base64(Leer(letra)));
+    Reemplazar(html, "DATOS", DatosDeLaPagina());
+    Reemplazar(html, "NUCLEO", ComoGuion(Leer(nucleo), nucleo));
+    Reemplazar(html, "WASM", Base64(Leer(wasm)));
+    Reemplazar(html, "PAGINA", ComoGuion(Leer(pagina + "/pagina.js"), pagina + "/pagina.js"));
+    Escribir(sitio + "/dalverin.html", html);
+    Escribir(sitio + "/manifest.webmanifest", Manifiesto());
+    std::string guion = Leer(trabajador);
+    Reemplazar(guion, "HUELLA", Huella(html));
+    Escribir(sitio + "/trabajador.js", guion);
     return 0;
 }

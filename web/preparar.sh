@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Deja lista la página para las capturas en el navegador: la construye con el preajuste "web"
-# (solo lo que cambió) e instala playwright-core, fijado en package-lock.json, si falta.
+# (solo lo que cambió) e instala playwright-core, puppeteer-core y axe-core, fijados en
+# package-lock.json, si faltan.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --preset web >/dev/null

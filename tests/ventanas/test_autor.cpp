@@ -1,8 +1,8 @@
 #include "Buzon.h"
+#include "DatosDelAutor.h"
 #include "PaletaOscura.h"
 #include "PruebasVentanas.h"
 #include "ayuda/AutordelTrafo.h"
-#include "ayuda/DatosDelAutor.h"
 
 #include <QAccessible>
 #include <QImageReader>

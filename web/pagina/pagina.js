@@ -2,8 +2,10 @@
 // WebAssembly (el mismo C++ del escritorio), muestra lo que vuelve y abre las ventanas.
 "use strict";
 (() => {
-    // Los nombres de los campos y cómo se arma una hoja salen, al construir, de CamposHoja.
-    const { nombres: CAMPOS, hoja: HojaDesde, textos: TextosDe } = window.DalverinCampos;
+    // Los nombres de los campos, cómo se arma una hoja y la forma de la respuesta del enlace
+    // salen, al construir, de CamposHoja y de Enlace.h.
+    const DATOS = window.DalverinDatos;
+    const { nombres: CAMPOS, hoja: HojaDesde, textos: TextosDe, respuesta: RESPUESTA } = DATOS;
 
     // El separador decimal sale del idioma del navegador, como en el escritorio sale de la
     // configuración regional: "," para es-ES, "." para es-MX o en. Se averigua después de la
@@ -21,23 +23,63 @@
         return separador;
     }
 
-    // El núcleo se arma después de la primera pintura: la ventana se ve antes. Su guion y su
-    // WebAssembly, comprimido con gzip, vienen en la página misma, en bloques que el navegador
-    // no ejecuta al cargar.
+    // El WebAssembly del núcleo, comprimido con gzip, viene en la página misma, en un bloque
+    // que el navegador no ejecuta al cargar. Se compila fuera del hilo principal (leer el
+    // base64, descomprimir y compilar son pasos del navegador que no lo ocupan) y el núcleo se
+    // arma apenas sale el primer cuadro: antes, le quitaría tiempo a la pintura; después, al
+    // primer cálculo.
+    let compilado = null;
+    function Compilar() {
+        compilado ??= (async () => {
+            const datos = await fetch("data:application/octet-stream;base64," + document.getElementById("nucleo-wasm").textContent);
+            const wasm = new Response(datos.body.pipeThrough(new DecompressionStream("gzip")), {
+                headers: { "Content-Type": "application/wasm" },
+            });
+            return WebAssembly.compileStreaming
+                ? WebAssembly.compileStreaming(wasm)
+                : WebAssembly.compile(await wasm.arrayBuffer());
+        })();
+        return compilado;
+    }
+
+    // El núcleo: el guion de emscripten y su instancia del módulo ya compilado.
     let nucleo = null;
     function Nucleo() {
         nucleo ??= (async () => {
+            const modulo = await Compilar();
             const guion = document.createElement("script");
             guion.textContent = document.getElementById("nucleo").textContent;
             document.head.appendChild(guion);
-            const base64 = atob(document.getElementById("nucleo-wasm").textContent);
-            const comprimido = new Uint8Array(base64.length);
-            for (let k = 0; k < base64.length; k++) comprimido[k] = base64.charCodeAt(k);
-            const flujo = new Blob([comprimido]).stream().pipeThrough(new DecompressionStream("gzip"));
-            const wasm = new Uint8Array(await new Response(flujo).arrayBuffer());
-            return new Enlace(await CrearNucleo({ wasmBinary: wasm }));
+            return new Enlace(
+                await new Promise((listo, fallo) =>
+                    CrearNucleo({
+                        instantiateWasm(importaciones, recibir) {
+                            WebAssembly.instantiate(modulo, importaciones).then((instancia) => recibir(instancia, modulo), fallo);
+                            return {};
+                        },
+                    }).then(listo, fallo)
+                )
+            );
         })();
         return nucleo;
+    }
+
+    // Un navegador viejo no tiene lo que el núcleo necesita: eso se le dice al usuario de otro
+    // modo que una falla, que además queda en la consola para quien la investigue.
+    requestAnimationFrame(() => setTimeout(() => Nucleo().catch(AnotarFalla), 0));
+
+    const NavegadorViejo = () =>
+        typeof WebAssembly !== "object" || typeof DecompressionStream !== "function" || typeof fetch !== "function";
+    let fallaAnotada = false;
+    function AnotarFalla(error) {
+        if (fallaAnotada) return;
+        fallaAnotada = true;
+        console.error(
+            NavegadorViejo()
+                ? "Dalverin: este navegador no tiene WebAssembly, DecompressionStream o fetch; no se puede armar el núcleo."
+                : "Dalverin: no se pudo armar el núcleo del cálculo.",
+            error
+        );
     }
     // Lo que cuesta se hace cuando la ventana ya se vio: la primera pintura queda registrada
     // recién cuando el hilo principal se desocupa. Si el navegador no la informa, al rato.
@@ -50,8 +92,11 @@
         // El foco empieza en la frecuencia; se pone aquí y no con autofocus, que atrasa la
         // primera pintura. Si el usuario ya eligió otra caja, se queda donde está.
         if (document.activeElement === document.body) cajas.Frecuencia.focus();
+        SeguirDisposicion();
         Separador();
-        Nucleo();
+        // Si el primer cuadro no llegó a pedirlo. Una falla se anota ya; el usuario la sabrá
+        // al pulsar Calcular.
+        Nucleo().catch(AnotarFalla);
         preparado();
     }
     if (window.PerformanceObserver && PerformanceObserver.supportedEntryTypes?.includes("paint")) {
@@ -66,13 +111,13 @@
 
     // Pasa la hoja al núcleo y la trae de vuelta. Los textos van en UTF-8, uno tras otro, con
     // sus longitudes aparte: un texto pegado puede traer cualquier carácter. Vuelven en un solo
-    // texto de piezas separadas por NUL (Enlace.cpp dice cómo).
+    // texto de piezas separadas por NUL (Enlace.h dice cómo).
     class Enlace {
         constructor(modulo) {
             this.m = modulo;
             this.capacidad = 0;
             this.textos = 0;
-            this.longitudes = modulo._malloc(4 * (CAMPOS.length + 1));
+            this.longitudes = modulo._malloc(4 * DATOS.entradas);
         }
 
         calcular(hoja, separador) {
@@ -91,12 +136,11 @@
                 this.bytes = this.m.HEAPU8;
                 this.palabras = this.m.HEAPU32;
             }
-            const bytes = this.bytes;
             const base = this.longitudes >> 2;
             let fin = this.textos;
             for (let k = 0; k < textos.length; k++) {
                 const inicio = fin;
-                fin = EscribirUtf8(textos[k], bytes, fin);
+                fin = EscribirUtf8(textos[k], this.bytes, fin);
                 this.palabras[base + k] = fin - inicio;
             }
             const r = this.m._dalverin_calcular(this.textos, this.longitudes, hoja.BorrarVisible) >> 2;
@@ -104,17 +148,17 @@
                 this.bytes = this.m.HEAPU8;
                 this.palabras = this.m.HEAPU32;
             }
-            const inicio = this.palabras[r];
-            const texto = Decodificador.decode(this.bytes.subarray(inicio, inicio + this.palabras[r + 1]));
+            const inicio = this.palabras[r + RESPUESTA.datos];
+            const texto = Decodificador.decode(this.bytes.subarray(inicio, inicio + this.palabras[r + RESPUESTA.longitud]));
             let piezas = texto.split("\0");
             if (texto.includes("\x01"))
                 piezas = piezas.map((p) => p.replace(/\x01([01])/g, (_, c) => (c === "0" ? "\0" : "\x01")));
             const respuesta = { hoja: HojaDesde(piezas, 0), avisos: [], hojasAlAvisar: [] };
-            let k = CAMPOS.length + 1;
+            let k = RESPUESTA.cantidadDeAvisos;
             for (let n = Number(piezas[k++]); n > 0; n--) {
                 respuesta.avisos.push(piezas[k++]);
                 respuesta.hojasAlAvisar.push(HojaDesde(piezas, k));
-                k += CAMPOS.length + 1;
+                k += RESPUESTA.piezasPorHoja;
             }
             return respuesta;
         }
@@ -122,8 +166,9 @@
 
     const Decodificador = new TextDecoder();
 
-    // Como TextEncoder.encodeInto, pero sin su costo por llamada en textos tan cortos; un
-    // sustituto suelto se escribe como U+FFFD, igual que allí.
+    // Como TextEncoder.encodeInto, pero sin su costo por llamada en textos tan cortos (bench.sh
+    // mide los dos: este es decenas de veces más rápido); un sustituto suelto se escribe como
+    // U+FFFD, igual que allí.
     function EscribirUtf8(texto, bytes, pos) {
         for (let i = 0; i < texto.length; i++) {
             let c = texto.charCodeAt(i);
@@ -155,6 +200,7 @@
         return pos;
     }
 
+
     // Para las pruebas y las medidas: el mismo camino que sigue el botón Calcular.
     window.Dalverin = {
         get separador() {
@@ -163,12 +209,14 @@
         get nucleo() {
             return Nucleo();
         },
-        // La página quedó lista: foco en la frecuencia y núcleo armado.
+        // La página quedó lista: foco en la frecuencia, núcleo armado y, si la dirección traía
+        // datos, calculados.
         get listo() {
-            return preparacion.then(Nucleo).then(() => true);
+            return preparacion.then(Nucleo).then(() => desdeLaDireccion).then(() => true);
         },
         calcular: async (hoja, sep = Separador()) => (await Nucleo()).calcular(hoja, sep),
         hojaVacia: HojaVacia,
+        escribirUtf8: EscribirUtf8,
     };
 
     function HojaVacia() {
@@ -179,8 +227,8 @@
 
     const form1 = document.getElementById("Form1");
     const cajas = Object.fromEntries(CAMPOS.map((c) => [c, document.getElementById(c)]));
-    const boton = (ventana, nombre) => ventana.querySelector(`button[data-nombre="${nombre}"]`);
-    const borrar = boton(form1, "Borrar");
+    const borrar = form1.querySelector('button[data-accion="Borrar"]');
+    const anuncio = document.getElementById("Anuncio");
     let hoja = HojaVacia();
     let calculando = false;
 
@@ -202,6 +250,14 @@
         borrar.hidden = !hoja.BorrarVisible;
     }
 
+    // Quien no ve la ventana oye, tras cada cálculo, los resultados que se llevan al taller.
+    function Anunciar() {
+        const partes = DATOS.anuncio.filter(([campo]) => hoja[campo] !== "").map(([campo, simbolo, unidad]) => `${simbolo}: ${hoja[campo]}${unidad ? " " + unidad : ""}`);
+        // Se vacía antes: el mismo anuncio dos veces seguidas también se oye.
+        anuncio.textContent = "";
+        if (partes.length) setTimeout(() => (anuncio.textContent = partes.join(", ") + "."), 50);
+    }
+
     async function Calcular_Click() {
         if (calculando) return;
         calculando = true;
@@ -210,9 +266,13 @@
             let r;
             try {
                 r = await Dalverin.calcular(hoja);
-            } catch {
-                // Un navegador sin WebAssembly o sin DecompressionStream no puede armar el núcleo.
-                await MostrarMensaje("Este navegador no puede hacer el cálculo: pruebe con uno más nuevo.-");
+            } catch (error) {
+                AnotarFalla(error);
+                await MostrarMensaje(
+                    NavegadorViejo()
+                        ? "Este navegador no puede hacer el cálculo: pruebe con uno más nuevo.-"
+                        : "No se pudo preparar el cálculo. Vuelva a cargar la página.-"
+                );
                 return;
             }
             // Lo escrito antes de cada aviso se ve detrás de él.
@@ -223,6 +283,8 @@
             }
             hoja = r.hoja;
             MostrarHoja();
+            Anunciar();
+            GuardarEnLaDireccion();
         } finally {
             calculando = false;
         }
@@ -231,6 +293,10 @@
     function Borrar_Click() {
         hoja = HojaVacia();
         MostrarHoja();
+        anuncio.textContent = "";
+        GuardarEnLaDireccion();
+        // Borrar se ocultó con el foco encima: se empieza de nuevo por la frecuencia.
+        cajas.Frecuencia.focus();
     }
 
     const mensaje = document.getElementById("Mensaje");
@@ -253,50 +319,92 @@
         );
     }
 
+    // Cada botón dice su acción (sale de las tablas al construir), y aquí se despacha por ella.
     const acciones = {
         Calcular: Calcular_Click,
         Borrar: Borrar_Click,
-        Ayuda: () => Mostrar("Ayuda123"),
-        Autor: () => Mostrar("AutordelTrafo"),
-        Problemasregistrados: () => Mostrar("Form3"),
-        Salir: () => Mostrar("Salirdeltrafo"),
+        Mostrar: (boton) => Mostrar(boton.dataset.ventana, boton),
+        Ocultar: (boton) => Ocultar(boton.closest(".ventana")),
+        Terminar: Terminar,
     };
-    form1.addEventListener("click", (e) => {
-        const b = e.target.closest("button[data-nombre]");
-        if (b) acciones[b.dataset.nombre]();
+    function Despachar(e) {
+        const b = e.target.closest("button[data-accion]");
+        if (b && e.currentTarget.contains(b)) acciones[b.dataset.accion](b);
+    }
+    form1.addEventListener("click", Despachar);
+
+    // Enter en una caja de datos calcula, como en un formulario de la web.
+    form1.addEventListener("keydown", (e) => {
+        if (e.key === "Enter" && !e.isComposing && e.target.inputMode === "decimal") {
+            e.preventDefault();
+            Calcular_Click();
+        }
+    });
+
+    // En la columna, los resultados solo se leen: el teclado del teléfono no se abre sobre
+    // ellos. La hoja de estilo decide la disposición; aquí solo se mira cuál quedó.
+    const resultados = [...form1.querySelectorAll(".resultados input")];
+    function SeguirDisposicion() {
+        const columna = getComputedStyle(form1).display === "flex";
+        for (const caja of resultados) caja.readOnly = columna;
+    }
+    // Se mira al preparar la página, después de la primera pintura, y cuando cambia el tamaño
+    // de la ventana del navegador (o su zoom).
+    addEventListener("resize", SeguirDisposicion);
+
+    // ---- La dirección de la página: #f=50&v1=220&v2=12&i2=2 ----
+
+    // Los datos van en la dirección siempre con ".", para que sirva en cualquier idioma; en las
+    // cajas, con el separador de la página.
+    function GuardarEnLaDireccion() {
+        const sep = Separador();
+        const parametros = new URLSearchParams();
+        for (const [campo, nombre] of DATOS.enLaDireccion)
+            if (hoja[campo] !== "") parametros.set(nombre, sep === "." ? hoja[campo] : hoja[campo].replaceAll(sep, "."));
+        const hash = parametros.toString();
+        // Sin entradas nuevas en el historial: Atrás sale de la página, no recorre cálculos.
+        history.replaceState(history.state, "", hash ? "#" + hash : location.pathname + location.search);
+        ultimaDireccion = location.hash;
+    }
+
+    let ultimaDireccion = null;
+    function LeerDeLaDireccion() {
+        if (location.hash === ultimaDireccion || location.hash.length < 2) return false;
+        ultimaDireccion = location.hash;
+        const parametros = new URLSearchParams(location.hash.slice(1));
+        if (!DATOS.enLaDireccion.some(([, nombre]) => parametros.has(nombre))) return false;
+        const sep = Separador();
+        for (const [campo, nombre] of DATOS.enLaDireccion) {
+            const valor = parametros.get(nombre) ?? "";
+            cajas[campo].value = sep === "." ? valor : valor.replaceAll(".", sep);
+        }
+        return true;
+    }
+    const desdeLaDireccion = preparacion.then(() => (LeerDeLaDireccion() ? Calcular_Click() : undefined));
+    addEventListener("hashchange", () => {
+        if (LeerDeLaDireccion()) Calcular_Click();
     });
 
     // ---- Ventanas secundarias ----
 
     // Cada una existe a lo sumo una vez: se crea al mostrarse por primera vez, centrada; su
-    // propio botón la oculta y la conserva; su cuadro de cierre la destruye.
+    // propio botón la oculta y la conserva; su cuadro de cierre la destruye. Al cerrarse de
+    // un modo u otro, el foco vuelve al control que la abrió.
     const ventanas = new Map();
     let arriba = 10;
 
-    const alPulsar = {
-        Salirdeltrafo: { Si: Terminar, No: Ocultar },
-        Ayuda123: {
-            Significado: () => Mostrar("AyudaSignificado"),
-            Formulas: () => Mostrar("AyudaFormulas"),
-            Código: () => Mostrar("Form2"),
-            Salir: Ocultar,
-        },
-        AyudaSignificado: { Salir: Ocultar },
-        AyudaFormulas: { Salir: Ocultar },
-        Form2: { Salir: Ocultar },
-        Form3: { Salir: Ocultar },
-        AutordelTrafo: { Salir: Ocultar },
-    };
-
-    function Mostrar(nombre) {
+    function Mostrar(nombre, abridor) {
         let v = ventanas.get(nombre);
         if (!v) {
             v = Crear(nombre);
             ventanas.set(nombre, v);
         }
+        if (abridor) v.abridor = abridor;
         v.hidden = false;
         AlFrente(v);
-        (v.ultimoFoco && v.ultimoFoco.isConnected ? v.ultimoFoco : Enfocables(v)[0]).focus();
+        // La primera vez, el primer control de la ventana que no sea un enlace: en la del
+        // autor, Salir, como en el escritorio.
+        (v.ultimoFoco && v.ultimoFoco.isConnected ? v.ultimoFoco : Enfocables(v).find((e) => !e.matches("a"))).focus();
         return v;
     }
 
@@ -305,29 +413,41 @@
         document.body.appendChild(v);
         v.style.left = Math.max(0, (innerWidth - v.offsetWidth) / 2) + "px";
         v.style.top = Math.max(0, (innerHeight - v.offsetHeight) / 2) + "px";
-        v.addEventListener("click", (e) => {
-            const b = e.target.closest(".cliente button[data-nombre]");
-            if (b) alPulsar[nombre][b.dataset.nombre](v);
-        });
-        v.querySelector(".cerrar").addEventListener("click", () => {
-            v.remove();
-            ventanas.delete(nombre);
-        });
+        v.addEventListener("click", Despachar);
+        v.querySelector(".cerrar").addEventListener("click", () => Destruir(v));
         v.addEventListener("focusin", (e) => (v.ultimoFoco = e.target));
         v.addEventListener("pointerdown", () => AlFrente(v));
+        // Escape cierra la ventana que tiene el foco, como un diálogo de la web; en la
+        // pregunta de salida es "No".
+        v.addEventListener("keydown", (e) => {
+            if (e.key === "Escape") {
+                e.preventDefault();
+                Ocultar(v);
+            }
+        });
         Arrastrable(v);
-        if (nombre === "AutordelTrafo") PrepararAutor(v);
+        if (v.classList.contains("autor")) PrepararAutor(v);
         return v;
     }
 
-    // Al ocultarse una ventana, el foco vuelve adonde estaba en la principal, como cuando el
-    // escritorio activa la ventana que quedó debajo.
-    let ultimoEnForm1 = null;
-    form1.addEventListener("focusin", (e) => (ultimoEnForm1 = e.target));
+    function Destruir(v) {
+        v.remove();
+        ventanas.delete(v.dataset.nombre);
+        DevolverFoco(v);
+    }
+
     function Ocultar(v) {
         v.hidden = true;
-        const destino = ultimoEnForm1 && !ultimoEnForm1.hidden ? ultimoEnForm1 : cajas.Frecuencia;
-        destino.focus({ preventScroll: true });
+        DevolverFoco(v);
+    }
+
+    // Al control que abrió la ventana; si ya no se ve (su ventana se ocultó o se cerró), al
+    // que abrió aquella, y si no, a la frecuencia.
+    const Visible = (e) => e && e.isConnected && !e.hidden && !e.closest("[hidden]");
+    function DevolverFoco(v) {
+        let destino = v.abridor;
+        while (destino && !Visible(destino)) destino = destino.closest(".ventana")?.abridor;
+        (destino ?? cajas.Frecuencia).focus({ preventScroll: true });
     }
 
     function AlFrente(v) {
@@ -352,19 +472,20 @@
         });
     }
 
-    // Los enlaces de correo se ponen magenta bajo el puntero y vuelven a azul sobre el fondo.
+    // Los enlaces de correo se ponen del color resaltado bajo el puntero y vuelven a azul
+    // sobre el fondo.
     function PrepararAutor(v) {
         const enlaces = [...v.querySelectorAll(".enlace")];
         const cliente = v.querySelector(".cliente");
         const azul = enlaces[0].style.color;
-        enlaces.forEach((a) => a.addEventListener("mousemove", () => (a.style.color = "rgb(255, 0, 255)")));
+        enlaces.forEach((a) => a.addEventListener("mousemove", () => (a.style.color = DATOS.resaltado)));
         cliente.addEventListener("mousemove", (e) => {
             if (e.target === cliente || e.target.classList.contains("linea"))
                 enlaces.forEach((a) => (a.style.color = azul));
         });
-        // Salir es a la vez el botón por omisión y el de cancelar.
+        // Salir es el botón por omisión: Enter lo pulsa, salvo sobre un enlace, que se sigue.
         v.addEventListener("keydown", (e) => {
-            if (e.key === "Enter" || e.key === "Escape") {
+            if (e.key === "Enter" && !e.target.closest("a")) {
                 e.preventDefault();
                 Ocultar(v);
             }
@@ -382,13 +503,17 @@
         fin.hidden = false;
         document.getElementById("Empezar").focus();
     }
-    document.getElementById("Empezar").addEventListener("click", () => location.reload());
+    // Como abrir el programa otra vez: las cajas vacías, aunque la dirección trajera datos.
+    document.getElementById("Empezar").addEventListener("click", () => {
+        history.replaceState(null, "", location.pathname + location.search);
+        location.reload();
+    });
 
     // ---- Teclado ----
 
     function Enfocables(raiz) {
-        return [...raiz.querySelectorAll("input, button, textarea")].filter(
-            (e) => !e.hidden && e.tabIndex >= 0 && !e.closest("[hidden]")
+        return [...raiz.querySelectorAll("input, button, textarea, a[href]")].filter(
+            (e) => !e.hidden && e.tabIndex >= 0 && !e.closest("[hidden]") && e.getClientRects().length > 0
         );
     }
 
@@ -406,4 +531,18 @@
             lista[e.shiftKey ? lista.length - 1 : 0].focus();
         }
     });
+
+    // ---- Servida: instalable y sin conexión ----
+
+    // Desde un servidor la página se puede instalar y anda sin conexión tras la primera
+    // visita; desde el disco (file://) no hace falta, y el navegador no lo permitiría.
+    if (/^https?:$/.test(location.protocol) && "serviceWorker" in navigator) {
+        const manifiesto = document.createElement("link");
+        manifiesto.rel = "manifest";
+        manifiesto.href = "manifest.webmanifest";
+        document.head.appendChild(manifiesto);
+        preparacion.then(() =>
+            navigator.serviceWorker.register("trabajador.js").catch((error) => console.warn("Dalverin: sin trabajo sin conexión.", error))
+        );
+    }
 })();

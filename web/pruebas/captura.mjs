@@ -1,12 +1,12 @@
 // La captura de la página para docs/: el ejemplo típico, tecleado y calculado, en una pantalla
-// de escritorio y en la de un teléfono de 360 px. Uso: node captura.mjs <carpeta>
+// de escritorio y, en la columna, en la de un teléfono de 360 px, entera. Uso: node captura.mjs <carpeta>
 import path from "node:path";
 import { AbrirNavegador, AbrirPagina } from "./navegador.mjs";
 
 const carpeta = process.argv[2] ?? "docs";
 const navegador = await AbrirNavegador();
 try {
-    for (const [archivo, ancho, alto] of [["web.png", 640, 280], ["web-telefono.png", 360, 180]]) {
+    for (const [archivo, ancho, alto] of [["web.png", 640, 280], ["web-telefono.png", 360, 1180]]) {
         const pagina = await AbrirPagina(navegador, { idioma: "es-MX", ancho, alto });
         for (const [caja, texto] of [["Frecuencia", "50"], ["Tension1", "220"], ["Tension2", "12"], ["Corriente2", "2"]]) {
             await pagina.locator(`[id="${caja}"]`).click();

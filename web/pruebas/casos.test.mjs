@@ -1,9 +1,9 @@
 // 500 casos al azar, con cada separador: la página, por el mismo camino que su botón
 // Calcular, da los mismos diecinueve textos, el mismo BorrarVisible y los mismos avisos que
 // dalverin-calc, el núcleo compilado para la máquina.
-import { test, before, after } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
-import { AbrirNavegador, AbrirPagina } from "./navegador.mjs";
+import { AbrirMotor, MOTOR } from "./motores.mjs";
 import { CalcAsync } from "./calc.mjs";
 
 const CASOS = 500;
@@ -73,21 +73,16 @@ async function EnTandas(lista, hacer, deA = 2) {
     return resultados;
 }
 
-let navegador;
-before(async () => {
-    navegador = await AbrirNavegador();
-});
-after(async () => {
-    await navegador.close();
-});
-
 for (const [idioma, separador] of [["es-MX", "."], ["es-ES", ","]]) {
-    test(`${CASOS} casos al azar con "${separador}" (${idioma}) dan lo mismo que dalverin-calc`, async (t) => {
+    test(`${MOTOR}: ${CASOS} casos al azar con "${separador}" (${idioma}) dan lo mismo que dalverin-calc`, async (t) => {
         t.diagnostic(`semilla ${SEMILLA}`);
         const casos = Casos(separador, SEMILLA);
-        const pagina = await AbrirPagina(navegador, { idioma });
-        assert.equal(await pagina.evaluate(() => Dalverin.separador), separador);
-        const enLaPagina = await pagina.evaluate(
+        const motor = await AbrirMotor({ idioma });
+        const pagina = await motor.pestana();
+        await pagina.ir();
+        await pagina.listo();
+        assert.equal(await pagina.evaluar(() => Dalverin.separador), separador);
+        const enLaPagina = await pagina.evaluar(
             (casos) =>
                 Promise.all(
                     casos.map((entradas) => {
@@ -110,6 +105,7 @@ for (const [idioma, separador] of [["es-MX", "."], ["es-ES", ","]]) {
         }
         // Los casos recorren los dos lados: cálculos completos y caminos con avisos.
         assert.ok(conAvisos > CASOS / 10 && conAvisos < CASOS - CASOS / 10, `${conAvisos} casos con avisos`);
-        await pagina.context().close();
+        await pagina.cerrar();
+        await motor.cerrar();
     });
 }

@@ -1,10 +1,12 @@
 // Medidas de la página para bench.sh, en el mismo Chromium sin cabeza de las pruebas:
-//   pintura <página base ms> <dalverin ms>  medianas, alternando una y otra carga;
-//   calculo <ns>                            mediana por Calcular a través del enlace.
-// La pintura va desde la navegación hasta la primera pintura con contenido; en dalverin.html,
-// hasta la última pintura de un texto de la ventana principal (Element Timing), si llegara a
-// ser posterior: así cuenta la ventana entera. La base es una página con una etiqueta y una
-// caja.
+//   pintura <disposición> <sin guion ms> <página ms> <usable ms>
+//       medianas, alternando las cargas, en la ventana (800 × 600) y en la columna (360 × 740);
+//   calculo <ns>          mediana por Calcular a través del enlace;
+//   codificar <encodeInto ns> <a mano ns>   por hoja: diecinueve textos y el separador.
+// La pintura va desde la navegación hasta la primera pintura con contenido o, si llegara a ser
+// posterior, la última pintura de un texto de la ventana principal (Element Timing): así
+// cuenta la ventana entera. "Sin guion" es la misma página, con su marcado y su estilo, sin
+// ningún <script>. "Usable" es cuando un Calcular pulsado en la primera pintura ya respondió.
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
@@ -22,45 +24,63 @@ const mediana = (v) => {
 // Copias marcadas con elementtiming, en una carpeta aparte: la página publicada no lleva
 // nada que solo sirva para medir.
 const carpeta = fs.mkdtempSync(path.join(os.tmpdir(), "dalverin-medir-"));
-const base = path.join(carpeta, "base.html");
-fs.writeFileSync(
-    base,
-    '<!DOCTYPE html><html lang="es"><head><meta charset="utf-8"><title>Base</title></head>' +
-        '<body><label for="c">f :</label> <input id="c" type="text"></body></html>'
-);
-const marcada = path.join(carpeta, "dalverin.html");
 const html = fs.readFileSync(PAGINA, "utf8");
 const inicioDeForm1 = html.indexOf('<main id="Form1"');
 const finDeForm1 = html.indexOf("</main>");
-fs.writeFileSync(
-    marcada,
+const marcado =
     html.slice(0, inicioDeForm1) +
-        html.slice(inicioDeForm1, finDeForm1).replaceAll("<span ", '<span elementtiming="t" ').replaceAll("<button ", '<button elementtiming="t" ') +
-        html.slice(finDeForm1)
-);
+    html
+        .slice(inicioDeForm1, finDeForm1)
+        .replace(/<(span|label|button) /g, '<$1 elementtiming="t" ') +
+    html.slice(finDeForm1);
+const marcada = path.join(carpeta, "dalverin.html");
+fs.writeFileSync(marcada, marcado);
+const sinGuion = path.join(carpeta, "sin-guion.html");
+fs.writeFileSync(sinGuion, marcado.replace(/<script\b[\s\S]*?<\/script>/g, ""));
 
-// Lo que tarda en verse entero.
-async function Pintura(navegador, archivo) {
-    const pagina = await navegador.newPage({ viewport: { width: 800, height: 600 } });
+// Lo que tarda en verse entera y, si se pide, en dar su primer cálculo.
+// Un Calcular pulsado en cuanto la ventana se ve, como lo haría el usuario más rápido, medido
+// desde la página misma: esperar a que la prueba pregunte sumaría lo que tarda la pregunta.
+function PulsarCalcularApenasSePueda() {
+    document.addEventListener("DOMContentLoaded", async () => {
+        await new Promise((listo) =>
+            new PerformanceObserver((lista) => lista.getEntriesByName("first-contentful-paint").length && listo()).observe({ type: "paint", buffered: true })
+        );
+        ["Frecuencia", "Tension1", "Tension2", "Corriente2"].forEach((c, k) => (document.getElementById(c).value = ["50", "220", "12", "2"][k]));
+        const awg = document.getElementById("AWG2Text");
+        const respondido = new Promise((listo) => new MutationObserver(listo).observe(awg, { attributes: true }));
+        // El valor de una caja no es un atributo: se mira también enseguida después del clic.
+        document.querySelector('button[data-accion="Calcular"]').click();
+        while (awg.value === "") await Promise.race([respondido, new Promise((r) => setTimeout(r, 1))]);
+        window.dalverinUsable = performance.now();
+    });
+}
+
+// Lo que tarda en verse entera y, si se pide, en dar su primer cálculo.
+async function Cargar(navegador, archivo, viewport, usable) {
+    const pagina = await navegador.newPage({ viewport });
+    if (usable) await pagina.addInitScript(PulsarCalcularApenasSePueda);
     await pagina.goto(pathToFileURL(archivo).href);
     const ms = await pagina.evaluate(
         () =>
             new Promise((listo) => {
-                const marcados = [...document.querySelectorAll("[elementtiming]")].filter((e) => e.checkVisibility()).length;
+                // Solo lo que se ve al abrir: Borrar, que aparece con el primer cálculo, no cuenta.
+                const marcados = new Set([...document.querySelectorAll("[elementtiming]")].filter((e) => e.checkVisibility()));
                 const tiempos = [];
                 const quizaListo = () => {
                     const pintura = performance.getEntriesByName("first-contentful-paint")[0];
-                    if (pintura && tiempos.length >= marcados) listo(Math.max(pintura.startTime, ...tiempos));
+                    if (pintura && tiempos.length >= marcados.size) listo(Math.max(pintura.startTime, ...tiempos));
                 };
                 new PerformanceObserver((lista) => {
-                    for (const e of lista.getEntries()) tiempos.push(e.renderTime || e.loadTime);
+                    for (const e of lista.getEntries()) if (marcados.has(e.element)) tiempos.push(e.renderTime || e.loadTime);
                     quizaListo();
                 }).observe({ type: "element", buffered: true });
                 new PerformanceObserver(quizaListo).observe({ type: "paint", buffered: true });
             })
     );
+    const calculado = usable ? await (await pagina.waitForFunction(() => window.dalverinUsable)).jsonValue() : null;
     await pagina.close();
-    return ms;
+    return { ms, calculado };
 }
 
 async function Calculo(navegador) {
@@ -83,18 +103,65 @@ async function Calculo(navegador) {
     return ns;
 }
 
+// El codificador a mano de la página frente a TextEncoder.encodeInto, con los textos de una
+// hoja ya calculada: cuál escribe antes los veinte textos que van al núcleo.
+async function Codificar(navegador) {
+    const pagina = await navegador.newPage();
+    await pagina.goto(pathToFileURL(PAGINA).href);
+    const ns = await pagina.evaluate(async () => {
+        const hoja = { ...Dalverin.hojaVacia(), Frecuencia: "50", Tension1: "220", Tension2: "12", Corriente2: "2" };
+        const textos = [...Object.values((await Dalverin.calcular(hoja)).hoja).filter((v) => typeof v === "string"), "."];
+        const bytes = new Uint8Array(4096);
+        const codificador = new TextEncoder();
+        const formas = {
+            encodeInto: () => {
+                let pos = 0;
+                for (const t of textos) pos += codificador.encodeInto(t, bytes.subarray(pos)).written;
+                return pos;
+            },
+            aMano: () => {
+                let pos = 0;
+                for (const t of textos) pos = Dalverin.escribirUtf8(t, bytes, pos);
+                return pos;
+            },
+        };
+        const medir = (forma, n) => {
+            const t0 = performance.now();
+            let suma = 0;
+            for (let k = 0; k < n; k++) suma += forma();
+            if (suma === 0) throw new Error("nada escrito");
+            return ((performance.now() - t0) * 1e6) / n;
+        };
+        const resultado = {};
+        for (const [nombre, forma] of Object.entries(formas)) {
+            medir(forma, 20000);
+            resultado[nombre] = [...Array(9)].map(() => medir(forma, 20000)).sort((a, b) => a - b)[4];
+        }
+        return resultado;
+    });
+    await pagina.close();
+    return ns;
+}
+
 const navegador = await AbrirNavegador();
 try {
-    // Una carga de cada una para calentar el navegador, sin contarla.
-    await Pintura(navegador, base);
-    await Pintura(navegador, marcada);
-    const tiempos = { base: [], dalverin: [] };
-    for (let k = 0; k < CARGAS; k++) {
-        tiempos.base.push(await Pintura(navegador, base));
-        tiempos.dalverin.push(await Pintura(navegador, marcada));
+    for (const [disposicion, viewport] of [["ventana", { width: 800, height: 600 }], ["columna", { width: 360, height: 740 }]]) {
+        // Una carga de cada una para calentar el navegador, sin contarla.
+        await Cargar(navegador, sinGuion, viewport, false);
+        await Cargar(navegador, marcada, viewport, true);
+        const t = { sinGuion: [], pagina: [], usable: [] };
+        // El primer cálculo, en cargas aparte: el que lo pide desde la página no cambia así la
+        // pintura que se mide.
+        for (let k = 0; k < CARGAS; k++) {
+            t.sinGuion.push((await Cargar(navegador, sinGuion, viewport, false)).ms);
+            t.pagina.push((await Cargar(navegador, marcada, viewport, false)).ms);
+            t.usable.push((await Cargar(navegador, marcada, viewport, true)).calculado);
+        }
+        console.log(`pintura ${disposicion} ${mediana(t.sinGuion).toFixed(1)} ${mediana(t.pagina).toFixed(1)} ${mediana(t.usable).toFixed(1)}`);
     }
-    console.log(`pintura ${mediana(tiempos.base).toFixed(1)} ${mediana(tiempos.dalverin).toFixed(1)}`);
     console.log(`calculo ${(await Calculo(navegador)).toFixed(0)}`);
+    const c = await Codificar(navegador);
+    console.log(`codificar ${c.encodeInto.toFixed(0)} ${c.aMano.toFixed(0)}`);
 } finally {
     await navegador.close();
     fs.rmSync(carpeta, { recursive: true, force: true });

@@ -1,13 +1,12 @@
 // La página en un Chromium de verdad: se teclea y se hace clic como lo haría el usuario, y
-// se mira lo que el usuario ve.
+// se mira lo que el usuario ve. Lo que también se prueba en Firefox está en motores.test.mjs.
 import { test, before, after, afterEach } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import fs from "node:fs";
-import http from "node:http";
 import os from "node:os";
 import path from "node:path";
-import { AbrirNavegador, AbrirPagina, PAGINA, RAIZ } from "./navegador.mjs";
+import { AbrirNavegador, AbrirPagina, PAGINA, RAIZ, ServirSitio, URL_PAGINA } from "./navegador.mjs";
 import { Calc } from "./calc.mjs";
 
 const MENSAJES = {
@@ -258,15 +257,16 @@ test("un resultado largo se ve desde sus primeras cifras", async () => {
     }
 });
 
-// El orden de tabulación de la tabla de Form1, y de ahí otra vez a la frecuencia.
+// El orden de la página es el de la vista: los datos, Calcular y Borrar, los resultados
+// renglón por renglón y la columna de botones de la derecha; de ahí otra vez a la frecuencia.
 const ORDEN_DE_TABULACION = [
-    "Frecuencia", "Tension1", "Tension2", "Corriente2", "Calcular", "Potencia", "Seccion", "Lado",
-    "Nºesp1", "Corriente1", "Seccion1", "SeccionNormalizada1", "Nºesp2", "Corrientedato", "Seccion2",
-    "SeccionNormalizada2", "Ayuda", "Salir", "Borrar", "Autor", "DText1", "DText2", "AWG1Text",
-    "AWG2Text", "Problemasregistrados", "Frecuencia",
+    "Frecuencia", "Tension1", "Tension2", "Corriente2", "Calcular", "Borrar", "Potencia", "Seccion",
+    "Lado", "Nºesp1", "Corriente1", "Seccion1", "SeccionNormalizada1", "Nºesp2", "Corrientedato",
+    "Seccion2", "SeccionNormalizada2", "DText1", "AWG1Text", "DText2", "AWG2Text", "Ayuda", "Autor",
+    "Problemasregistrados", "Salir", "Frecuencia",
 ];
 
-test("solo con el teclado, en el orden de tabulación de la tabla", async () => {
+test("solo con el teclado, en el orden de la vista", async () => {
     const p = await Abrir();
     const enfocado = () => p.evaluate(() => document.activeElement.id || document.activeElement.dataset.nombre);
     assert.equal(await enfocado(), "Frecuencia");
@@ -284,18 +284,17 @@ test("solo con el teclado, en el orden de tabulación de la tabla", async () => 
         vistos.push(await enfocado());
     }
     assert.deepEqual(vistos, ORDEN_DE_TABULACION.slice(4));
-    // Hacia atrás, desde la frecuencia, se llega a Problemas Encontrados.
+    // Hacia atrás, desde la frecuencia, se llega a Salir.
     await p.keyboard.press("Shift+Tab");
-    assert.equal(await enfocado(), "Problemasregistrados");
-    // Sin Borrar a la vista, el tabulador lo salta.
-    await boton(p, "Salir").focus();
-    await p.keyboard.press("Tab");
-    assert.equal(await enfocado(), "Borrar");
+    assert.equal(await enfocado(), "Salir");
+    // Borrar deja el foco en la frecuencia; sin Borrar a la vista, el tabulador lo salta.
+    await boton(p, "Borrar").focus();
     await p.keyboard.press("Space");
     assert.equal(await borrarVisible(p), false);
-    await boton(p, "Salir").focus();
+    assert.equal(await enfocado(), "Frecuencia");
+    await boton(p, "Calcular").focus();
     await p.keyboard.press("Tab");
-    assert.equal(await enfocado(), "Autor");
+    assert.equal(await enfocado(), "Potencia");
     // Un mensaje se descarta con Enter y el foco vuelve a Calcular.
     await boton(p, "Calcular").focus();
     await p.keyboard.press("Enter");
@@ -334,13 +333,17 @@ test("accesibilidad: cada caja con su nombre y la ayuda de su etiqueta", async (
     assert.equal(await p.locator("#Form1 input:not([aria-description])").count(), 0);
     assert.equal(await p.locator("#Form1 input").count(), 19);
     assert.equal(await p.locator("#Form1 button").count(), 6);
-    assert.equal(await p.locator("#Form1 span").count(), 36);
+    // Cada etiqueta nombra su caja; las unidades van aparte.
+    assert.equal(await p.locator("#Form1 label").count(), 19);
+    assert.equal(await p.locator("#Form1 span").count(), 17);
+    for (const l of await p.locator("#Form1 label").all())
+        assert.equal(await l.evaluate((e) => e.control !== null && e.compareDocumentPosition(e.control) === Node.DOCUMENT_POSITION_FOLLOWING), true);
     assert.equal(await boton(p, "Calcular").getAttribute("title"), "Calcula los parámetros del transformador.-");
     assert.equal(await boton(p, "Problemasregistrados").getAttribute("aria-description"),
         "Muestra los problemas que suelen encontrarse al ingresar los datos.-");
 });
 
-test("la ventana mide 600 × 260 con letra Liberation Sans de 8 puntos", async () => {
+test("la ventana mide 600 × 260 con su propia letra de 8 puntos", async () => {
     const p = await Abrir({ ancho: 1024, alto: 700 });
     const medidas = await p.evaluate(() => {
         const r = (s) => document.querySelector(s).getBoundingClientRect();
@@ -356,32 +359,35 @@ test("la ventana mide 600 × 260 con letra Liberation Sans de 8 puntos", async (
     assert.deepEqual(medidas.form, [600, 260]);
     assert.deepEqual(medidas.frecuencia, [32, 16, 57, 21]);
     assert.deepEqual(medidas.problemas, [89, 33]);
-    assert.match(medidas.letra, /^"Liberation Sans", Arial, Helvetica, sans-serif$/);
+    assert.match(medidas.letra, /^"Dalverin Sans", "Liberation Sans", Arial, Helvetica, sans-serif$/);
     assert.equal(parseFloat(medidas.tamano).toFixed(2), "10.67");
+    // La letra es la que va dentro de la página, no una de la máquina.
+    assert.equal(await p.evaluate(() => document.fonts.ready.then(() => [...document.fonts].some((f) => f.family.replaceAll('"', "") === "Dalverin Sans" && f.status === "loaded"))), true);
 });
 
-test("en un teléfono de 360 px la ventana se encoge entera, conserva su forma y se usa", async () => {
+test("en un teléfono de 360 px: una columna con los resultados de solo lectura, y se usa", async () => {
     const p = await Abrir({ ancho: 360, alto: 640 });
-    const medidas = await p.evaluate(() => {
-        const f = document.getElementById("Form1").getBoundingClientRect();
-        const dentro = [...document.querySelectorAll("#Form1 .c:not([hidden])")].every((c) => {
-            const r = c.getBoundingClientRect();
-            return r.left >= 0 && r.right <= 360.5 && r.top >= 0 && r.bottom <= f.bottom + 0.5;
-        });
-        return { ancho: f.width, alto: f.height, desborde: document.documentElement.scrollWidth, dentro };
-    });
-    assert.equal(medidas.ancho, 360);
-    assert.equal(Math.round(medidas.alto), 156);
-    assert.ok(medidas.desborde <= 360, `la página desborda: ${medidas.desborde}`);
-    assert.ok(medidas.dentro);
+    const vista = await p.evaluate(() => ({
+        columna: getComputedStyle(document.getElementById("Form1")).display,
+        desborde: document.documentElement.scrollWidth,
+        letra: parseFloat(getComputedStyle(document.getElementById("Frecuencia")).fontSize),
+    }));
+    assert.deepEqual(vista, { columna: "flex", desborde: 360, letra: 16 });
     await Entradas(p, ["50", "220", "12", "2"]);
-    await boton(p, "Calcular").click();
+    await p.keyboard.press("Enter");
     await boton(p, "Borrar").waitFor();
     assert.equal((await Cajas(p)).AWG1Text, "31");
-    // Las ventanas secundarias también caben.
+    // Un resultado no se cambia en la columna; en la ventana sí, como en el escritorio.
+    await caja(p, "Lado").click();
+    await p.keyboard.type("9");
+    assert.equal((await Cajas(p)).Lado, "2.489419");
+    await p.setViewportSize({ width: 800, height: 600 });
+    await p.waitForFunction(() => !document.getElementById("Lado").readOnly);
+    // Las ventanas llenan la pantalla del teléfono.
+    await p.setViewportSize({ width: 360, height: 640 });
     await boton(p, "Autor").click();
     const autor = await p.locator('.ventana[data-nombre="AutordelTrafo"]').boundingBox();
-    assert.ok(autor.x >= 0 && autor.x + autor.width <= 360, JSON.stringify(autor));
+    assert.deepEqual(autor, { x: 0, y: 0, width: 360, height: 640 });
 });
 
 // Las ventanas de texto: título, tamaño del área cliente y el texto exacto de su archivo. El
@@ -475,6 +481,8 @@ test("versión y autor: textos, enlaces mailto: y colores bajo el puntero", asyn
         assert.equal(await a.getAttribute("href"), "mailto:" + (await a.textContent()));
     const color = (n) => autor.locator(`[data-nombre="${n}"]`).evaluate((e) => getComputedStyle(e).color);
     assert.equal(await color("Correo1"), "rgb(0, 0, 255)");
+    // El rojo de "e-mail:" es más oscuro que el del escritorio, para leerse sobre el gris.
+    assert.equal(await color("Label6"), "rgb(192, 0, 0)");
     await autor.locator('[data-nombre="Correo1"]').hover();
     assert.equal(await color("Correo1"), "rgb(255, 0, 255)");
     await autor.locator('[data-nombre="Correo2"]').hover();
@@ -488,6 +496,23 @@ test("versión y autor: textos, enlaces mailto: y colores bajo el puntero", asyn
     // Escape oculta la ventana, esté donde esté el foco.
     await p.keyboard.press("Escape");
     assert.equal(await autor.isVisible(), false);
+});
+
+test("con el tema oscuro la página se oscurece, salvo la ventana del autor", async () => {
+    const contexto = await navegador.newContext({ locale: "es-MX", colorScheme: "dark" });
+    const p = await contexto.newPage();
+    await p.goto(URL_PAGINA);
+    await p.evaluate(() => Dalverin.listo);
+    await boton(p, "Autor").click();
+    const colores = await p.evaluate(() => {
+        const de = (s) => [getComputedStyle(document.querySelector(s)).backgroundColor, getComputedStyle(document.querySelector(s)).color];
+        return { pagina: de("body"), caja: de("#Frecuencia"), autor: de('.ventana[data-nombre="AutordelTrafo"]'), titulo: de('[data-nombre="Title"]')[1] };
+    });
+    assert.deepEqual(colores.pagina, ["rgb(32, 32, 32)", "rgb(240, 240, 240)"]);
+    assert.deepEqual(colores.caja, ["rgb(43, 43, 43)", "rgb(240, 240, 240)"]);
+    assert.deepEqual(colores.autor, ["rgb(240, 240, 240)", "rgb(0, 0, 0)"]);
+    assert.equal(colores.titulo, "rgb(0, 0, 0)");
+    await contexto.close();
 });
 
 test("Salir pregunta; No la oculta y Si termina y ofrece volver a empezar", async () => {
@@ -514,36 +539,109 @@ test("Salir pregunta; No la oculta y Si termina y ofrece volver a empezar", asyn
     assert.equal(await borrarVisible(p), false);
 });
 
-test("servida desde un alojamiento estático no pide nada más que la página", async () => {
-    // Un servidor mínimo, solo en 127.0.0.1, que da la página y 404 a todo lo demás.
-    const servidor = http.createServer((pedido, respuesta) => {
-        if (pedido.url === "/dalverin.html") {
-            respuesta.writeHead(200, { "Content-Type": "text/html; charset=utf-8" });
-            respuesta.end(fs.readFileSync(PAGINA));
-        } else {
-            respuesta.writeHead(404).end();
-        }
-    });
-    await new Promise((listo) => servidor.listen(0, "127.0.0.1", listo));
+test("servida, no pide nada fuera del sitio y se puede instalar", async () => {
+    const servidor = await ServirSitio();
     try {
         const contexto = await navegador.newContext({ locale: "es-MX" });
         const p = await contexto.newPage();
-        const pedidos = [];
         const consola = [];
-        p.on("request", (r) => pedidos.push(r.url()));
         p.on("console", (m) => consola.push(m.text()));
-        const direccion = `http://127.0.0.1:${servidor.address().port}/dalverin.html`;
-        await p.goto(direccion);
+        await p.goto(servidor.direccion);
         await p.evaluate(() => Dalverin.listo);
         await Entradas(p, ["50", "220", "12", "2"]);
         await boton(p, "Calcular").click();
         await boton(p, "Borrar").waitFor();
         await boton(p, "Autor").click();
         assert.equal((await Cajas(p)).AWG2Text, "18");
-        assert.deepEqual(pedidos.filter((u) => !u.startsWith("data:")), [direccion]);
+        await p.evaluate(() => navigator.serviceWorker.ready);
+        // La página, su manifiesto, su trabajador de servicio y los iconos que este guarda;
+        // ni /favicon.ico ni nada de otro lado.
+        const sitio = ["/dalverin.html", "/manifest.webmanifest", "/trabajador.js", "/iconos/dalverin.svg", "/iconos/48.png", "/iconos/32.png"];
+        assert.deepEqual([...new Set(servidor.pedidos)].sort(), [...sitio].sort());
+        const manifiesto = JSON.parse(fs.readFileSync(path.join(path.dirname(PAGINA), "manifest.webmanifest"), "utf8"));
+        assert.equal(manifiesto.name, "Dalverin");
+        assert.equal(manifiesto.display, "standalone");
+        assert.match(manifiesto.description, /transformador monofásico/);
+        assert.ok(manifiesto.theme_color && manifiesto.icons.length > 0);
+        for (const icono of manifiesto.icons) assert.ok(fs.existsSync(path.join(path.dirname(PAGINA), icono.src)), icono.src);
         assert.deepEqual(consola, []);
         await contexto.close();
     } finally {
-        servidor.close();
+        await servidor.cerrar();
+    }
+});
+
+// Los cuatro datos viajan en la dirección, siempre con ".", y en las cajas van con el
+// separador de la página.
+test("la dirección lleva los datos: se abre calculada, y cada cálculo la pone al día", async () => {
+    const p = await Abrir({ idioma: "es-ES" });
+    await p.goto(URL_PAGINA + "#f=50&v1=220&v2=12&i2=2.5");
+    await p.evaluate(() => Dalverin.listo);
+    const cajas = await Cajas(p);
+    assert.deepEqual([cajas.Frecuencia, cajas.Tension1, cajas.Tension2, cajas.Corriente2], ["50", "220", "12", "2,5"]);
+    assert.deepEqual(cajas, Calc(["50", "220", "12", "2,5"], ",").hoja.campos);
+    await Teclear(p, "Tension2", "24,5");
+    await p.keyboard.press("Enter");
+    await p.waitForFunction(() => location.hash === "#f=50&v1=220&v2=24.5&i2=2.5");
+    // Cambiada a mano, la dirección calcula otra vez.
+    await p.evaluate(() => (location.hash = "#f=60&v1=110&v2=12&i2=1"));
+    await p.waitForFunction(() => document.getElementById("Frecuencia").value === "60" && document.getElementById("AWG2Text").value !== "");
+    assert.deepEqual(await Cajas(p), Calc(["60", "110", "12", "1"], ",").hoja.campos);
+    // Borrar la vacía, y volver a empezar tras Salir abre la página vacía.
+    await boton(p, "Borrar").click();
+    assert.equal(await p.evaluate(() => location.hash), "");
+    await Entradas(p, ["50", "220", "12", "2"]);
+    await p.keyboard.press("Enter");
+    await boton(p, "Borrar").waitFor();
+    await boton(p, "Salir").click();
+    await boton(p, "Si", '.ventana[data-nombre="Salirdeltrafo"]').click();
+    await p.getByRole("button", { name: "Volver a empezar" }).click();
+    await p.waitForFunction(() => document.getElementById("Frecuencia")?.value === "" && location.hash === "");
+});
+
+// Una caja puede recibir cualquier carácter, pegado o tecleado: el núcleo lo rechaza con su
+// mensaje y la caja lo conserva tal cual.
+test("NUL, \\x01, ñ, Ω y un emoji en las cajas llegan y vuelven intactos", async () => {
+    const p = await Abrir();
+    const raro = "1\u00002\u0001ñΩ😀";
+    await Entradas(p, ["50", "220", "12", "2"]);
+    await caja(p, "Tension1").click();
+    await p.keyboard.press("Control+A");
+    await p.keyboard.insertText(raro);
+    await caja(p, "Lado").click();
+    await p.keyboard.insertText(raro);
+    const vistos = await Calcular(p, 1);
+    assert.deepEqual(vistos.map((v) => v.texto), [MENSAJES.noNumerico(".")]);
+    const cajas = await Cajas(p);
+    assert.equal(cajas.Tension1, raro);
+    assert.equal(cajas.Lado, raro);
+    // Por el enlace, cada campo de la hoja vuelve igual que fue.
+    const hoja = await p.evaluate((raro) => {
+        const h = Dalverin.hojaVacia();
+        for (const c of Object.keys(h)) if (c !== "BorrarVisible") h[c] = c === "Frecuencia" ? "" : raro + c;
+        return Dalverin.calcular(h).then((r) => [r.hoja, h, r.avisos]);
+    }, raro);
+    assert.deepEqual(hoja[0], hoja[1]);
+    assert.deepEqual(hoja[2], [MENSAJES.vacias]);
+});
+
+// Sin núcleo no hay cálculo: el usuario lo sabe por un mensaje, distinto si el navegador es
+// viejo o si algo falló, y la falla queda en la consola.
+test("sin núcleo, un mensaje que distingue un navegador viejo de una falla", async () => {
+    for (const [caso, quitar, texto] of [
+        ["navegador viejo", () => delete window.DecompressionStream, "Este navegador no puede hacer el cálculo: pruebe con uno más nuevo.-"],
+        ["falla", () => (WebAssembly.instantiate = () => Promise.reject(new Error("roto"))), "No se pudo preparar el cálculo. Vuelva a cargar la página.-"],
+    ]) {
+        const contexto = await navegador.newContext({ locale: "es-MX" });
+        const p = await contexto.newPage();
+        const consola = [];
+        p.on("console", (m) => consola.push(m.type()));
+        await p.addInitScript(quitar);
+        await p.goto(URL_PAGINA);
+        await Entradas(p, ["50", "220", "12", "2"]);
+        const vistos = await Calcular(p, 1);
+        assert.deepEqual(vistos.map((v) => v.texto), [texto], caso);
+        assert.ok(consola.includes("error"), caso);
+        await contexto.close();
     }
 });

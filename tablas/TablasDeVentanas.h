@@ -3,9 +3,9 @@
 // Título, tamaño y controles de las ventanas secundarias, sin Qt: las ventanas de escritorio y
 // la página web se arman con estas mismas tablas.
 
+#include "DatosDelAutor.h"
 #include "Twips.h"
 #include "Version.h"
-#include "ayuda/DatosDelAutor.h"
 
 #include <array>
 

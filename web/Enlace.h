@@ -1,0 +1,37 @@
+#pragma once
+
+// La forma de lo que devuelve dalverin_calcular (Enlace.cpp). La página no la escribe a mano:
+// el generador la copia de aquí al guion, y un cambio en una la cambia en la otra.
+
+#include "HojaTrafo.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace Enlace {
+
+// En la memoria de WebAssembly: dónde empieza el texto de la respuesta y cuántos bytes mide.
+struct Respuesta {
+    std::uint32_t datos;
+    std::uint32_t longitud;
+};
+
+// La página lee la respuesta como palabras de 32 bits: cada campo, en la suya.
+inline constexpr std::size_t PalabraDatos = offsetof(Respuesta, datos) / 4;
+inline constexpr std::size_t PalabraLongitud = offsetof(Respuesta, longitud) / 4;
+static_assert(sizeof(Respuesta) == 8 && offsetof(Respuesta, datos) % 4 == 0 &&
+                  offsetof(Respuesta, longitud) % 4 == 0,
+              "la página lee la respuesta en palabras de 32 bits");
+
+// El texto de la respuesta, en piezas separadas por NUL: una hoja (BorrarVisible y los
+// diecinueve campos en el orden de CamposHoja), la cantidad de avisos y, por cada aviso, su
+// texto y la hoja de ese momento.
+inline constexpr std::size_t PiezasPorHoja = 1 + CamposHoja.size();
+inline constexpr std::size_t PiezaCantidadDeAvisos = PiezasPorHoja;
+static_assert(PiezasPorHoja == 20);
+
+// Lo que entra: los diecinueve textos y el separador decimal, seguidos, con sus longitudes en
+// un arreglo de tantas palabras de 32 bits.
+inline constexpr std::size_t TextosDeEntrada = CamposHoja.size() + 1;
+
+} // namespace Enlace

@@ -1,0 +1,104 @@
+// Los dos motores de las pruebas con una sola forma de usarlos: el Chromium de Debian con
+// playwright-core y el Firefox ESR de Debian con puppeteer-core por WebDriver BiDi (playwright
+// necesita un Firefox propio, que aquí no se puede instalar). Una prueba pide el motor con
+// DALVERIN_MOTOR=chromium|firefox y lo usa solo a través de Motor y Pestana.
+import { chromium } from "playwright-core";
+import puppeteer from "puppeteer-core";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import { PAGINA, URL_PAGINA, OPCIONES_CHROMIUM } from "./navegador.mjs";
+
+export const MOTOR = process.env.DALVERIN_MOTOR ?? "chromium";
+
+// Una pestaña, con lo que anotó su consola.
+class Pestana {
+    constructor(pagina, cerrar) {
+        this.p = pagina;
+        this.cerrarTodo = cerrar;
+        this.consola = [];
+        pagina.on("console", (m) => this.consola.push(`${m.type()}: ${m.text()}`));
+        pagina.on("pageerror", (e) => this.consola.push(`error: ${e.message ?? e}`));
+    }
+    ir(direccion = URL_PAGINA) {
+        return this.p.goto(direccion);
+    }
+    recargar() {
+        return this.p.reload();
+    }
+    evaluar(funcion, argumento) {
+        return this.p.evaluate(funcion, argumento);
+    }
+    async esperar(funcion, argumento) {
+        if (MOTOR === "firefox") await this.p.waitForFunction(funcion, { polling: 50, timeout: 20000 }, argumento);
+        else await this.p.waitForFunction(funcion, argumento, { polling: 50, timeout: 20000 });
+    }
+    // "Shift+Tab", "Enter", "Escape"...
+    async tecla(combinacion) {
+        const teclas = combinacion.split("+");
+        for (const t of teclas) await this.p.keyboard.down(t);
+        for (const t of teclas.reverse()) await this.p.keyboard.up(t);
+    }
+    teclear(texto) {
+        return this.p.keyboard.type(texto);
+    }
+    enfocado() {
+        return this.p.evaluate(() => document.activeElement.id || document.activeElement.dataset.nombre || document.activeElement.tagName);
+    }
+    // La página ya lista: foco en la frecuencia y núcleo armado.
+    listo() {
+        return this.p.evaluate(() => Dalverin.listo);
+    }
+    cerrar() {
+        return this.cerrarTodo();
+    }
+}
+
+// El motor, con un tamaño mínimo de letra (0: el del navegador) y un idioma.
+export async function AbrirMotor({ minimo = 0, idioma = "es-MX" } = {}) {
+    if (!fs.existsSync(PAGINA))
+        throw new Error(`Falta ${PAGINA}: construya antes con "cmake --build --preset web".`);
+    if (MOTOR === "firefox") {
+        const navegador = await puppeteer.launch({
+            browser: "firefox",
+            executablePath: process.env.DALVERIN_FIREFOX ?? "/usr/bin/firefox-esr",
+            headless: true,
+            extraPrefsFirefox: {
+                "font.minimum-size.x-western": minimo,
+                "intl.accept_languages": idioma,
+                "intl.locale.requested": idioma,
+                "javascript.use_us_english_locale": false,
+            },
+        });
+        return {
+            async pestana({ ancho = 1280, alto = 800 } = {}) {
+                const p = await navegador.newPage();
+                await p.setViewport({ width: ancho, height: alto });
+                return new Pestana(p, () => p.close());
+            },
+            cerrar: () => navegador.close(),
+        };
+    }
+    // En Chromium el tamaño mínimo de letra es una preferencia del perfil: hace falta uno
+    // propio, persistente, con sus preferencias escritas antes de arrancar.
+    const perfil = fs.mkdtempSync(path.join(os.tmpdir(), "dalverin-perfil-"));
+    fs.mkdirSync(path.join(perfil, "Default"));
+    fs.writeFileSync(
+        path.join(perfil, "Default/Preferences"),
+        JSON.stringify({ webkit: { webprefs: { minimum_font_size: minimo, minimum_logical_font_size: minimo } } })
+    );
+    const contexto = await chromium.launchPersistentContext(perfil, { ...OPCIONES_CHROMIUM, locale: idioma });
+    return {
+        // La escala de la pantalla no cambia la disposición: el zoom de 200 % en una pantalla
+        // de 1280 × 800 es, para la página, una de 640 × 400.
+        async pestana({ ancho = 1280, alto = 800 } = {}) {
+            const p = await contexto.newPage();
+            await p.setViewportSize({ width: ancho, height: alto });
+            return new Pestana(p, () => p.close());
+        },
+        async cerrar() {
+            await contexto.close();
+            fs.rmSync(perfil, { recursive: true, force: true });
+        },
+    };
+}

@@ -1,0 +1,201 @@
+// La página en cada motor (DALVERIN_MOTOR=chromium|firefox): las dos disposiciones a varios
+// tamaños, axe-core con cada ventana abierta, el uso solo con el teclado y sin conexión.
+import { test, after } from "node:test";
+import assert from "node:assert/strict";
+import fs from "node:fs";
+import { createRequire } from "node:module";
+import { AbrirMotor, MOTOR } from "./motores.mjs";
+import { RevisarDisposicion } from "./revisar.mjs";
+import { ServirSitio } from "./navegador.mjs";
+
+const motores = new Map();
+async function Motor(minimo = 0) {
+    if (!motores.has(minimo)) motores.set(minimo, await AbrirMotor({ minimo }));
+    return motores.get(minimo);
+}
+after(async () => {
+    for (const m of motores.values()) await m.cerrar();
+});
+
+async function Abrir(opciones = {}, minimo = 0) {
+    const p = await (await Motor(minimo)).pestana(opciones);
+    await p.ir();
+    await p.listo();
+    return p;
+}
+
+// Las ventanas, cada una por el botón que la abre.
+const VENTANAS = [
+    ["Salirdeltrafo", ["Salirdeltrafo"]],
+    ["Ayuda123", ["Ayuda123"]],
+    ["AyudaSignificado", ["Ayuda123", "AyudaSignificado"]],
+    ["AyudaFormulas", ["Ayuda123", "AyudaFormulas"]],
+    ["Form2", ["Ayuda123", "Form2"]],
+    ["Form3", ["Form3"]],
+    ["AutordelTrafo", ["AutordelTrafo"]],
+];
+
+// Abre una ventana con sus botones y deja solo esa a la vista.
+function MostrarSola(p, pasos) {
+    return p.evaluar((pasos) => {
+        document.querySelectorAll(".ventana").forEach((v) => v.querySelector(".cerrar").click());
+        for (const ventana of pasos) document.querySelector(`button[data-accion="Mostrar"][data-ventana="${ventana}"]:not(.ventana[hidden] *)`).click();
+        const menu = document.querySelector('.ventana[data-nombre="Ayuda123"]');
+        if (pasos.length > 1) menu.hidden = true;
+    }, pasos);
+}
+
+async function Calcular(p, entradas) {
+    await p.evaluar((entradas) => {
+        ["Frecuencia", "Tension1", "Tension2", "Corriente2"].forEach((c, k) => (document.getElementById(c).value = entradas[k]));
+        document.querySelector('button[data-accion="Calcular"]').click();
+    }, entradas);
+    await p.esperar(() => document.getElementById("AWG2Text").value !== "");
+}
+
+const TAMANOS = [
+    { caso: "ventana al 100 %", ancho: 1280, alto: 800, columna: false },
+    { caso: "ventana al 200 % (1280 × 800 con zoom)", ancho: 640, alto: 400, columna: false },
+    { caso: "letra mínima de 16 px", ancho: 1280, alto: 800, minimo: 16, columna: false },
+    { caso: "letra mínima de 24 px", ancho: 1280, alto: 800, minimo: 24, columna: true },
+    { caso: "columna a 320 px", ancho: 320, alto: 568, columna: true },
+    { caso: "columna a 360 px", ancho: 360, alto: 740, columna: true },
+    { caso: "zoom de 400 % (1280 × 800)", ancho: 320, alto: 200, columna: true },
+];
+
+for (const t of TAMANOS) {
+    test(`${MOTOR}: disposición, ${t.caso}: nada se encima ni se corta, con cada ventana`, async () => {
+        const p = await Abrir({ ancho: t.ancho, alto: t.alto }, t.minimo);
+        await Calcular(p, ["50", "220", "12", "0.004"]);
+        const vista = await p.evaluar(RevisarDisposicion);
+        assert.equal(vista.columna, t.columna);
+        assert.deepEqual(vista.fallas, []);
+        if (t.columna) {
+            const datos = await p.evaluar(() => [...document.querySelectorAll("#Form1 input")].map((c) => [c.inputMode, c.readOnly]));
+            assert.deepEqual(datos.slice(0, 4), Array(4).fill(["decimal", false]));
+            assert.deepEqual(datos.slice(4), Array(15).fill(["", true]));
+        }
+        for (const [nombre, pasos] of VENTANAS) {
+            await MostrarSola(p, pasos);
+            const conVentana = await p.evaluar(RevisarDisposicion);
+            assert.deepEqual(conVentana.fallas, [], nombre);
+        }
+        assert.deepEqual(p.consola, []);
+        await p.cerrar();
+    });
+}
+
+const axe = fs.readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
+async function Axe(p) {
+    await p.evaluar(axe);
+    return p.evaluar(async () => {
+        const r = await axe.run(document, { resultTypes: ["violations"] });
+        return r.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`);
+    });
+}
+
+for (const [disposicion, ancho, alto] of [["ventana", 1280, 800], ["columna", 360, 740]]) {
+    test(`${MOTOR}: axe-core sin faltas en la ${disposicion}, con cada ventana abierta por turno`, async () => {
+        const p = await Abrir({ ancho, alto });
+        await Calcular(p, ["50", "220", "12", "2"]);
+        assert.deepEqual(await Axe(p), [], "Form1");
+        for (const [nombre, pasos] of VENTANAS) {
+            await MostrarSola(p, pasos);
+            assert.deepEqual(await Axe(p), [], nombre);
+        }
+        await p.evaluar(() => document.querySelectorAll(".ventana").forEach((v) => v.querySelector(".cerrar").click()));
+        await p.evaluar(() => document.querySelector('button[data-accion="Calcular"]').click() || (document.getElementById("Frecuencia").value = ""));
+        await p.evaluar(() => {
+            document.getElementById("Frecuencia").value = "";
+            document.querySelector('button[data-accion="Calcular"]').click();
+        });
+        await p.esperar(() => document.getElementById("Mensaje").open);
+        assert.deepEqual(await Axe(p), [], "mensaje");
+        await p.cerrar();
+    });
+}
+
+test(`${MOTOR}: solo con el teclado`, async () => {
+    const p = await Abrir({ ancho: 1024, alto: 700 });
+    assert.equal(await p.enfocado(), "Frecuencia");
+    for (const texto of ["50", "220", "12"]) {
+        await p.teclear(texto);
+        await p.tecla("Tab");
+    }
+    await p.teclear("2");
+    // Enter en una caja de datos calcula; el resultado se anuncia.
+    await p.tecla("Enter");
+    await p.esperar(() => document.getElementById("AWG2Text").value === "18");
+    await p.esperar(() => document.getElementById("Anuncio").textContent !== "");
+    assert.equal(await p.evaluar(() => document.getElementById("Anuncio").textContent), "P: 24 VA, N1: 1613.63 Nº esp, N2: 88.01616 Nº esp, AWG 1: 31, AWG 2: 18.");
+    assert.equal(await p.enfocado(), "Corriente2");
+    // Tab sigue el orden de la vista: Calcular y Borrar, los resultados, los demás botones.
+    const vistos = [];
+    for (let k = 0; k < 6; k++) {
+        await p.tecla("Tab");
+        vistos.push(await p.enfocado());
+    }
+    assert.deepEqual(vistos, ["Calcular", "Borrar", "Potencia", "Seccion", "Lado", "Nºesp1"]);
+    // Cada ventana se abre con Enter, se cierra con Escape y el foco vuelve a quien la abrió.
+    for (const [boton, ventana] of [["Autor", "AutordelTrafo"], ["Problemasregistrados", "Form3"], ["Salir", "Salirdeltrafo"], ["Ayuda", "Ayuda123"]]) {
+        await p.evaluar((b) => document.querySelector(`#Form1 button[data-nombre="${b}"]`).focus(), boton);
+        await p.tecla("Enter");
+        assert.equal(await p.evaluar((v) => document.activeElement.closest(".ventana")?.dataset.nombre, ventana), ventana);
+        await p.tecla("Escape");
+        assert.equal(await p.evaluar((v) => document.querySelector(`.ventana[data-nombre="${v}"]`).hidden, ventana), true, ventana);
+        assert.equal(await p.enfocado(), boton, ventana);
+    }
+    // Desde el menú de ayuda: Fórmulas se cierra y el foco vuelve a su botón del menú.
+    await p.tecla("Enter");
+    assert.equal(await p.enfocado(), "Formulas");
+    await p.tecla("Enter");
+    assert.equal(await p.enfocado(), "Salir");
+    await p.tecla("Escape");
+    assert.equal(await p.enfocado(), "Formulas");
+    await p.tecla("Escape");
+    assert.equal(await p.enfocado(), "Ayuda");
+    // Los enlaces de correo se alcanzan con Tab.
+    await p.evaluar(() => document.querySelector('#Form1 button[data-nombre="Autor"]').focus());
+    await p.tecla("Enter");
+    // El foco empieza en Salir, y Tab recorre los dos enlaces y vuelve.
+    assert.equal(await p.enfocado(), "Salir");
+    const enAutor = [];
+    for (let k = 0; k < 3; k++) {
+        await p.tecla("Tab");
+        enAutor.push(await p.enfocado());
+    }
+    assert.deepEqual(enAutor, ["Correo1", "Correo2", "Salir"]);
+    assert.equal(await p.evaluar(() => document.activeElement.closest(".ventana").dataset.nombre), "AutordelTrafo");
+    await p.tecla("Escape");
+    // Borrar deja el foco en la frecuencia.
+    await p.evaluar(() => document.querySelector('#Form1 button[data-nombre="Borrar"]').focus());
+    await p.tecla("Enter");
+    assert.equal(await p.enfocado(), "Frecuencia");
+    assert.equal(await p.evaluar(() => document.getElementById("Potencia").value), "");
+    assert.deepEqual(p.consola, []);
+    await p.cerrar();
+});
+
+test(`${MOTOR}: servida, anda sin conexión después de la primera visita`, async () => {
+    const servidor = await ServirSitio();
+    const direccion = servidor.direccion;
+    const p = await (await Motor()).pestana({ ancho: 1024, alto: 700 });
+    try {
+        await p.ir(direccion);
+        await p.listo();
+        await p.evaluar(() => navigator.serviceWorker.ready);
+        await p.esperar(() => navigator.serviceWorker.controller !== null);
+        const manifiesto = await p.evaluar(async () => (await fetch(document.querySelector('link[rel="manifest"]').href)).json());
+        assert.equal(manifiesto.display, "standalone");
+        assert.equal(manifiesto.lang, "es");
+    } finally {
+        await servidor.cerrar();
+    }
+    // Sin servidor: la página vuelve del caché, con los datos de la dirección.
+    await p.ir(direccion + "#f=50&v1=220&v2=12&i2=2");
+    await p.recargar();
+    await p.listo();
+    assert.equal(await p.evaluar(() => document.getElementById("AWG2Text").value), "18");
+    assert.deepEqual(p.consola, []);
+    await p.cerrar();
+});
