@@ -53,21 +53,19 @@ export WINEPREFIX
 WINEPREFIX=$(mktemp -d)/wine
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64
 trap 'wineserver -k 2>/dev/null || true; rm -rf "$(dirname "$WINEPREFIX")"' EXIT
-# winebrowser pasa las direcciones mailto: al cliente de correo de Linux: uno falso anota lo que
-# recibe, para la prueba del correo.
-falsos="$(dirname "$WINEPREFIX")/falsos"
-mkdir -p "$falsos"
-export DALVERIN_CORREO_RECIBIDO="$falsos/recibido"
-for programa in xdg-email xdg-open; do
-    printf '#!/bin/sh\nprintf "%%s\\n" "$1" >"%s"\n' "$DALVERIN_CORREO_RECIBIDO" \
-        >"$falsos/$programa"
-    chmod +x "$falsos/$programa"
-done
-export PATH="$falsos:$PATH"
+# winebrowser pasa las direcciones mailto: al programa de correo de Linux que nombre el
+# registro de wine: uno falso anota lo que recibe, para la prueba del correo.
+falso="$(dirname "$WINEPREFIX")/correo"
+export DALVERIN_CORREO_RECIBIDO="$(dirname "$WINEPREFIX")/recibido"
+printf '#!/bin/sh\nprintf "%%s\\n" "$1" >"%s"\n' "$DALVERIN_CORREO_RECIBIDO" >"$falso"
+chmod +x "$falso"
 
 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
     set -euo pipefail
     wineboot -i >/dev/null 2>&1
+    for clave in Mailers Browsers; do
+        wine reg add "HKCU\\Software\\Wine\\WineBrowser" /v "$clave" /d "$3" /f >/dev/null 2>&1
+    done
     ctest --preset windows-qt
     tests/windows/prueba_instalador.sh "$1" "$2"' _ "$entrega/Dalverin-$version-setup.exe" \
-    "$version"
+    "$version" "$falso"
