@@ -4,8 +4,8 @@
 // de Linux: scripts/windows.sh pone en su PATH uno falso que anota lo que recibe en el archivo
 // DALVERIN_CORREO_RECIBIDO.
 
-#include "ventanas/PruebasVentanas.h"
 #include "ayuda/AutordelTrafo.h"
+#include "ventanas/PruebasVentanas.h"
 
 #include <QFile>
 #include <QLabel>
