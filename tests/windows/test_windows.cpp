@@ -1,8 +1,8 @@
 // Lo que en Windows pasa por otro camino que en Linux: el dibujo del autor, que el Qt para
 // Windows lee sin complemento de SVG, y el correo, que sale por ShellExecuteA hacia el cliente
-// de correo del sistema. Bajo wine, quien lo recibe es winebrowser, que lo pasa a un programa
-// de Linux: scripts/windows.sh pone en su PATH uno falso que anota lo que recibe en el archivo
-// DALVERIN_CORREO_RECIBIDO.
+// de correo del sistema. Bajo wine, quien lo recibe es winebrowser, que lo pasa al programa de
+// Linux que nombra el registro de wine: scripts/windows.sh pone allí uno falso que anota lo que
+// recibe en el archivo DALVERIN_CORREO_RECIBIDO.
 
 #include "ayuda/AutordelTrafo.h"
 #include "ventanas/PruebasVentanas.h"
