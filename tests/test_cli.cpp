@@ -505,7 +505,7 @@ TEST(Cli, LoteEnCsvEntrecomillaLoQueLlevaElSeparador) {
 
 TEST(Cli, LoteSinAvisosSaleConCeroYSinEntradaDaSoloElEncabezado) {
     const Corrida limpio =
-        Ejecutar("C.UTF-8", {}, Destino::Capturada, "50 220 12 2\n-50 220 12 2\n");
+        Ejecutar("C.UTF-8", {}, Destino::Capturada, "50 220 12 2\n60 110 24 1.5\n");
     EXPECT_EQ(limpio.estado, 0) << limpio.errores.toStdString();
     EXPECT_TRUE(limpio.errores.isEmpty());
     EXPECT_EQ(limpio.salida.count('\n'), 3);
