@@ -6,7 +6,8 @@
 ;             la más honda a la menos: el desinstalador quita justo lo que se instaló y nunca
 ;             borra a ciegas la carpeta que eligió el usuario, que podría tener otras cosas.
 ;   SALIDA    el .exe que se escribe
-Unicode true
+; De 64 bits, como Dalverin: así el instalador corre también donde no hay capa de 32 bits.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
 

@@ -28,7 +28,7 @@ done
 [[ "$(valor EstimatedSize)" =~ ^0x0*[1-9a-f] ]] || falla "EstimatedSize: $(valor EstimatedSize)"
 
 # La calculadora instalada, con el ejemplo típico.
-calc=$(wine "$destino/dalverin-calc.exe" 50 220 12 2 | tr -d '\r')
+calc=$(wine "$destino/dalverin-calc.exe" 50 220 12 2 2>&1 | tr -d '\r') || true
 grep -q "AWG 2 : 18" <<<"$calc" || falla "dalverin-calc instalado no dio el ejemplo: $calc"
 
 # La ventana: el foco arranca en la frecuencia, y la tabulación sigue por V1, V2, I2 y Calcular.
