@@ -12,9 +12,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
-#if defined(Q_OS_UNIX)
 #include <unistd.h>
-#endif
 
 #include <utility>
 #include <vector>
@@ -38,13 +36,10 @@ Corrida Ejecutar(const QString& lang, const QStringList& argumentos,
     QProcess proceso;
     if (destino == Destino::DiscoLleno)
         proceso.setStandardOutputFile("/dev/full");
-#if defined(Q_OS_UNIX)
-    // Cerrar una salida del hijo solo se puede en Unix; en Windows estos casos no se corren.
     if (destino == Destino::Cerrada)
         proceso.setChildProcessModifier([] { close(STDOUT_FILENO); });
     if (destino == Destino::ErroresCerrados)
         proceso.setChildProcessModifier([] { close(STDERR_FILENO); });
-#endif
     if (destino == Destino::EntradaIlegible)
         proceso.setStandardInputFile("/");
     QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
