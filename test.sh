@@ -9,8 +9,9 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/dependencias.sh
 
+# Los de Windows también al principio: el núcleo para Windows se prueba bajo wine ya en dev.
 instalar_paquetes "${PAQUETES_PROGRAMA[@]}" "${PAQUETES_PRUEBAS[@]}" "${PAQUETES_WEB[@]}" \
-    "${PAQUETES_NAVEGADOR[@]}"
+    "${PAQUETES_NAVEGADOR[@]}" "${PAQUETES_WINDOWS[@]}"
 for herramienta in clang-format-14 clang++; do
     command -v "$herramienta" >/dev/null ||
         { echo "Falta $herramienta, que test.sh necesita." >&2; exit 1; }
