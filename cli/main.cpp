@@ -9,6 +9,7 @@
 #include "QtTexto.h"
 #include "Regional.h"
 #include "TablaForm1.h"
+#include "Terminal.h"
 #include "Version.h"
 
 #include <QCommandLineParser>
@@ -40,18 +41,14 @@ enum Salida { SinAvisos = 0, ConAvisos = 1, UsoIncorrecto = 2, SalidaFallida = 3
 int errorEnLaSalida = 0;
 bool fallaronLosErrores = false;
 
-void Escribir(FILE* destino, const QByteArray& bytes) {
-    const auto n = static_cast<std::size_t>(bytes.size());
-    errno = 0;
-    if (std::fwrite(bytes.constData(), 1, n, destino) == n)
+void Escribir(FILE* destino, const QString& texto) {
+    if (EscribirEnLaTerminal(destino, texto))
         return;
     if (destino != stdout)
         fallaronLosErrores = true;
     else if (errorEnLaSalida == 0)
         errorEnLaSalida = errno != 0 ? errno : EIO;
 }
-
-void Escribir(FILE* destino, const QString& texto) { Escribir(destino, texto.toUtf8()); }
 
 QString Motivo(int error) {
     switch (error) {
@@ -286,7 +283,8 @@ int CalcularLote(const Formato& formato, bool enJson) {
         if (enJson) {
             QJsonObject objeto = HojaEnObjeto(r.hoja, r.avisos, formato);
             objeto.insert("linea", r.numero);
-            Escribir(stdout, QJsonDocument(objeto).toJson(QJsonDocument::Compact) + '\n');
+            Escribir(stdout, QString::fromUtf8(
+                                 QJsonDocument(objeto).toJson(QJsonDocument::Compact) + '\n'));
         } else {
             Escribir(stdout, csv.Fila(FilaDeCsv(r)));
         }
@@ -378,8 +376,8 @@ int main(int argc, char* argv[]) {
     Calcular(hoja, avisos, formato);
 
     if (parser.isSet(json)) {
-        Escribir(stdout, QJsonDocument(HojaEnObjeto(hoja, avisos.textos, formato))
-                             .toJson(QJsonDocument::Indented));
+        Escribir(stdout, QString::fromUtf8(QJsonDocument(HojaEnObjeto(hoja, avisos.textos, formato))
+                                               .toJson(QJsonDocument::Indented)));
     } else {
         for (const std::string& a : avisos.textos)
             Escribir(stderr, "Aviso: " + Q(a) + "\n");

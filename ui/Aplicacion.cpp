@@ -2,6 +2,7 @@
 
 #include "Form1.h"
 #include "Regional.h"
+#include "Terminal.h"
 #include "Ventanas.h"
 #include "Version.h"
 
@@ -12,6 +13,10 @@
 #include <QTimer>
 
 #include <cstdio>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 namespace {
 
@@ -86,9 +91,17 @@ std::optional<int> ResponderEnLaTerminal(int argc, char* argv[]) {
     PrepararRegional(terminal);
     const QString texto =
         parser.isSet(ayuda) ? parser.helpText() : QStringLiteral("dalverin " DALVERIN_VERSION "\n");
-    const QByteArray bytes = texto.toUtf8();
-    const bool escrito = std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()),
-                                     stdout) == static_cast<std::size_t>(bytes.size()) &&
-                         std::fflush(stdout) == 0;
+#ifdef Q_OS_WIN
+    // Un programa de ventanas de Windows no tiene consola: lanzado desde el Explorador o desde
+    // cmd, su salida estándar no va a ninguna parte. Como los programas Qt de Windows, responde
+    // entonces en un mensaje; redirigida a un archivo o a una tubería, escribe en ella.
+    const HANDLE salida = GetStdHandle(STD_OUTPUT_HANDLE);
+    if (salida == nullptr || salida == INVALID_HANDLE_VALUE) {
+        MessageBoxW(nullptr, reinterpret_cast<const wchar_t*>(texto.utf16()), L"Dalverin",
+                    MB_OK | MB_ICONINFORMATION);
+        return 0;
+    }
+#endif
+    const bool escrito = EscribirEnLaTerminal(stdout, texto) && std::fflush(stdout) == 0;
     return escrito ? 0 : 1;
 }

@@ -1,0 +1,50 @@
+#include "Terminal.h"
+
+#include <QByteArray>
+
+#include <cerrno>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#include <windows.h>
+
+namespace {
+
+// La consola de Windows detrás del FILE, o nullptr si la salida va a otra parte.
+HANDLE ConsolaDe(std::FILE* destino) {
+    const int descriptor = _fileno(destino);
+    if (descriptor < 0)
+        return nullptr;
+    const auto manija = reinterpret_cast<HANDLE>(_get_osfhandle(descriptor));
+    DWORD modo = 0;
+    return manija != INVALID_HANDLE_VALUE && GetConsoleMode(manija, &modo) ? manija : nullptr;
+}
+
+} // namespace
+#endif
+
+bool EscribirEnLaTerminal(std::FILE* destino, const QString& texto) {
+#ifdef Q_OS_WIN
+    if (HANDLE consola = ConsolaDe(destino)) {
+        // Lo que stdio tenga en su búfer sale antes, para no cambiar el orden.
+        if (std::fflush(destino) != 0)
+            return false;
+        const auto* resto = reinterpret_cast<const wchar_t*>(texto.utf16());
+        auto falta = static_cast<DWORD>(texto.size());
+        while (falta > 0) {
+            DWORD escritos = 0;
+            if (!WriteConsoleW(consola, resto, falta, &escritos, nullptr) || escritos == 0) {
+                errno = EIO;
+                return false;
+            }
+            resto += escritos;
+            falta -= escritos;
+        }
+        return true;
+    }
+#endif
+    const QByteArray bytes = texto.toUtf8();
+    const auto n = static_cast<std::size_t>(bytes.size());
+    errno = 0;
+    return std::fwrite(bytes.constData(), 1, n, destino) == n;
+}
