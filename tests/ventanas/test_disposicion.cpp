@@ -120,10 +120,17 @@ TEST_P(Disposicion, CadaLeyendaCabeEnSuControl) {
                       zona.height())
                 << nombre << " en " << Texto(zona);
         } else if (auto* boton = qobject_cast<QPushButton*>(control)) {
-            const QRect zona = ZonaDeLeyenda(*boton);
-            // Un Boton parte su leyenda en renglones cuando no cabe en uno; los demás, no.
-            const int banderas =
-                Qt::AlignCenter | (dynamic_cast<Boton*>(boton) ? Qt::TextWordWrap : 0);
+            // Un Boton parte su leyenda en renglones cuando no cabe en uno, y la escribe donde
+            // él dice, sin pisar el marco; los demás, en un renglón donde la pone el estilo.
+            const auto* partido = dynamic_cast<Boton*>(boton);
+            const QRect zona = partido ? partido->ZonaDeLeyenda() : ZonaDeLeyenda(*boton);
+            if (partido) {
+                const int marco = boton->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+                EXPECT_TRUE(boton->rect().adjusted(marco, marco, -marco, -marco).contains(zona))
+                    << nombre << ": la leyenda en " << Texto(zona) << " pisa el marco de "
+                    << Texto(boton->rect());
+            }
+            const int banderas = Qt::AlignCenter | (partido ? Qt::TextWordWrap : 0);
             const QRect ocupa = medidas.boundingRect(zona, banderas, boton->text());
             EXPECT_LE(ocupa.width(), zona.width())
                 << nombre << ": \"" << boton->text().toStdString() << "\" no cabe en "
