@@ -10,14 +10,20 @@
 
 namespace {
 
-// La consola de Windows detrás del FILE, o nullptr si la salida va a otra parte.
-HANDLE ConsolaDe(std::FILE* destino) {
+// La manija de Windows detrás del FILE, o nullptr si el proceso arrancó sin ella: la biblioteca
+// de C marca así (con -2) la salida que no tiene adónde ir, y escribir en ella no falla.
+HANDLE ManijaDe(std::FILE* destino) {
     const int descriptor = _fileno(destino);
     if (descriptor < 0)
         return nullptr;
     const auto manija = reinterpret_cast<HANDLE>(_get_osfhandle(descriptor));
+    return manija == INVALID_HANDLE_VALUE || manija == reinterpret_cast<HANDLE>(-2) ? nullptr
+                                                                                    : manija;
+}
+
+bool EsConsola(HANDLE manija) {
     DWORD modo = 0;
-    return manija != INVALID_HANDLE_VALUE && GetConsoleMode(manija, &modo) ? manija : nullptr;
+    return GetConsoleMode(manija, &modo) != 0;
 }
 
 } // namespace
@@ -25,7 +31,13 @@ HANDLE ConsolaDe(std::FILE* destino) {
 
 bool EscribirEnLaTerminal(std::FILE* destino, const QString& texto) {
 #ifdef Q_OS_WIN
-    if (HANDLE consola = ConsolaDe(destino)) {
+    // Como una salida cerrada en Unix: lo escrito no llegaría a ninguna parte.
+    const HANDLE manija = ManijaDe(destino);
+    if (manija == nullptr) {
+        errno = EBADF;
+        return false;
+    }
+    if (EsConsola(manija)) {
         // Lo que stdio tenga en su búfer sale antes, para no cambiar el orden.
         if (std::fflush(destino) != 0)
             return false;
@@ -33,7 +45,7 @@ bool EscribirEnLaTerminal(std::FILE* destino, const QString& texto) {
         auto falta = static_cast<DWORD>(texto.size());
         while (falta > 0) {
             DWORD escritos = 0;
-            if (!WriteConsoleW(consola, resto, falta, &escritos, nullptr) || escritos == 0) {
+            if (!WriteConsoleW(manija, resto, falta, &escritos, nullptr) || escritos == 0) {
                 errno = EIO;
                 return false;
             }

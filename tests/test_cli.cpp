@@ -7,12 +7,17 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QStringList>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
 #include <unistd.h>
+#endif
 
 #include <utility>
 #include <vector>
@@ -29,19 +34,93 @@ struct Corrida {
 // una carpeta, que se abre pero no se deja leer.
 enum class Destino { Capturada, DiscoLleno, Cerrada, ErroresCerrados, EntradaIlegible };
 
+#ifdef Q_OS_WIN
+// Windows no tiene un disco que siempre esté lleno como /dev/full.
+constexpr bool hayDiscoLleno = false;
+
+// Una salida cerrada es una manija nula al crear el proceso; una entrada ilegible, una carpeta,
+// que se abre pero en la que ReadFile falla.
+class DestinoDelHijo {
+public:
+    DestinoDelHijo(QProcess& proceso, Destino destino) {
+        if (destino == Destino::EntradaIlegible) {
+            SECURITY_ATTRIBUTES heredable{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+            carpeta_ = CreateFileW(L"C:\\windows", GENERIC_READ, FILE_SHARE_READ, &heredable,
+                                   OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+        }
+        proceso.setCreateProcessArgumentsModifier(
+            [destino, carpeta = carpeta_](QProcess::CreateProcessArguments* a) {
+                a->startupInfo->dwFlags |= STARTF_USESTDHANDLES;
+                // Sin consola propia: con una, Windows pondría las de ella en las manijas nulas.
+                if (destino == Destino::Cerrada || destino == Destino::ErroresCerrados)
+                    a->flags = (a->flags & ~CREATE_NO_WINDOW) | DETACHED_PROCESS;
+                if (destino == Destino::Cerrada)
+                    a->startupInfo->hStdOutput = nullptr;
+                if (destino == Destino::ErroresCerrados)
+                    a->startupInfo->hStdError = nullptr;
+                if (destino == Destino::EntradaIlegible)
+                    a->startupInfo->hStdInput = carpeta;
+            });
+    }
+    ~DestinoDelHijo() {
+        if (carpeta_ != INVALID_HANDLE_VALUE)
+            CloseHandle(carpeta_);
+    }
+    DestinoDelHijo(const DestinoDelHijo&) = delete;
+    DestinoDelHijo& operator=(const DestinoDelHijo&) = delete;
+
+private:
+    HANDLE carpeta_ = INVALID_HANDLE_VALUE;
+};
+
+// Bajo wine, el idioma de un proceso lo fija LC_ALL al lanzar el primero, y los hijos lo
+// heredan: ctest corre estas pruebas una vez por idioma (tests/windows/Pruebas.cmake), y cada
+// corrida hace las de su idioma.
+bool EsElIdiomaDeLaCorrida(const QString& lang) {
+    const bool comaPedida = lang.startsWith("es");
+    return comaPedida == (QLocale::system().decimalPoint() == ",");
+}
+#else
+constexpr bool hayDiscoLleno = true;
+
+class DestinoDelHijo {
+public:
+    DestinoDelHijo(QProcess& proceso, Destino destino) {
+        if (destino == Destino::DiscoLleno)
+            proceso.setStandardOutputFile("/dev/full");
+        if (destino == Destino::Cerrada)
+            proceso.setChildProcessModifier([] { close(STDOUT_FILENO); });
+        if (destino == Destino::ErroresCerrados)
+            proceso.setChildProcessModifier([] { close(STDERR_FILENO); });
+        if (destino == Destino::EntradaIlegible)
+            proceso.setStandardInputFile("/");
+    }
+};
+
+// En Linux cada hijo toma el idioma de su LANG.
+bool EsElIdiomaDeLaCorrida(const QString&) { return true; }
+#endif
+
+// Los casos que esta corrida puede probar: los de su idioma y, en Windows, sin disco lleno.
+template <typename Caso> std::vector<Caso> Posibles(const std::vector<Caso>& casos) {
+    std::vector<Caso> posibles;
+    for (const Caso& c : casos) {
+        if constexpr (requires { c.destino; }) {
+            if (!hayDiscoLleno && c.destino == Destino::DiscoLleno)
+                continue;
+        }
+        if (EsElIdiomaDeLaCorrida(c.lang))
+            posibles.push_back(c);
+    }
+    return posibles;
+}
+
 // La entrada estándar recibe "entrada" y se cierra: sin valores, el programa la lee.
 Corrida Ejecutar(const QString& lang, const QStringList& argumentos,
                  Destino destino = Destino::Capturada, const QByteArray& entrada = {},
                  const QString& programa = DALVERIN_CALC) {
     QProcess proceso;
-    if (destino == Destino::DiscoLleno)
-        proceso.setStandardOutputFile("/dev/full");
-    if (destino == Destino::Cerrada)
-        proceso.setChildProcessModifier([] { close(STDOUT_FILENO); });
-    if (destino == Destino::ErroresCerrados)
-        proceso.setChildProcessModifier([] { close(STDERR_FILENO); });
-    if (destino == Destino::EntradaIlegible)
-        proceso.setStandardInputFile("/");
+    const DestinoDelHijo destinoDelHijo(proceso, destino);
     QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
     entorno.remove("LC_ALL");
     entorno.remove("LC_NUMERIC");
@@ -60,6 +139,14 @@ Corrida Ejecutar(const QString& lang, const QStringList& argumentos,
     r.estado = proceso.exitStatus() == QProcess::NormalExit ? proceso.exitCode() : -2;
     r.salida = QString::fromUtf8(proceso.readAllStandardOutput());
     r.errores = QString::fromUtf8(proceso.readAllStandardError());
+#ifdef Q_OS_WIN
+    // Como todo programa de consola de Windows, escribe sus renglones con CR LF; uno suelto
+    // sería un renglón a medias para el Bloc de notas.
+    EXPECT_EQ(r.salida.count("\r\n"), r.salida.count('\n')) << r.salida.toStdString();
+    EXPECT_EQ(r.errores.count("\r\n"), r.errores.count('\n')) << r.errores.toStdString();
+    r.salida.replace("\r\n", "\n");
+    r.errores.replace("\r\n", "\n");
+#endif
     return r;
 }
 
@@ -101,7 +188,7 @@ TEST_P(CalculoJson, DaLaHojaLosAvisosYElEstado) {
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cli, CalculoJson,
-    testing::Values(
+    testing::ValuesIn(Posibles<CasoJson>({
         CasoJson{"ejemplo_tipico_en_c", "C.UTF-8", {"50", "220", "12", "2"}, 0, {},
                  {{"Frecuencia", "50"}, {"Corriente2", "2"}, {"Seccion", "6.197209"},
                   {"Nºesp1", "1613.63"}, {"Nºesp2", "88.01616"}, {"Seccion1", "0.03636364"},
@@ -128,11 +215,13 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"Tension1", "-0,0"}, {"Seccion", ""}}, true},
         CasoJson{"tres_avisos_en_orden", "C.UTF-8", {"50", "220", "1", "320"}, 1,
                  {potencia, fueraDeTabla, fueraDeTabla},
-                 {{"Seccion1", ""}, {"Potencia", "320"}}, true}),
+                 {{"Seccion1", ""}, {"Potencia", "320"}}, true}})),
     [](const auto& info) { return std::string(info.param.nombre); });
 // clang-format on
 
 TEST(Cli, ParaPersonasAvisosPorErroresYHojaPorSalida) {
+    if (!EsElIdiomaDeLaCorrida("C.UTF-8"))
+        GTEST_SKIP() << "sus números llevan punto: la hace la corrida en C";
     const Corrida r = Ejecutar("C.UTF-8", {"50", "220", "1", "320"});
     EXPECT_EQ(r.estado, 1);
     EXPECT_EQ(r.errores, "Aviso: " + potencia + "\nAviso: " + fueraDeTabla +
@@ -177,7 +266,15 @@ TEST(Cli, UsoIncorrectoSaleConDosEnUnRenglonYLlevaALaAyuda) {
 // La ayuda, entera en castellano sea cual sea el idioma del usuario.
 class CliEnCadaIdioma : public testing::TestWithParam<const char*> {};
 
-INSTANTIATE_TEST_SUITE_P(Cli, CliEnCadaIdioma, testing::Values("C.UTF-8", "es_ES.UTF-8"),
+std::vector<const char*> IdiomasPosibles() {
+    std::vector<const char*> idiomas;
+    for (const char* lang : {"C.UTF-8", "es_ES.UTF-8"})
+        if (EsElIdiomaDeLaCorrida(lang))
+            idiomas.push_back(lang);
+    return idiomas;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cli, CliEnCadaIdioma, testing::ValuesIn(IdiomasPosibles()),
                          [](const auto& info) {
                              return QString(info.param).section('.', 0, 0).toStdString();
                          });
@@ -336,7 +433,7 @@ const char* const cerrada = "la salida está cerrada";
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cli, SalidaFallida,
-    testing::Values(
+    testing::ValuesIn(Posibles<CasoSalidaFallida>({
         CasoSalidaFallida{"hoja_en_disco_lleno", "C.UTF-8", Destino::DiscoLleno,
                           {"50", "220", "12", "2"}, lleno, ""},
         CasoSalidaFallida{"json_en_disco_lleno", "es_ES.UTF-8", Destino::DiscoLleno,
@@ -352,7 +449,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoSalidaFallida{"hoja_en_salida_cerrada", "es_ES.UTF-8", Destino::Cerrada,
                           {"50", "220", "12", "2"}, cerrada, ""},
         CasoSalidaFallida{"json_en_salida_cerrada", "C.UTF-8", Destino::Cerrada,
-                          {"--json", "50", "220", "12", "2"}, cerrada, ""}),
+                          {"--json", "50", "220", "12", "2"}, cerrada, ""}})),
     [](const auto& info) { return std::string(info.param.nombre); });
 // clang-format on
 
@@ -490,6 +587,8 @@ TEST_P(CliEnCadaIdioma, LoteEnJsonLinesIgualQueCadaCalculoSuelto) {
 
 // Un campo con el separador o con comillas va entre comillas, con las comillas dobladas.
 TEST(Cli, LoteEnCsvEntrecomillaLoQueLlevaElSeparador) {
+    if (!EsElIdiomaDeLaCorrida("C.UTF-8"))
+        GTEST_SKIP() << "sus números llevan punto: la hace la corrida en C";
     const Corrida r = Ejecutar("C.UTF-8", {}, Destino::Capturada, "50 220 12 1,5\n");
     EXPECT_EQ(r.estado, 1);
     const QStringList filas = r.salida.split('\n', Qt::SkipEmptyParts);
@@ -499,6 +598,8 @@ TEST(Cli, LoteEnCsvEntrecomillaLoQueLlevaElSeparador) {
 }
 
 TEST(Cli, LoteSinAvisosSaleConCeroYSinEntradaDaSoloElEncabezado) {
+    if (!EsElIdiomaDeLaCorrida("C.UTF-8"))
+        GTEST_SKIP() << "sus números llevan punto: la hace la corrida en C";
     const Corrida limpio =
         Ejecutar("C.UTF-8", {}, Destino::Capturada, "50 220 12 2\n60 110 24 1.5\n");
     EXPECT_EQ(limpio.estado, 0) << limpio.errores.toStdString();
@@ -510,8 +611,10 @@ TEST(Cli, LoteSinAvisosSaleConCeroYSinEntradaDaSoloElEncabezado) {
     EXPECT_EQ(vacio.salida.count('\n'), 1);
     EXPECT_TRUE(vacio.salida.startsWith("linea,f,V1,")) << vacio.salida.toStdString();
 
-    const Corrida lleno = Ejecutar("C.UTF-8", {}, Destino::DiscoLleno, "50 220 12 2\n");
-    EXPECT_EQ(lleno.estado, 3);
+    if (hayDiscoLleno) {
+        const Corrida lleno = Ejecutar("C.UTF-8", {}, Destino::DiscoLleno, "50 220 12 2\n");
+        EXPECT_EQ(lleno.estado, 3);
+    }
 
     const Corrida ilegible = Ejecutar("C.UTF-8", {}, Destino::EntradaIlegible);
     EXPECT_EQ(ilegible.estado, 2);

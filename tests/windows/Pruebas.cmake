@@ -20,7 +20,7 @@ set(entorno_de_wine "WINEPATH=${ruta_de_wine}" "WINEDEBUG=-all")
 add_test(NAME nucleo_en_windows COMMAND pruebas_nucleo)
 add_test(NAME recursos_en_windows COMMAND pruebas_recursos)
 # Las ventanas, con el complemento windows y no sin pantalla. Quedan fuera las que miran
-# piezas de Linux: el separador por LANG, las bibliotecas que carga el arranque, el dibujo en
+# piezas de Linux: el separador (se prueba abajo, un idioma por corrida), las bibliotecas que carga el arranque, el dibujo en
 # SVG y el correo por QDesktopServices (al clic y a la acción del lector de pantalla); los dos
 # últimos los prueba solo_windows por el camino de Windows. También quedan fuera, por ahora,
 # las que esperan una caja de mensaje (bajo wine el Respondedor no llega a verla) y la que mide
@@ -43,10 +43,32 @@ set(fuera_en_windows
 list(JOIN fuera_en_windows ":" filtro)
 add_test(NAME ventanas_en_windows COMMAND pruebas_ventanas --gtest_filter=-${filtro})
 
+# El idioma de un proceso de wine lo fija LC_ALL al lanzarlo, y sus hijos lo heredan (LANG no
+# alcanza sin la configuración regional de glibc generada): cada idioma es una corrida.
+# pruebas_cli hace en cada una los casos de su idioma.
+foreach(regional IN ITEMS "C.UTF-8|." "es_ES.UTF-8|,")
+    string(REPLACE "|" ";" partes "${regional}")
+    list(GET partes 0 lang)
+    list(GET partes 1 separador)
+    add_test(NAME cli_en_windows_${lang} COMMAND pruebas_cli)
+    add_test(NAME separador_en_windows_${lang} COMMAND pruebas_ventanas --gtest_filter=Regional.*)
+    set_tests_properties(cli_en_windows_${lang} separador_en_windows_${lang} PROPERTIES
+        ENVIRONMENT "${entorno_de_wine};LC_ALL=${lang};DALVERIN_SEPARADOR_ESPERADO=${separador}"
+        TIMEOUT 900)
+endforeach()
+
+add_test(NAME consola_en_windows
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/prueba_consola.sh ${CMAKE_CROSSCOMPILING_EMULATOR}
+                 $<TARGET_FILE:dalverin-calc>)
+
 add_executable(pruebas_windows windows/test_windows.cpp)
 target_link_libraries(pruebas_windows PRIVATE pruebas_ventanas_main)
-target_include_directories(pruebas_windows PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+target_include_directories(pruebas_windows PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${generado})
+target_compile_definitions(pruebas_windows PRIVATE DALVERIN_PROGRAMA="$<TARGET_FILE:dalverin>")
+add_dependencies(pruebas_windows dalverin)
 add_test(NAME solo_windows COMMAND pruebas_windows)
 
+# Como en Linux, las demás en C, con punto decimal, sea cual sea el idioma de quien las corre.
 set_tests_properties(nucleo_en_windows recursos_en_windows ventanas_en_windows solo_windows
-                     PROPERTIES ENVIRONMENT "${entorno_de_wine}" TIMEOUT 900)
+                     consola_en_windows
+                     PROPERTIES ENVIRONMENT "${entorno_de_wine};LC_ALL=C.UTF-8" TIMEOUT 900)

@@ -1,15 +1,20 @@
 // Lo que en Windows pasa por otro camino que en Linux: el dibujo del autor, que el Qt para
-// Windows lee sin complemento de SVG, y el correo, que sale por ShellExecuteA hacia el cliente
-// de correo del sistema. Bajo wine, quien lo recibe es winebrowser, que lo pasa al programa de
-// Linux que nombra el registro de wine: scripts/windows.sh pone allí uno falso que anota lo que
-// recibe en el archivo DALVERIN_CORREO_RECIBIDO.
+// Windows lee sin complemento de SVG; el correo, que sale por ShellExecuteA hacia el cliente
+// de correo del sistema; y "dalverin --version" sin consola, que responde en un mensaje. Bajo wine,
+// quien lo recibe es winebrowser, que lo pasa al programa de Linux que nombra el registro de wine:
+// scripts/windows.sh pone allí uno falso que anota lo que recibe en el archivo
+// DALVERIN_CORREO_RECIBIDO.
 
+#include "Version.h"
 #include "ayuda/AutordelTrafo.h"
 #include "ventanas/PruebasVentanas.h"
 
 #include <QFile>
 #include <QLabel>
+#include <QProcess>
 #include <QTest>
+
+#include <windows.h>
 
 namespace {
 
@@ -49,6 +54,31 @@ TEST_F(VentanaDelAutorEnWindows, CadaEnlaceLlegaAlClienteDeCorreo) {
         EXPECT_EQ(leido, QStringLiteral("mailto:") + enlace->text()) << nombre;
     }
     EXPECT_TRUE(ventana->isVisible());
+}
+
+// Lanzado desde el Explorador, un programa de ventanas no tiene adónde escribir: la versión y la
+// ayuda salen en un mensaje del sistema, y el programa termina al aceptarlo.
+TEST(VersionSinConsola, SaleEnUnMensajeDelSistema) {
+    QProcess dalverin;
+    dalverin.setCreateProcessArgumentsModifier([](QProcess::CreateProcessArguments* a) {
+        a->startupInfo->dwFlags |= STARTF_USESTDHANDLES;
+        a->startupInfo->hStdOutput = nullptr;
+    });
+    dalverin.start(DALVERIN_PROGRAMA, {"--version"});
+    ASSERT_TRUE(dalverin.waitForStarted());
+    HWND mensaje = nullptr;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return (mensaje = FindWindowW(L"#32770", L"Dalverin")) != nullptr; }, 30000));
+    if (mensaje != nullptr) {
+        // 0xFFFF: el texto estático de todo MessageBox.
+        wchar_t texto[200] = {};
+        GetDlgItemTextW(mensaje, 0xFFFF, texto, 200);
+        EXPECT_EQ(QString::fromWCharArray(texto).trimmed(), "dalverin " DALVERIN_VERSION);
+        PostMessageW(mensaje, WM_COMMAND, IDOK, 0);
+    }
+    ASSERT_TRUE(dalverin.waitForFinished(30000));
+    EXPECT_EQ(dalverin.exitCode(), 0);
+    EXPECT_TRUE(dalverin.readAllStandardOutput().isEmpty());
 }
 
 } // namespace
