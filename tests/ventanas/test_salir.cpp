@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -14,6 +15,18 @@ protected:
     void SetUp() override { form = &MostrarVentanaPrincipal(FormatoDelUsuario()); }
     QWidget* Pregunta() { return VentanaLlamada("Salirdeltrafo"); }
     void PulsarSalir() { QTest::mouseClick(Hijo<QPushButton>(form, "Salir"), Qt::LeftButton); }
+
+    // El bucle de la aplicación, como en main; si el programa no termina solo en 5 s, termina
+    // con 99. La reserva muere con la prueba: un exit() que llegara después dejaría saliendo en
+    // el acto todo bucle siguiente, el de cada mensaje incluido, y en Windows las pruebas
+    // siguientes corren en este mismo proceso.
+    static int CorrerHastaQueTermine() {
+        QTimer reserva;
+        reserva.setSingleShot(true);
+        QObject::connect(&reserva, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        reserva.start(5000);
+        return QApplication::exec();
+    }
 
     QPointer<Form1> form;
 };
@@ -80,8 +93,7 @@ TEST_F(Salida, SiTerminaLaAplicacionConVentanasOcultas) {
     oculta->setObjectName("oculta");
     QTimer::singleShot(
         0, [&] { QTest::mouseClick(Hijo<QPushButton>(pregunta, "Si"), Qt::LeftButton); });
-    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
-    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_EQ(CorrerHastaQueTermine(), 0);
     for (const QWidget* w : QApplication::topLevelWidgets())
         EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
 }
@@ -100,8 +112,7 @@ TEST_F(Salida, EnterPulsaNoYElEnterDelTecladoNumericoPulsaSi) {
     Hijo(pregunta, "Si")->setFocus();
     QTimer::singleShot(
         0, [&] { QTest::keyClick(Hijo(pregunta, "Si"), Qt::Key_Enter, Qt::KeypadModifier); });
-    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
-    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_EQ(CorrerHastaQueTermine(), 0);
     EXPECT_FALSE(form->isVisible());
 }
 
@@ -109,8 +120,7 @@ TEST_F(Salida, ElCuadroDeCierreDeLaPrincipalTerminaSinPreguntar) {
     PulsarSalir();
     QTest::mouseClick(Hijo<QPushButton>(Pregunta(), "No"), Qt::LeftButton);
     QTimer::singleShot(0, [&] { form->close(); });
-    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
-    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_EQ(CorrerHastaQueTermine(), 0);
     for (const QWidget* w : QApplication::topLevelWidgets())
         EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
 }

@@ -20,26 +20,12 @@ set(entorno_de_wine "WINEPATH=${ruta_de_wine}" "WINEDEBUG=-all")
 add_test(NAME nucleo_en_windows COMMAND pruebas_nucleo)
 add_test(NAME recursos_en_windows COMMAND pruebas_recursos)
 # Las ventanas, con el complemento windows y no sin pantalla. Quedan fuera las que miran
-# piezas de Linux: el separador (se prueba abajo, un idioma por corrida), las bibliotecas que carga el arranque, el dibujo en
-# SVG y el correo por QDesktopServices (al clic y a la acción del lector de pantalla); los dos
-# últimos los prueba solo_windows por el camino de Windows. También quedan fuera, por ahora,
-# las que esperan una caja de mensaje (bajo wine el Respondedor no llega a verla) y la que mide
-# las leyendas de Form1, porque con el estilo de Windows "Problemas Encontrados" pide dos
-# píxeles más de alto que su botón: dos arreglos pendientes.
+# piezas de Linux: el separador (se prueba abajo, un idioma por corrida), las bibliotecas que
+# carga el arranque, el dibujo en SVG y el correo por QDesktopServices (al clic y a la acción
+# del lector de pantalla); los dos últimos los prueba solo_windows por el camino de Windows.
 set(fuera_en_windows
     Regional.* Carga.* DibujoEnPixeles.* VentanaDelAutor.UnClicEnUnEnlace*
-    VentanaDelAutor.UnDobleClic* VentanaDelAutor.LosEnlacesSePulsan*
-    VentanaPrincipal.LosResultadosSeVenDesdeSuPrimerCaracter
-    VentanaPrincipal.CadaMensajeEnSuCajaConLoEscritoYaALaVista
-    VentanaPrincipal.ElPrimarioAvisaAntesDeQueSeEscribaElSecundario
-    VentanaPrincipal.CajasNulasMuestranBorrarSoloTrasElMensaje
-    VentanaPrincipal.PotenciaExcedidaONegativaNoCambiaNadaNiMuestraBorrar
-    VentanaPrincipal.BorrarVaciaTodoYLuegoCalcularPideLasCajas
-    VentanaPrincipal.UnaCajaVaciaTrasUnCalculoDejaLosResultados
-    VentanaPrincipal.EnterPulsaElBotonEnfocado
-    LetraDeLaAplicacion.ElArranqueNoLaCambiaYLaSiguenLosMensajes
-    Ayuda.EscondidaConSalirConservaElDesplazamientoCerradaVuelveAlPrincipio
-    Ventana/MensajesDelCalculo.* Ventanas/Disposicion.CadaLeyendaCabeEnSuControl/Form1_*)
+    VentanaDelAutor.UnDobleClic* VentanaDelAutor.LosEnlacesSePulsan*)
 list(JOIN fuera_en_windows ":" filtro)
 add_test(NAME ventanas_en_windows COMMAND pruebas_ventanas --gtest_filter=-${filtro})
 
