@@ -72,7 +72,9 @@ int Terminar(int estado) {
     if (std::fflush(stdout) != 0 && errorEnLaSalida == 0)
         errorEnLaSalida = errno != 0 ? errno : EIO;
     errno = 0;
-    if (std::fclose(stdout) != 0 && errorEnLaSalida == 0)
+    // EBADF al cerrar es que no había nada que cerrar: en Windows, un proceso lanzado sin salida
+    // estándar. Si se escribió algo, ya se anotó que no llegó; si no, no se perdió nada.
+    if (std::fclose(stdout) != 0 && errorEnLaSalida == 0 && errno != EBADF)
         errorEnLaSalida = errno != 0 ? errno : EIO;
     if (errorEnLaSalida != 0)
         Escribir(stderr, "No se pudo escribir la salida: " + Motivo(errorEnLaSalida) + ".\n");

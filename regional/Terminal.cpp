@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 
+#include <algorithm>
 #include <cerrno>
 
 #ifdef Q_OS_WIN
@@ -44,8 +45,13 @@ bool EscribirEnLaTerminal(std::FILE* destino, const QString& texto) {
         const auto* resto = reinterpret_cast<const wchar_t*>(texto.utf16());
         auto falta = static_cast<DWORD>(texto.size());
         while (falta > 0) {
+            // De a trozos: las consolas viejas rechazan lo que pasa de unos 64 KB. Un trozo no
+            // termina en la primera mitad de un par sustituto.
+            DWORD trozo = std::min<DWORD>(falta, 8192);
+            if (trozo < falta && IS_HIGH_SURROGATE(resto[trozo - 1]))
+                --trozo;
             DWORD escritos = 0;
-            if (!WriteConsoleW(manija, resto, falta, &escritos, nullptr) || escritos == 0) {
+            if (!WriteConsoleW(manija, resto, trozo, &escritos, nullptr) || escritos == 0) {
                 errno = EIO;
                 return false;
             }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -45,8 +46,12 @@ public:
     DestinoDelHijo(QProcess& proceso, Destino destino) {
         if (destino == Destino::EntradaIlegible) {
             SECURITY_ATTRIBUTES heredable{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
-            carpeta_ = CreateFileW(L"C:\\windows", GENERIC_READ, FILE_SHARE_READ, &heredable,
+            carpeta_ = CreateFileW(reinterpret_cast<const wchar_t*>(
+                                       QDir::toNativeSeparators(QDir::tempPath()).utf16()),
+                                   GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &heredable,
                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+            // Sin la carpeta, el caso probaría una entrada que falta, no una ilegible.
+            EXPECT_NE(carpeta_, INVALID_HANDLE_VALUE);
         }
         proceso.setCreateProcessArgumentsModifier(
             [destino, carpeta = carpeta_](QProcess::CreateProcessArguments* a) {
@@ -142,8 +147,10 @@ Corrida Ejecutar(const QString& lang, const QStringList& argumentos,
 #ifdef Q_OS_WIN
     // Como todo programa de consola de Windows, escribe sus renglones con CR LF; uno suelto
     // sería un renglón a medias para el Bloc de notas.
-    EXPECT_EQ(r.salida.count("\r\n"), r.salida.count('\n')) << r.salida.toStdString();
-    EXPECT_EQ(r.errores.count("\r\n"), r.errores.count('\n')) << r.errores.toStdString();
+    for (const QString* texto : {&r.salida, &r.errores}) {
+        EXPECT_EQ(texto->count("\r\n"), texto->count('\n')) << texto->toStdString();
+        EXPECT_EQ(texto->count("\r\n"), texto->count('\r')) << texto->toStdString();
+    }
     r.salida.replace("\r\n", "\n");
     r.errores.replace("\r\n", "\n");
 #endif
@@ -452,6 +459,22 @@ INSTANTIATE_TEST_SUITE_P(
                           {"--json", "50", "220", "12", "2"}, cerrada, ""}})),
     [](const auto& info) { return std::string(info.param.nombre); });
 // clang-format on
+
+// Una salida cerrada sin nada que escribir en ella no es un error: un lote vacío en JSON Lines.
+TEST(Cli, SalidaCerradaSinNadaQueEscribirNoEsUnError) {
+    const Corrida r = Ejecutar("C.UTF-8", {"--json"}, Destino::Cerrada, "# sin diseños\n");
+    EXPECT_EQ(r.estado, 0);
+    EXPECT_TRUE(r.errores.isEmpty()) << r.errores.toStdString();
+}
+
+// Bajo wine los casos se eligen por el idioma que el proceso tiene de verdad: si LC_ALL dejara
+// de fijarlo, la corrida en castellano haría en silencio los casos en C.
+TEST(Cli, LaCorridaTieneElIdiomaQuePideCtest) {
+    const QString esperado = qEnvironmentVariable("DALVERIN_SEPARADOR_ESPERADO");
+    if (esperado.isEmpty())
+        GTEST_SKIP() << "cada hijo toma su idioma de LANG";
+    EXPECT_EQ(QLocale::system().decimalPoint(), esperado);
+}
 
 // "valores": los resultados como números de JSON, iguales en cualquier configuración regional.
 TEST_P(CliEnCadaIdioma, ValoresComoNumerosBajoNombresAscii) {

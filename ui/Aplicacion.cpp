@@ -97,9 +97,11 @@ std::optional<int> ResponderEnLaTerminal(int argc, char* argv[]) {
     // entonces en un mensaje; redirigida a un archivo o a una tubería, escribe en ella.
     const HANDLE salida = GetStdHandle(STD_OUTPUT_HANDLE);
     if (salida == nullptr || salida == INVALID_HANDLE_VALUE) {
-        MessageBoxW(nullptr, reinterpret_cast<const wchar_t*>(texto.utf16()), L"Dalverin",
-                    MB_OK | MB_ICONINFORMATION);
-        return 0;
+        const QString enElMensaje = texto.trimmed();
+        return MessageBoxW(nullptr, reinterpret_cast<const wchar_t*>(enElMensaje.utf16()),
+                           L"Dalverin", MB_OK | MB_ICONINFORMATION) != 0
+                   ? 0
+                   : 1;
     }
 #endif
     const bool escrito = EscribirEnLaTerminal(stdout, texto) && std::fflush(stdout) == 0;

@@ -9,9 +9,8 @@ public:
     Boton(const QString& leyenda, QWidget* padre) : QPushButton(leyenda, padre) {}
 
     // Donde se escribe la leyenda: el lugar que el estilo le deja o, si dos renglones no caben
-    // en su alto, toda la cara del botón dentro del marco. El estilo de Windows reserva lugar
-    // para el indicador de botón predeterminado, y en él dos renglones de 8 puntos no caben en
-    // 33 píxeles; los botones clásicos los escribían sobre toda la cara.
+    // en su alto, toda la cara del botón dentro del marco. El estilo de Windows le deja 25 de
+    // los 33 píxeles del botón, y dos renglones de 8 puntos piden 27; la cara tiene 29.
     QRect ZonaDeLeyenda() const;
 
 protected:

@@ -5,7 +5,8 @@
 #include <QByteArray>
 
 // El programa toma el separador decimal de la configuración regional al arrancar. ctest
-// corre esta prueba con LANG=C.UTF-8 y con LANG=es_ES.UTF-8, y dice qué separador espera.
+// corre esta prueba en C y en castellano (en Linux con LANG, bajo wine con LC_ALL), y dice qué
+// separador espera.
 TEST(Regional, ElSeparadorEsElDelUsuario) {
     const QByteArray esperado = qgetenv("DALVERIN_SEPARADOR_ESPERADO");
     if (esperado.isEmpty())

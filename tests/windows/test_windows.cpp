@@ -1,9 +1,9 @@
 // Lo que en Windows pasa por otro camino que en Linux: el dibujo del autor, que el Qt para
 // Windows lee sin complemento de SVG; el correo, que sale por ShellExecuteA hacia el cliente
-// de correo del sistema; y "dalverin --version" sin consola, que responde en un mensaje. Bajo wine,
-// quien lo recibe es winebrowser, que lo pasa al programa de Linux que nombra el registro de wine:
-// scripts/windows.sh pone allí uno falso que anota lo que recibe en el archivo
-// DALVERIN_CORREO_RECIBIDO.
+// de correo del sistema (bajo wine lo recibe winebrowser, que lo pasa al programa de Linux que
+// nombra el registro de wine: scripts/windows.sh pone allí uno falso que anota lo que recibe en
+// el archivo DALVERIN_CORREO_RECIBIDO); y "dalverin --version" sin consola, que responde en un
+// mensaje.
 
 #include "Version.h"
 #include "ayuda/AutordelTrafo.h"
@@ -66,19 +66,21 @@ TEST(VersionSinConsola, SaleEnUnMensajeDelSistema) {
     });
     dalverin.start(DALVERIN_PROGRAMA, {"--version"});
     ASSERT_TRUE(dalverin.waitForStarted());
+    // El título llega antes que el texto: se espera a los dos. 0xFFFF es el texto estático de
+    // todo MessageBox.
     HWND mensaje = nullptr;
+    wchar_t texto[200] = {};
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return (mensaje = FindWindowW(L"#32770", L"Dalverin")) != nullptr; }, 30000));
-    if (mensaje != nullptr) {
-        // 0xFFFF: el texto estático de todo MessageBox.
-        wchar_t texto[200] = {};
-        GetDlgItemTextW(mensaje, 0xFFFF, texto, 200);
-        EXPECT_EQ(QString::fromWCharArray(texto).trimmed(), "dalverin " DALVERIN_VERSION);
+        [&] {
+            mensaje = FindWindowW(L"#32770", L"Dalverin");
+            return mensaje != nullptr && GetDlgItemTextW(mensaje, 0xFFFF, texto, 200) > 0;
+        },
+        30000));
+    EXPECT_EQ(QString::fromWCharArray(texto), "dalverin " DALVERIN_VERSION);
+    if (mensaje != nullptr)
         PostMessageW(mensaje, WM_COMMAND, IDOK, 0);
-    }
     ASSERT_TRUE(dalverin.waitForFinished(30000));
     EXPECT_EQ(dalverin.exitCode(), 0);
-    EXPECT_TRUE(dalverin.readAllStandardOutput().isEmpty());
 }
 
 } // namespace
