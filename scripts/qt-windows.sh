@@ -30,7 +30,9 @@ opciones=(
     -DFEATURE_system_harfbuzz=OFF
 )
 cadena="$raiz/cmake/mingw-w64.cmake"
-clave=$( (printf '%s\n' "$version_base" "${opciones[@]}"; cat "$cadena") |
+# Otro compilador da otras DLL (libstdc++, libgcc): su versión también es parte de la clave.
+compilador=$(x86_64-w64-mingw32-g++-posix --version | head -n 1)
+clave=$( (printf '%s\n' "$version_base" "$compilador" "${opciones[@]}"; cat "$cadena") |
     sha256sum | cut -c1-12)
 cache="${XDG_CACHE_HOME:-$HOME/.cache}/dalverin/qt-${version_base%%+*}-mingw64-$clave"
 prefijo="$cache/qt"
@@ -72,7 +74,7 @@ compilar() { # carpeta de fuentes, carpeta de compilación, opciones de cmake...
     local fuente=$1 obra=$2
     shift 2
     [ -f "$obra/.instalado" ] && return 0
-    rm -rf "$obra"
+    # Una compilación cortada sigue donde quedó: ninja rehace solo lo que falta.
     cmake -S "$fuente" -B "$obra" -G Ninja -DCMAKE_INSTALL_PREFIX="$prefijo" "${anfitrion[@]}" \
         "$@" >&2
     cmake --build "$obra" -j "$(nproc)" >&2
