@@ -143,7 +143,7 @@ prueba=$(mktemp -d)
 cp -r "$entrega"/Dalverin-*-windows-x64 "$prueba/carpeta"
 cp build/windows-qt/bench/arranque_form1.exe build/windows-qt/bench/arranque_vacio.exe \
     "$prueba/carpeta/"
-salida=$(WINEPREFIX="$prueba/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" \
+salida=$(WINEPREFIX="$prueba/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" \
     xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
     wineboot -i >/dev/null 2>&1
     for i in $(seq 10); do

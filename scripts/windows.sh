@@ -51,7 +51,7 @@ ls -l "$entrega"
 # Un prefijo de wine nuevo en cada corrida, sin Mono ni Gecko, que pedirían bajarse.
 export WINEPREFIX
 WINEPREFIX=$(mktemp -d)/wine
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" WINEARCH=win64
 trap 'wineserver -k 2>/dev/null || true; rm -rf "$(dirname "$WINEPREFIX")"' EXIT
 # winebrowser pasa las direcciones mailto: al programa de correo de Linux que nombre el
 # registro de wine: uno falso anota lo que recibe, para la prueba del correo.
