@@ -19,6 +19,7 @@ mkdir -p "$DALVERIN_QT_WINDOWS/translations"
 cp /usr/share/qt6/translations/qtbase_es.qm "$DALVERIN_QT_WINDOWS/translations/"
 
 obra=build/windows-qt
+inicio=$SECONDS
 cmake --preset windows-qt >/dev/null
 cmake --build --preset windows-qt -j "$(nproc)"
 
@@ -46,7 +47,10 @@ makensis -V2 -DVERSION="$version" -DCARPETA="$carpeta" -DICONO="$PWD/resources/d
 rm "$archivos"
 ls -l "$entrega"
 
+# test.sh suma estas fases a su tabla.
+echo "Windows: compilación y entrega|$((SECONDS - inicio))" >"$obra/fases.txt"
 [ "${1:-}" = "--probar" ] || exit 0
+inicio=$SECONDS
 
 # Un prefijo de wine nuevo en cada corrida, sin Mono ni Gecko, que pedirían bajarse.
 export WINEPREFIX
@@ -69,3 +73,4 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
     ctest --preset windows-qt
     tests/windows/prueba_instalador.sh "$1" "$2"' _ "$entrega/Dalverin-$version-setup.exe" \
     "$version" "$falso"
+echo "Windows: pruebas con wine|$((SECONDS - inicio))" >>"$obra/fases.txt"
