@@ -4,6 +4,7 @@
 // oscura.
 
 #include "Aplicacion.h"
+#include "DetalleDelDiseno.h"
 #include "Form1.h"
 #include "Numeros.h"
 #include "QtTexto.h"
@@ -73,6 +74,11 @@ int main(int argc, char* argv[]) {
     Guardar(Ventanas::Mostrar<Form2>(), carpeta, "form2");
     Guardar(Ventanas::Mostrar<Form3>(), carpeta, "form3");
     Guardar(Ventanas::Mostrar<AutordelTrafo>(), carpeta, "autordeltrafo");
+    // El detalle del ejemplo típico, pedido con su atajo desde Form1.
+    form->activateWindow();
+    QTest::qWaitForWindowActive(form);
+    QTest::keyClick(form, Qt::Key_F3);
+    Guardar(Ventanas::Mostrar<DetalleDelDiseno>(), carpeta, "detalledeldiseno");
 
     Ventanas::DestruirTodas();
     return 0;

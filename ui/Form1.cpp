@@ -3,6 +3,7 @@
 #include "Boton.h"
 #include "CajaDeTexto.h"
 #include "Calculo.h"
+#include "DetalleDelDiseno.h"
 #include "Mensaje.h"
 #include "Salirdeltrafo.h"
 #include "Ventanas.h"
@@ -12,10 +13,13 @@
 
 #include "QtTexto.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 
 #include <algorithm>
@@ -35,6 +39,7 @@ Form1::Form1(Formato formato) : formato_(std::move(formato)) {
     CrearCajas(enfocables);
     CrearEtiquetas();
     OrdenarTabulacion(std::move(enfocables));
+    CrearAccesoAlDetalle();
     Ventanas::NombresSinBlancos(*this);
     MostrarHoja();
     cajas_.front()->setFocus();
@@ -96,6 +101,38 @@ void Form1::OrdenarTabulacion(Enfocables enfocables) {
         setTabOrder(enfocables[k - 1].second, enfocables[k].second);
 }
 
+// El detalle no tiene botón: Form1 no cambia a la vista. Se pide con el menú contextual del
+// fondo o de una caja de resultado, o con F3, que ninguna caja de texto usa para editar.
+void Form1::CrearAccesoAlDetalle() {
+    detalle_ = new QAction(QStringLiteral("Detalle del diseño…"), this);
+    detalle_->setShortcut(QKeySequence(Qt::Key_F3));
+    detalle_->setShortcutContext(Qt::WindowShortcut);
+    connect(detalle_, &QAction::triggered, this, [this] { Detalle_Click(); });
+    addAction(detalle_);
+    for (std::size_t k = 0; k < CamposHoja.size(); ++k)
+        if (CamposHoja[k].Sale != Origen::Dato)
+            cajas_[k]->installEventFilter(this);
+}
+
+void Form1::contextMenuEvent(QContextMenuEvent* evento) {
+    QMenu menu;
+    menu.addAction(detalle_);
+    menu.exec(evento->globalPos());
+}
+
+bool Form1::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() != QEvent::ContextMenu)
+        return QWidget::eventFilter(objeto, evento);
+    // Solo las cajas de resultado tienen el filtro: a su menú de siempre se suma el detalle.
+    auto* caja = static_cast<QLineEdit*>(objeto);
+    QMenu* menu = caja->createStandardContextMenu();
+    menu->addSeparator();
+    menu->addAction(detalle_);
+    menu->exec(static_cast<QContextMenuEvent*>(evento)->globalPos());
+    delete menu;
+    return true;
+}
+
 void Form1::Pulsar(Accion accion) {
     switch (accion) {
     case Accion::Calcular:
@@ -118,6 +155,18 @@ void Form1::LeerCajas() {
         hoja_.*CamposHoja[k].Campo = cajas_[k]->text().toStdString();
 }
 
+std::optional<Detalle> Form1::DetalleDeLaHoja() const {
+    if (!completa_)
+        return std::nullopt;
+    const std::optional<DatosDetalle> datos = LeerDatosDetalle(hoja_, formato_);
+    return datos ? CalcularDetalle(*datos) : std::nullopt;
+}
+
+void Form1::SeguirDetalle() {
+    if (DetalleDelDiseno* ventana = Ventanas::Existente<DetalleDelDiseno>())
+        ventana->MostrarDetalle(DetalleDeLaHoja(), formato_);
+}
+
 void Form1::MostrarHoja() {
     for (std::size_t k = 0; k < CamposHoja.size(); ++k) {
         const QString texto = Q(hoja_.*CamposHoja[k].Campo);
@@ -132,6 +181,7 @@ void Form1::MostrarHoja() {
 }
 
 void Form1::AvisoEnPantalla::Mostrar(std::string_view texto) {
+    ventana_.avisado_ = true;
     ventana_.MostrarHoja();
     MostrarMensaje(&ventana_, Q(texto));
 }
@@ -152,13 +202,18 @@ void Form1::keyPressEvent(QKeyEvent* evento) {
 
 void Form1::Calcular_Click() {
     LeerCajas();
+    avisado_ = false;
     Calcular(hoja_, aviso_, formato_);
+    completa_ = !avisado_;
     MostrarHoja();
+    SeguirDetalle();
 }
 
 void Form1::Borrar_Click() {
     hoja_ = HojaTrafo{};
+    completa_ = false;
     MostrarHoja();
+    SeguirDetalle();
 }
 
 void Form1::Ayuda_Click() { Ventanas::Mostrar<Ayuda123>(); }
@@ -168,3 +223,7 @@ void Form1::Autor_Click() { Ventanas::Mostrar<AutordelTrafo>(); }
 void Form1::Problemasregistrados_Click() { Ventanas::Mostrar<Form3>(); }
 
 void Form1::Salir_Click() { Ventanas::Mostrar<Salirdeltrafo>(); }
+
+void Form1::Detalle_Click() {
+    Ventanas::Mostrar<DetalleDelDiseno>().MostrarDetalle(DetalleDeLaHoja(), formato_);
+}
