@@ -15,6 +15,7 @@
 #include "ayuda/VentanasDeTexto.h"
 #include "ventanas/PaletaOscura.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
@@ -74,10 +75,9 @@ int main(int argc, char* argv[]) {
     Guardar(Ventanas::Mostrar<Form2>(), carpeta, "form2");
     Guardar(Ventanas::Mostrar<Form3>(), carpeta, "form3");
     Guardar(Ventanas::Mostrar<AutordelTrafo>(), carpeta, "autordeltrafo");
-    // El detalle del ejemplo típico, pedido con su atajo desde Form1.
-    form->activateWindow();
-    QTest::qWaitForWindowActive(form);
-    QTest::keyClick(form, Qt::Key_F3);
+    // El detalle del ejemplo típico, pedido desde Form1 como con su atajo.
+    for (QAction* accion : form->actions())
+        accion->trigger();
     Guardar(Ventanas::Mostrar<DetalleDelDiseno>(), carpeta, "detalledeldiseno");
 
     Ventanas::DestruirTodas();
