@@ -107,7 +107,7 @@ void Form1::CrearAccesoAlDetalle() {
     detalle_ = new QAction(QStringLiteral("Detalle del diseño…"), this);
     detalle_->setShortcut(QKeySequence(Qt::Key_F3));
     detalle_->setShortcutContext(Qt::WindowShortcut);
-    connect(detalle_, &QAction::triggered, this, [this] { Detalle_Click(); });
+    connect(detalle_, &QAction::triggered, this, [this] { AbrirDetalle(); });
     addAction(detalle_);
     for (std::size_t k = 0; k < CamposHoja.size(); ++k)
         if (CamposHoja[k].Sale != Origen::Dato)
@@ -135,10 +135,13 @@ bool Form1::eventFilter(QObject* objeto, QEvent* evento) {
 
 void Form1::Pulsar(Accion accion) {
     switch (accion) {
+    // La ventana del detalle, si existe, sigue a la hoja tras Calcular y Borrar.
     case Accion::Calcular:
-        return Calcular_Click();
+        Calcular_Click();
+        return SeguirDetalle();
     case Accion::Borrar:
-        return Borrar_Click();
+        Borrar_Click();
+        return SeguirDetalle();
     case Accion::Ayuda:
         return Ayuda_Click();
     case Accion::Autor:
@@ -155,8 +158,16 @@ void Form1::LeerCajas() {
         hoja_.*CamposHoja[k].Campo = cajas_[k]->text().toStdString();
 }
 
+// La hoja está completa si rehacer en silencio el cálculo con sus cuatro datos da, sin ningún
+// aviso, la misma hoja. Un cálculo que se detuvo en un mensaje puede dejar cifras de dos
+// cálculos mezcladas, y tras Borrar no queda nada: en los dos casos no hay comprobación.
 std::optional<Detalle> Form1::DetalleDeLaHoja() const {
-    if (!completa_)
+    HojaTrafo rehecha;
+    for (const CampoDeHoja campo : CamposDeDatos)
+        rehecha.*campo = hoja_.*campo;
+    AvisoAnotado avisos;
+    Calcular(rehecha, avisos, formato_);
+    if (!avisos.textos.empty() || rehecha != hoja_)
         return std::nullopt;
     const std::optional<DatosDetalle> datos = LeerDatosDetalle(hoja_, formato_);
     return datos ? CalcularDetalle(*datos) : std::nullopt;
@@ -165,6 +176,10 @@ std::optional<Detalle> Form1::DetalleDeLaHoja() const {
 void Form1::SeguirDetalle() {
     if (DetalleDelDiseno* ventana = Ventanas::Existente<DetalleDelDiseno>())
         ventana->MostrarDetalle(DetalleDeLaHoja(), formato_);
+}
+
+void Form1::AbrirDetalle() {
+    Ventanas::Mostrar<DetalleDelDiseno>().MostrarDetalle(DetalleDeLaHoja(), formato_);
 }
 
 void Form1::MostrarHoja() {
@@ -181,7 +196,6 @@ void Form1::MostrarHoja() {
 }
 
 void Form1::AvisoEnPantalla::Mostrar(std::string_view texto) {
-    ventana_.avisado_ = true;
     ventana_.MostrarHoja();
     MostrarMensaje(&ventana_, Q(texto));
 }
@@ -202,18 +216,13 @@ void Form1::keyPressEvent(QKeyEvent* evento) {
 
 void Form1::Calcular_Click() {
     LeerCajas();
-    avisado_ = false;
     Calcular(hoja_, aviso_, formato_);
-    completa_ = !avisado_;
     MostrarHoja();
-    SeguirDetalle();
 }
 
 void Form1::Borrar_Click() {
     hoja_ = HojaTrafo{};
-    completa_ = false;
     MostrarHoja();
-    SeguirDetalle();
 }
 
 void Form1::Ayuda_Click() { Ventanas::Mostrar<Ayuda123>(); }
@@ -223,7 +232,3 @@ void Form1::Autor_Click() { Ventanas::Mostrar<AutordelTrafo>(); }
 void Form1::Problemasregistrados_Click() { Ventanas::Mostrar<Form3>(); }
 
 void Form1::Salir_Click() { Ventanas::Mostrar<Salirdeltrafo>(); }
-
-void Form1::Detalle_Click() {
-    Ventanas::Mostrar<DetalleDelDiseno>().MostrarDetalle(DetalleDeLaHoja(), formato_);
-}

@@ -57,6 +57,7 @@ private:
     std::optional<Detalle> DetalleDeLaHoja() const;
     // La ventana del detalle, si existe, sigue a la hoja.
     void SeguirDetalle();
+    void AbrirDetalle();
 
     void Calcular_Click();
     void Borrar_Click();
@@ -64,7 +65,6 @@ private:
     void Autor_Click();
     void Problemasregistrados_Click();
     void Salir_Click();
-    void Detalle_Click();
 
     const Formato formato_;
     HojaTrafo hoja_;
@@ -72,6 +72,4 @@ private:
     std::array<QLineEdit*, CamposHoja.size()> cajas_{}; // en el orden de CamposHoja
     QPushButton* borrar_ = nullptr;
     QAction* detalle_ = nullptr; // el menú contextual y su atajo
-    bool avisado_ = false;       // el cálculo en curso mostró algún mensaje
-    bool completa_ = false;      // el último Calcular terminó sin mensajes y nada la borró
 };
