@@ -208,7 +208,7 @@ inline constexpr int PrimerRenglonY = 120;
 inline constexpr int PasoDeRenglon = 330;
 inline constexpr int AltoDeRenglon = 285;
 
-// La zona de todas las cifras; se oculta entera cuando no hay diseño que comprobar.
+// La zona de todas las cifras, que no se muestran cuando no hay diseño que comprobar.
 inline constexpr RectTwips Cifras{120, PrimerRenglonY,
                                   Columnas.back().CajaX + Columnas.back().CajaAncho - 120,
                                   (CifrasPorColumna - 1) * PasoDeRenglon + AltoDeRenglon};
