@@ -1,5 +1,6 @@
 #include "Form1.h"
 
+#include "Anunciador.h"
 #include "Boton.h"
 #include "CajaDeTexto.h"
 #include "Calculo.h"
@@ -35,6 +36,7 @@ Form1::Form1(Formato formato) : formato_(std::move(formato)) {
     CrearCajas(enfocables);
     CrearEtiquetas();
     OrdenarTabulacion(std::move(enfocables));
+    anunciador_ = new Anunciador(this);
     Ventanas::NombresSinBlancos(*this);
     MostrarHoja();
     cajas_.front()->setFocus();
@@ -84,8 +86,14 @@ void Form1::CrearEtiquetas() {
             etiqueta->resize(etiqueta->sizeHint().width(), etiqueta->height());
         if (e.Ayuda != nullptr)
             etiqueta->setToolTip(QString::fromUtf8(e.Ayuda));
-        if (e.Describe != nullptr)
-            etiqueta->setBuddy(cajas_[IndiceDe(e.Describe)]);
+        if (e.Describe != nullptr) {
+            QLineEdit* caja = cajas_[IndiceDe(e.Describe)];
+            etiqueta->setBuddy(caja);
+            // Orca nombra una caja por la etiqueta que la señala, y no por su propio nombre:
+            // la etiqueta dice lo mismo que la caja, con su papel y su unidad, y así las dos I2
+            // no suenan iguales.
+            etiqueta->setAccessibleName(caja->accessibleName());
+        }
     }
 }
 
@@ -154,11 +162,13 @@ void Form1::Calcular_Click() {
     LeerCajas();
     Calcular(hoja_, aviso_, formato_);
     MostrarHoja();
+    anunciador_->Anunciar(Q(Anuncio(hoja_)));
 }
 
 void Form1::Borrar_Click() {
     hoja_ = HojaTrafo{};
     MostrarHoja();
+    anunciador_->Callar();
 }
 
 void Form1::Ayuda_Click() { Ventanas::Mostrar<Ayuda123>(); }

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+class Anunciador;
 class QLineEdit;
 class QPushButton;
 
@@ -60,4 +61,5 @@ private:
     AvisoEnPantalla aviso_{*this};
     std::array<QLineEdit*, CamposHoja.size()> cajas_{}; // en el orden de CamposHoja
     QPushButton* borrar_ = nullptr;
+    Anunciador* anunciador_ = nullptr;
 };
