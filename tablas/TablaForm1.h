@@ -174,6 +174,28 @@ inline std::string NombreAccesible(const CampoHoja& campo) {
     return nombre;
 }
 
+// Lo que quien no ve la ventana quiere saber de un cálculo: la potencia, las espiras y los
+// calibres de alambre, que es lo que se lleva al taller.
+inline constexpr std::array<CampoDeHoja, 5> Anunciados{&HojaTrafo::Potencia, &HojaTrafo::Nºesp1,
+                                                       &HojaTrafo::Nºesp2, &HojaTrafo::AWG1Text,
+                                                       &HojaTrafo::AWG2Text};
+
+// Lo que se anuncia tras un cálculo ("P: 24 VA, N1: 1613.63, …, AWG 2: 18."): los campos
+// anunciados que tienen texto; vacío si ninguno.
+inline std::string Anuncio(const HojaTrafo& hoja) {
+    std::string anuncio;
+    for (const auto campo : Anunciados) {
+        const std::string& texto = hoja.*campo;
+        if (texto.empty())
+            continue;
+        const CampoHoja& c = CampoDe(campo);
+        anuncio.append(anuncio.empty() ? "" : ", ").append(c.Simbolo).append(": ").append(texto);
+        if (!c.Unidad.empty())
+            anuncio.append(" ").append(c.Unidad);
+    }
+    return anuncio.empty() ? anuncio : anuncio + ".";
+}
+
 // La descripción de una caja para el lector de pantalla: la suya, o la ayuda de la etiqueta
 // que la nombra.
 constexpr const char* DescripcionAccesible(const Caja& caja) {

@@ -1,5 +1,6 @@
 #include "Form1.h"
 
+#include "Anunciador.h"
 #include "Boton.h"
 #include "CajaDeTexto.h"
 #include "Calculo.h"
@@ -40,6 +41,7 @@ Form1::Form1(Formato formato) : formato_(std::move(formato)) {
     CrearEtiquetas();
     OrdenarTabulacion(std::move(enfocables));
     CrearAccesoAlDetalle();
+    anunciador_ = new Anunciador(this);
     Ventanas::NombresSinBlancos(*this);
     MostrarHoja();
     cajas_.front()->setFocus();
@@ -89,8 +91,14 @@ void Form1::CrearEtiquetas() {
             etiqueta->resize(etiqueta->sizeHint().width(), etiqueta->height());
         if (e.Ayuda != nullptr)
             etiqueta->setToolTip(QString::fromUtf8(e.Ayuda));
-        if (e.Describe != nullptr)
-            etiqueta->setBuddy(cajas_[IndiceDe(e.Describe)]);
+        if (e.Describe != nullptr) {
+            QLineEdit* caja = cajas_[IndiceDe(e.Describe)];
+            etiqueta->setBuddy(caja);
+            // Orca nombra una caja por la etiqueta que la señala, y no por su propio nombre:
+            // la etiqueta dice lo mismo que la caja, con su papel y su unidad, y así las dos I2
+            // no suenan iguales.
+            etiqueta->setAccessibleName(caja->accessibleName());
+        }
     }
 }
 
@@ -135,13 +143,12 @@ bool Form1::eventFilter(QObject* objeto, QEvent* evento) {
 
 void Form1::Pulsar(Accion accion) {
     switch (accion) {
-    // La ventana del detalle, si existe, sigue a la hoja tras Calcular y Borrar.
     case Accion::Calcular:
         Calcular_Click();
-        return SeguirDetalle();
+        return TrasCambiarLaHoja();
     case Accion::Borrar:
         Borrar_Click();
-        return SeguirDetalle();
+        return TrasCambiarLaHoja();
     case Accion::Ayuda:
         return Ayuda_Click();
     case Accion::Autor:
@@ -160,20 +167,31 @@ void Form1::LeerCajas() {
 
 // La hoja está completa si rehacer en silencio el cálculo con sus cuatro datos da, sin ningún
 // aviso, la misma hoja. Un cálculo que se detuvo en un mensaje puede dejar cifras de dos
-// cálculos mezcladas, y tras Borrar no queda nada: en los dos casos no hay comprobación.
-std::optional<Detalle> Form1::DetalleDeLaHoja() const {
+// cálculos mezcladas, y tras Borrar no queda nada.
+bool Form1::HojaCompleta() const {
     HojaTrafo rehecha;
     for (const CampoDeHoja campo : CamposDeDatos)
         rehecha.*campo = hoja_.*campo;
     AvisoAnotado avisos;
     Calcular(rehecha, avisos, formato_);
-    if (!avisos.textos.empty() || rehecha != hoja_)
+    return avisos.textos.empty() && rehecha == hoja_;
+}
+
+std::optional<Detalle> Form1::DetalleDeLaHoja() const {
+    if (!HojaCompleta())
         return std::nullopt;
     const std::optional<DatosDetalle> datos = LeerDatosDetalle(hoja_, formato_);
     return datos ? CalcularDetalle(*datos) : std::nullopt;
 }
 
-void Form1::SeguirDetalle() {
+// Tras Calcular y Borrar, fuera de sus manejadores (el listado de Form2 los muestra tal
+// cual): un lector de pantalla oye los resultados de un cálculo completo, y de uno detenido
+// por un mensaje solo el mensaje; la ventana del detalle, si existe, sigue a la hoja.
+void Form1::TrasCambiarLaHoja() {
+    if (HojaCompleta())
+        anunciador_->Anunciar(Q(Anuncio(hoja_)));
+    else
+        anunciador_->Callar();
     if (DetalleDelDiseno* ventana = Ventanas::Existente<DetalleDelDiseno>())
         ventana->MostrarDetalle(DetalleDeLaHoja(), formato_);
 }

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+class Anunciador;
 class QAction;
 class QLineEdit;
 class QPushButton;
@@ -55,8 +56,8 @@ private:
     void LeerCajas();
     // La comprobación de la hoja, si el último cálculo la dejó completa y sin avisos.
     std::optional<Detalle> DetalleDeLaHoja() const;
-    // La ventana del detalle, si existe, sigue a la hoja.
-    void SeguirDetalle();
+    bool HojaCompleta() const;
+    void TrasCambiarLaHoja();
     void AbrirDetalle();
 
     void Calcular_Click();
@@ -72,4 +73,5 @@ private:
     std::array<QLineEdit*, CamposHoja.size()> cajas_{}; // en el orden de CamposHoja
     QPushButton* borrar_ = nullptr;
     QAction* detalle_ = nullptr; // el menú contextual y su atajo
+    Anunciador* anunciador_ = nullptr;
 };

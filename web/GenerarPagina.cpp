@@ -422,11 +422,8 @@ std::string DatosDeLaPagina() {
         datos += (datos.empty() ? "" : ", ") + std::string("[") + Texto(CampoDe(c).Nombre) + ", " +
                  Texto(enLaDireccion) + "]";
     }
-    // Lo que quien no ve la ventana quiere saber de un cálculo: la potencia, las espiras y los
-    // calibres de alambre, que es lo que se lleva al taller.
     std::string anuncio;
-    for (const CampoDeHoja c : {&HojaTrafo::Potencia, &HojaTrafo::Nºesp1, &HojaTrafo::Nºesp2,
-                                &HojaTrafo::AWG1Text, &HojaTrafo::AWG2Text}) {
+    for (const CampoDeHoja c : TablaForm1::Anunciados) {
         const CampoHoja& campo = CampoDe(c);
         anuncio += (anuncio.empty() ? "" : ", ") + std::string("[") + Texto(campo.Nombre) + ", " +
                    Texto(campo.Simbolo) + ", " + Texto(campo.Unidad) + "]";

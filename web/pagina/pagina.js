@@ -232,6 +232,10 @@
     let hoja = HojaVacia();
     let calculando = false;
 
+    form1.addEventListener("input", (e) => {
+        if (e.target.matches("input")) AcomodarExponente(e.target);
+    });
+
     function LeerCajas() {
         for (const c of CAMPOS) hoja[c] = cajas[c].value;
     }
@@ -248,6 +252,50 @@
             }
         }
         borrar.hidden = !hoja.BorrarVisible;
+        for (const c of CAMPOS) AcomodarExponente(cajas[c]);
+    }
+
+    // Un número con exponente más ancho que su caja no se lee como otro: "6.5454561263" parece
+    // 6,5. Se le corta la mantisa y el exponente queda a la vista en una marca sobre el borde
+    // derecho ("6.545456…E-05"), en un margen que se le quita al texto, así el cursor nunca
+    // queda debajo. La marca no es parte del texto: el valor, la selección, lo que se copia y
+    // lo que lee el lector de pantalla siguen enteros.
+    const EXPONENTE = /^[+-]?(?=[^eE]*\d)\d*[.,]?\d*([eE][+-]?\d{1,4})$/;
+    const marcas = new Map();
+    function AcomodarExponente(caja) {
+        let marca = marcas.get(caja);
+        const exponente = EXPONENTE.exec(caja.value)?.[1];
+        if (!marca && !exponente) return;
+        if (!marca) {
+            marca = document.createElement("div");
+            marca.className = "exponente";
+            marca.setAttribute("aria-hidden", "true");
+            marca.appendChild(document.createElement("div"));
+            for (const lugar of ["--x", "--y", "--w", "--h"]) marca.style.setProperty(lugar, caja.style.getPropertyValue(lugar));
+            caja.after(marca);
+            marcas.set(caja, marca);
+            caja.addEventListener("scroll", () => MirarExponente(caja, marca));
+        }
+        caja.style.paddingRight = "";
+        marca.hidden = true;
+        // Sin el margen, el texto entero ¿cabe?
+        if (!exponente || caja.scrollWidth <= caja.clientWidth) return;
+        marca.firstChild.textContent = "\u2026" + exponente;
+        marca.hidden = false;
+        const ancho = marca.firstChild.offsetWidth;
+        // La marca deja a la mantisa al menos un tercio de la caja.
+        if (3 * ancho > 2 * caja.clientWidth) {
+            marca.hidden = true;
+            return;
+        }
+        caja.style.paddingRight = `calc(${getComputedStyle(caja).paddingRight} + ${ancho}px)`;
+        MirarExponente(caja, marca);
+    }
+    // La marca se ve mientras el texto sigue a la derecha; con el final a la vista, el
+    // exponente ya se ve en el texto.
+    function MirarExponente(caja, marca) {
+        if (!caja.style.paddingRight) return;
+        marca.firstChild.style.visibility = caja.scrollLeft + caja.clientWidth < caja.scrollWidth - 1 ? "" : "hidden";
     }
 
     // Quien no ve la ventana oye, tras cada cálculo, los resultados que se llevan al taller.
@@ -347,6 +395,7 @@
     function SeguirDisposicion() {
         const columna = getComputedStyle(form1).display === "flex";
         for (const caja of resultados) caja.readOnly = columna;
+        for (const caja of marcas.keys()) AcomodarExponente(caja);
     }
     // Se mira al preparar la página, después de la primera pintura, y cuando cambia el tamaño
     // de la ventana del navegador (o su zoom).

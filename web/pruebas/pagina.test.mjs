@@ -257,6 +257,73 @@ test("un resultado largo se ve desde sus primeras cifras", async () => {
     }
 });
 
+// I2 = 0.003 da S1 = 6.54545612633228E-05: cortado, "6.5454561263" parece 6,5. La mantisa se
+// corta y el exponente queda a la vista en una marca junto al borde, fuera del texto; el valor,
+// la selección y lo que se copia siguen enteros.
+test("un número con exponente que no cabe deja el exponente a la vista", async () => {
+    const p = await Abrir();
+    await Entradas(p, ["50", "220", "12", "0.003"]);
+    await boton(p, "Calcular").click();
+    await p.waitForFunction(() => document.getElementById("AWG2Text").value !== "");
+    const mirar = () =>
+        p.evaluate(() => {
+            const caja = document.getElementById("Seccion1");
+            const marca = caja.nextElementSibling;
+            const c = caja.getBoundingClientRect();
+            const visible = marca?.classList.contains("exponente") && !marca.hidden && getComputedStyle(marca.firstChild).visibility === "visible";
+            const m = visible ? marca.firstChild.getBoundingClientRect() : null;
+            const estilo = getComputedStyle(caja);
+            return {
+                valor: caja.value,
+                marca: visible ? marca.firstChild.textContent : null,
+                oculta: marca?.getAttribute("aria-hidden"),
+                // La marca dentro del borde de la caja y el texto, a su izquierda.
+                dentro: m && m.left >= c.left && m.right <= c.right && m.top >= c.top && m.bottom <= c.bottom,
+                finDelTexto: c.right - parseFloat(estilo.borderRightWidth) - parseFloat(estilo.paddingRight),
+                inicioDeLaMarca: m?.left,
+                cortado: caja.scrollWidth > caja.clientWidth,
+            };
+        });
+    let v = await mirar();
+    assert.equal(v.valor, "6.54545612633228E-05");
+    assert.equal(v.cortado, true);
+    assert.equal(v.marca, "\u2026E-05");
+    assert.equal(v.oculta, "true");
+    assert.equal(v.dentro, true);
+    assert.ok(v.finDelTexto <= v.inicioDeLaMarca + 0.5, `${v.finDelTexto} > ${v.inicioDeLaMarca}`);
+    // Con el final a la vista, el exponente se lee en el texto y la marca sobra.
+    await caja(p, "Seccion1").click();
+    await p.keyboard.press("End");
+    await p.waitForFunction(() => {
+        const caja = document.getElementById("Seccion1");
+        return caja.scrollLeft > 0 && getComputedStyle(caja.nextElementSibling.firstChild).visibility === "hidden";
+    });
+    await p.keyboard.press("Home");
+    await p.waitForFunction(() => getComputedStyle(document.getElementById("Seccion1").nextElementSibling.firstChild).visibility === "visible");
+    await p.keyboard.press("Control+A");
+    assert.deepEqual(
+        await p.evaluate(() => {
+            const caja = document.getElementById("Seccion1");
+            return [caja.selectionStart, caja.selectionEnd, caja.value.length];
+        }),
+        [0, 20, 20]
+    );
+    // Un número que cabe, o un texto sin exponente, no lleva marca.
+    for (const texto of ["6.5E-05", "0.001999999955296521234", "abcdefghijklmnopqrstuvwxyzE5"]) {
+        await Teclear(p, "Seccion1", texto);
+        await p.keyboard.press("Home");
+        v = await mirar();
+        assert.equal(v.marca, null, texto);
+        assert.equal(v.valor, texto);
+    }
+    await Teclear(p, "Seccion1", "-1,23456789012345678e+120");
+    await p.keyboard.press("Home");
+    assert.equal((await mirar()).marca, "\u2026e+120");
+    // Borrar se lleva la marca con el número.
+    await boton(p, "Borrar").click();
+    assert.equal((await mirar()).marca, null);
+});
+
 // El orden de la página es el de la vista: los datos, Calcular y Borrar, los resultados
 // renglón por renglón y la columna de botones de la derecha; de ahí otra vez a la frecuencia.
 const ORDEN_DE_TABULACION = [

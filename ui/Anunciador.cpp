@@ -1,0 +1,36 @@
+#include "Anunciador.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+namespace {
+
+QAccessibleInterface* InterfazDe(const QString&, QObject* objeto) {
+    if (auto* anunciador = dynamic_cast<Anunciador*>(objeto))
+        return new QAccessibleWidget(anunciador, QAccessible::Notification);
+    return nullptr;
+}
+
+} // namespace
+
+Anunciador::Anunciador(QWidget* ventana) : QWidget(ventana) {
+    [[maybe_unused]] static const bool instalada = [] {
+        QAccessible::installFactory(&InterfazDe);
+        return true;
+    }();
+    setObjectName(QStringLiteral("Anuncio"));
+    setFocusPolicy(Qt::NoFocus);
+    // Un píxel en la esquina, sin pintar nada: no tapa ningún control ni se sale de la ventana.
+    setGeometry(0, 0, 1, 1);
+    // Oculto hasta el primer anuncio: vacío, no tiene nada que leer.
+    hide();
+}
+
+void Anunciador::Anunciar(const QString& texto) {
+    if (texto.isEmpty())
+        return;
+    // Ocultarlo antes hace oír también el mismo anuncio dos veces seguidas.
+    hide();
+    setAccessibleName(texto);
+    show();
+}
