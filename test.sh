@@ -43,7 +43,7 @@ grep -h "^Mono:" build/asan/Testing/Temporary/LastTest.log || true
 
 cmake --preset fuzz
 cmake --build --preset fuzz -j "$(nproc)"
-for objetivo in fuzz_calculo fuzz_numeros; do
+for objetivo in fuzz_calculo fuzz_numeros fuzz_lote; do
     corpus=build/fuzz/corpus_${objetivo#fuzz_}
     mkdir -p "$corpus"
     echo "== Fuzzing: $objetivo durante 60 s =="

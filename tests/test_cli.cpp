@@ -106,6 +106,14 @@ public:
 bool EsElIdiomaDeLaCorrida(const QString&) { return true; }
 #endif
 
+// En Windows el CSV empieza con la marca de orden de bytes, para que una planilla lo lea en
+// UTF-8.
+#ifdef Q_OS_WIN
+const QString marcaDelCsv = QChar(0xFEFF);
+#else
+const QString marcaDelCsv;
+#endif
+
 // Los casos que esta corrida puede probar: los de su idioma y, en Windows, sin disco lleno.
 template <typename Caso> std::vector<Caso> Posibles(const std::vector<Caso>& casos) {
     std::vector<Caso> posibles;
@@ -476,22 +484,34 @@ TEST(Cli, LaCorridaTieneElIdiomaQuePideCtest) {
     EXPECT_EQ(QLocale::system().decimalPoint(), esperado);
 }
 
-// "valores": los resultados como números de JSON, iguales en cualquier configuración regional.
+// "valores": los resultados como números de JSON, iguales en cualquier configuración regional;
+// los calibres, como texto.
 TEST_P(CliEnCadaIdioma, ValoresComoNumerosBajoNombresAscii) {
     const QString coma = QString(GetParam()).startsWith("es") ? "," : ".";
     const Corrida r = Ejecutar(GetParam(), {"--json", "50", "220", "12", "2" + coma + "0"});
     ASSERT_EQ(r.estado, 0) << r.errores.toStdString();
     const QJsonObject valores = QJsonDocument::fromJson(r.salida.toUtf8())["valores"].toObject();
     const std::vector<std::pair<QString, double>> esperados{
-        {"f", 50},       {"V1", 220},      {"V2", 12},        {"I2", 2},         {"P", 24},
-        {"S", 6.197209}, {"L", 2.489419},  {"N1", 1613.63},   {"I1", 0.1090909}, {"S1", 0.03636364},
-        {"SN1", 0.04},   {"N2", 88.01616}, {"S2", 0.6666667}, {"SN2", 0.82},     {"D1", 0.2268},
-        {"D2", 1.024},   {"AWG1", 31},     {"AWG2", 18}};
-    EXPECT_EQ(valores.size(), static_cast<qsizetype>(esperados.size())) << r.salida.toStdString();
+        {"f", 50},         {"V1", 220},        {"V2", 12},      {"I2", 2},
+        {"P", 24},         {"S", 6.197209},    {"L", 2.489419}, {"N1", 1613.63},
+        {"I1", 0.1090909}, {"S1", 0.03636364}, {"SN1", 0.04},   {"N2", 88.01616},
+        {"S2", 0.6666667}, {"SN2", 0.82},      {"D1", 0.2268},  {"D2", 1.024}};
+    EXPECT_EQ(valores.size(), static_cast<qsizetype>(esperados.size()) + 2)
+        << r.salida.toStdString();
     for (const auto& [nombre, numero] : esperados) {
         EXPECT_TRUE(valores[nombre].isDouble()) << nombre.toStdString();
         EXPECT_EQ(valores[nombre].toDouble(), numero) << nombre.toStdString();
     }
+    // Los calibres, como el texto de la tabla: 0 y 0000 son alambres distintos.
+    EXPECT_EQ(valores["AWG1"], QJsonValue("31"));
+    EXPECT_EQ(valores["AWG2"], QJsonValue("18"));
+    const Corrida grueso = Ejecutar(GetParam(), {"--json", "50", "220", "1", "319"});
+    ASSERT_EQ(grueso.estado, 0) << grueso.errores.toStdString();
+    const QJsonObject valoresGrueso =
+        QJsonDocument::fromJson(grueso.salida.toUtf8())["valores"].toObject();
+    EXPECT_EQ(valoresGrueso["AWG2"], QJsonValue("0000")) << grueso.salida.toStdString();
+    EXPECT_EQ(valoresGrueso["SN2"], QJsonValue(107.2));
+    EXPECT_EQ(valoresGrueso["D2"], QJsonValue(11.86));
     // Lo que no se calculó, o no es un número, es null.
     const Corrida mala = Ejecutar(GetParam(), {"--json", "50", "x", "12", "2"});
     const QJsonObject sinCalcular =
@@ -537,15 +557,17 @@ TEST_P(CliEnCadaIdioma, LoteEnCsvConEncabezadoYSeparadorDeLaPlanilla) {
         const QStringList filas = r.salida.split('\n', Qt::SkipEmptyParts);
         ASSERT_EQ(filas.size(), 1 + static_cast<qsizetype>(lote.lineas.size()))
             << r.salida.toStdString();
-        EXPECT_EQ(filas[0], QStringList({"linea", "f",  "V1", "V2",   "I2",   "P",     "S",
-                                         "L",     "N1", "I1", "S1",   "SN1",  "N2",    "S2",
-                                         "SN2",   "D1", "D2", "AWG1", "AWG2", "avisos"})
-                                .join(separador));
+        EXPECT_EQ(filas[0],
+                  marcaDelCsv + QStringList({"linea", "f",  "V1", "V2",   "I2",   "P",     "S",
+                                             "L",     "N1", "I1", "S1",   "SN1",  "N2",    "S2",
+                                             "SN2",   "D1", "D2", "AWG1", "AWG2", "avisos"})
+                                    .join(separador));
         for (std::size_t k = 0; k < lote.lineas.size(); ++k)
             EXPECT_TRUE(filas[static_cast<qsizetype>(k) + 1].startsWith(
                 QString::number(lote.lineas[k]) + separador))
                 << filas[static_cast<qsizetype>(k) + 1].toStdString();
-        // La fila del ejemplo típico trae los textos de la ventana, uno por columna.
+        // La fila del ejemplo típico trae los textos de la ventana, uno por columna, y cada
+        // número con el separador decimal de la planilla, también los de la tabla de calibres.
         EXPECT_EQ(filas[1], QStringList({"2",
                                          "50",
                                          "220",
@@ -557,12 +579,12 @@ TEST_P(CliEnCadaIdioma, LoteEnCsvConEncabezadoYSeparadorDeLaPlanilla) {
                                          "1613" + coma + "63",
                                          "0" + coma + "1090909",
                                          "0" + coma + "03636364",
-                                         "0.04",
+                                         "0" + coma + "04",
                                          "88" + coma + "01616",
                                          "0" + coma + "6666667",
-                                         "0.82",
-                                         "0.2268",
-                                         "1.024",
+                                         "0" + coma + "82",
+                                         "0" + coma + "2268",
+                                         "1" + coma + "024",
                                          "31",
                                          "18",
                                          ""})
@@ -632,7 +654,7 @@ TEST(Cli, LoteSinAvisosSaleConCeroYSinEntradaDaSoloElEncabezado) {
     const Corrida vacio = Ejecutar("C.UTF-8", {}, Destino::Capturada, "");
     EXPECT_EQ(vacio.estado, 0);
     EXPECT_EQ(vacio.salida.count('\n'), 1);
-    EXPECT_TRUE(vacio.salida.startsWith("linea,f,V1,")) << vacio.salida.toStdString();
+    EXPECT_TRUE(vacio.salida.startsWith(marcaDelCsv + "linea,f,V1,")) << vacio.salida.toStdString();
 
     if (hayDiscoLleno) {
         const Corrida lleno = Ejecutar("C.UTF-8", {}, Destino::DiscoLleno, "50 220 12 2\n");
@@ -649,6 +671,36 @@ TEST(Cli, LoteSinAvisosSaleConCeroYSinEntradaDaSoloElEncabezado) {
                                       "50 220 12 2\n");
     EXPECT_EQ(conMarca.estado, 0) << conMarca.errores.toStdString();
     EXPECT_TRUE(conMarca.salida.contains("\n1,50,220,12,2,24,")) << conMarca.salida.toStdString();
+}
+
+// Lo que no se deja leer como diseño da un aviso con su línea, y las demás siguen: una línea
+// más larga que el límite, un byte nulo, bytes que no son UTF-8. Un CR solo termina una línea.
+TEST(Cli, LoteAvisaCadaLineaIlegibleYSigue) {
+    if (!EsElIdiomaDeLaCorrida("C.UTF-8"))
+        GTEST_SKIP() << "sus números llevan punto: la hace la corrida en C";
+    const QByteArray entrada = QByteArray(200 * 1024, '7') + "\n50 220 12 2\r" +
+                               QByteArray("50 2\0"
+                                          "20 12 2\n",
+                                          13) +
+                               "50 \xFF 12 2\r\n" + "=1+1 220 12 2\n60 110 24 1.5";
+    const Corrida r = Ejecutar("C.UTF-8", {}, Destino::Capturada, entrada);
+    EXPECT_EQ(r.estado, 1);
+    EXPECT_EQ(r.errores,
+              "Línea 1: Aviso: La línea pasa de 65536 bytes y no se leyó.\n"
+              "Línea 3: Aviso: La línea tiene un carácter de control (U+0000) en el byte 5 y "
+              "no se leyó.\n"
+              "Línea 4: Aviso: La línea no es texto UTF-8: el byte 4 (0xFF) no forma un "
+              "carácter; no se leyó.\n"
+              "Línea 5: Aviso: Debes ingresar sólo números en las cajas de texto, con \".\" como "
+              "separador decimal.-\n");
+    const QStringList filas = r.salida.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(filas.size(), 7) << r.salida.toStdString();
+    EXPECT_TRUE(filas[1].startsWith("1,,,,")) << filas[1].toStdString();
+    EXPECT_TRUE(filas[2].startsWith("2,50,220,12,2,24,")) << filas[2].toStdString();
+    EXPECT_TRUE(filas[5].startsWith("5,'=1+1,220,")) << filas[5].toStdString();
+    EXPECT_TRUE(filas[6].startsWith("6,60,110,24,1.5,36,")) << filas[6].toStdString();
+    EXPECT_FALSE(r.salida.contains(QChar(0))) << r.salida.toStdString();
+    EXPECT_FALSE(r.salida.contains(QChar(0xFFFD))) << r.salida.toStdString();
 }
 
 // Las ventanas responden --help y --version en la terminal sin abrir nada: sin pantalla (así
