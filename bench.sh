@@ -16,14 +16,18 @@ cmake --build --preset bench -j "$(nproc)" \
 dir=build/bench/bench
 fallos=0
 
+# Calcular, y lo que la comprobación del diseño le agrega: cada uno, menos de 1 µs.
 presupuesto_ns=1000
-mediana=$("$dir/bench_calculo" --benchmark_repetitions=10 \
-    --benchmark_report_aggregates_only=true 2>/dev/null |
-    awk '/CalculoTipico_median/ { print $2 }')
-printf 'Calcular (ejemplo típico): mediana %s ns por corrida; presupuesto %s ns\n' \
-    "$mediana" "$presupuesto_ns"
-awk -v m="$mediana" -v p="$presupuesto_ns" 'BEGIN { exit !(m <= p) }' ||
-    { echo "  FUERA DE PRESUPUESTO"; fallos=1; }
+"$dir/bench_calculo" --benchmark_repetitions=10 --benchmark_report_aggregates_only=true \
+    2>/dev/null >build/bench/bench_calculo.txt
+for medida in "CalculoTipico:Calcular (ejemplo típico)" \
+    "DetalleTipico:La comprobación del diseño (ejemplo típico)"; do
+    mediana=$(awk -v m="${medida%%:*}_median" '$1 == m { print $2 }' build/bench/bench_calculo.txt)
+    printf '%s: mediana %s ns por corrida; presupuesto %s ns\n' "${medida#*:}" "$mediana" \
+        "$presupuesto_ns"
+    awk -v m="$mediana" -v p="$presupuesto_ns" 'BEGIN { exit !(m != "" && m <= p) }' ||
+        { echo "  FUERA DE PRESUPUESTO"; fallos=1; }
+done
 
 # Diez arranques de cada uno en el mismo servidor Xvfb, alternados; cada línea de la salida es
 # "programa ms_hasta_la_primera_pintura pico_de_RSS_en_KiB". El piso es una ventana del mismo
@@ -139,7 +143,7 @@ prueba=$(mktemp -d)
 cp -r "$entrega"/Dalverin-*-windows-x64 "$prueba/carpeta"
 cp build/windows-qt/bench/arranque_form1.exe build/windows-qt/bench/arranque_vacio.exe \
     "$prueba/carpeta/"
-salida=$(WINEPREFIX="$prueba/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" \
+salida=$(WINEPREFIX="$prueba/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" \
     xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
     wineboot -i >/dev/null 2>&1
     for i in $(seq 10); do

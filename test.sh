@@ -2,35 +2,83 @@
 # Instala lo que falte, construye y corre todas las pruebas: primero en depuración, con todos
 # los grupos optativos (la página, los paquetes de Debian, Windows), después otra vez con
 # AddressSanitizer, UBSan y LeakSanitizer (el mono incluido), luego un minuto de fuzzing por
-# objetivo, y por último la edición de Windows con sus pruebas bajo wine (la primera vez en una
-# máquina arma antes su Qt, lo más largo de todo). Nada se omite: si falta una herramienta,
-# falla.
+# objetivo, y por último la edición de Windows con sus pruebas bajo wine. Nada se omite: si
+# falta una herramienta, falla. Al final, y también si falla, una tabla dice cuánto tardó cada
+# fase.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/dependencias.sh
 
-# Los de Windows también al principio: el núcleo para Windows se prueba bajo wine ya en dev.
-instalar_paquetes "${PAQUETES_PROGRAMA[@]}" "${PAQUETES_PRUEBAS[@]}" "${PAQUETES_WEB[@]}" \
-    "${PAQUETES_NAVEGADOR[@]}" "${PAQUETES_WINDOWS[@]}"
-for herramienta in clang-format-14 clang++; do
-    command -v "$herramienta" >/dev/null ||
-        { echo "Falta $herramienta, que test.sh necesita." >&2; exit 1; }
-done
-# La página web se prueba en Chromium y en Firefox ESR, con playwright-core, puppeteer-core y
-# axe-core fijados en web/package-lock.json. Lo que baja de la red se baja aquí: ninguna prueba
-# de ctest la usa.
-preparar_node
-npm ci --prefix web --no-audit --no-fund
+fases=()
+inicio_total=$SECONDS
+tabla_de_fases() {
+    printf '\n%-44s %8s\n' "Fase" "Segundos"
+    local fila
+    for fila in "${fases[@]}"; do
+        printf '%-44s %8s\n' "${fila%%|*}" "${fila#*|}"
+    done
+    printf '%-44s %8s\n' "Total" "$((SECONDS - inicio_total))"
+}
+trap tabla_de_fases EXIT
+# fase NOMBRE ORDEN...: corre la orden y anota cuánto tardó.
+fase() {
+    local nombre=$1 inicio=$SECONDS
+    shift
+    echo "== $nombre =="
+    "$@"
+    fases+=("$nombre|$((SECONDS - inicio))")
+}
 
-# El formato lo fija .clang-format con clang-format 14; otra versión puede dar otro resultado.
-git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format-14 --dry-run --Werror
+paquetes() {
+    # Los de Windows también al principio: el núcleo para Windows se prueba bajo wine ya en dev,
+    # y el Qt para Windows se arma mientras corre lo demás.
+    instalar_paquetes "${PAQUETES_PROGRAMA[@]}" "${PAQUETES_PRUEBAS[@]}" "${PAQUETES_WEB[@]}" \
+        "${PAQUETES_NAVEGADOR[@]}" "${PAQUETES_WINDOWS[@]}" "${PAQUETES_QT_WINDOWS[@]}"
+    local herramienta
+    for herramienta in clang-format-14 clang++; do
+        command -v "$herramienta" >/dev/null ||
+            { echo "Falta $herramienta, que test.sh necesita." >&2; exit 1; }
+    done
+    # La página web se prueba en Chromium y en Firefox ESR, con playwright-core, puppeteer-core
+    # y axe-core fijados en web/package-lock.json. Lo que baja de la red se baja aquí: ninguna
+    # prueba de ctest la usa.
+    preparar_node
+    npm ci --prefix web --no-audit --no-fund
+}
 
-# Los preajustes dev y asan exigen cada herramienta de las pruebas (DALVERIN_EXIGIR_HERRAMIENTAS).
-# Los grupos optativos corren una vez, en dev: la página y los paquetes se arman con sus propios
-# preajustes, y los sanitizadores no les agregan nada.
+# El Qt para Windows solo necesita los paquetes: se arma de fondo, con la menor prioridad, para
+# que no quite tiempo a las pruebas que miden, y la fase de Windows lo espera. La primera vez en
+# una máquina es lo más largo de todo; después, solo se reusa.
+qt_de_fondo() {
+    mkdir -p build
+    registro_qt=$PWD/build/qt-windows.log
+    (
+        inicio=$SECONDS
+        nice -n 19 scripts/qt-windows.sh >"$registro_qt" 2>&1
+        echo "$((SECONDS - inicio))" >"$registro_qt.segundos"
+    ) &
+    pid_qt=$!
+}
+esperar_qt() {
+    if ! wait "$pid_qt"; then
+        tail -n 60 "$registro_qt"
+        echo "No se pudo armar el Qt para Windows (registro completo: $registro_qt)." >&2
+        exit 1
+    fi
+}
+
+formato() {
+    # El formato lo fija .clang-format con clang-format 14; otra versión puede dar otro
+    # resultado.
+    git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format-14 --dry-run --Werror
+}
+
+# Los preajustes dev y asan exigen cada herramienta de las pruebas
+# (DALVERIN_EXIGIR_HERRAMIENTAS). Los grupos optativos corren una vez, en dev: la página y los
+# paquetes se arman con sus propios preajustes, y los sanitizadores no les agregan nada.
 optativas=(-DDALVERIN_PRUEBAS_WEB=ON -DDALVERIN_PRUEBAS_PAQUETES=ON -DDALVERIN_PRUEBAS_WINDOWS=ON)
-for preajuste in dev asan; do
-    echo "== Pruebas: $preajuste =="
+pruebas() {
+    local preajuste=$1
     if [ "$preajuste" = dev ]; then
         cmake --preset "$preajuste" "${optativas[@]}"
     else
@@ -38,20 +86,49 @@ for preajuste in dev asan; do
     fi
     cmake --build --preset "$preajuste" -j "$(nproc)"
     ctest --preset "$preajuste" -j "$(nproc)"
-done
+}
+
+# Los objetivos de libFuzzer corren a la vez, un minuto cada uno.
+fuzzing() {
+    cmake --preset fuzz
+    cmake --build --preset fuzz -j "$(nproc)"
+    local objetivo corpus pids=() objetivos=(fuzz_calculo fuzz_numeros fuzz_lote)
+    for objetivo in "${objetivos[@]}"; do
+        corpus=build/fuzz/corpus_${objetivo#fuzz_}
+        mkdir -p "$corpus"
+        (cd build/fuzz && exec tests/$objetivo -max_total_time=60 -print_final_stats=1 \
+            "../../$corpus" ../../tests/fuzz_semillas 2>"$objetivo.log") &
+        pids+=($!)
+    done
+    local k fallo=0
+    for k in "${!objetivos[@]}"; do
+        objetivo=${objetivos[$k]}
+        if wait "${pids[$k]}"; then
+            grep -E "^Done" "build/fuzz/$objetivo.log"
+        else
+            tail -n 60 "build/fuzz/$objetivo.log"
+            fallo=1
+        fi
+    done
+    return "$fallo"
+}
+
+windows() {
+    fase "Windows: espera al Qt para Windows" esperar_qt
+    fases+=("  · Qt para Windows, de fondo desde el principio|$(cat "$registro_qt.segundos")")
+    rm -f build/windows-qt/fases.txt
+    fase "Windows: compilación, entrega y pruebas con wine" scripts/windows.sh --probar
+    local fila
+    while IFS= read -r fila; do
+        fases+=("  · $fila")
+    done <build/windows-qt/fases.txt
+}
+
+fase "Paquetes" paquetes
+qt_de_fondo
+fase "Formato" formato
+fase "Pruebas: dev" pruebas dev
+fase "Pruebas: asan" pruebas asan
 grep -h "^Mono:" build/asan/Testing/Temporary/LastTest.log || true
-
-cmake --preset fuzz
-cmake --build --preset fuzz -j "$(nproc)"
-for objetivo in fuzz_calculo fuzz_numeros fuzz_lote; do
-    corpus=build/fuzz/corpus_${objetivo#fuzz_}
-    mkdir -p "$corpus"
-    echo "== Fuzzing: $objetivo durante 60 s =="
-    (cd build/fuzz && tests/$objetivo -max_total_time=60 -print_final_stats=1 \
-        "../../$corpus" ../../tests/fuzz_semillas 2>"$objetivo.log") ||
-        { tail -n 60 "build/fuzz/$objetivo.log"; exit 1; }
-    grep -E "^Done" "build/fuzz/$objetivo.log"
-done
-
-echo "== Windows: compilación cruzada, entrega y pruebas con wine =="
-scripts/windows.sh --probar
+fase "Fuzzing (dos objetivos a la vez, 60 s)" fuzzing
+windows

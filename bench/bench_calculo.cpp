@@ -1,4 +1,5 @@
 #include "Calculo.h"
+#include "Detalle.h"
 #include "PruebasNucleo.h"
 
 #include <benchmark/benchmark.h>
@@ -21,5 +22,19 @@ void CalculoTipico(benchmark::State& estado) {
     }
 }
 BENCHMARK(CalculoTipico);
+
+// Lo que la comprobación agrega a un diseño ya calculado: leer sus diez cifras de la hoja y
+// calcularla.
+void DetalleTipico(benchmark::State& estado) {
+    AvisoMudo aviso;
+    const Formato formato;
+    HojaTrafo hoja = HojaConEntradas({"50", "220", "12", "2"});
+    Calcular(hoja, aviso, formato);
+    for (auto _ : estado) {
+        const auto detalle = CalcularDetalle(LeerDatosDetalle(hoja, formato).value());
+        benchmark::DoNotOptimize(detalle);
+    }
+}
+BENCHMARK(DetalleTipico);
 
 } // namespace

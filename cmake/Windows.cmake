@@ -39,6 +39,8 @@ install(FILES ${DALVERIN_TRADUCCION_DE_QT} DESTINATION translations)
 # Con saltos de renglón de Windows, para que el Bloc de notas la muestre bien.
 configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${CMAKE_BINARY_DIR}/LICENSE.txt NEWLINE_STYLE CRLF)
 install(FILES ${CMAKE_BINARY_DIR}/LICENSE.txt DESTINATION .)
+include(${CMAKE_CURRENT_LIST_DIR}/Terceros.cmake)
+install(FILES ${CMAKE_BINARY_DIR}/TERCEROS.txt DESTINATION .)
 # Qt toma por prefijo la carpeta de arriba de Qt6Core.dll, que aquí está en la raíz: qt.conf
 # le dice que todo está en esta misma carpeta.
 file(WRITE ${CMAKE_BINARY_DIR}/qt.conf "[Paths]\r\nPrefix = .\r\nPlugins = .\r\nTranslations = translations\r\n")

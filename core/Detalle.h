@@ -17,15 +17,15 @@
 
 // Los diez números de una hoja completa que la comprobación usa.
 struct DatosDetalle {
-    double L;   // lado del núcleo, cm
-    double N1;  // espiras, sin redondear
+    double L;  // lado del núcleo, cm
+    double N1; // espiras, sin redondear
     double N2;
     double SN1; // sección normalizada del alambre, mm²
     double SN2;
     double I1; // A
     double I2;
-    double V2;  // V
-    double S1;  // sección calculada del alambre, mm²
+    double V2; // V
+    double S1; // sección calculada del alambre, mm²
     double S2;
 };
 
@@ -34,27 +34,27 @@ struct DatosDetalle {
 using Cifra = std::optional<double>;
 
 struct Detalle {
-    Cifra a;                 // lengüeta central y pila, mm
-    Cifra ventana_ancho;     // mm
-    Cifra ventana_alto;      // mm
-    Cifra Wa;                // mm²
-    Cifra Acu;               // mm²
-    Cifra Ku;                // fracción de la ventana ocupada por cobre
-    bool cabe = false;       // Ku <= FactorDeCobre
-    Cifra t1, t2;            // espesor de cada bobinado, mm
-    Cifra MLT1, MLT2;        // espira media, mm
-    Cifra largo1, largo2;    // m
-    Cifra R1_20, R2_20;      // Ω
-    Cifra R1_75, R2_75;      // Ω
-    Cifra Pcu;               // W
-    Cifra masa1, masa2;      // g
-    Cifra Req;               // Ω, vista desde el secundario
-    Cifra dV;                // V
-    Cifra V2_carga;          // V
-    Cifra regulacion;        // %
-    Cifra N2_compensado;     // espiras
-    Cifra V2_vacio;          // V
-    Cifra espiras1, espiras2; // espiras a bobinar, enteras
+    Cifra a;                      // lengüeta central y pila, mm
+    Cifra ventana_ancho;          // mm
+    Cifra ventana_alto;           // mm
+    Cifra Wa;                     // mm²
+    Cifra Acu;                    // mm²
+    Cifra Ku;                     // fracción de la ventana ocupada por cobre
+    bool cabe = false;            // Ku <= FactorDeCobre
+    Cifra t1, t2;                 // espesor de cada bobinado, mm
+    Cifra MLT1, MLT2;             // espira media, mm
+    Cifra largo1, largo2;         // m
+    Cifra R1_20, R2_20;           // Ω
+    Cifra R1_75, R2_75;           // Ω
+    Cifra Pcu;                    // W
+    Cifra masa1, masa2;           // g
+    Cifra Req;                    // Ω, vista desde el secundario
+    Cifra dV;                     // V
+    Cifra V2_carga;               // V
+    Cifra regulacion;             // %
+    Cifra N2_compensado;          // espiras
+    Cifra V2_vacio;               // V
+    Cifra espiras1, espiras2;     // espiras a bobinar, enteras
     Cifra d1_metrico, d2_metrico; // mm
 
     bool operator==(const Detalle&) const = default;
@@ -108,8 +108,7 @@ inline constexpr std::array<CifraDetalle, 29> CifrasDetalle{{
      SinValor::Nunca},
     {"MLT2", "Espira media del secundario", "mm", &Detalle::MLT2, Escritura::Cifras4,
      SinValor::Nunca},
-    {"largo1", "Alambre del primario", "m", &Detalle::largo1, Escritura::Cifras4,
-     SinValor::Nunca},
+    {"largo1", "Alambre del primario", "m", &Detalle::largo1, Escritura::Cifras4, SinValor::Nunca},
     {"largo2", "Alambre del secundario", "m", &Detalle::largo2, Escritura::Cifras4,
      SinValor::Nunca},
     {"R1_20", "Resistencia del primario a 20 °C", "Ω", &Detalle::R1_20, Escritura::Cifras4,
@@ -139,8 +138,8 @@ inline constexpr std::array<CifraDetalle, 29> CifrasDetalle{{
      Escritura::Entera, SinValor::Nunca},
     {"espiras2", "Espiras a bobinar en el secundario", "Nº esp", &Detalle::espiras2,
      Escritura::Entera, SinValor::CaidaExcesiva},
-    {"d1_metrico", "Alambre métrico del primario", "mm", &Detalle::d1_metrico,
-     Escritura::Diametro, SinValor::AlambreGrueso},
+    {"d1_metrico", "Alambre métrico del primario", "mm", &Detalle::d1_metrico, Escritura::Diametro,
+     SinValor::AlambreGrueso},
     {"d2_metrico", "Alambre métrico del secundario", "mm", &Detalle::d2_metrico,
      Escritura::Diametro, SinValor::AlambreGrueso},
 }};

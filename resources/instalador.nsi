@@ -10,6 +10,8 @@
 Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
+; A 150 % o 200 %, nítido y no agrandado como una imagen borrosa, como Dalverin.
+ManifestDPIAware true
 
 !define NOMBRE "Dalverin"
 !define EDITOR "Equipo Dalverin"
@@ -41,6 +43,15 @@ BrandingText "${NOMBRE} ${VERSION}"
 !define MUI_FINISHPAGE_RUN "$INSTDIR\dalverin.exe"
 
 !insertmacro MUI_PAGE_LICENSE "${CARPETA}\LICENSE.txt"
+; Después de la de Dalverin, las de Qt y de mingw-w64, cuyas DLL también se instalan.
+!define MUI_PAGE_HEADER_TEXT "Licencias de terceros"
+!define MUI_PAGE_HEADER_SUBTEXT "Dalverin incluye bibliotecas de Qt y de mingw-w64."
+!define MUI_LICENSEPAGE_TEXT_TOP "Estas bibliotecas se instalan junto a Dalverin, cada una bajo su licencia."
+!define MUI_LICENSEPAGE_TEXT_BOTTOM "Pulse Siguiente para continuar."
+!define MUI_LICENSEPAGE_BUTTON "&Siguiente >"
+!insertmacro MUI_PAGE_LICENSE "${CARPETA}\TERCEROS.txt"
+; El archivo de idioma de NSIS trae "Instación": se corrige aquí.
+!define MULTIUSER_INSTALLMODEPAGE_TEXT_ALLUSERS "Instalación para cualquier usuario de este ordenador"
 !insertmacro MULTIUSER_PAGE_INSTALLMODE
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES

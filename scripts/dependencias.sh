@@ -23,10 +23,11 @@ PAQUETES_MEDIDAS=(libbenchmark-dev xvfb xauth)
 
 # Dalverin para Windows (scripts/windows.sh): mingw-w64 y GoogleTest desde sus fuentes; la
 # traducción de Qt que se entrega; zip y NSIS para lo que se baja; wine con un servidor X,
-# xdotool, imagemagick y la letra de las ventanas para probarlo. El Qt tiene su propia lista.
+# xdotool, xclip (lee lo que la ventana copia), python3 (lee el JSON de la calculadora),
+# imagemagick y la letra de las ventanas para probarlo. El Qt tiene su propia lista.
 PAQUETES_WINDOWS=(cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
     mingw-w64-x86-64-dev googletest libfmt-dev libfast-float-dev qt6-translations-l10n zip nsis
-    wine wine64 xvfb xauth xdotool imagemagick fonts-liberation2)
+    wine wine64 xvfb xauth xdotool xclip python3 imagemagick fonts-liberation2)
 
 # El Qt para Windows de scripts/qt-windows.sh: las fuentes de Debian (apt-get source desempaca
 # con dpkg-source), el Qt de Linux como anfitrión (moc, rcc, uic) y mingw-w64 con hilos posix.

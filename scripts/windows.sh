@@ -19,6 +19,7 @@ mkdir -p "$DALVERIN_QT_WINDOWS/translations"
 cp /usr/share/qt6/translations/qtbase_es.qm "$DALVERIN_QT_WINDOWS/translations/"
 
 obra=build/windows-qt
+inicio=$SECONDS
 cmake --preset windows-qt >/dev/null
 cmake --build --preset windows-qt -j "$(nproc)"
 
@@ -46,12 +47,15 @@ makensis -V2 -DVERSION="$version" -DCARPETA="$carpeta" -DICONO="$PWD/resources/d
 rm "$archivos"
 ls -l "$entrega"
 
+# test.sh suma estas fases a su tabla.
+echo "Windows: compilación y entrega|$((SECONDS - inicio))" >"$obra/fases.txt"
 [ "${1:-}" = "--probar" ] || exit 0
+inicio=$SECONDS
 
 # Un prefijo de wine nuevo en cada corrida, sin Mono ni Gecko, que pedirían bajarse.
 export WINEPREFIX
 WINEPREFIX=$(mktemp -d)/wine
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" WINEARCH=win64
 trap 'wineserver -k 2>/dev/null || true; rm -rf "$(dirname "$WINEPREFIX")"' EXIT
 # winebrowser pasa las direcciones mailto: al programa de correo de Linux que nombre el
 # registro de wine: uno falso anota lo que recibe, para la prueba del correo.
@@ -69,3 +73,4 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
     ctest --preset windows-qt
     tests/windows/prueba_instalador.sh "$1" "$2"' _ "$entrega/Dalverin-$version-setup.exe" \
     "$version" "$falso"
+echo "Windows: pruebas con wine|$((SECONDS - inicio))" >>"$obra/fases.txt"

@@ -4,10 +4,12 @@
 // la página web se arman con estas mismas tablas.
 
 #include "DatosDelAutor.h"
+#include "Detalle.h"
 #include "Twips.h"
 #include "Version.h"
 
 #include <array>
+#include <cstddef>
 
 // Varios títulos empiezan con una tira de blancos que es parte del título.
 struct TituloDeVentana {
@@ -181,3 +183,56 @@ inline constexpr Rgb ColorDeLinea{128, 128, 128};
 inline constexpr ControlFijo Salir{"Salir", "Salir", {4680, 3720, 783, 391}};
 
 } // namespace TablaAutordelTrafo
+
+// La comprobación del diseño: las cifras en dos columnas, el dibujo de una ventana de la chapa
+// a su derecha, la nota con el veredicto, los avisos y los supuestos debajo, y los dos botones.
+namespace TablaDetalleDelDiseno {
+
+inline constexpr TituloDeVentana Titulo{0, "Detalle del diseño"};
+inline constexpr TamanoTwips Cliente{12600, 7575};
+
+// Cada cifra ocupa un renglón: su etiqueta y, a la derecha, una caja de solo lectura con el
+// valor y la unidad. Se llenan de arriba abajo, primero la columna de la izquierda, en el
+// orden de CifrasDetalle.
+struct Columna {
+    int EtiquetaX, EtiquetaAncho;
+    int CajaX, CajaAncho;
+};
+inline constexpr std::array<Columna, 2> Columnas{{
+    {120, 3000, 3180, 1215},
+    {4620, 3000, 7680, 1215},
+}};
+inline constexpr int CifrasPorColumna =
+    static_cast<int>((CifrasDetalle.size() + Columnas.size() - 1) / Columnas.size());
+inline constexpr int PrimerRenglonY = 120;
+inline constexpr int PasoDeRenglon = 330;
+inline constexpr int AltoDeRenglon = 285;
+
+// La zona de todas las cifras, que no se muestran cuando no hay diseño que comprobar.
+inline constexpr RectTwips Cifras{120, PrimerRenglonY,
+                                  Columnas.back().CajaX + Columnas.back().CajaAncho - 120,
+                                  (CifrasPorColumna - 1) * PasoDeRenglon + AltoDeRenglon};
+
+constexpr RectTwips LugarDeEtiqueta(std::size_t cifra) {
+    const Columna& c = Columnas[cifra / CifrasPorColumna];
+    const int y = PrimerRenglonY + static_cast<int>(cifra % CifrasPorColumna) * PasoDeRenglon;
+    return {c.EtiquetaX, y, c.EtiquetaAncho, AltoDeRenglon};
+}
+constexpr RectTwips LugarDeCaja(std::size_t cifra) {
+    const Columna& c = Columnas[cifra / CifrasPorColumna];
+    const int y = PrimerRenglonY + static_cast<int>(cifra % CifrasPorColumna) * PasoDeRenglon;
+    return {c.CajaX, y, c.CajaAncho, AltoDeRenglon};
+}
+
+// El dibujo a escala, con su leyenda al pie.
+inline constexpr ControlFijo Dibujo{"Dibujo", "", {9120, 120, 3360, 4905}};
+// El veredicto, los avisos y los supuestos, o el pedido de un diseño completo.
+inline constexpr ControlFijo Nota{"Nota", "", {120, 5160, 12360, 1800}};
+inline constexpr ControlFijo Copiar{"Copiar", "Copiar", {10650, 7080, 855, 375}};
+inline constexpr ControlFijo Salir{"Salir", "Salir", {11625, 7080, 855, 375}};
+
+// Al tabular: las cajas de las cifras en su orden, y después estos; Copiar tiene el foco al
+// crear la ventana.
+inline constexpr std::array<const ControlFijo*, 3> TrasLasCifras{&Nota, &Copiar, &Salir};
+
+} // namespace TablaDetalleDelDiseno

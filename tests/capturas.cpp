@@ -4,6 +4,7 @@
 // oscura.
 
 #include "Aplicacion.h"
+#include "DetalleDelDiseno.h"
 #include "Form1.h"
 #include "Numeros.h"
 #include "QtTexto.h"
@@ -14,6 +15,7 @@
 #include "ayuda/VentanasDeTexto.h"
 #include "ventanas/PaletaOscura.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
@@ -73,6 +75,10 @@ int main(int argc, char* argv[]) {
     Guardar(Ventanas::Mostrar<Form2>(), carpeta, "form2");
     Guardar(Ventanas::Mostrar<Form3>(), carpeta, "form3");
     Guardar(Ventanas::Mostrar<AutordelTrafo>(), carpeta, "autordeltrafo");
+    // El detalle del ejemplo típico, pedido desde Form1 como con su atajo.
+    for (QAction* accion : form->actions())
+        accion->trigger();
+    Guardar(Ventanas::Mostrar<DetalleDelDiseno>(), carpeta, "detalledeldiseno");
 
     Ventanas::DestruirTodas();
     return 0;

@@ -2,12 +2,14 @@
 // separador decimal (bit 0: "." o ","); el resto son las cuatro entradas separadas por '\n'.
 
 #include "Calculo.h"
+#include "Detalle.h"
 #include "Mensajes.h"
 #include "Numeros.h"
 #include "TablaAWG.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -73,6 +75,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
                "el primario es una fila de la tabla");
         Exigir(EsFilaDeLaTabla(hoja.SeccionNormalizada2, hoja.DText2, hoja.AWG2Text),
                "el secundario es una fila de la tabla");
+
+        // Toda hoja completa tiene su comprobación, sin NaN ni infinitos, y cabe quiere decir
+        // Ku <= 0,40.
+        const auto datos = LeerDatosDetalle(hoja, formato);
+        Exigir(datos.has_value(), "una hoja completa se lee para la comprobación");
+        const auto detalle = CalcularDetalle(*datos);
+        Exigir(detalle.has_value(), "una hoja completa tiene comprobación");
+        for (const CifraDetalle& c : CifrasDetalle) {
+            const Cifra& cifra = (*detalle).*c.Campo;
+            Exigir(!cifra || std::isfinite(*cifra), "cada cifra es finita o no tiene valor");
+        }
+        if (detalle->Ku)
+            Exigir((*detalle->Ku > FactorDeCobre) == !detalle->cabe, "cabe si Ku <= 0,40");
+        // Bajo los sanitizadores: escribir cada cifra tampoco tropieza.
+        static_cast<void>(TextoDetalle(*detalle, formato));
     }
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "Boton.h"
 #include "CajaDeTexto.h"
 #include "Calculo.h"
+#include "DetalleDelDiseno.h"
 #include "Mensaje.h"
 #include "Salirdeltrafo.h"
 #include "Ventanas.h"
@@ -12,10 +13,13 @@
 
 #include "QtTexto.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 
 #include <algorithm>
@@ -35,6 +39,7 @@ Form1::Form1(Formato formato) : formato_(std::move(formato)) {
     CrearCajas(enfocables);
     CrearEtiquetas();
     OrdenarTabulacion(std::move(enfocables));
+    CrearAccesoAlDetalle();
     Ventanas::NombresSinBlancos(*this);
     MostrarHoja();
     cajas_.front()->setFocus();
@@ -96,12 +101,47 @@ void Form1::OrdenarTabulacion(Enfocables enfocables) {
         setTabOrder(enfocables[k - 1].second, enfocables[k].second);
 }
 
+// El detalle no tiene botón: Form1 no cambia a la vista. Se pide con el menú contextual del
+// fondo o de una caja de resultado, o con F3, que ninguna caja de texto usa para editar.
+void Form1::CrearAccesoAlDetalle() {
+    detalle_ = new QAction(QStringLiteral("Detalle del diseño…"), this);
+    detalle_->setShortcut(QKeySequence(Qt::Key_F3));
+    detalle_->setShortcutContext(Qt::WindowShortcut);
+    connect(detalle_, &QAction::triggered, this, [this] { AbrirDetalle(); });
+    addAction(detalle_);
+    for (std::size_t k = 0; k < CamposHoja.size(); ++k)
+        if (CamposHoja[k].Sale != Origen::Dato)
+            cajas_[k]->installEventFilter(this);
+}
+
+void Form1::contextMenuEvent(QContextMenuEvent* evento) {
+    QMenu menu;
+    menu.addAction(detalle_);
+    menu.exec(evento->globalPos());
+}
+
+bool Form1::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() != QEvent::ContextMenu)
+        return QWidget::eventFilter(objeto, evento);
+    // Solo las cajas de resultado tienen el filtro: a su menú de siempre se suma el detalle.
+    auto* caja = static_cast<QLineEdit*>(objeto);
+    QMenu* menu = caja->createStandardContextMenu();
+    menu->addSeparator();
+    menu->addAction(detalle_);
+    menu->exec(static_cast<QContextMenuEvent*>(evento)->globalPos());
+    delete menu;
+    return true;
+}
+
 void Form1::Pulsar(Accion accion) {
     switch (accion) {
+    // La ventana del detalle, si existe, sigue a la hoja tras Calcular y Borrar.
     case Accion::Calcular:
-        return Calcular_Click();
+        Calcular_Click();
+        return SeguirDetalle();
     case Accion::Borrar:
-        return Borrar_Click();
+        Borrar_Click();
+        return SeguirDetalle();
     case Accion::Ayuda:
         return Ayuda_Click();
     case Accion::Autor:
@@ -116,6 +156,30 @@ void Form1::Pulsar(Accion accion) {
 void Form1::LeerCajas() {
     for (std::size_t k = 0; k < CamposHoja.size(); ++k)
         hoja_.*CamposHoja[k].Campo = cajas_[k]->text().toStdString();
+}
+
+// La hoja está completa si rehacer en silencio el cálculo con sus cuatro datos da, sin ningún
+// aviso, la misma hoja. Un cálculo que se detuvo en un mensaje puede dejar cifras de dos
+// cálculos mezcladas, y tras Borrar no queda nada: en los dos casos no hay comprobación.
+std::optional<Detalle> Form1::DetalleDeLaHoja() const {
+    HojaTrafo rehecha;
+    for (const CampoDeHoja campo : CamposDeDatos)
+        rehecha.*campo = hoja_.*campo;
+    AvisoAnotado avisos;
+    Calcular(rehecha, avisos, formato_);
+    if (!avisos.textos.empty() || rehecha != hoja_)
+        return std::nullopt;
+    const std::optional<DatosDetalle> datos = LeerDatosDetalle(hoja_, formato_);
+    return datos ? CalcularDetalle(*datos) : std::nullopt;
+}
+
+void Form1::SeguirDetalle() {
+    if (DetalleDelDiseno* ventana = Ventanas::Existente<DetalleDelDiseno>())
+        ventana->MostrarDetalle(DetalleDeLaHoja(), formato_);
+}
+
+void Form1::AbrirDetalle() {
+    Ventanas::Mostrar<DetalleDelDiseno>().MostrarDetalle(DetalleDeLaHoja(), formato_);
 }
 
 void Form1::MostrarHoja() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Aviso.h"
+#include "Detalle.h"
 #include "HojaTrafo.h"
 #include "Numeros.h"
 #include "TablaForm1.h"
@@ -8,9 +9,11 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 #include <utility>
 #include <vector>
 
+class QAction;
 class QLineEdit;
 class QPushButton;
 
@@ -24,6 +27,8 @@ public:
 protected:
     void closeEvent(QCloseEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
+    void contextMenuEvent(QContextMenuEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     // Muestra los avisos del cálculo, con todo lo escrito hasta entonces ya a la vista.
@@ -45,8 +50,14 @@ private:
     void CrearCajas(Enfocables& enfocables);
     void CrearEtiquetas();
     void OrdenarTabulacion(Enfocables enfocables);
+    void CrearAccesoAlDetalle();
     void Pulsar(TablaForm1::Accion accion);
     void LeerCajas();
+    // La comprobación de la hoja, si el último cálculo la dejó completa y sin avisos.
+    std::optional<Detalle> DetalleDeLaHoja() const;
+    // La ventana del detalle, si existe, sigue a la hoja.
+    void SeguirDetalle();
+    void AbrirDetalle();
 
     void Calcular_Click();
     void Borrar_Click();
@@ -60,4 +71,5 @@ private:
     AvisoEnPantalla aviso_{*this};
     std::array<QLineEdit*, CamposHoja.size()> cajas_{}; // en el orden de CamposHoja
     QPushButton* borrar_ = nullptr;
+    QAction* detalle_ = nullptr; // el menú contextual y su atajo
 };

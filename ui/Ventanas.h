@@ -86,10 +86,19 @@ private:
     bool nombrada_ = false; // sus controles ya tienen nombres sin blancos
 };
 
+// La única instancia de T: nula mientras no se haya mostrado, o después de cerrarla.
+template <typename T> QPointer<T>& Instancia() {
+    static QPointer<T> instancia;
+    return instancia;
+}
+
+// La instancia de T si existe, visible u oculta; nunca la crea.
+template <typename T> T* Existente() { return Instancia<T>().data(); }
+
 // Muestra la única instancia de T, creándola centrada si no existe; si ya se ve, la trae
 // al frente, también si estaba minimizada.
 template <typename T> T& Mostrar() {
-    static QPointer<T> instancia;
+    QPointer<T>& instancia = Instancia<T>();
     if (instancia.isNull()) {
         instancia = new T;
         Centrar(*instancia);

@@ -93,7 +93,7 @@ private:
             return;
         }
         ++pasos_;
-        switch (Al(10)) {
+        switch (Al(11)) {
         case 0:
         case 1:
         case 2:
@@ -109,6 +109,11 @@ private:
             break;
         case 7:
             CerrarVentana();
+            break;
+        case 8:
+            // El detalle no tiene botón: se pide con su atajo, desde Form1.
+            form_->activateWindow();
+            QTest::keyClick(form_, Qt::Key_F3);
             break;
         default:
             MoverSobreElAutor();
@@ -184,12 +189,18 @@ private:
             return;
         QWidget* caja = cajas[static_cast<std::size_t>(Al(static_cast<int>(cajas.size())))];
         auto* soloLectura = qobject_cast<QPlainTextEdit*>(caja);
-        const QString antes = soloLectura != nullptr ? soloLectura->toPlainText() : QString();
+        // Las cifras del detalle se leen y se copian, pero no se cambian.
+        auto* cifra = qobject_cast<QLineEdit*>(caja);
+        if (cifra != nullptr && !cifra->isReadOnly())
+            cifra = nullptr;
+        const QString antes = soloLectura != nullptr ? soloLectura->toPlainText()
+                              : cifra != nullptr     ? cifra->text()
+                                                     : QString();
         caja->setFocus();
         if (Al(3) == 0)
             QTest::keyClick(caja, Qt::Key_A, Qt::ControlModifier);
         const QString texto = soloLectura == nullptr && Al(3) != 0 ? NumeroAlAzar() : TextoAlAzar();
-        if (soloLectura == nullptr && Al(3) != 0)
+        if (soloLectura == nullptr && cifra == nullptr && Al(3) != 0)
             qobject_cast<QLineEdit*>(caja)->clear();
         if (texto.size() > 100) {
             // Los textos muy largos llegan pegados, como haría el usuario.
@@ -205,7 +216,8 @@ private:
                                         Qt::NoModifier);
             }
         }
-        if (soloLectura != nullptr && soloLectura->toPlainText() != antes)
+        if ((soloLectura != nullptr && soloLectura->toPlainText() != antes) ||
+            (cifra != nullptr && cifra->text() != antes))
             Fallo("cambió el texto de " + caja->window()->objectName());
     }
 

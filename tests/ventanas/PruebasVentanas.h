@@ -1,5 +1,9 @@
 #pragma once
 
+#include "Aviso.h"
+#include "Calculo.h"
+#include "Detalle.h"
+#include "HojaTrafo.h"
 #include "Numeros.h"
 #include "Ventanas.h"
 
@@ -19,6 +23,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <vector>
 
@@ -84,6 +89,23 @@ inline void NombresSinBlancos(QAccessibleInterface* interfaz) {
     EXPECT_EQ(nombre, nombre.trimmed()) << interfaz->object()->objectName().toStdString();
     for (int k = 0; k < interfaz->childCount(); ++k)
         NombresSinBlancos(interfaz->child(k));
+}
+
+// La comprobación de un diseño calculado por el núcleo solo, sin ventanas: lo que la línea de
+// órdenes escribe para esos mismos datos. Nada si el cálculo avisó de algo.
+inline std::optional<Detalle> DetalleDelNucleo(const char* f, const char* v1, const char* v2,
+                                               const char* i2, const Formato& formato) {
+    HojaTrafo hoja;
+    hoja.Frecuencia = f;
+    hoja.Tension1 = v1;
+    hoja.Tension2 = v2;
+    hoja.Corriente2 = i2;
+    AvisoAnotado avisos;
+    Calcular(hoja, avisos, formato);
+    if (!avisos.textos.empty())
+        return std::nullopt;
+    const std::optional<DatosDetalle> datos = LeerDatosDetalle(hoja, formato);
+    return datos ? CalcularDetalle(*datos) : std::nullopt;
 }
 
 // Lo que el usuario tiene delante cuando aparece un mensaje.

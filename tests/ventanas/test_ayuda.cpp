@@ -1,4 +1,5 @@
 #include "Aplicacion.h"
+#include "DetalleDelDiseno.h"
 #include "Form1.h"
 #include "PruebasVentanas.h"
 #include "ayuda/AutordelTrafo.h"
@@ -114,6 +115,8 @@ const CasoVentana casosDeVentanas[] = {
     {"AutordelTrafo", []() -> QWidget& { return Ventanas::Mostrar<AutordelTrafo>(); },
      QSize(378, 280), "              Versión y Autor de la aplicación", "Salir", true, true,
      "Versión y Autor de la aplicación", nullptr},
+    {"DetalleDelDiseno", []() -> QWidget& { return Ventanas::Mostrar<DetalleDelDiseno>(); },
+     QSize(840, 505), "Detalle del diseño", "Copiar", true, true, "Detalle del diseño", nullptr},
 };
 
 class CadaVentana : public ConVentanas, public testing::WithParamInterface<CasoVentana> {};

@@ -6,6 +6,7 @@
 
 #include "Aplicacion.h"
 #include "Boton.h"
+#include "DetalleDelDiseno.h"
 #include "Form1.h"
 #include "PruebasVentanas.h"
 #include "Salirdeltrafo.h"
@@ -47,6 +48,14 @@ const VentanaAProbar ventanasAProbar[] = {
     {"Form2", []() -> QWidget& { return Ventanas::Mostrar<Form2>(); }},
     {"Form3", []() -> QWidget& { return Ventanas::Mostrar<Form3>(); }},
     {"AutordelTrafo", []() -> QWidget& { return Ventanas::Mostrar<AutordelTrafo>(); }},
+    // Con todas sus cifras a la vista.
+    {"DetalleDelDiseno",
+     []() -> QWidget& {
+         auto& ventana = Ventanas::Mostrar<DetalleDelDiseno>();
+         ventana.MostrarDetalle(DetalleDelNucleo("50", "220", "12", "2", FormatoDelUsuario()),
+                                FormatoDelUsuario());
+         return ventana;
+     }},
 };
 
 void PrintTo(const VentanaAProbar& v, std::ostream* os) { *os << v.nombre; }

@@ -1,0 +1,272 @@
+#include "Detalle.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+// Resistividad del cobre recocido a 20 °C, Ω·mm²/m (IACS, IEC 60028).
+constexpr double Resistividad20 = 0.017241;
+// Coeficiente de temperatura de esa resistividad a 20 °C, por °C (IEC 60028).
+constexpr double Alfa20 = 0.00393;
+// La temperatura de trabajo del bobinado, la de referencia de IEC 60034 para clase A.
+constexpr double Temperatura = 75;
+// Densidad del cobre, g/cm³: con la sección en mm² y el largo en m, la masa sale en g.
+constexpr double Densidad = 8.89;
+
+// Diámetros nominales del alambre esmaltado de IEC 60317 (serie R20), mm.
+constexpr std::array<double, 41> DiametrosMetricos{
+    0.050, 0.056, 0.063, 0.071, 0.080, 0.090, 0.100, 0.112, 0.125, 0.140, 0.160,
+    0.180, 0.200, 0.224, 0.250, 0.280, 0.315, 0.355, 0.400, 0.450, 0.500, 0.560,
+    0.630, 0.710, 0.800, 0.900, 1.000, 1.120, 1.250, 1.400, 1.600, 1.800, 2.000,
+    2.240, 2.500, 2.800, 3.150, 3.550, 4.000, 4.500, 5.000};
+static_assert(std::is_sorted(DiametrosMetricos.begin(), DiametrosMetricos.end()));
+
+Cifra DiametroMetrico(double seccion) {
+    for (const double d : DiametrosMetricos) {
+        if (std::numbers::pi * d * d / 4 >= seccion)
+            return d;
+    }
+    return std::nullopt;
+}
+
+bool Valido(double x) { return std::isfinite(x) && x > 0; }
+
+// Una cifra que el doble no puede representar no tiene valor: así ni el JSON ni el texto
+// reciben un infinito.
+void QuitarNoFinitas(Detalle& d) {
+    for (const CifraDetalle& c : CifrasDetalle) {
+        Cifra& cifra = d.*c.Campo;
+        if (cifra && !std::isfinite(*cifra))
+            cifra.reset();
+    }
+}
+
+bool HayFueraDeEscala(const Detalle& d) {
+    return std::ranges::any_of(CifrasDetalle, [&](const CifraDetalle& c) {
+        return c.Motivo == SinValor::Nunca && !(d.*c.Campo);
+    });
+}
+
+std::size_t PuntosDeCodigo(std::string_view texto) {
+    return static_cast<std::size_t>(std::ranges::count_if(
+        texto, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+std::string ConSeparador(std::string texto, const Formato& formato) {
+    const auto punto = texto.find('.');
+    if (punto != std::string::npos)
+        texto.replace(punto, 1, formato.Separador());
+    return texto;
+}
+
+// Cuatro cifras significativas en notación fija: quien bobina lee metros y gramos, no
+// exponentes.
+std::string CuatroCifras(double v) {
+    if (v == 0)
+        return "0";
+    const int orden = static_cast<int>(std::floor(std::log10(std::fabs(v))));
+    int decimales = std::clamp(3 - orden, 0, 12);
+    // 9.99996 redondea a 10.000: una cifra de más.
+    const double escala = std::pow(10.0, decimales);
+    if (decimales > 0 && std::round(std::fabs(v) * escala) / escala >= std::pow(10.0, orden + 1))
+        --decimales;
+    return fmt::format("{:.{}f}", v, decimales);
+}
+
+// Parte el párrafo en renglones de a lo sumo ancho puntos de código.
+std::string Partir(std::string_view parrafo, std::size_t ancho) {
+    std::string salida, renglon;
+    std::size_t largo = 0;
+    while (!parrafo.empty()) {
+        const auto fin = parrafo.find(' ');
+        const std::string_view palabra = parrafo.substr(0, fin);
+        parrafo = fin == std::string_view::npos ? std::string_view{} : parrafo.substr(fin + 1);
+        const std::size_t n = PuntosDeCodigo(palabra);
+        if (largo > 0 && largo + 1 + n > ancho) {
+            salida += renglon + '\n';
+            renglon.clear();
+            largo = 0;
+        }
+        if (largo > 0) {
+            renglon += ' ';
+            ++largo;
+        }
+        renglon += palabra;
+        largo += n;
+    }
+    if (!renglon.empty())
+        salida += renglon + '\n';
+    return salida;
+}
+
+} // namespace
+
+std::optional<Detalle> CalcularDetalle(const DatosDetalle& e) {
+    for (const double x : {e.L, e.N1, e.N2, e.SN1, e.SN2, e.I1, e.I2, e.V2, e.S1, e.S2}) {
+        if (!Valido(x))
+            return std::nullopt;
+    }
+    // Chapa E-I sin desperdicio: la lengüeta central mide a, cada ventana a/2 por 3a/2, y la
+    // pila es cuadrada, de lado a.
+    Detalle d;
+    const double a = 10 * e.L;
+    const double ancho = a / 2;
+    const double alto = 3 * a / 2;
+    d.a = a;
+    d.ventana_ancho = ancho;
+    d.ventana_alto = alto;
+    d.Wa = ancho * alto;
+    const double cobre1 = e.N1 * e.SN1;
+    const double cobre2 = e.N2 * e.SN2;
+    d.Acu = cobre1 + cobre2;
+    d.Ku = *d.Acu / *d.Wa;
+    d.cabe = *d.Ku <= FactorDeCobre;
+
+    // Cada bobinado ocupa todo el alto de la ventana; el primario va contra la lengüeta y el
+    // secundario encima. La espira media rodea la lengüeta (4a) a mitad del espesor propio.
+    const double t1 = cobre1 / (FactorDeCobre * alto);
+    const double t2 = cobre2 / (FactorDeCobre * alto);
+    d.t1 = t1;
+    d.t2 = t2;
+    d.MLT1 = 4 * a + std::numbers::pi * t1;
+    d.MLT2 = 4 * a + std::numbers::pi * (2 * t1 + t2);
+    d.largo1 = e.N1 * *d.MLT1 / 1000;
+    d.largo2 = e.N2 * *d.MLT2 / 1000;
+    d.R1_20 = Resistividad20 * *d.largo1 / e.SN1;
+    d.R2_20 = Resistividad20 * *d.largo2 / e.SN2;
+    const double caliente = 1 + Alfa20 * (Temperatura - 20);
+    d.R1_75 = *d.R1_20 * caliente;
+    d.R2_75 = *d.R2_20 * caliente;
+    d.Pcu = e.I1 * e.I1 * *d.R1_75 + e.I2 * e.I2 * *d.R2_75;
+    d.masa1 = Densidad * e.SN1 * *d.largo1;
+    d.masa2 = Densidad * e.SN2 * *d.largo2;
+
+    // Sin reactancia de dispersión, la caída es la de las resistencias referidas al
+    // secundario.
+    const double relacion = e.N2 / e.N1;
+    d.Req = *d.R2_75 + *d.R1_75 * relacion * relacion;
+    const double dV = e.I2 * *d.Req;
+    d.dV = dV;
+    if (dV < e.V2) {
+        d.V2_carga = e.V2 - dV;
+        d.regulacion = 100 * dV / (e.V2 - dV);
+        d.N2_compensado = e.N2 * (e.V2 + dV) / e.V2;
+        d.V2_vacio = e.V2 + dV;
+        d.espiras2 = std::ceil(*d.N2_compensado);
+    }
+    d.espiras1 = std::ceil(e.N1);
+    d.d1_metrico = DiametroMetrico(e.S1);
+    d.d2_metrico = DiametroMetrico(e.S2);
+    QuitarNoFinitas(d);
+    return d;
+}
+
+std::optional<DatosDetalle> LeerDatosDetalle(const HojaTrafo& hoja, const Formato& formato) {
+    // Las secciones normalizadas son textos de TablaAWG, con "." en toda configuración.
+    const Formato punto;
+    const auto leer = [](const std::string& texto, const Formato& f) {
+        return TextoAReal64(texto, f).value_or(std::nan(""));
+    };
+    const DatosDetalle datos{.L = leer(hoja.Lado, formato),
+                             .N1 = leer(hoja.Nºesp1, formato),
+                             .N2 = leer(hoja.Nºesp2, formato),
+                             .SN1 = leer(hoja.SeccionNormalizada1, punto),
+                             .SN2 = leer(hoja.SeccionNormalizada2, punto),
+                             .I1 = leer(hoja.Corriente1, formato),
+                             .I2 = leer(hoja.Corrientedato, formato),
+                             .V2 = leer(hoja.Tension2, formato),
+                             .S1 = leer(hoja.Seccion1, formato),
+                             .S2 = leer(hoja.Seccion2, formato)};
+    for (const double x : {datos.L, datos.N1, datos.N2, datos.SN1, datos.SN2, datos.I1, datos.I2,
+                           datos.V2, datos.S1, datos.S2}) {
+        if (!std::isfinite(x))
+            return std::nullopt;
+    }
+    return datos;
+}
+
+std::string_view MotivoSinValor(SinValor motivo) {
+    switch (motivo) {
+    case SinValor::CaidaExcesiva:
+        return "la caída en los bobinados iguala o supera V2";
+    case SinValor::AlambreGrueso:
+        return "más de 5 mm: hilos en paralelo o pletina";
+    case SinValor::Nunca:
+        break;
+    }
+    return "fuera de escala";
+}
+
+std::string VeredictoDetalle(const Detalle& d) {
+    const std::string cobre =
+        d.Ku ? fmt::format(" ({:.0f} % de cobre)", *d.Ku * 100) : std::string();
+    return (d.cabe ? "El bobinado cabe en la ventana" : "El bobinado no cabe en la ventana") +
+           cobre + ".";
+}
+
+std::string CifraATexto(const CifraDetalle& cifra, const Detalle& detalle, const Formato& formato) {
+    const Cifra& valor = detalle.*cifra.Campo;
+    if (!valor)
+        return "—";
+    switch (cifra.Como) {
+    case Escritura::Entera:
+        return fmt::format("{:.0f}", *valor);
+    case Escritura::Diametro:
+        return ConSeparador(fmt::format("{:.3f}", *valor), formato);
+    case Escritura::Porcentaje:
+        return ConSeparador(fmt::format("{:.1f}", *valor * 100), formato);
+    case Escritura::Cifras4:
+        break;
+    }
+    return ConSeparador(CuatroCifras(*valor), formato);
+}
+
+std::vector<std::string> AvisosDetalle(const Detalle& d) {
+    std::vector<std::string> avisos;
+    if (!d.cabe)
+        avisos.emplace_back("Hace falta un núcleo mayor para que el bobinado entre en la ventana.");
+    if (!d.V2_carga && d.dV)
+        avisos.emplace_back("La caída en los bobinados iguala o supera V2: el secundario no da "
+                            "tensión a plena carga.");
+    if (!d.d1_metrico)
+        avisos.emplace_back("El primario pide un alambre de más de 5 mm: bobínelo con varios "
+                            "hilos en paralelo o con pletina.");
+    if (!d.d2_metrico)
+        avisos.emplace_back("El secundario pide un alambre de más de 5 mm: bobínelo con varios "
+                            "hilos en paralelo o con pletina.");
+    if (HayFueraDeEscala(d))
+        avisos.emplace_back("Algunas cifras quedan fuera de escala y no se muestran.");
+    return avisos;
+}
+
+std::string TextoDetalle(const Detalle& d, const Formato& formato) {
+    std::size_t ancho = 0;
+    for (const CifraDetalle& c : CifrasDetalle)
+        ancho = std::max(ancho, PuntosDeCodigo(c.Etiqueta));
+
+    std::string texto = std::string(TituloDetalle) + '\n';
+    for (const CifraDetalle& c : CifrasDetalle) {
+        texto += c.Etiqueta;
+        texto.append(ancho - PuntosDeCodigo(c.Etiqueta), ' ');
+        texto += " : ";
+        texto += CifraATexto(c, d, formato);
+        if (!(d.*c.Campo)) {
+            texto += " (";
+            texto += MotivoSinValor(c.Motivo);
+            texto += ')';
+        } else if (!c.Unidad.empty()) {
+            texto += ' ';
+            texto += c.Unidad;
+        }
+        texto += '\n';
+    }
+    texto += '\n' + VeredictoDetalle(d) + '\n';
+    for (const std::string& aviso : AvisosDetalle(d))
+        texto += aviso + '\n';
+    texto += '\n' + Partir(SupuestosDetalle, 80);
+    return texto;
+}
