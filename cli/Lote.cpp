@@ -175,6 +175,7 @@ std::optional<std::string> ProblemaDeBytes(std::string_view bytes) {
 
 void Vaciar(Diseno& diseno, std::uint64_t linea) {
     diseno.linea = linea;
+    diseno.detalle.reset();
     // Vaciar sin soltar la memoria: un lote largo no pide memoria por cada línea.
     for (const CampoHoja& c : CamposHoja)
         (diseno.hoja.*c.Campo).clear();
@@ -182,10 +183,15 @@ void Vaciar(Diseno& diseno, std::uint64_t linea) {
     diseno.avisos.clear();
 }
 
-void Calcular(Diseno& diseno, const Formato& formato) {
+// Una hoja con avisos puede mezclar cifras de dos cálculos: la comprobación no la lee.
+void Calcular(Diseno& diseno, const Formato& formato, bool conDetalle) {
     AvisoAnotado avisos;
     Calcular(diseno.hoja, avisos, formato);
     diseno.avisos = std::move(avisos.textos);
+    if (!conDetalle || !diseno.avisos.empty())
+        return;
+    if (const auto datos = LeerDatosDetalle(diseno.hoja, formato))
+        diseno.detalle = CalcularDetalle(*datos);
 }
 
 bool EsNumeroDeJson(double valor) { return std::isfinite(valor); }
@@ -260,9 +266,39 @@ void AgregarValoresJson(std::string& destino, const HojaTrafo& hoja, const Forma
     destino += '}';
 }
 
+void AgregarListaJson(std::string& destino, const std::vector<std::string>& textos) {
+    destino += '[';
+    for (std::size_t k = 0; k < textos.size(); ++k) {
+        if (k > 0)
+            destino += ',';
+        AgregarTextoJson(destino, textos[k]);
+    }
+    destino += ']';
+}
+
+// Las cifras bajo sus nombres ASCII, en el orden en que se calculan; una sin valor da null.
+void AgregarDetalleJson(std::string& destino, const Detalle& detalle) {
+    destino += '{';
+    for (const CifraDetalle& cifra : CifrasDetalle) {
+        destino += '"';
+        destino += cifra.Nombre;
+        destino += "\":";
+        if (const Cifra& valor = detalle.*cifra.Campo)
+            AgregarNumeroJson(destino, *valor);
+        else
+            destino += "null";
+        destino += ',';
+    }
+    destino += "\"cabe\":";
+    destino += detalle.cabe ? "true" : "false";
+    destino += ",\"avisos\":";
+    AgregarListaJson(destino, AvisosDetalle(detalle));
+    destino += '}';
+}
+
 } // namespace
 
-bool LeerDiseno(const Linea& linea, const Formato& formato, Diseno& diseno) {
+bool LeerDiseno(const Linea& linea, const Formato& formato, bool conDetalle, Diseno& diseno) {
     Vaciar(diseno, linea.numero);
     if (linea.demasiadoLarga) {
         std::string aviso = "La línea pasa de ";
@@ -299,16 +335,16 @@ bool LeerDiseno(const Linea& linea, const Formato& formato, Diseno& diseno) {
     }
     for (std::size_t k = 0; k < valores.size(); ++k)
         diseno.hoja.*CamposDeDatos[k] = valores[k];
-    Calcular(diseno, formato);
+    Calcular(diseno, formato, conDetalle);
     return true;
 }
 
 void CalcularDiseno(const std::array<std::string_view, CamposDeDatos.size()>& entradas,
-                    const Formato& formato, Diseno& diseno) {
+                    const Formato& formato, bool conDetalle, Diseno& diseno) {
     Vaciar(diseno, 0);
     for (std::size_t k = 0; k < entradas.size(); ++k)
         diseno.hoja.*CamposDeDatos[k] = entradas[k];
-    Calcular(diseno, formato);
+    Calcular(diseno, formato, conDetalle);
 }
 
 std::string CeldaDelUsuario(std::string_view texto, const Formato& formato) {
@@ -320,8 +356,9 @@ std::string CeldaDelUsuario(std::string_view texto, const Formato& formato) {
 }
 
 // Con "," de separador decimal, los campos van separados por ";", como los lee una planilla.
-SalidaDeLote::SalidaDeLote(const Formato& formato, FormaDeLote forma)
-    : formato_(formato), forma_(forma), separador_(formato.Separador() == "," ? ';' : ',') {}
+SalidaDeLote::SalidaDeLote(const Formato& formato, FormaDeLote forma, bool conDetalle)
+    : formato_(formato), forma_(forma), conDetalle_(conDetalle),
+      separador_(formato.Separador() == "," ? ';' : ',') {}
 
 void SalidaDeLote::Encabezado(std::string& destino) const {
     if (forma_ != FormaDeLote::Csv)
@@ -332,14 +369,23 @@ void SalidaDeLote::Encabezado(std::string& destino) const {
         AgregarNombre(destino, c->Simbolo);
     }
     destino += separador_;
-    destino += "avisos\n";
+    destino += "avisos";
+    if (conDetalle_) {
+        for (const CifraDetalle& cifra : CifrasDetalle) {
+            destino += separador_;
+            destino += cifra.Nombre;
+        }
+        destino += separador_;
+        destino += "cabe";
+    }
+    destino += '\n';
 }
 
 void SalidaDeLote::Fila(const Diseno& diseno, std::string& destino) const {
     if (forma_ == FormaDeLote::Csv) {
         FilaCsv(diseno, destino);
     } else {
-        ObjetoJson(diseno, formato_, true, destino);
+        ObjetoJson(diseno, formato_, true, conDetalle_, destino);
         destino += '\n';
     }
 }
@@ -386,19 +432,34 @@ void SalidaDeLote::FilaCsv(const Diseno& diseno, std::string& destino) const {
     for (const std::string& a : diseno.avisos)
         avisos += (avisos.empty() ? "" : " | ") + a;
     Celda(avisos, destino);
+    if (conDetalle_) {
+        // Las cifras enteras, sin el redondeo con que se muestran; vacías sin comprobación.
+        for (const CifraDetalle& cifra : CifrasDetalle) {
+            destino += separador_;
+            if (diseno.detalle && (*diseno.detalle).*cifra.Campo)
+                Celda(Real64ATexto(*((*diseno.detalle).*cifra.Campo), formato_), destino);
+        }
+        destino += separador_;
+        if (diseno.detalle)
+            destino += diseno.detalle->cabe ? "si" : "no";
+    }
     destino += '\n';
 }
 
 // Las claves en el orden de QJsonObject, el de sus bytes: así el objeto de una línea es, byte
 // por byte, el de antes de escribirlo a mano.
-void ObjetoJson(const Diseno& diseno, const Formato& formato, bool conLinea, std::string& destino) {
-    destino += "{\"avisos\":[";
-    for (std::size_t k = 0; k < diseno.avisos.size(); ++k) {
-        if (k > 0)
-            destino += ',';
-        AgregarTextoJson(destino, diseno.avisos[k]);
+void ObjetoJson(const Diseno& diseno, const Formato& formato, bool conLinea, bool conDetalle,
+                std::string& destino) {
+    destino += "{\"avisos\":";
+    AgregarListaJson(destino, diseno.avisos);
+    if (conDetalle) {
+        destino += ",\"detalle\":";
+        if (diseno.detalle)
+            AgregarDetalleJson(destino, *diseno.detalle);
+        else
+            destino += "null";
     }
-    destino += "],\"hoja\":{";
+    destino += ",\"hoja\":{";
     for (const ClaveDeHoja& clave : clavesDeHoja) {
         if (&clave != &clavesDeHoja.front())
             destino += ',';

@@ -5,12 +5,14 @@
 // guarda nada fuera de sus objetos: main.cpp solo lee y escribe, las pruebas lo llaman sin
 // lanzar un proceso y libFuzzer lo recorre entero.
 
+#include "Detalle.h"
 #include "HojaTrafo.h"
 #include "Numeros.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -96,17 +98,19 @@ struct Diseno {
     std::uint64_t linea = 0;
     HojaTrafo hoja;
     std::vector<std::string> avisos;
+    // Solo si se pidió y la hoja quedó completa: sin avisos y con los diez números que usa.
+    std::optional<Detalle> detalle;
 };
 
 // Lee el diseño de una línea: cuatro valores separados por blancos, tabuladores o ";". Devuelve
 // false si la línea no cuenta (vacía o comentario con "#"). Una línea demasiado larga, con un
 // carácter de control o que no es UTF-8 válido, o con otra cantidad de valores, da un diseño
 // sin calcular con un aviso que lo explica: los bytes de la línea no llegan a la salida.
-bool LeerDiseno(const Linea& linea, const Formato& formato, Diseno& diseno);
+bool LeerDiseno(const Linea& linea, const Formato& formato, bool conDetalle, Diseno& diseno);
 
 // Calcula el diseño de los cuatro textos de las cajas de datos, tal como se dieron.
 void CalcularDiseno(const std::array<std::string_view, CamposDeDatos.size()>& entradas,
-                    const Formato& formato, Diseno& diseno);
+                    const Formato& formato, bool conDetalle, Diseno& diseno);
 
 // Una celda de CSV que repite lo que escribió el usuario: si empieza con =, +, -, @, un
 // tabulador o un CR, una planilla la tomaría por fórmula, así que lleva delante un apóstrofo,
@@ -116,10 +120,11 @@ std::string CeldaDelUsuario(std::string_view texto, const Formato& formato);
 enum class FormaDeLote { Csv, JsonLines };
 
 // Escribe los diseños de un lote: CSV con encabezado para planillas, o un objeto JSON por
-// línea. Agrega al final del texto dado, para que quien escribe junte muchas filas.
+// línea; con conDetalle, también las cifras de la comprobación. Agrega al final del texto
+// dado, para que quien escribe junte muchas filas.
 class SalidaDeLote {
 public:
-    SalidaDeLote(const Formato& formato, FormaDeLote forma);
+    SalidaDeLote(const Formato& formato, FormaDeLote forma, bool conDetalle = false);
 
     void Encabezado(std::string& destino) const; // nada en JSON Lines
     void Fila(const Diseno& diseno, std::string& destino) const;
@@ -130,8 +135,11 @@ private:
 
     Formato formato_;
     FormaDeLote forma_;
+    bool conDetalle_;
     char separador_;
 };
 
-// El objeto JSON de un diseño, en un renglón; sin la clave "linea" si conLinea es false.
-void ObjetoJson(const Diseno& diseno, const Formato& formato, bool conLinea, std::string& destino);
+// El objeto JSON de un diseño, en un renglón; sin la clave "linea" si conLinea es false, y con
+// "detalle" (null si la hoja no quedó completa) si conDetalle es true.
+void ObjetoJson(const Diseno& diseno, const Formato& formato, bool conLinea, bool conDetalle,
+                std::string& destino);

@@ -184,12 +184,12 @@ long long LeerEntrada(std::span<char> trozo) {
 
 // Lee los diseños de la entrada estándar (Lote.h) y escribe una fila por cada uno. Un renglón
 // con avisos no detiene a los demás: sus avisos van a la salida de errores con su número.
-int CalcularLote(Salidas& salidas, const Formato& formato, FormaDeLote forma) {
+int CalcularLote(Salidas& salidas, const Formato& formato, FormaDeLote forma, bool conDetalle) {
 #ifdef Q_OS_WIN
     // Los bytes como llegan: en modo texto, un Ctrl+Z terminaría la entrada a mitad de un archivo.
     _setmode(0, _O_BINARY);
 #endif
-    const SalidaDeLote lote(formato, forma);
+    const SalidaDeLote lote(formato, forma, conDetalle);
     std::string texto;
 #ifdef Q_OS_WIN
     // Una planilla de Windows lee un CSV sin marca de orden de bytes en la página de códigos
@@ -202,7 +202,7 @@ int CalcularLote(Salidas& salidas, const Formato& formato, FormaDeLote forma) {
     bool huboAvisos = false;
     Diseno diseno;
     const auto escribirDiseno = [&](const Linea& linea) {
-        if (!LeerDiseno(linea, formato, diseno))
+        if (!LeerDiseno(linea, formato, conDetalle, diseno))
             return;
         huboAvisos = huboAvisos || !diseno.avisos.empty();
         for (const std::string& a : diseno.avisos)
@@ -255,6 +255,9 @@ int main(int argc, char* argv[]) {
         "Sin valores, o con -, lee un diseño por línea de la entrada estándar (cuatro\n"
         "valores separados por blancos, tabuladores o \";\"; las líneas vacías y las que\n"
         "empiezan con # no cuentan) y escribe CSV con encabezado, o JSON Lines con --json.\n"
+        "Con --detalle, tras la hoja va la comprobación del diseño: si el bobinado cabe\n"
+        "en la ventana, el cobre, la pérdida, la caída de tensión y las espiras a\n"
+        "bobinar, con sus supuestos. Se hace solo con una hoja completa, sin avisos.\n"
         "Sale con 0 si no hubo avisos, 1 si los hubo, 2 si la orden se usó mal (o la\n"
         "entrada no se dejó leer) y 3 si no se pudo escribir la salida.");
     // La ayuda y la versión se declaran aquí, no con addHelpOption y addVersionOption: la
@@ -262,9 +265,13 @@ int main(int argc, char* argv[]) {
     // opciones propias de Qt que esta orden no tiene.
     const QCommandLineOption json(
         "json", "Escribe el resultado como un objeto JSON; leyendo de la entrada, uno por línea.");
+    const QCommandLineOption detalle(
+        "detalle", "Agrega la comprobación del diseño: un bloque tras la hoja; con --json, el "
+                   "objeto «detalle» (null si la hoja no está completa); leyendo de la entrada, "
+                   "las mismas cifras en columnas o claves.");
     const QCommandLineOption ayuda({"h", "help"}, "Muestra esta ayuda.");
     const QCommandLineOption version({"v", "version"}, "Muestra la versión.");
-    parser.addOptions({json, ayuda, version});
+    parser.addOptions({json, detalle, ayuda, version});
     parser.addPositionalArgument("F", "Frecuencia f, en Hz.");
     parser.addPositionalArgument("V1", "Tensión del primario V1, en V.");
     parser.addPositionalArgument("V2", "Tensión del secundario V2, en V.");
@@ -301,7 +308,8 @@ int main(int argc, char* argv[]) {
     const QStringList valores = parser.positionalArguments();
     if (valores.isEmpty() || valores == QStringList{"-"})
         return CalcularLote(salidas, formato,
-                            parser.isSet(json) ? FormaDeLote::JsonLines : FormaDeLote::Csv);
+                            parser.isSet(json) ? FormaDeLote::JsonLines : FormaDeLote::Csv,
+                            parser.isSet(detalle));
     if (valores.size() != 4)
         return usoIncorrecto(QString("Se esperaban 4 valores (F V1 V2 I2), o ninguno para leerlos "
                                      "de la entrada estándar, y se dieron %1.")
@@ -311,13 +319,14 @@ int main(int argc, char* argv[]) {
     std::array<std::string_view, CamposDeDatos.size()> entradas;
     for (std::size_t k = 0; k < textos.size(); ++k)
         entradas[k] = textos[k] = valores[static_cast<qsizetype>(k)].toStdString();
+    const bool conDetalle = parser.isSet(detalle);
     Diseno diseno;
-    CalcularDiseno(entradas, formato, diseno);
+    CalcularDiseno(entradas, formato, conDetalle, diseno);
 
     if (parser.isSet(json)) {
         // El mismo objeto que una línea del lote, con las claves en renglones como lo sangra Qt.
         std::string objeto;
-        ObjetoJson(diseno, formato, false, objeto);
+        ObjetoJson(diseno, formato, false, conDetalle, objeto);
         salidas.Escribir(
             stdout, QString::fromUtf8(QJsonDocument::fromJson(QByteArray::fromStdString(objeto))
                                           .toJson(QJsonDocument::Indented)));
@@ -325,6 +334,11 @@ int main(int argc, char* argv[]) {
         for (const std::string& a : diseno.avisos)
             salidas.Escribir(stderr, "Aviso: " + Q(a) + "\n");
         salidas.Escribir(stdout, HojaParaPersonas(diseno.hoja));
+        // El mismo bloque que copia el botón "Copiar" de la ventana, tras un renglón en blanco.
+        if (conDetalle)
+            salidas.Escribir(stdout,
+                             "\n" + (diseno.detalle ? Q(TextoDetalle(*diseno.detalle, formato))
+                                                    : Q(MensajeSinDetalle) + "\n"));
     }
     return salidas.Terminar(diseno.avisos.empty() ? SinAvisos : ConAvisos);
 }

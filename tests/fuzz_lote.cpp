@@ -1,6 +1,7 @@
 // Objetivo de libFuzzer: el lote de dalverin-calc sobre bytes cualesquiera, entregados en trozos.
 // El primer byte elige el separador decimal (bit 0: "." o ","), la forma (bit 1: CSV o JSON
-// Lines) y el largo de los trozos (el resto, más uno); lo demás es la entrada.
+// Lines), si va la comprobación (bit 2) y el largo de los trozos (el resto, más uno); lo demás
+// es la entrada.
 
 #include "Lote.h"
 
@@ -84,11 +85,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
         return 0;
     const Formato formato = *Formato::ConSeparador((datos[0] & 1) ? "," : ".");
     const FormaDeLote forma = (datos[0] & 2) ? FormaDeLote::JsonLines : FormaDeLote::Csv;
-    const std::size_t largoDelTrozo = (datos[0] >> 2) + 1u;
+    const bool conDetalle = (datos[0] & 4) != 0;
+    const std::size_t largoDelTrozo = (datos[0] >> 3) + 1u;
     const std::string_view entrada(reinterpret_cast<const char*>(datos + 1), tamano - 1);
     const char separador = (datos[0] & 1) ? ';' : ',';
 
-    const SalidaDeLote salida(formato, forma);
+    const SalidaDeLote salida(formato, forma, conDetalle);
     std::string encabezado;
     salida.Encabezado(encabezado);
     const std::size_t columnas =
@@ -106,8 +108,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
         Exigir(linea.demasiadoLarga == (esperada.size() > LargoMaximoDeLinea),
                "solo pasa del límite la que es más larga");
         Exigir(linea.demasiadoLarga || linea.bytes == esperada, "la línea llega entera");
-        if (!LeerDiseno(linea, formato, diseno))
+        if (!LeerDiseno(linea, formato, conDetalle, diseno))
             return;
+        Exigir(!diseno.detalle || (conDetalle && diseno.avisos.empty()),
+               "la comprobación, solo pedida y con la hoja completa");
         std::string fila;
         salida.Fila(diseno, fila);
         Exigir(!fila.empty() && fila.back() == '\n', "la fila termina en un salto");

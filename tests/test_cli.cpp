@@ -1,5 +1,7 @@
 // Pruebas de dalverin-calc: se ejecuta el binario construido, como lo haría un usuario.
 
+#include "Detalle.h"
+#include "QtTexto.h"
 #include "Version.h"
 
 #include <gtest/gtest.h>
@@ -299,7 +301,7 @@ TEST_P(CliEnCadaIdioma, AyudaEnCastellanoConCadaEstadoDeSalida) {
     ASSERT_EQ(r.estado, 0) << r.errores.toStdString();
     for (const char* propio :
          {"Uso:", "Opciones:", "Argumentos:", "-h, --help", "-v, --version", "Muestra esta ayuda.",
-          "Muestra la versión.", "--json", "0 si no hubo avisos", "1 si los hubo",
+          "Muestra la versión.", "--json", "--detalle", "0 si no hubo avisos", "1 si los hubo",
           "2 si la orden se usó mal", "3 si no se pudo escribir la salida"})
         EXPECT_TRUE(r.salida.contains(propio)) << propio << "\n" << r.salida.toStdString();
     // Los textos de QCommandLineParser que la traducción de Qt deja en inglés.
@@ -317,7 +319,7 @@ TEST_P(CliEnCadaIdioma, CadaOpcionDeLaAyudaFunciona) {
     for (const auto& m : opcion.globalMatch(ayuda.salida))
         listadas << m.captured(1) << m.captured(2);
     listadas.removeAll("");
-    EXPECT_EQ(listadas.size(), 5) << listadas.join(' ').toStdString();
+    EXPECT_EQ(listadas.size(), 6) << listadas.join(' ').toStdString();
     for (const QString& o : listadas) {
         const Corrida r = Ejecutar(GetParam(), {o, "50", "220", "12", "2"});
         EXPECT_EQ(r.estado, 0) << o.toStdString() << ": " << r.errores.toStdString();
@@ -701,6 +703,125 @@ TEST(Cli, LoteAvisaCadaLineaIlegibleYSigue) {
     EXPECT_TRUE(filas[6].startsWith("6,60,110,24,1.5,36,")) << filas[6].toStdString();
     EXPECT_FALSE(r.salida.contains(QChar(0))) << r.salida.toStdString();
     EXPECT_FALSE(r.salida.contains(QChar(0xFFFD))) << r.salida.toStdString();
+}
+
+// --detalle: tras la hoja, el bloque de la comprobación, el mismo que copia la ventana; sin
+// hoja completa, el pedido de un diseño completo. Sin --detalle nada cambia.
+TEST_P(CliEnCadaIdioma, DetalleTrasLaHoja) {
+    const QString coma = QString(GetParam()).startsWith("es") ? "," : ".";
+    const struct {
+        QStringList datos;
+        int estado;
+        QStringList contiene;
+    } casos[] = {{{"50", "220", "12", "2"},
+                  0,
+                  {"El bobinado cabe en la ventana (29 % de cobre).", "1" + coma + "208 V", "97",
+                   Q(SupuestosDetalle).left(40)}},
+                 {{"25", "220", "12", "2"}, 0, {"El bobinado no cabe en la ventana"}},
+                 {{"50", "220", "1", "320"}, 1, {}}};
+    for (const auto& c : casos) {
+        const Corrida hoja = Ejecutar(GetParam(), c.datos);
+        const Corrida r = Ejecutar(GetParam(), QStringList{"--detalle"} + c.datos);
+        ASSERT_EQ(r.estado, c.estado) << r.errores.toStdString();
+        EXPECT_EQ(r.errores, hoja.errores);
+        ASSERT_TRUE(r.salida.startsWith(hoja.salida + "\n")) << r.salida.toStdString();
+        const QString bloque = r.salida.mid(hoja.salida.size() + 1);
+        if (c.contiene.isEmpty()) {
+            EXPECT_EQ(bloque, Q(MensajeSinDetalle) + "\n");
+        }
+        for (const QString& texto : c.contiene)
+            EXPECT_TRUE(bloque.contains(texto)) << texto.toStdString() << "\n"
+                                                << bloque.toStdString();
+        EXPECT_TRUE(bloque.endsWith("\n"));
+    }
+}
+
+// Las cifras de --json --detalle bajo sus nombres ASCII, como números o null; cabe y avisos.
+QJsonObject DetalleDe(const Corrida& r) {
+    QJsonParseError error;
+    const QJsonObject raiz = QJsonDocument::fromJson(r.salida.toUtf8(), &error).object();
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << r.salida.toStdString();
+    EXPECT_TRUE(raiz.contains("detalle")) << r.salida.toStdString();
+    return raiz["detalle"].toObject();
+}
+
+TEST_P(CliEnCadaIdioma, DetalleEnJson) {
+    const QStringList tipico{"50", "220", "12", "2"};
+    const QJsonObject detalle =
+        DetalleDe(Ejecutar(GetParam(), QStringList{"--json", "--detalle"} + tipico));
+    QStringList nombres;
+    for (const CifraDetalle& cifra : CifrasDetalle)
+        nombres << Q(cifra.Nombre);
+    QStringList claves = detalle.keys();
+    claves.sort();
+    QStringList esperadas = nombres + QStringList{"cabe", "avisos"};
+    esperadas.sort();
+    EXPECT_EQ(claves, esperadas);
+    for (const QString& nombre : nombres)
+        EXPECT_TRUE(detalle[nombre].isDouble() || detalle[nombre].isNull()) << nombre.toStdString();
+    EXPECT_NEAR(detalle["Ku"].toDouble(), 0.2942, 0.00005);
+    EXPECT_NEAR(detalle["dV"].toDouble(), 1.208, 0.0005);
+    EXPECT_EQ(detalle["espiras2"], QJsonValue(97));
+    EXPECT_EQ(detalle["cabe"], QJsonValue(true));
+    EXPECT_TRUE(detalle["avisos"].isArray());
+
+    const QJsonObject noCabe = DetalleDe(Ejecutar(
+        GetParam(), QStringList{"--json", "--detalle"} + QStringList{"25", "220", "12", "2"}));
+    EXPECT_EQ(noCabe["cabe"], QJsonValue(false));
+    EXPECT_GT(noCabe["Ku"].toDouble(), FactorDeCobre);
+
+    const Corrida incompleta =
+        Ejecutar(GetParam(), {"--json", "--detalle", "50", "220", "1", "320"});
+    EXPECT_EQ(incompleta.estado, 1);
+    EXPECT_TRUE(QJsonDocument::fromJson(incompleta.salida.toUtf8())["detalle"].isNull())
+        << incompleta.salida.toStdString();
+
+    const Corrida sin = Ejecutar(GetParam(), QStringList{"--json"} + tipico);
+    EXPECT_FALSE(QJsonDocument::fromJson(sin.salida.toUtf8()).object().contains("detalle"));
+}
+
+// En el lote, las mismas cifras en columnas tras los avisos, con el separador decimal de la
+// planilla, o bajo "detalle" en cada objeto de JSON Lines; vacías o null sin hoja completa.
+TEST_P(CliEnCadaIdioma, DetalleEnElLote) {
+    const bool espanol = QString(GetParam()).startsWith("es");
+    const QString separador = espanol ? ";" : ",";
+    const QByteArray entrada = "50 220 12 2\n50 220 1 320\n25 220 12 2\n";
+    const Corrida csv = Ejecutar(GetParam(), {"--detalle"}, Destino::Capturada, entrada);
+    EXPECT_EQ(csv.estado, 1);
+    const QStringList filas = csv.salida.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(filas.size(), 4) << csv.salida.toStdString();
+    const QStringList encabezado = filas[0].mid(marcaDelCsv.size()).split(separador);
+    const qsizetype primera = encabezado.indexOf("avisos") + 1;
+    ASSERT_GT(primera, 0);
+    for (std::size_t k = 0; k < CifrasDetalle.size(); ++k)
+        EXPECT_EQ(encabezado[primera + static_cast<qsizetype>(k)], Q(CifrasDetalle[k].Nombre));
+    EXPECT_EQ(encabezado.last(), "cabe");
+    const auto celda = [&](int fila, const QString& nombre) {
+        return filas[fila].split(separador)[encabezado.indexOf(nombre)];
+    };
+    for (int fila = 1; fila <= 3; ++fila)
+        EXPECT_EQ(filas[fila].split(separador).size(), encabezado.size()) << fila;
+    EXPECT_TRUE(celda(1, "Ku").startsWith(espanol ? "0,294" : "0.294")) << filas[1].toStdString();
+    EXPECT_FALSE(celda(1, "dV").contains(espanol ? "." : ",")) << filas[1].toStdString();
+    EXPECT_EQ(celda(1, "espiras2"), "97");
+    EXPECT_EQ(celda(1, "cabe"), "si");
+    EXPECT_EQ(celda(2, "Ku"), "");
+    EXPECT_EQ(celda(2, "cabe"), "");
+    EXPECT_EQ(celda(3, "cabe"), "no");
+
+    const Corrida json = Ejecutar(GetParam(), {"--json", "--detalle"}, Destino::Capturada, entrada);
+    const QStringList objetos = json.salida.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(objetos.size(), 3) << json.salida.toStdString();
+    const QJsonObject primero = QJsonDocument::fromJson(objetos[0].toUtf8()).object();
+    EXPECT_EQ(primero["detalle"]["espiras2"], QJsonValue(97));
+    EXPECT_EQ(primero["detalle"]["cabe"], QJsonValue(true));
+    EXPECT_TRUE(QJsonDocument::fromJson(objetos[1].toUtf8())["detalle"].isNull());
+    EXPECT_EQ(QJsonDocument::fromJson(objetos[2].toUtf8())["detalle"]["cabe"], QJsonValue(false));
+    // Cada objeto, el mismo que da el cálculo suelto.
+    const Corrida suelto = Ejecutar(GetParam(), {"--json", "--detalle", "50", "220", "12", "2"});
+    QJsonObject sinLinea = primero;
+    sinLinea.remove("linea");
+    EXPECT_EQ(sinLinea, QJsonDocument::fromJson(suelto.salida.toUtf8()).object());
 }
 
 // Las ventanas responden --help y --version en la terminal sin abrir nada: sin pantalla (así

@@ -106,7 +106,7 @@ TEST_P(Lectura, DaElDisenoOElAvisoYNingunByteCrudo) {
     const CasoLinea& c = GetParam();
     const Formato formato = ConSeparador(c.separador);
     Diseno diseno;
-    ASSERT_EQ(LeerDiseno(Linea{c.numero, c.linea, false}, formato, diseno), c.cuenta);
+    ASSERT_EQ(LeerDiseno(Linea{c.numero, c.linea, false}, formato, false, diseno), c.cuenta);
     if (!c.cuenta)
         return;
     EXPECT_EQ(diseno.linea, c.numero);
@@ -206,7 +206,7 @@ TEST(Lote, CsvConElSeparadorDeLaPlanillaYCalibresComoTexto) {
                    "106.3333,107.2,0.8118,11.86,20,0000,\n"}}) {
         const Formato formato = ConSeparador(separador);
         Diseno diseno;
-        ASSERT_TRUE(LeerDiseno(Linea{1, "50 220 1 319", false}, formato, diseno));
+        ASSERT_TRUE(LeerDiseno(Linea{1, "50 220 1 319", false}, formato, false, diseno));
         std::string texto;
         SalidaDeLote(formato, FormaDeLote::Csv).Fila(diseno, texto);
         EXPECT_EQ(texto, fila);
@@ -224,10 +224,10 @@ TEST(Lote, ValoresGuardanElCalibreComoTexto) {
     QStringList vistos;
     for (const auto& [linea, calibre] : casos) {
         Diseno diseno;
-        ASSERT_TRUE(LeerDiseno(Linea{1, linea, false}, Formato{}, diseno));
+        ASSERT_TRUE(LeerDiseno(Linea{1, linea, false}, Formato{}, false, diseno));
         ASSERT_TRUE(diseno.avisos.empty()) << linea << ": " << diseno.avisos.front();
         std::string objeto;
-        ObjetoJson(diseno, Formato{}, true, objeto);
+        ObjetoJson(diseno, Formato{}, true, false, objeto);
         QJsonParseError error;
         const QJsonObject raiz =
             QJsonDocument::fromJson(QByteArray::fromStdString(objeto), &error).object();
@@ -242,9 +242,9 @@ TEST(Lote, ValoresGuardanElCalibreComoTexto) {
     EXPECT_EQ(vistos.size(), static_cast<qsizetype>(casos.size()));
 
     Diseno vacio;
-    ASSERT_TRUE(LeerDiseno(Linea{1, "50 x 12 2", false}, Formato{}, vacio));
+    ASSERT_TRUE(LeerDiseno(Linea{1, "50 x 12 2", false}, Formato{}, false, vacio));
     std::string objeto;
-    ObjetoJson(vacio, Formato{}, false, objeto);
+    ObjetoJson(vacio, Formato{}, false, false, objeto);
     const QJsonObject raiz = QJsonDocument::fromJson(QByteArray::fromStdString(objeto)).object();
     EXPECT_TRUE(raiz["valores"]["AWG1"].isNull()) << objeto;
     EXPECT_FALSE(raiz.contains("linea")) << objeto;
@@ -260,7 +260,7 @@ TEST(Lote, JsonLinesEsUnObjetoValidoPorRenglon) {
     Diseno diseno;
     for (const auto& [numero, linea] : std::vector<std::pair<std::uint64_t, std::string>>{
              {7, "50 220 12 2.5"}, {8, "50 \"\\ 12 2"}, {9, "50 220 12 2,5"}}) {
-        ASSERT_TRUE(LeerDiseno(Linea{numero, linea, false}, coma, diseno));
+        ASSERT_TRUE(LeerDiseno(Linea{numero, linea, false}, coma, false, diseno));
         const std::size_t antes = texto.size();
         lote.Fila(diseno, texto);
         const std::string renglon = texto.substr(antes);
