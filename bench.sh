@@ -12,7 +12,7 @@ instalar_paquetes "${PAQUETES_PROGRAMA[@]}" "${PAQUETES_MEDIDAS[@]}" "${PAQUETES
 
 cmake --preset bench >/dev/null
 cmake --build --preset bench -j "$(nproc)" \
-    --target bench_calculo arranque_form1 arranque_vacio dalverin-calc >/dev/null
+    --target bench_calculo bench_lote arranque_form1 arranque_vacio dalverin-calc >/dev/null
 dir=build/bench/bench
 fallos=0
 
@@ -27,6 +27,18 @@ for medida in "CalculoTipico:Calcular (ejemplo típico)" \
         "$presupuesto_ns"
     awk -v m="$mediana" -v p="$presupuesto_ns" 'BEGIN { exit !(m != "" && m <= p) }' ||
         { echo "  FUERA DE PRESUPUESTO"; fallos=1; }
+done
+
+# El lote con --detalle, de los bytes de la entrada al texto de la salida, en CSV y en JSON
+# Lines: diseños por segundo, la mediana de cinco corridas.
+presupuesto_disenos=50000
+medidas_lote=$("$dir/bench_lote" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+    --benchmark_format=csv 2>/dev/null)
+for medida in LoteCsvConDetalle LoteJsonLinesConDetalle; do
+    por_segundo=$(awk -F, -v n="\"${medida}_median\"" '$1 == n { printf "%d", $7 }' <<<"$medidas_lote")
+    printf '%s: mediana %s diseños por segundo; presupuesto %s\n' "$medida" "$por_segundo" \
+        "$presupuesto_disenos"
+    [ "${por_segundo:-0}" -ge "$presupuesto_disenos" ] || { echo "  FUERA DE PRESUPUESTO"; fallos=1; }
 done
 
 # Diez arranques de cada uno en el mismo servidor Xvfb, alternados; cada línea de la salida es

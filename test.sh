@@ -88,11 +88,11 @@ pruebas() {
     ctest --preset "$preajuste" -j "$(nproc)"
 }
 
-# Los dos objetivos de libFuzzer usan un núcleo cada uno: corren a la vez, un minuto cada uno.
+# Los objetivos de libFuzzer corren a la vez, un minuto cada uno.
 fuzzing() {
     cmake --preset fuzz
     cmake --build --preset fuzz -j "$(nproc)"
-    local objetivo corpus pids=() objetivos=(fuzz_calculo fuzz_numeros)
+    local objetivo corpus pids=() objetivos=(fuzz_calculo fuzz_numeros fuzz_lote)
     for objetivo in "${objetivos[@]}"; do
         corpus=build/fuzz/corpus_${objetivo#fuzz_}
         mkdir -p "$corpus"

@@ -3,8 +3,8 @@
 // valores, o con "-", lee un diseño por renglón de la entrada estándar y escribe una fila de
 // CSV (o un objeto de JSON Lines) por diseño: así mil diseños no cuestan mil procesos.
 
-#include "Calculo.h"
 #include "HojaTrafo.h"
+#include "Lote.h"
 #include "Numeros.h"
 #include "QtTexto.h"
 #include "Regional.h"
@@ -14,72 +14,93 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QFile>
-#include <QJsonArray>
 #include <QJsonDocument>
-#include <QJsonObject>
-#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <map>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#ifdef Q_OS_UNIX
+#ifdef Q_OS_WIN
 #include <fcntl.h>
+#include <io.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
 #endif
 
 namespace {
 
-enum Salida { SinAvisos = 0, ConAvisos = 1, UsoIncorrecto = 2, SalidaFallida = 3 };
+enum Estado { SinAvisos = 0, ConAvisos = 1, UsoIncorrecto = 2, SalidaFallida = 3 };
 
-// El primer error al escribir en cada salida. Un disco lleno se nota recién al vaciar el búfer
-// y algunos errores solo al cerrar, así que Terminar revisa también esos dos momentos.
-int errorEnLaSalida = 0;
-bool fallaronLosErrores = false;
-
-void Escribir(FILE* destino, const QString& texto) {
-    if (EscribirEnLaTerminal(destino, texto))
-        return;
-    if (destino != stdout)
-        fallaronLosErrores = true;
-    else if (errorEnLaSalida == 0)
-        errorEnLaSalida = errno != 0 ? errno : EIO;
-}
-
-QString Motivo(int error) {
-    switch (error) {
-    case ENOSPC:
-        return "no queda espacio en el dispositivo";
-    case EBADF:
-        return "la salida está cerrada";
-    case EPIPE:
-        return "quien leía la salida ya la cerró";
-    case EFBIG:
-        return "el archivo superó su tamaño máximo";
-    case EIO:
-        return "error de entrada o salida del dispositivo";
-    default:
-        return QString("error %1 del sistema").arg(error);
+// Lo que pasó al escribir. Un disco lleno se nota recién al vaciar el búfer y algunos errores
+// solo al cerrar, así que Terminar revisa también esos dos momentos.
+class Salidas {
+public:
+    void Escribir(FILE* destino, const QString& texto) {
+        Anotar(destino, EscribirEnLaTerminal(destino, texto));
     }
-}
 
-int Terminar(int estado) {
-    errno = 0;
-    if (std::fflush(stdout) != 0 && errorEnLaSalida == 0)
-        errorEnLaSalida = errno != 0 ? errno : EIO;
-    errno = 0;
-    // EBADF al cerrar es que no había nada que cerrar: en Windows, un proceso lanzado sin salida
-    // estándar. Si se escribió algo, ya se anotó que no llegó; si no, no se perdió nada.
-    if (std::fclose(stdout) != 0 && errorEnLaSalida == 0 && errno != EBADF)
-        errorEnLaSalida = errno != 0 ? errno : EIO;
-    if (errorEnLaSalida != 0)
-        Escribir(stderr, "No se pudo escribir la salida: " + Motivo(errorEnLaSalida) + ".\n");
-    return errorEnLaSalida != 0 || fallaronLosErrores ? SalidaFallida : estado;
-}
+    // Un texto vacío no se escribe: en Windows, una salida cerrada falla aun sin nada que
+    // escribir, y un lote sin diseños no ha perdido nada.
+    void EscribirBytes(FILE* destino, std::string_view utf8) {
+        if (!utf8.empty())
+            Anotar(destino, EscribirBytesEnLaTerminal(destino, utf8));
+    }
+
+    bool FalloLaSalida() const { return errorEnLaSalida_ != 0; }
+
+    int Terminar(int estado) {
+        errno = 0;
+        if (std::fflush(stdout) != 0 && errorEnLaSalida_ == 0)
+            errorEnLaSalida_ = errno != 0 ? errno : EIO;
+        errno = 0;
+        // EBADF al cerrar es que no había nada que cerrar: en Windows, un proceso lanzado sin
+        // salida estándar. Si se escribió algo, ya se anotó que no llegó; si no, no se perdió
+        // nada.
+        if (std::fclose(stdout) != 0 && errorEnLaSalida_ == 0 && errno != EBADF)
+            errorEnLaSalida_ = errno != 0 ? errno : EIO;
+        if (errorEnLaSalida_ != 0)
+            Escribir(stderr, "No se pudo escribir la salida: " + Motivo(errorEnLaSalida_) + ".\n");
+        return errorEnLaSalida_ != 0 || fallaronLosErrores_ ? SalidaFallida : estado;
+    }
+
+private:
+    void Anotar(FILE* destino, bool escrito) {
+        if (escrito)
+            return;
+        if (destino != stdout)
+            fallaronLosErrores_ = true;
+        else if (errorEnLaSalida_ == 0)
+            errorEnLaSalida_ = errno != 0 ? errno : EIO;
+    }
+
+    static QString Motivo(int error) {
+        switch (error) {
+        case ENOSPC:
+            return "no queda espacio en el dispositivo";
+        case EBADF:
+            return "la salida está cerrada";
+        case EPIPE:
+            return "quien leía la salida ya la cerró";
+        case EFBIG:
+            return "el archivo superó su tamaño máximo";
+        case EIO:
+            return "error de entrada o salida del dispositivo";
+        default:
+            return QString("error %1 del sistema").arg(error);
+        }
+    }
+
+    int errorEnLaSalida_ = 0; // el primero en la salida estándar
+    bool fallaronLosErrores_ = false;
+};
 
 #ifdef Q_OS_UNIX
 // Con una salida cerrada al lanzar (">&-"), el primer descriptor que abre el programa toma su
@@ -143,161 +164,74 @@ QString HojaParaPersonas(const HojaTrafo& hoja) {
     return texto;
 }
 
-// Los campos con número propio, bajo el símbolo sin blancos ("AWG 1" da "AWG1"): así los
-// nombra quien escribe un guion. La copia de I2 entre los resultados no suma nada.
-struct CampoConNombre {
-    QString nombre;
-    const CampoHoja* campo;
-};
+// Lo que se junta para escribir de una vez: una escritura por fila costaría más que el cálculo.
+constexpr std::size_t bufferDeSalida = 64 * 1024;
 
-const std::vector<CampoConNombre>& CamposConNombre() {
-    static const std::vector<CampoConNombre> campos = [] {
-        std::vector<CampoConNombre> lista;
-        for (const CampoHoja& c : CamposHoja) {
-            const QString nombre = Q(c.Simbolo).remove(' ');
-            if (std::none_of(lista.begin(), lista.end(),
-                             [&](const CampoConNombre& v) { return v.nombre == nombre; }))
-                lista.push_back({nombre, &c});
-        }
-        return lista;
-    }();
-    return campos;
-}
-
-// El número que dice cada texto de la hoja, para que un guion no tenga que leer cifras con el
-// separador de nadie. Las filas de la tabla de calibres se escriben siempre con punto. Un campo
-// vacío o que no es un número (una entrada mal escrita) da null.
-QJsonObject Valores(const HojaTrafo& hoja, const Formato& formato) {
-    QJsonObject valores;
-    for (const auto& [nombre, campo] : CamposConNombre()) {
-        const auto numero =
-            TextoAReal64(hoja.*campo->Campo, campo->Sale == Origen::Tabla ? Formato{} : formato);
-        valores.insert(nombre, numero ? QJsonValue(*numero) : QJsonValue());
+// Lo que haya en la entrada, hasta llenar el trozo, sin esperar a llenarlo: quien escribe los
+// diseños a mano ve cada fila al terminar su línea. 0 al final de la entrada, -1 si no se deja
+// leer.
+long long LeerEntrada(std::span<char> trozo) {
+    for (;;) {
+#ifdef Q_OS_WIN
+        const int leidos = _read(0, trozo.data(), static_cast<unsigned>(trozo.size()));
+#else
+        const ssize_t leidos = read(STDIN_FILENO, trozo.data(), trozo.size());
+#endif
+        if (leidos >= 0 || errno != EINTR)
+            return leidos;
     }
-    return valores;
 }
 
-QJsonObject HojaEnObjeto(const HojaTrafo& hoja, const std::vector<std::string>& avisos,
-                         const Formato& formato) {
-    QJsonArray listaDeAvisos;
-    for (const std::string& a : avisos)
-        listaDeAvisos.append(Q(a));
-    QJsonObject campos;
-    for (const CampoHoja& c : CamposHoja)
-        campos.insert(Q(c.Nombre), Q(hoja.*c.Campo));
-    campos.insert("BorrarVisible", hoja.BorrarVisible);
-    return {{"avisos", listaDeAvisos}, {"hoja", campos}, {"valores", Valores(hoja, formato)}};
-}
-
-// Una fila de CSV como la leen las planillas: con "," de separador decimal, los campos van
-// separados por ";"; un campo con separador, comillas o salto de renglón va entre comillas.
-class Csv {
-public:
-    explicit Csv(const Formato& formato) : separador_(formato.Separador() == "," ? ';' : ',') {}
-
-    QString Fila(const QStringList& campos) const {
-        QStringList celdas;
-        for (const QString& campo : campos)
-            celdas << Celda(campo);
-        return celdas.join(separador_) + "\n";
-    }
-
-private:
-    QString Celda(QString texto) const {
-        if (!texto.contains(separador_) && !texto.contains('"') && !texto.contains('\n') &&
-            !texto.contains('\r'))
-            return texto;
-        return '"' + texto.replace('"', "\"\"") + '"';
-    }
-
-    QChar separador_;
-};
-
-// El diseño de un renglón de la entrada, como un guion lo quiere.
-struct Renglon {
-    int numero;
-    HojaTrafo hoja;
-    std::vector<std::string> avisos;
-};
-
-// Entre los avisos de una fila de CSV.
-const QString entreAvisos = " | ";
-
-QStringList FilaDeCsv(const Renglon& r) {
-    QStringList fila{QString::number(r.numero)};
-    for (const auto& [nombre, campo] : CamposConNombre())
-        fila << Q(r.hoja.*campo->Campo);
-    QStringList avisos;
-    for (const std::string& a : r.avisos)
-        avisos << Q(a);
-    return fila << avisos.join(entreAvisos);
-}
-
-QStringList EncabezadoDeCsv() {
-    QStringList encabezado{"linea"};
-    for (const auto& [nombre, campo] : CamposConNombre())
-        encabezado << nombre;
-    return encabezado << "avisos";
-}
-
-// Lee los diseños de la entrada estándar: cuatro valores por renglón separados por blancos,
-// tabuladores o ";"; los renglones vacíos y los que empiezan con "#" no cuentan. Un renglón con
-// otra cantidad de valores es un aviso de ese renglón, no un error de uso: los demás siguen.
-int CalcularLote(const Formato& formato, bool enJson) {
-    QFile entrada;
-    // Por su descriptor, sin la capa de stdio: así un error de lectura se nota.
-    if (!entrada.open(0, QIODevice::ReadOnly)) {
-        Escribir(stderr, QString("No se pudo leer la entrada estándar.\n"));
-        return Terminar(UsoIncorrecto);
-    }
-    const Csv csv(formato);
-    if (!enJson)
-        Escribir(stdout, csv.Fila(EncabezadoDeCsv()));
-    const QRegularExpression separadores("[ \t;\r\n]+");
+// Lee los diseños de la entrada estándar (Lote.h) y escribe una fila por cada uno. Un renglón
+// con avisos no detiene a los demás: sus avisos van a la salida de errores con su número.
+int CalcularLote(Salidas& salidas, const Formato& formato, FormaDeLote forma, bool conDetalle) {
+#ifdef Q_OS_WIN
+    // Los bytes como llegan: en modo texto, un Ctrl+Z terminaría la entrada a mitad de un archivo.
+    _setmode(0, _O_BINARY);
+#endif
+    const SalidaDeLote lote(formato, forma, conDetalle);
+    std::string texto;
+#ifdef Q_OS_WIN
+    // Una planilla de Windows lee un CSV sin marca de orden de bytes en la página de códigos
+    // ANSI, y los acentos de los avisos saldrían rotos. La marca le dice que es UTF-8; en la
+    // consola, que recibe UTF-16, no haría falta y se vería.
+    if (forma == FormaDeLote::Csv && !EsUnaConsola(stdout))
+        texto = "\xEF\xBB\xBF";
+#endif
+    lote.Encabezado(texto);
     bool huboAvisos = false;
-    Renglon r{0, {}, {}};
-    for (QByteArray bytes = entrada.readLine(); !bytes.isEmpty() && errorEnLaSalida == 0;
-         bytes = entrada.readLine()) {
-        ++r.numero;
-        QString linea = QString::fromUtf8(bytes).trimmed();
-        // La marca de orden de bytes con que empiezan muchos archivos de texto de Windows.
-        if (r.numero == 1 && linea.startsWith(QChar(0xFEFF)))
-            linea = linea.mid(1).trimmed();
-        if (linea.isEmpty() || linea.startsWith('#'))
-            continue;
-        r.hoja = {};
-        r.avisos.clear();
-        const QStringList valores = linea.split(separadores, Qt::SkipEmptyParts);
-        if (valores.size() == static_cast<qsizetype>(CamposDeDatos.size())) {
-            for (std::size_t k = 0; k < CamposDeDatos.size(); ++k)
-                r.hoja.*CamposDeDatos[k] = valores[static_cast<qsizetype>(k)].toStdString();
-            AvisoAnotado avisos;
-            Calcular(r.hoja, avisos, formato);
-            r.avisos = std::move(avisos.textos);
-        } else {
-            r.avisos.push_back(QString("Se esperaban 4 valores (F V1 V2 I2) y la línea tiene %1.")
-                                   .arg(valores.size())
-                                   .toStdString());
-        }
-        huboAvisos = huboAvisos || !r.avisos.empty();
-        for (const std::string& a : r.avisos)
-            Escribir(stderr, QString("Línea %1: Aviso: %2\n").arg(r.numero).arg(Q(a)));
-        if (enJson) {
-            QJsonObject objeto = HojaEnObjeto(r.hoja, r.avisos, formato);
-            objeto.insert("linea", r.numero);
-            Escribir(stdout, QString::fromUtf8(
-                                 QJsonDocument(objeto).toJson(QJsonDocument::Compact) + '\n'));
-        } else {
-            Escribir(stdout, csv.Fila(FilaDeCsv(r)));
+    Diseno diseno;
+    const auto escribirDiseno = [&](const Linea& linea) {
+        if (!LeerDiseno(linea, formato, conDetalle, diseno))
+            return;
+        huboAvisos = huboAvisos || !diseno.avisos.empty();
+        for (const std::string& a : diseno.avisos)
+            salidas.Escribir(stderr, QString("Línea %1: Aviso: %2\n").arg(diseno.linea).arg(Q(a)));
+        lote.Fila(diseno, texto);
+    };
+    CortadorDeLineas cortador;
+    std::vector<char> trozo(bufferDeSalida);
+    long long leidos = 0;
+    while (!salidas.FalloLaSalida() && (leidos = LeerEntrada(trozo)) > 0) {
+        cortador.Agregar(std::string_view(trozo.data(), static_cast<std::size_t>(leidos)),
+                         escribirDiseno);
+        // Un trozo sin llenar es que no había más: la próxima lectura puede esperar a quien
+        // escribe, y lo calculado sale antes.
+        if (texto.size() >= bufferDeSalida || static_cast<std::size_t>(leidos) < trozo.size()) {
+            salidas.EscribirBytes(stdout, texto);
+            texto.clear();
         }
     }
+    if (leidos == 0)
+        cortador.Terminar(escribirDiseno);
+    salidas.EscribirBytes(stdout, texto);
     // Una entrada que no se deja leer (una carpeta, un disco que falla) no es una entrada vacía.
-    if (entrada.error() != QFileDevice::NoError) {
-        Escribir(stderr, QString("No se pudo leer la entrada estándar.\n"));
-        Terminar(UsoIncorrecto);
+    if (leidos < 0) {
+        salidas.Escribir(stderr, QString("No se pudo leer la entrada estándar.\n"));
+        salidas.Terminar(UsoIncorrecto);
         return UsoIncorrecto;
     }
-    return Terminar(huboAvisos ? ConAvisos : SinAvisos);
+    return salidas.Terminar(huboAvisos ? ConAvisos : SinAvisos);
 }
 
 } // namespace
@@ -310,6 +244,7 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName("dalverin-calc");
     QCoreApplication::setApplicationVersion(DALVERIN_VERSION);
     const Formato formato = PrepararRegional(app);
+    Salidas salidas;
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -320,6 +255,9 @@ int main(int argc, char* argv[]) {
         "Sin valores, o con -, lee un diseño por línea de la entrada estándar (cuatro\n"
         "valores separados por blancos, tabuladores o \";\"; las líneas vacías y las que\n"
         "empiezan con # no cuentan) y escribe CSV con encabezado, o JSON Lines con --json.\n"
+        "Con --detalle, tras la hoja va la comprobación del diseño: si el bobinado cabe\n"
+        "en la ventana, el cobre, la pérdida, la caída de tensión y las espiras a\n"
+        "bobinar, con sus supuestos. Se hace solo con una hoja completa, sin avisos.\n"
         "Sale con 0 si no hubo avisos, 1 si los hubo, 2 si la orden se usó mal (o la\n"
         "entrada no se dejó leer) y 3 si no se pudo escribir la salida.");
     // La ayuda y la versión se declaran aquí, no con addHelpOption y addVersionOption: la
@@ -327,9 +265,13 @@ int main(int argc, char* argv[]) {
     // opciones propias de Qt que esta orden no tiene.
     const QCommandLineOption json(
         "json", "Escribe el resultado como un objeto JSON; leyendo de la entrada, uno por línea.");
+    const QCommandLineOption detalle(
+        "detalle", "Agrega la comprobación del diseño: un bloque tras la hoja; con --json, el "
+                   "objeto «detalle» (null si la hoja no está completa); leyendo de la entrada, "
+                   "las mismas cifras en columnas o claves.");
     const QCommandLineOption ayuda({"h", "help"}, "Muestra esta ayuda.");
     const QCommandLineOption version({"v", "version"}, "Muestra la versión.");
-    parser.addOptions({json, ayuda, version});
+    parser.addOptions({json, detalle, ayuda, version});
     parser.addPositionalArgument("F", "Frecuencia f, en Hz.");
     parser.addPositionalArgument("V1", "Tensión del primario V1, en V.");
     parser.addPositionalArgument("V2", "Tensión del secundario V2, en V.");
@@ -338,9 +280,9 @@ int main(int argc, char* argv[]) {
     // Un renglón con el motivo y otro que lleva a la ayuda, como las órdenes de siempre. El
     // estado es 2 aunque no se haya podido decir por qué: la salida de errores no es la salida.
     const auto usoIncorrecto = [&](const QString& motivo) {
-        Escribir(stderr, "dalverin-calc: " + motivo +
-                             "\nPruebe «dalverin-calc --help» para más información.\n");
-        Terminar(UsoIncorrecto);
+        salidas.Escribir(stderr, "dalverin-calc: " + motivo +
+                                     "\nPruebe «dalverin-calc --help» para más información.\n");
+        salidas.Terminar(UsoIncorrecto);
         return UsoIncorrecto;
     };
     const QStringList argumentos = QCoreApplication::arguments();
@@ -355,35 +297,48 @@ int main(int argc, char* argv[]) {
         return usoIncorrecto(parser.errorText());
     }
     if (parser.isSet(ayuda)) {
-        Escribir(stdout, parser.helpText());
-        return Terminar(SinAvisos);
+        salidas.Escribir(stdout, parser.helpText());
+        return salidas.Terminar(SinAvisos);
     }
     if (parser.isSet(version)) {
-        Escribir(stdout, QCoreApplication::applicationName() + " " +
-                             QCoreApplication::applicationVersion() + "\n");
-        return Terminar(SinAvisos);
+        salidas.Escribir(stdout, QCoreApplication::applicationName() + " " +
+                                     QCoreApplication::applicationVersion() + "\n");
+        return salidas.Terminar(SinAvisos);
     }
     const QStringList valores = parser.positionalArguments();
     if (valores.isEmpty() || valores == QStringList{"-"})
-        return CalcularLote(formato, parser.isSet(json));
+        return CalcularLote(salidas, formato,
+                            parser.isSet(json) ? FormaDeLote::JsonLines : FormaDeLote::Csv,
+                            parser.isSet(detalle));
     if (valores.size() != 4)
         return usoIncorrecto(QString("Se esperaban 4 valores (F V1 V2 I2), o ninguno para leerlos "
                                      "de la entrada estándar, y se dieron %1.")
                                  .arg(valores.size()));
 
-    HojaTrafo hoja;
-    for (std::size_t k = 0; k < CamposDeDatos.size(); ++k)
-        hoja.*CamposDeDatos[k] = valores[static_cast<qsizetype>(k)].toStdString();
-    AvisoAnotado avisos;
-    Calcular(hoja, avisos, formato);
+    std::array<std::string, CamposDeDatos.size()> textos;
+    std::array<std::string_view, CamposDeDatos.size()> entradas;
+    for (std::size_t k = 0; k < textos.size(); ++k)
+        entradas[k] = textos[k] = valores[static_cast<qsizetype>(k)].toStdString();
+    const bool conDetalle = parser.isSet(detalle);
+    Diseno diseno;
+    CalcularDiseno(entradas, formato, conDetalle, diseno);
 
     if (parser.isSet(json)) {
-        Escribir(stdout, QString::fromUtf8(QJsonDocument(HojaEnObjeto(hoja, avisos.textos, formato))
-                                               .toJson(QJsonDocument::Indented)));
+        // El mismo objeto que una línea del lote, con las claves en renglones como lo sangra Qt.
+        std::string objeto;
+        ObjetoJson(diseno, formato, false, conDetalle, objeto);
+        salidas.Escribir(
+            stdout, QString::fromUtf8(QJsonDocument::fromJson(QByteArray::fromStdString(objeto))
+                                          .toJson(QJsonDocument::Indented)));
     } else {
-        for (const std::string& a : avisos.textos)
-            Escribir(stderr, "Aviso: " + Q(a) + "\n");
-        Escribir(stdout, HojaParaPersonas(hoja));
+        for (const std::string& a : diseno.avisos)
+            salidas.Escribir(stderr, "Aviso: " + Q(a) + "\n");
+        salidas.Escribir(stdout, HojaParaPersonas(diseno.hoja));
+        // El mismo bloque que copia el botón "Copiar" de la ventana, tras un renglón en blanco.
+        if (conDetalle)
+            salidas.Escribir(stdout,
+                             "\n" + (diseno.detalle ? Q(TextoDetalle(*diseno.detalle, formato))
+                                                    : Q(MensajeSinDetalle) + "\n"));
     }
-    return Terminar(avisos.textos.empty() ? SinAvisos : ConAvisos);
+    return salidas.Terminar(diseno.avisos.empty() ? SinAvisos : ConAvisos);
 }

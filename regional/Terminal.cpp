@@ -66,3 +66,27 @@ bool EscribirEnLaTerminal(std::FILE* destino, const QString& texto) {
     errno = 0;
     return std::fwrite(bytes.constData(), 1, n, destino) == n;
 }
+
+bool EscribirBytesEnLaTerminal(std::FILE* destino, std::string_view utf8) {
+#ifdef Q_OS_WIN
+    const HANDLE manija = ManijaDe(destino);
+    if (manija == nullptr) {
+        errno = EBADF;
+        return false;
+    }
+    if (EsConsola(manija))
+        return EscribirEnLaTerminal(
+            destino, QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+#endif
+    errno = 0;
+    return std::fwrite(utf8.data(), 1, utf8.size(), destino) == utf8.size();
+}
+
+bool EsUnaConsola([[maybe_unused]] std::FILE* destino) {
+#ifdef Q_OS_WIN
+    const HANDLE manija = ManijaDe(destino);
+    return manija != nullptr && EsConsola(manija);
+#else
+    return false;
+#endif
+}

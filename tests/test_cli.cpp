@@ -1,5 +1,7 @@
 // Pruebas de dalverin-calc: se ejecuta el binario construido, como lo haría un usuario.
 
+#include "Detalle.h"
+#include "QtTexto.h"
 #include "Version.h"
 
 #include <gtest/gtest.h>
@@ -104,6 +106,14 @@ public:
 
 // En Linux cada hijo toma el idioma de su LANG.
 bool EsElIdiomaDeLaCorrida(const QString&) { return true; }
+#endif
+
+// En Windows el CSV empieza con la marca de orden de bytes, para que una planilla lo lea en
+// UTF-8.
+#ifdef Q_OS_WIN
+const QString marcaDelCsv = QChar(0xFEFF);
+#else
+const QString marcaDelCsv;
 #endif
 
 // Los casos que esta corrida puede probar: los de su idioma y, en Windows, sin disco lleno.
@@ -291,7 +301,7 @@ TEST_P(CliEnCadaIdioma, AyudaEnCastellanoConCadaEstadoDeSalida) {
     ASSERT_EQ(r.estado, 0) << r.errores.toStdString();
     for (const char* propio :
          {"Uso:", "Opciones:", "Argumentos:", "-h, --help", "-v, --version", "Muestra esta ayuda.",
-          "Muestra la versión.", "--json", "0 si no hubo avisos", "1 si los hubo",
+          "Muestra la versión.", "--json", "--detalle", "0 si no hubo avisos", "1 si los hubo",
           "2 si la orden se usó mal", "3 si no se pudo escribir la salida"})
         EXPECT_TRUE(r.salida.contains(propio)) << propio << "\n" << r.salida.toStdString();
     // Los textos de QCommandLineParser que la traducción de Qt deja en inglés.
@@ -309,7 +319,7 @@ TEST_P(CliEnCadaIdioma, CadaOpcionDeLaAyudaFunciona) {
     for (const auto& m : opcion.globalMatch(ayuda.salida))
         listadas << m.captured(1) << m.captured(2);
     listadas.removeAll("");
-    EXPECT_EQ(listadas.size(), 5) << listadas.join(' ').toStdString();
+    EXPECT_EQ(listadas.size(), 6) << listadas.join(' ').toStdString();
     for (const QString& o : listadas) {
         const Corrida r = Ejecutar(GetParam(), {o, "50", "220", "12", "2"});
         EXPECT_EQ(r.estado, 0) << o.toStdString() << ": " << r.errores.toStdString();
@@ -476,22 +486,34 @@ TEST(Cli, LaCorridaTieneElIdiomaQuePideCtest) {
     EXPECT_EQ(QLocale::system().decimalPoint(), esperado);
 }
 
-// "valores": los resultados como números de JSON, iguales en cualquier configuración regional.
+// "valores": los resultados como números de JSON, iguales en cualquier configuración regional;
+// los calibres, como texto.
 TEST_P(CliEnCadaIdioma, ValoresComoNumerosBajoNombresAscii) {
     const QString coma = QString(GetParam()).startsWith("es") ? "," : ".";
     const Corrida r = Ejecutar(GetParam(), {"--json", "50", "220", "12", "2" + coma + "0"});
     ASSERT_EQ(r.estado, 0) << r.errores.toStdString();
     const QJsonObject valores = QJsonDocument::fromJson(r.salida.toUtf8())["valores"].toObject();
     const std::vector<std::pair<QString, double>> esperados{
-        {"f", 50},       {"V1", 220},      {"V2", 12},        {"I2", 2},         {"P", 24},
-        {"S", 6.197209}, {"L", 2.489419},  {"N1", 1613.63},   {"I1", 0.1090909}, {"S1", 0.03636364},
-        {"SN1", 0.04},   {"N2", 88.01616}, {"S2", 0.6666667}, {"SN2", 0.82},     {"D1", 0.2268},
-        {"D2", 1.024},   {"AWG1", 31},     {"AWG2", 18}};
-    EXPECT_EQ(valores.size(), static_cast<qsizetype>(esperados.size())) << r.salida.toStdString();
+        {"f", 50},         {"V1", 220},        {"V2", 12},      {"I2", 2},
+        {"P", 24},         {"S", 6.197209},    {"L", 2.489419}, {"N1", 1613.63},
+        {"I1", 0.1090909}, {"S1", 0.03636364}, {"SN1", 0.04},   {"N2", 88.01616},
+        {"S2", 0.6666667}, {"SN2", 0.82},      {"D1", 0.2268},  {"D2", 1.024}};
+    EXPECT_EQ(valores.size(), static_cast<qsizetype>(esperados.size()) + 2)
+        << r.salida.toStdString();
     for (const auto& [nombre, numero] : esperados) {
         EXPECT_TRUE(valores[nombre].isDouble()) << nombre.toStdString();
         EXPECT_EQ(valores[nombre].toDouble(), numero) << nombre.toStdString();
     }
+    // Los calibres, como el texto de la tabla: 0 y 0000 son alambres distintos.
+    EXPECT_EQ(valores["AWG1"], QJsonValue("31"));
+    EXPECT_EQ(valores["AWG2"], QJsonValue("18"));
+    const Corrida grueso = Ejecutar(GetParam(), {"--json", "50", "220", "1", "319"});
+    ASSERT_EQ(grueso.estado, 0) << grueso.errores.toStdString();
+    const QJsonObject valoresGrueso =
+        QJsonDocument::fromJson(grueso.salida.toUtf8())["valores"].toObject();
+    EXPECT_EQ(valoresGrueso["AWG2"], QJsonValue("0000")) << grueso.salida.toStdString();
+    EXPECT_EQ(valoresGrueso["SN2"], QJsonValue(107.2));
+    EXPECT_EQ(valoresGrueso["D2"], QJsonValue(11.86));
     // Lo que no se calculó, o no es un número, es null.
     const Corrida mala = Ejecutar(GetParam(), {"--json", "50", "x", "12", "2"});
     const QJsonObject sinCalcular =
@@ -537,15 +559,17 @@ TEST_P(CliEnCadaIdioma, LoteEnCsvConEncabezadoYSeparadorDeLaPlanilla) {
         const QStringList filas = r.salida.split('\n', Qt::SkipEmptyParts);
         ASSERT_EQ(filas.size(), 1 + static_cast<qsizetype>(lote.lineas.size()))
             << r.salida.toStdString();
-        EXPECT_EQ(filas[0], QStringList({"linea", "f",  "V1", "V2",   "I2",   "P",     "S",
-                                         "L",     "N1", "I1", "S1",   "SN1",  "N2",    "S2",
-                                         "SN2",   "D1", "D2", "AWG1", "AWG2", "avisos"})
-                                .join(separador));
+        EXPECT_EQ(filas[0],
+                  marcaDelCsv + QStringList({"linea", "f",  "V1", "V2",   "I2",   "P",     "S",
+                                             "L",     "N1", "I1", "S1",   "SN1",  "N2",    "S2",
+                                             "SN2",   "D1", "D2", "AWG1", "AWG2", "avisos"})
+                                    .join(separador));
         for (std::size_t k = 0; k < lote.lineas.size(); ++k)
             EXPECT_TRUE(filas[static_cast<qsizetype>(k) + 1].startsWith(
                 QString::number(lote.lineas[k]) + separador))
                 << filas[static_cast<qsizetype>(k) + 1].toStdString();
-        // La fila del ejemplo típico trae los textos de la ventana, uno por columna.
+        // La fila del ejemplo típico trae los textos de la ventana, uno por columna, y cada
+        // número con el separador decimal de la planilla, también los de la tabla de calibres.
         EXPECT_EQ(filas[1], QStringList({"2",
                                          "50",
                                          "220",
@@ -557,12 +581,12 @@ TEST_P(CliEnCadaIdioma, LoteEnCsvConEncabezadoYSeparadorDeLaPlanilla) {
                                          "1613" + coma + "63",
                                          "0" + coma + "1090909",
                                          "0" + coma + "03636364",
-                                         "0.04",
+                                         "0" + coma + "04",
                                          "88" + coma + "01616",
                                          "0" + coma + "6666667",
-                                         "0.82",
-                                         "0.2268",
-                                         "1.024",
+                                         "0" + coma + "82",
+                                         "0" + coma + "2268",
+                                         "1" + coma + "024",
                                          "31",
                                          "18",
                                          ""})
@@ -632,7 +656,7 @@ TEST(Cli, LoteSinAvisosSaleConCeroYSinEntradaDaSoloElEncabezado) {
     const Corrida vacio = Ejecutar("C.UTF-8", {}, Destino::Capturada, "");
     EXPECT_EQ(vacio.estado, 0);
     EXPECT_EQ(vacio.salida.count('\n'), 1);
-    EXPECT_TRUE(vacio.salida.startsWith("linea,f,V1,")) << vacio.salida.toStdString();
+    EXPECT_TRUE(vacio.salida.startsWith(marcaDelCsv + "linea,f,V1,")) << vacio.salida.toStdString();
 
     if (hayDiscoLleno) {
         const Corrida lleno = Ejecutar("C.UTF-8", {}, Destino::DiscoLleno, "50 220 12 2\n");
@@ -649,6 +673,155 @@ TEST(Cli, LoteSinAvisosSaleConCeroYSinEntradaDaSoloElEncabezado) {
                                       "50 220 12 2\n");
     EXPECT_EQ(conMarca.estado, 0) << conMarca.errores.toStdString();
     EXPECT_TRUE(conMarca.salida.contains("\n1,50,220,12,2,24,")) << conMarca.salida.toStdString();
+}
+
+// Lo que no se deja leer como diseño da un aviso con su línea, y las demás siguen: una línea
+// más larga que el límite, un byte nulo, bytes que no son UTF-8. Un CR solo termina una línea.
+TEST(Cli, LoteAvisaCadaLineaIlegibleYSigue) {
+    if (!EsElIdiomaDeLaCorrida("C.UTF-8"))
+        GTEST_SKIP() << "sus números llevan punto: la hace la corrida en C";
+    const QByteArray entrada = QByteArray(200 * 1024, '7') + "\n50 220 12 2\r" +
+                               QByteArray("50 2\0"
+                                          "20 12 2\n",
+                                          13) +
+                               "50 \xFF 12 2\r\n" + "=1+1 220 12 2\n60 110 24 1.5";
+    const Corrida r = Ejecutar("C.UTF-8", {}, Destino::Capturada, entrada);
+    EXPECT_EQ(r.estado, 1);
+    EXPECT_EQ(r.errores,
+              "Línea 1: Aviso: La línea pasa de 65536 bytes y no se leyó.\n"
+              "Línea 3: Aviso: La línea tiene un carácter de control (U+0000) en el byte 5 y "
+              "no se leyó.\n"
+              "Línea 4: Aviso: La línea no es texto UTF-8: el byte 4 (0xFF) no forma un "
+              "carácter; no se leyó.\n"
+              "Línea 5: Aviso: Debes ingresar sólo números en las cajas de texto, con \".\" como "
+              "separador decimal.-\n");
+    const QStringList filas = r.salida.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(filas.size(), 7) << r.salida.toStdString();
+    EXPECT_TRUE(filas[1].startsWith("1,,,,")) << filas[1].toStdString();
+    EXPECT_TRUE(filas[2].startsWith("2,50,220,12,2,24,")) << filas[2].toStdString();
+    EXPECT_TRUE(filas[5].startsWith("5,'=1+1,220,")) << filas[5].toStdString();
+    EXPECT_TRUE(filas[6].startsWith("6,60,110,24,1.5,36,")) << filas[6].toStdString();
+    EXPECT_FALSE(r.salida.contains(QChar(0))) << r.salida.toStdString();
+    EXPECT_FALSE(r.salida.contains(QChar(0xFFFD))) << r.salida.toStdString();
+}
+
+// --detalle: tras la hoja, el bloque de la comprobación, el mismo que copia la ventana; sin
+// hoja completa, el pedido de un diseño completo. Sin --detalle nada cambia.
+TEST_P(CliEnCadaIdioma, DetalleTrasLaHoja) {
+    const QString coma = QString(GetParam()).startsWith("es") ? "," : ".";
+    const struct {
+        QStringList datos;
+        int estado;
+        QStringList contiene;
+    } casos[] = {{{"50", "220", "12", "2"},
+                  0,
+                  {"El bobinado cabe en la ventana (29 % de cobre).", "1" + coma + "208 V", "97",
+                   Q(SupuestosDetalle).left(40)}},
+                 {{"25", "220", "12", "2"}, 0, {"El bobinado no cabe en la ventana"}},
+                 {{"50", "220", "1", "320"}, 1, {}}};
+    for (const auto& c : casos) {
+        const Corrida hoja = Ejecutar(GetParam(), c.datos);
+        const Corrida r = Ejecutar(GetParam(), QStringList{"--detalle"} + c.datos);
+        ASSERT_EQ(r.estado, c.estado) << r.errores.toStdString();
+        EXPECT_EQ(r.errores, hoja.errores);
+        ASSERT_TRUE(r.salida.startsWith(hoja.salida + "\n")) << r.salida.toStdString();
+        const QString bloque = r.salida.mid(hoja.salida.size() + 1);
+        if (c.contiene.isEmpty()) {
+            EXPECT_EQ(bloque, Q(MensajeSinDetalle) + "\n");
+        }
+        for (const QString& texto : c.contiene)
+            EXPECT_TRUE(bloque.contains(texto)) << texto.toStdString() << "\n"
+                                                << bloque.toStdString();
+        EXPECT_TRUE(bloque.endsWith("\n"));
+    }
+}
+
+// Las cifras de --json --detalle bajo sus nombres ASCII, como números o null; cabe y avisos.
+QJsonObject DetalleDe(const Corrida& r) {
+    QJsonParseError error;
+    const QJsonObject raiz = QJsonDocument::fromJson(r.salida.toUtf8(), &error).object();
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << r.salida.toStdString();
+    EXPECT_TRUE(raiz.contains("detalle")) << r.salida.toStdString();
+    return raiz["detalle"].toObject();
+}
+
+TEST_P(CliEnCadaIdioma, DetalleEnJson) {
+    const QStringList tipico{"50", "220", "12", "2"};
+    const QJsonObject detalle =
+        DetalleDe(Ejecutar(GetParam(), QStringList{"--json", "--detalle"} + tipico));
+    QStringList nombres;
+    for (const CifraDetalle& cifra : CifrasDetalle)
+        nombres << Q(cifra.Nombre);
+    QStringList claves = detalle.keys();
+    claves.sort();
+    QStringList esperadas = nombres + QStringList{"cabe", "avisos"};
+    esperadas.sort();
+    EXPECT_EQ(claves, esperadas);
+    for (const QString& nombre : nombres)
+        EXPECT_TRUE(detalle[nombre].isDouble() || detalle[nombre].isNull()) << nombre.toStdString();
+    EXPECT_NEAR(detalle["Ku"].toDouble(), 0.2942, 0.00005);
+    EXPECT_NEAR(detalle["dV"].toDouble(), 1.208, 0.0005);
+    EXPECT_EQ(detalle["espiras2"], QJsonValue(97));
+    EXPECT_EQ(detalle["cabe"], QJsonValue(true));
+    EXPECT_TRUE(detalle["avisos"].isArray());
+
+    const QJsonObject noCabe = DetalleDe(Ejecutar(
+        GetParam(), QStringList{"--json", "--detalle"} + QStringList{"25", "220", "12", "2"}));
+    EXPECT_EQ(noCabe["cabe"], QJsonValue(false));
+    EXPECT_GT(noCabe["Ku"].toDouble(), FactorDeCobre);
+
+    const Corrida incompleta =
+        Ejecutar(GetParam(), {"--json", "--detalle", "50", "220", "1", "320"});
+    EXPECT_EQ(incompleta.estado, 1);
+    EXPECT_TRUE(QJsonDocument::fromJson(incompleta.salida.toUtf8())["detalle"].isNull())
+        << incompleta.salida.toStdString();
+
+    const Corrida sin = Ejecutar(GetParam(), QStringList{"--json"} + tipico);
+    EXPECT_FALSE(QJsonDocument::fromJson(sin.salida.toUtf8()).object().contains("detalle"));
+}
+
+// En el lote, las mismas cifras en columnas tras los avisos, con el separador decimal de la
+// planilla, o bajo "detalle" en cada objeto de JSON Lines; vacías o null sin hoja completa.
+TEST_P(CliEnCadaIdioma, DetalleEnElLote) {
+    const bool espanol = QString(GetParam()).startsWith("es");
+    const QString separador = espanol ? ";" : ",";
+    const QByteArray entrada = "50 220 12 2\n50 220 1 320\n25 220 12 2\n";
+    const Corrida csv = Ejecutar(GetParam(), {"--detalle"}, Destino::Capturada, entrada);
+    EXPECT_EQ(csv.estado, 1);
+    const QStringList filas = csv.salida.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(filas.size(), 4) << csv.salida.toStdString();
+    const QStringList encabezado = filas[0].mid(marcaDelCsv.size()).split(separador);
+    const qsizetype primera = encabezado.indexOf("avisos") + 1;
+    ASSERT_GT(primera, 0);
+    for (std::size_t k = 0; k < CifrasDetalle.size(); ++k)
+        EXPECT_EQ(encabezado[primera + static_cast<qsizetype>(k)], Q(CifrasDetalle[k].Nombre));
+    EXPECT_EQ(encabezado.last(), "cabe");
+    const auto celda = [&](int fila, const QString& nombre) {
+        return filas[fila].split(separador)[encabezado.indexOf(nombre)];
+    };
+    for (int fila = 1; fila <= 3; ++fila)
+        EXPECT_EQ(filas[fila].split(separador).size(), encabezado.size()) << fila;
+    EXPECT_TRUE(celda(1, "Ku").startsWith(espanol ? "0,294" : "0.294")) << filas[1].toStdString();
+    EXPECT_FALSE(celda(1, "dV").contains(espanol ? "." : ",")) << filas[1].toStdString();
+    EXPECT_EQ(celda(1, "espiras2"), "97");
+    EXPECT_EQ(celda(1, "cabe"), "si");
+    EXPECT_EQ(celda(2, "Ku"), "");
+    EXPECT_EQ(celda(2, "cabe"), "");
+    EXPECT_EQ(celda(3, "cabe"), "no");
+
+    const Corrida json = Ejecutar(GetParam(), {"--json", "--detalle"}, Destino::Capturada, entrada);
+    const QStringList objetos = json.salida.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(objetos.size(), 3) << json.salida.toStdString();
+    const QJsonObject primero = QJsonDocument::fromJson(objetos[0].toUtf8()).object();
+    EXPECT_EQ(primero["detalle"]["espiras2"], QJsonValue(97));
+    EXPECT_EQ(primero["detalle"]["cabe"], QJsonValue(true));
+    EXPECT_TRUE(QJsonDocument::fromJson(objetos[1].toUtf8())["detalle"].isNull());
+    EXPECT_EQ(QJsonDocument::fromJson(objetos[2].toUtf8())["detalle"]["cabe"], QJsonValue(false));
+    // Cada objeto, el mismo que da el cálculo suelto.
+    const Corrida suelto = Ejecutar(GetParam(), {"--json", "--detalle", "50", "220", "12", "2"});
+    QJsonObject sinLinea = primero;
+    sinLinea.remove("linea");
+    EXPECT_EQ(sinLinea, QJsonDocument::fromJson(suelto.salida.toUtf8()).object());
 }
 
 // Las ventanas responden --help y --version en la terminal sin abrir nada: sin pantalla (así

@@ -19,6 +19,7 @@ set(entorno_de_wine "WINEPATH=${ruta_de_wine}" "WINEDEBUG=-all")
 
 add_test(NAME nucleo_en_windows COMMAND pruebas_nucleo)
 add_test(NAME recursos_en_windows COMMAND pruebas_recursos)
+add_test(NAME lote_en_windows COMMAND pruebas_lote)
 # Las ventanas, con el complemento windows y no sin pantalla. Quedan fuera las que miran
 # piezas de Linux: el separador (se prueba abajo, un idioma por corrida), las bibliotecas que
 # carga el arranque, el dibujo en SVG y el correo por QDesktopServices (al clic y a la acción
@@ -55,6 +56,6 @@ add_dependencies(pruebas_windows dalverin)
 add_test(NAME solo_windows COMMAND pruebas_windows)
 
 # Como en Linux, las demás en C, con punto decimal, sea cual sea el idioma de quien las corre.
-set_tests_properties(nucleo_en_windows recursos_en_windows ventanas_en_windows solo_windows
+set_tests_properties(nucleo_en_windows recursos_en_windows lote_en_windows ventanas_en_windows solo_windows
                      consola_en_windows
                      PROPERTIES ENVIRONMENT "${entorno_de_wine};LC_ALL=C.UTF-8" TIMEOUT 900)

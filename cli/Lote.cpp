@@ -1,0 +1,481 @@
+#include "Lote.h"
+
+#include "Calculo.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+// Los campos con número propio, bajo el símbolo sin blancos ("AWG 1" da "AWG1"): así los
+// nombra quien escribe un guion. La copia de I2 entre los resultados no suma nada.
+constexpr bool MismoNombre(std::string_view a, std::string_view b) {
+    std::size_t i = 0, j = 0;
+    for (;;) {
+        while (i < a.size() && a[i] == ' ')
+            ++i;
+        while (j < b.size() && b[j] == ' ')
+            ++j;
+        if (i == a.size() || j == b.size())
+            return i == a.size() && j == b.size();
+        if (a[i++] != b[j++])
+            return false;
+    }
+}
+
+// El orden de los bytes, que es el de las claves de QJsonObject: un objeto de JSON Lines sale
+// con las claves en el mismo orden que el de un cálculo suelto.
+constexpr bool NombreAntes(std::string_view a, std::string_view b) {
+    std::size_t i = 0, j = 0;
+    for (;;) {
+        while (i < a.size() && a[i] == ' ')
+            ++i;
+        while (j < b.size() && b[j] == ' ')
+            ++j;
+        if (i == a.size() || j == b.size())
+            return i == a.size() && j < b.size();
+        const auto x = static_cast<unsigned char>(a[i++]);
+        const auto y = static_cast<unsigned char>(b[j++]);
+        if (x != y)
+            return x < y;
+    }
+}
+
+constexpr bool PrimeroConSuNombre(std::size_t k) {
+    for (std::size_t j = 0; j < k; ++j)
+        if (MismoNombre(CamposHoja[j].Simbolo, CamposHoja[k].Simbolo))
+            return false;
+    return true;
+}
+
+constexpr std::size_t cantidadDeColumnas = [] {
+    std::size_t n = 0;
+    for (std::size_t k = 0; k < CamposHoja.size(); ++k)
+        n += PrimeroConSuNombre(k) ? 1 : 0;
+    return n;
+}();
+
+// En el orden de la hoja, para el CSV.
+constexpr std::array<const CampoHoja*, cantidadDeColumnas> columnas = [] {
+    std::array<const CampoHoja*, cantidadDeColumnas> lista{};
+    std::size_t n = 0;
+    for (std::size_t k = 0; k < CamposHoja.size(); ++k)
+        if (PrimeroConSuNombre(k))
+            lista[n++] = &CamposHoja[k];
+    return lista;
+}();
+
+// Por nombre, para "valores".
+constexpr std::array<const CampoHoja*, cantidadDeColumnas> columnasPorNombre = [] {
+    auto lista = columnas;
+    std::sort(lista.begin(), lista.end(), [](const CampoHoja* a, const CampoHoja* b) {
+        return NombreAntes(a->Simbolo, b->Simbolo);
+    });
+    return lista;
+}();
+
+// Los campos de "hoja" por nombre; el que no tiene campo es BorrarVisible.
+struct ClaveDeHoja {
+    std::string_view nombre;
+    const CampoHoja* campo;
+};
+
+constexpr std::array<ClaveDeHoja, CamposHoja.size() + 1> clavesDeHoja = [] {
+    std::array<ClaveDeHoja, CamposHoja.size() + 1> lista{};
+    for (std::size_t k = 0; k < CamposHoja.size(); ++k)
+        lista[k] = {CamposHoja[k].Nombre, &CamposHoja[k]};
+    lista.back() = {"BorrarVisible", nullptr};
+    std::sort(lista.begin(), lista.end(), [](const ClaveDeHoja& a, const ClaveDeHoja& b) {
+        return NombreAntes(a.nombre, b.nombre);
+    });
+    return lista;
+}();
+
+// Los calibres son texto: 0, 00, 000 y 0000 son cuatro alambres distintos.
+constexpr bool EsCalibre(const CampoHoja& campo) {
+    return campo.Campo == &HojaTrafo::AWG1Text || campo.Campo == &HojaTrafo::AWG2Text;
+}
+
+void AgregarNombre(std::string& destino, std::string_view simbolo) {
+    for (const char c : simbolo)
+        if (c != ' ')
+            destino += c;
+}
+
+void AgregarEntero(std::string& destino, std::uint64_t numero) {
+    char cifras[24];
+    const auto fin = std::to_chars(cifras, cifras + sizeof cifras, numero).ptr;
+    destino.append(cifras, fin);
+}
+
+const char* const hexadecimal = "0123456789ABCDEF";
+
+std::string Hexadecimal(std::uint32_t valor, int cifras) {
+    std::string texto(static_cast<std::size_t>(cifras), '0');
+    for (int k = cifras - 1; k >= 0; --k, valor >>= 4)
+        texto[static_cast<std::size_t>(k)] = hexadecimal[valor & 0xF];
+    return texto;
+}
+
+std::string CaracterDeControl(std::uint32_t caracter, std::size_t posicion) {
+    std::string texto =
+        "La línea tiene un carácter de control (U+" + Hexadecimal(caracter, 4) + ") en el byte ";
+    AgregarEntero(texto, posicion + 1);
+    return texto + " y no se leyó.";
+}
+
+std::string NoEsUtf8(unsigned char byte, std::size_t posicion) {
+    std::string texto = "La línea no es texto UTF-8: el byte ";
+    AgregarEntero(texto, posicion + 1);
+    return texto + " (0x" + Hexadecimal(byte, 2) + ") no forma un carácter; no se leyó.";
+}
+
+// Por qué los bytes de una línea no pueden llegar a la salida: un carácter de control, salvo
+// el tabulador que separa valores, ensuciaría una celda o la terminal, y lo que no es UTF-8
+// no se deja mostrar sin cambiarlo por otra cosa.
+std::optional<std::string> ProblemaDeBytes(std::string_view bytes) {
+    for (std::size_t i = 0; i < bytes.size();) {
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        if (c < 0x80) {
+            if ((c < 0x20 && c != '\t') || c == 0x7F)
+                return CaracterDeControl(c, i);
+            ++i;
+            continue;
+        }
+        std::size_t largo;
+        std::uint32_t caracter, minimo;
+        if (c >= 0xC2 && c <= 0xDF) {
+            largo = 2, caracter = c & 0x1Fu, minimo = 0x80;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            largo = 3, caracter = c & 0x0Fu, minimo = 0x800;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            largo = 4, caracter = c & 0x07u, minimo = 0x10000;
+        } else {
+            return NoEsUtf8(c, i);
+        }
+        for (std::size_t k = 1; k < largo; ++k) {
+            if (i + k == bytes.size())
+                return NoEsUtf8(c, i);
+            const auto siguiente = static_cast<unsigned char>(bytes[i + k]);
+            if ((siguiente & 0xC0) != 0x80)
+                return NoEsUtf8(c, i);
+            caracter = caracter << 6 | (siguiente & 0x3Fu);
+        }
+        // Formas largas de más, sustitutos de UTF-16 y lo que pasa de U+10FFFF.
+        if (caracter < minimo || caracter > 0x10FFFF || (caracter >= 0xD800 && caracter <= 0xDFFF))
+            return NoEsUtf8(c, i);
+        if (caracter <= 0x9F)
+            return CaracterDeControl(caracter, i);
+        i += largo;
+    }
+    return std::nullopt;
+}
+
+void Vaciar(Diseno& diseno, std::uint64_t linea) {
+    diseno.linea = linea;
+    diseno.detalle.reset();
+    // Vaciar sin soltar la memoria: un lote largo no pide memoria por cada línea.
+    for (const CampoHoja& c : CamposHoja)
+        (diseno.hoja.*c.Campo).clear();
+    diseno.hoja.BorrarVisible = false;
+    diseno.avisos.clear();
+}
+
+// Una hoja con avisos puede mezclar cifras de dos cálculos: la comprobación no la lee.
+void Calcular(Diseno& diseno, const Formato& formato, bool conDetalle) {
+    AvisoAnotado avisos;
+    Calcular(diseno.hoja, avisos, formato);
+    diseno.avisos = std::move(avisos.textos);
+    if (!conDetalle || !diseno.avisos.empty())
+        return;
+    if (const auto datos = LeerDatosDetalle(diseno.hoja, formato))
+        diseno.detalle = CalcularDetalle(*datos);
+}
+
+bool EsNumeroDeJson(double valor) { return std::isfinite(valor); }
+
+// Una cadena de JSON; el texto ya es UTF-8 válido.
+void AgregarTextoJson(std::string& destino, std::string_view texto) {
+    destino += '"';
+    for (const char c : texto) {
+        switch (c) {
+        case '"':
+            destino += "\\\"";
+            break;
+        case '\\':
+            destino += "\\\\";
+            break;
+        case '\n':
+            destino += "\\n";
+            break;
+        case '\r':
+            destino += "\\r";
+            break;
+        case '\t':
+            destino += "\\t";
+            break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20)
+                destino += "\\u00" + Hexadecimal(static_cast<unsigned char>(c), 2);
+            else
+                destino += c;
+        }
+    }
+    destino += '"';
+}
+
+// La forma más corta que vuelve al mismo número, como la escribe QJsonDocument; JSON no tiene
+// infinitos, que quedan en null.
+void AgregarNumeroJson(std::string& destino, double valor) {
+    if (!EsNumeroDeJson(valor)) {
+        destino += "null";
+        return;
+    }
+    char cifras[32];
+    const auto fin =
+        std::to_chars(cifras, cifras + sizeof cifras, valor, std::chars_format::general).ptr;
+    destino.append(cifras, fin);
+}
+
+// El número que dice cada texto de la hoja, para que un guion no tenga que leer cifras con el
+// separador de nadie. Las filas de la tabla de calibres se escriben siempre con punto; los
+// calibres van como el texto de la tabla. Un campo vacío o que no es un número da null.
+void AgregarValoresJson(std::string& destino, const HojaTrafo& hoja, const Formato& formato) {
+    destino += '{';
+    for (const CampoHoja* c : columnasPorNombre) {
+        if (c != columnasPorNombre.front())
+            destino += ',';
+        destino += '"';
+        AgregarNombre(destino, c->Simbolo);
+        destino += "\":";
+        const std::string& texto = hoja.*c->Campo;
+        if (EsCalibre(*c)) {
+            if (texto.empty())
+                destino += "null";
+            else
+                AgregarTextoJson(destino, texto);
+        } else if (const auto numero =
+                       TextoAReal64(texto, c->Sale == Origen::Tabla ? Formato{} : formato)) {
+            AgregarNumeroJson(destino, *numero);
+        } else {
+            destino += "null";
+        }
+    }
+    destino += '}';
+}
+
+void AgregarListaJson(std::string& destino, const std::vector<std::string>& textos) {
+    destino += '[';
+    for (std::size_t k = 0; k < textos.size(); ++k) {
+        if (k > 0)
+            destino += ',';
+        AgregarTextoJson(destino, textos[k]);
+    }
+    destino += ']';
+}
+
+// Las cifras bajo sus nombres ASCII, en el orden en que se calculan; una sin valor da null.
+void AgregarDetalleJson(std::string& destino, const Detalle& detalle) {
+    destino += '{';
+    for (const CifraDetalle& cifra : CifrasDetalle) {
+        destino += '"';
+        destino += cifra.Nombre;
+        destino += "\":";
+        if (const Cifra& valor = detalle.*cifra.Campo)
+            AgregarNumeroJson(destino, *valor);
+        else
+            destino += "null";
+        destino += ',';
+    }
+    destino += "\"cabe\":";
+    destino += detalle.cabe ? "true" : "false";
+    destino += ",\"avisos\":";
+    AgregarListaJson(destino, AvisosDetalle(detalle));
+    destino += '}';
+}
+
+} // namespace
+
+bool LeerDiseno(const Linea& linea, const Formato& formato, bool conDetalle, Diseno& diseno) {
+    Vaciar(diseno, linea.numero);
+    if (linea.demasiadoLarga) {
+        std::string aviso = "La línea pasa de ";
+        AgregarEntero(aviso, LargoMaximoDeLinea);
+        diseno.avisos.push_back(aviso + " bytes y no se leyó.");
+        return true;
+    }
+    std::string_view texto = linea.bytes;
+    // La marca de orden de bytes con que empiezan muchos archivos de texto de Windows.
+    if (linea.numero == 1 && texto.starts_with("\xEF\xBB\xBF"))
+        texto.remove_prefix(3);
+    if (auto problema = ProblemaDeBytes(texto)) {
+        diseno.avisos.push_back(std::move(*problema));
+        return true;
+    }
+    const std::size_t primero = texto.find_first_not_of(" \t");
+    if (primero == std::string_view::npos || texto[primero] == '#')
+        return false;
+
+    std::array<std::string_view, CamposDeDatos.size()> valores;
+    std::size_t cuantos = 0;
+    for (std::size_t i = texto.find_first_not_of(" \t;"); i != std::string_view::npos;) {
+        const std::size_t fin = std::min(texto.find_first_of(" \t;", i), texto.size());
+        if (cuantos < valores.size())
+            valores[cuantos] = texto.substr(i, fin - i);
+        ++cuantos;
+        i = texto.find_first_not_of(" \t;", fin);
+    }
+    if (cuantos != valores.size()) {
+        std::string aviso = "Se esperaban 4 valores (F V1 V2 I2) y la línea tiene ";
+        AgregarEntero(aviso, cuantos);
+        diseno.avisos.push_back(aviso + ".");
+        return true;
+    }
+    for (std::size_t k = 0; k < valores.size(); ++k)
+        diseno.hoja.*CamposDeDatos[k] = valores[k];
+    Calcular(diseno, formato, conDetalle);
+    return true;
+}
+
+void CalcularDiseno(const std::array<std::string_view, CamposDeDatos.size()>& entradas,
+                    const Formato& formato, bool conDetalle, Diseno& diseno) {
+    Vaciar(diseno, 0);
+    for (std::size_t k = 0; k < entradas.size(); ++k)
+        diseno.hoja.*CamposDeDatos[k] = entradas[k];
+    Calcular(diseno, formato, conDetalle);
+}
+
+std::string CeldaDelUsuario(std::string_view texto, const Formato& formato) {
+    const bool pareceFormula =
+        !texto.empty() && std::string_view("=+-@\t\r").find(texto[0]) != std::string_view::npos;
+    if (pareceFormula && !TextoAReal64(texto, formato))
+        return "'" + std::string(texto);
+    return std::string(texto);
+}
+
+// Con "," de separador decimal, los campos van separados por ";", como los lee una planilla.
+SalidaDeLote::SalidaDeLote(const Formato& formato, FormaDeLote forma, bool conDetalle)
+    : formato_(formato), forma_(forma), conDetalle_(conDetalle),
+      separador_(formato.Separador() == "," ? ';' : ',') {}
+
+void SalidaDeLote::Encabezado(std::string& destino) const {
+    if (forma_ != FormaDeLote::Csv)
+        return;
+    destino += "linea";
+    for (const CampoHoja* c : columnas) {
+        destino += separador_;
+        AgregarNombre(destino, c->Simbolo);
+    }
+    destino += separador_;
+    destino += "avisos";
+    if (conDetalle_) {
+        for (const CifraDetalle& cifra : CifrasDetalle) {
+            destino += separador_;
+            destino += cifra.Nombre;
+        }
+        destino += separador_;
+        destino += "cabe";
+    }
+    destino += '\n';
+}
+
+void SalidaDeLote::Fila(const Diseno& diseno, std::string& destino) const {
+    if (forma_ == FormaDeLote::Csv) {
+        FilaCsv(diseno, destino);
+    } else {
+        ObjetoJson(diseno, formato_, true, conDetalle_, destino);
+        destino += '\n';
+    }
+}
+
+// Un campo con el separador, comillas o un salto de renglón va entre comillas.
+void SalidaDeLote::Celda(std::string_view texto, std::string& destino) const {
+    if (texto.find_first_of(std::string{separador_, '"', '\n', '\r'}) == std::string_view::npos) {
+        destino += texto;
+        return;
+    }
+    destino += '"';
+    for (const char c : texto) {
+        if (c == '"')
+            destino += '"';
+        destino += c;
+    }
+    destino += '"';
+}
+
+// Cada número con el separador decimal de la planilla, también los de la tabla de calibres,
+// que la hoja escribe siempre con punto: una planilla española leería "1.024" como mil
+// veinticuatro.
+void SalidaDeLote::FilaCsv(const Diseno& diseno, std::string& destino) const {
+    AgregarEntero(destino, diseno.linea);
+    for (const CampoHoja* c : columnas) {
+        destino += separador_;
+        const std::string& texto = diseno.hoja.*c->Campo;
+        if (c->Sale == Origen::Dato) {
+            Celda(CeldaDelUsuario(texto, formato_), destino);
+        } else if (c->Sale == Origen::Tabla && !EsCalibre(*c) && formato_.Separador() != ".") {
+            std::string conSeparador;
+            for (const char letra : texto)
+                if (letra == '.')
+                    conSeparador += formato_.Separador();
+                else
+                    conSeparador += letra;
+            Celda(conSeparador, destino);
+        } else {
+            Celda(texto, destino);
+        }
+    }
+    destino += separador_;
+    std::string avisos;
+    for (const std::string& a : diseno.avisos)
+        avisos += (avisos.empty() ? "" : " | ") + a;
+    Celda(avisos, destino);
+    if (conDetalle_) {
+        // Las cifras enteras, sin el redondeo con que se muestran; vacías sin comprobación.
+        for (const CifraDetalle& cifra : CifrasDetalle) {
+            destino += separador_;
+            if (diseno.detalle && (*diseno.detalle).*cifra.Campo)
+                Celda(Real64ATexto(*((*diseno.detalle).*cifra.Campo), formato_), destino);
+        }
+        destino += separador_;
+        if (diseno.detalle)
+            destino += diseno.detalle->cabe ? "si" : "no";
+    }
+    destino += '\n';
+}
+
+// Las claves en el orden de QJsonObject, el de sus bytes: así el objeto de una línea es, byte
+// por byte, el de antes de escribirlo a mano.
+void ObjetoJson(const Diseno& diseno, const Formato& formato, bool conLinea, bool conDetalle,
+                std::string& destino) {
+    destino += "{\"avisos\":";
+    AgregarListaJson(destino, diseno.avisos);
+    if (conDetalle) {
+        destino += ",\"detalle\":";
+        if (diseno.detalle)
+            AgregarDetalleJson(destino, *diseno.detalle);
+        else
+            destino += "null";
+    }
+    destino += ",\"hoja\":{";
+    for (const ClaveDeHoja& clave : clavesDeHoja) {
+        if (&clave != &clavesDeHoja.front())
+            destino += ',';
+        AgregarTextoJson(destino, clave.nombre);
+        destino += ':';
+        if (clave.campo == nullptr)
+            destino += diseno.hoja.BorrarVisible ? "true" : "false";
+        else
+            AgregarTextoJson(destino, diseno.hoja.*clave.campo->Campo);
+    }
+    destino += '}';
+    if (conLinea) {
+        destino += ",\"linea\":";
+        AgregarEntero(destino, diseno.linea);
+    }
+    destino += ",\"valores\":";
+    AgregarValoresJson(destino, diseno.hoja, formato);
+    destino += '}';
+}

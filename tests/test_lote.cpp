@@ -1,0 +1,279 @@
+// El lote de dalverin-calc, llamado en el mismo proceso: el corte en líneas, la lectura de cada
+// línea y lo que llega a cada celda de CSV y a cada objeto de JSON Lines.
+
+#include "Lote.h"
+#include "PruebasNucleo.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+struct LineaVista {
+    std::uint64_t numero;
+    std::string bytes;
+    bool demasiadoLarga;
+    bool operator==(const LineaVista&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const LineaVista& l) {
+    return os << l.numero << ":" << (l.demasiadoLarga ? "<larga>" : l.bytes);
+}
+
+std::vector<LineaVista> Cortar(const std::vector<std::string>& trozos) {
+    std::vector<LineaVista> lineas;
+    const auto guardar = [&](const Linea& l) {
+        EXPECT_LE(l.bytes.size(), LargoMaximoDeLinea);
+        lineas.push_back({l.numero, std::string(l.bytes), l.demasiadoLarga});
+    };
+    CortadorDeLineas cortador;
+    for (const std::string& t : trozos)
+        cortador.Agregar(t, guardar);
+    cortador.Terminar(guardar);
+    return lineas;
+}
+
+struct CasoCorte {
+    const char* nombre;
+    std::vector<std::string> trozos;
+    std::vector<LineaVista> lineas;
+};
+
+std::ostream& operator<<(std::ostream& os, const CasoCorte& c) { return os << c.nombre; }
+
+class Corte : public testing::TestWithParam<CasoCorte> {};
+
+TEST_P(Corte, DaCadaLineaConSuNumero) { EXPECT_EQ(Cortar(GetParam().trozos), GetParam().lineas); }
+
+const std::string justa(LargoMaximoDeLinea, 'x');
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Lote, Corte,
+    testing::Values(
+        CasoCorte{"lf", {"a\nb\n"}, {{1, "a", false}, {2, "b", false}}},
+        CasoCorte{"crlf", {"a\r\nb\r\n"}, {{1, "a", false}, {2, "b", false}}},
+        CasoCorte{"cr_solo", {"a\rb\rc"}, {{1, "a", false}, {2, "b", false}, {3, "c", false}}},
+        CasoCorte{"crlf_partido_entre_trozos", {"a\r", "\nb"}, {{1, "a", false}, {2, "b", false}}},
+        CasoCorte{"cr_al_final_del_trozo_y_otra_linea", {"a\r", "b\r", "\r\n"},
+                  {{1, "a", false}, {2, "b", false}, {3, "", false}}},
+        CasoCorte{"lineas_vacias_cuentan", {"\n\r\n\r"},
+                  {{1, "", false}, {2, "", false}, {3, "", false}}},
+        CasoCorte{"ultima_sin_fin", {"a\nb"}, {{1, "a", false}, {2, "b", false}}},
+        CasoCorte{"linea_partida_en_trozos", {"5", "0 2", "20\n"}, {{1, "50 220", false}}},
+        CasoCorte{"sin_entrada", {}, {}},
+        CasoCorte{"justa_en_el_limite", {justa + "\n"}, {{1, justa, false}}},
+        CasoCorte{"un_byte_de_mas_y_sigue", {justa, "y\nbien\n"},
+                  {{1, "", true}, {2, "bien", false}}},
+        CasoCorte{"larga_sin_fin", {justa, justa}, {{1, "", true}}}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+// clang-format on
+
+// Lo que da una línea, y lo que repite de ella el CSV.
+struct CasoLinea {
+    const char* nombre;
+    const char* separador;
+    std::uint64_t numero;
+    std::string linea;
+    bool cuenta;
+    std::string aviso;    // el primero; vacío si no hay
+    std::string celdaDeF; // la celda de f en el CSV
+};
+
+std::ostream& operator<<(std::ostream& os, const CasoLinea& c) { return os << c.nombre; }
+
+class Lectura : public testing::TestWithParam<CasoLinea> {};
+
+// Las celdas de una fila sin comillas, que en estas filas no hay.
+std::vector<std::string> Celdas(std::string_view fila, char separador) {
+    std::vector<std::string> celdas(1);
+    for (const char c : fila.substr(0, fila.size() - 1))
+        if (c == separador)
+            celdas.emplace_back();
+        else
+            celdas.back() += c;
+    return celdas;
+}
+
+TEST_P(Lectura, DaElDisenoOElAvisoYNingunByteCrudo) {
+    const CasoLinea& c = GetParam();
+    const Formato formato = ConSeparador(c.separador);
+    Diseno diseno;
+    ASSERT_EQ(LeerDiseno(Linea{c.numero, c.linea, false}, formato, false, diseno), c.cuenta);
+    if (!c.cuenta)
+        return;
+    EXPECT_EQ(diseno.linea, c.numero);
+    if (c.aviso.empty()) {
+        EXPECT_TRUE(diseno.avisos.empty()) << diseno.avisos.front();
+    } else {
+        ASSERT_FALSE(diseno.avisos.empty()) << c.aviso;
+        EXPECT_EQ(diseno.avisos.front(), c.aviso);
+    }
+
+    std::string fila;
+    SalidaDeLote(formato, FormaDeLote::Csv).Fila(diseno, fila);
+    for (const char b : fila.substr(0, fila.size() - 1))
+        EXPECT_FALSE(static_cast<unsigned char>(b) < 0x20 || b == 0x7F) << fila;
+    const char separador = std::string_view(c.separador) == "," ? ';' : ',';
+    EXPECT_EQ(Celdas(fila, separador).at(1), c.celdaDeF) << fila;
+}
+
+const std::string aviso4 = "Se esperaban 4 valores (F V1 V2 I2) y la línea tiene ";
+const std::string noNumero =
+    "Debes ingresar sólo números en las cajas de texto, con \".\" como separador decimal.-";
+
+std::string Control(const char* caracter, const char* byte) {
+    return std::string("La línea tiene un carácter de control (U+") + caracter + ") en el byte " +
+           byte + " y no se leyó.";
+}
+
+std::string NoUtf8(const char* byte, const char* valor) {
+    return std::string("La línea no es texto UTF-8: el byte ") + byte + " (0x" + valor +
+           ") no forma un carácter; no se leyó.";
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Lote, Lectura,
+    testing::Values(
+        CasoLinea{"tipico", ".", 1, "50 220 12 2", true, "", "50"},
+        CasoLinea{"separadores_mezclados", ".", 3, "\t50 ;220;\t 12 2 ", true, "", "50"},
+        CasoLinea{"vacia", ".", 1, " \t ", false, "", ""},
+        CasoLinea{"comentario", ".", 1, "  # f V1 V2 I2", false, "", ""},
+        CasoLinea{"marca_de_orden_en_la_primera", ".", 1, "\xEF\xBB\xBF" "50 220 12 2", true, "", "50"},
+        CasoLinea{"marca_de_orden_en_otra_no_es_blanco", ".", 2, "\xEF\xBB\xBF" "50 220 12 2", true,
+                  noNumero, "\xEF\xBB\xBF" "50"},
+        CasoLinea{"tres_valores", ".", 1, "50 220 12", true, aviso4 + "3.", ""},
+        CasoLinea{"solo_separadores", ".", 1, ";;", true, aviso4 + "0.", ""},
+        CasoLinea{"nul", ".", 4, std::string("50 2\0" "20 12 2", 12), true, Control("0000", "5"), ""},
+        CasoLinea{"escape_de_terminal", ".", 1, "50 \x1B[2J 12 2", true, Control("001B", "4"), ""},
+        CasoLinea{"del", ".", 1, "50 220 12 2\x7F", true, Control("007F", "12"), ""},
+        CasoLinea{"control_c1", ".", 1, "50 220 \xC2\x85 2", true, Control("0085", "8"), ""},
+        CasoLinea{"latin1", ".", 1, "50 220 12 2 # Pe\xF1" "a", true, NoUtf8("17", "F1"), ""},
+        CasoLinea{"comentario_en_latin1", ".", 1, "# Pe\xF1" "a", true, NoUtf8("5", "F1"), ""},
+        CasoLinea{"utf8_cortado", ".", 1, "50 220 12 \xC3", true, NoUtf8("11", "C3"), ""},
+        CasoLinea{"continuacion_suelta", ".", 1, "\x80", true, NoUtf8("1", "80"), ""},
+        CasoLinea{"forma_larga_de_mas", ".", 1, "\xC0\xAF", true, NoUtf8("1", "C0"), ""},
+        CasoLinea{"sustituto", ".", 1, "\xED\xA0\x80", true, NoUtf8("1", "ED"), ""},
+        CasoLinea{"mas_alla_de_10ffff", ".", 1, "\xF4\x90\x80\x80", true, NoUtf8("1", "F4"), ""},
+        CasoLinea{"acento_valido", ".", 1, "50 220 12 2á", true, noNumero, "50"},
+        // Lo que una planilla correría como fórmula lleva un apóstrofo; un número que el
+        // cálculo lee, no.
+        CasoLinea{"formula_con_igual", ".", 1, "=1+1 220 12 2", true, noNumero, "'=1+1"},
+        CasoLinea{"formula_con_arroba", ".", 1, "@SUM(A1) 220 12 2", true, noNumero, "'@SUM(A1)"},
+        CasoLinea{"formula_con_menos", ".", 1, "-1+1 220 12 2", true, noNumero, "'-1+1"},
+        CasoLinea{"formula_con_mas", ".", 1, "+A1*2 220 12 2", true, noNumero, "'+A1*2"},
+        CasoLinea{"dde", ".", 1, "=cmd|'/C\\calc'!A0 220 12 2", true, noNumero,
+                  "'=cmd|'/C\\calc'!A0"},
+        CasoLinea{"mas_numero", ".", 1, "+50 220 12 2", true, "", "+50"},
+        CasoLinea{"menos_numero_fuera_de_rango", ".", 1, "-50 220 12 2", true,
+                  "Los valores dados están fuera del rango de este cálculo.-", "-50"},
+        CasoLinea{"menos_con_coma_en_espanol", ",", 1, "-0,5 220 12 2", true,
+                  "Los valores dados están fuera del rango de este cálculo.-", "-0,5"},
+        CasoLinea{"menos_con_punto_en_espanol_no_es_numero", ",", 1, "-0.5 220 12 2", true,
+                  "Debes ingresar sólo números en las cajas de texto, con \",\" como separador "
+                  "decimal.-", "'-0.5"}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+// clang-format on
+
+TEST(Lote, CeldaDelUsuarioNeutralizaTabuladorYRetorno) {
+    const Formato punto;
+    for (const auto& [texto, celda] :
+         std::vector<std::pair<std::string, std::string>>{{"\t=1", "'\t=1"},
+                                                          {"\r=1", "'\r=1"},
+                                                          {"\t5", "\t5"},
+                                                          {"=", "'="},
+                                                          {"", ""},
+                                                          {"a=1", "a=1"},
+                                                          {"-5e3", "-5e3"}})
+        EXPECT_EQ(CeldaDelUsuario(texto, punto), celda) << texto;
+}
+
+// Cada celda de número lleva el separador de la planilla, también las de la tabla de calibres;
+// los calibres quedan como texto.
+TEST(Lote, CsvConElSeparadorDeLaPlanillaYCalibresComoTexto) {
+    for (const auto& [separador, fila] : std::vector<std::pair<const char*, std::string>>{
+             {",", "1;50;220;1;319;319;22,59362;4,753275;442,6028;1,45;0,4833333;0,52;2,011831;"
+                   "106,3333;107,2;0,8118;11,86;20;0000;\n"},
+             {".", "1,50,220,1,319,319,22.59362,4.753275,442.6028,1.45,0.4833333,0.52,2.011831,"
+                   "106.3333,107.2,0.8118,11.86,20,0000,\n"}}) {
+        const Formato formato = ConSeparador(separador);
+        Diseno diseno;
+        ASSERT_TRUE(LeerDiseno(Linea{1, "50 220 1 319", false}, formato, false, diseno));
+        std::string texto;
+        SalidaDeLote(formato, FormaDeLote::Csv).Fila(diseno, texto);
+        EXPECT_EQ(texto, fila);
+    }
+}
+
+// Los cuatro calibres más gruesos son cuatro alambres distintos: en "valores" no se confunden.
+TEST(Lote, ValoresGuardanElCalibreComoTexto) {
+    const std::vector<std::pair<std::string, std::string>> casos{
+        {"50 220 1 319", "0000"}, // 107,2 mm², 11,86 mm
+        {"50 220 1 250", "000"},
+        {"50 220 1 200", "00"},
+        {"50 220 1 150", "0"},
+        {"50 220 12 2", "18"}};
+    QStringList vistos;
+    for (const auto& [linea, calibre] : casos) {
+        Diseno diseno;
+        ASSERT_TRUE(LeerDiseno(Linea{1, linea, false}, Formato{}, false, diseno));
+        ASSERT_TRUE(diseno.avisos.empty()) << linea << ": " << diseno.avisos.front();
+        std::string objeto;
+        ObjetoJson(diseno, Formato{}, true, false, objeto);
+        QJsonParseError error;
+        const QJsonObject raiz =
+            QJsonDocument::fromJson(QByteArray::fromStdString(objeto), &error).object();
+        ASSERT_EQ(error.error, QJsonParseError::NoError) << objeto;
+        const QJsonValue awg2 = raiz["valores"]["AWG2"];
+        EXPECT_TRUE(awg2.isString()) << objeto;
+        EXPECT_EQ(awg2.toString().toStdString(), calibre) << linea;
+        EXPECT_EQ(raiz["valores"]["AWG2"].toString(), raiz["hoja"]["AWG2Text"].toString());
+        vistos << awg2.toString();
+    }
+    vistos.removeDuplicates();
+    EXPECT_EQ(vistos.size(), static_cast<qsizetype>(casos.size()));
+
+    Diseno vacio;
+    ASSERT_TRUE(LeerDiseno(Linea{1, "50 x 12 2", false}, Formato{}, false, vacio));
+    std::string objeto;
+    ObjetoJson(vacio, Formato{}, false, false, objeto);
+    const QJsonObject raiz = QJsonDocument::fromJson(QByteArray::fromStdString(objeto)).object();
+    EXPECT_TRUE(raiz["valores"]["AWG1"].isNull()) << objeto;
+    EXPECT_FALSE(raiz.contains("linea")) << objeto;
+}
+
+// Un aviso con comillas y los textos de la hoja pasan por el escape de JSON sin romperlo.
+TEST(Lote, JsonLinesEsUnObjetoValidoPorRenglon) {
+    const Formato coma = ConSeparador(",");
+    std::string texto;
+    const SalidaDeLote lote(coma, FormaDeLote::JsonLines);
+    lote.Encabezado(texto);
+    EXPECT_TRUE(texto.empty());
+    Diseno diseno;
+    for (const auto& [numero, linea] : std::vector<std::pair<std::uint64_t, std::string>>{
+             {7, "50 220 12 2.5"}, {8, "50 \"\\ 12 2"}, {9, "50 220 12 2,5"}}) {
+        ASSERT_TRUE(LeerDiseno(Linea{numero, linea, false}, coma, false, diseno));
+        const std::size_t antes = texto.size();
+        lote.Fila(diseno, texto);
+        const std::string renglon = texto.substr(antes);
+        ASSERT_EQ(renglon.back(), '\n');
+        EXPECT_EQ(renglon.find('\n'), renglon.size() - 1);
+        QJsonParseError error;
+        const QJsonObject objeto =
+            QJsonDocument::fromJson(QByteArray::fromStdString(renglon), &error).object();
+        ASSERT_EQ(error.error, QJsonParseError::NoError) << renglon;
+        EXPECT_EQ(objeto["linea"].toInteger(), static_cast<qint64>(numero));
+        EXPECT_EQ(objeto["hoja"]["Tension1"].toString().toStdString(),
+                  numero == 8 ? "\"\\" : "220");
+    }
+}
+
+} // namespace
