@@ -6,7 +6,6 @@
 include(GNUInstallDirs)
 
 set(recursos "${PROJECT_SOURCE_DIR}/resources")
-set(DALVERIN_ID "org.example.dalverin")
 # Las páginas de manual están en castellano.
 set(manuales "${CMAKE_INSTALL_MANDIR}/es/man1")
 
@@ -71,8 +70,8 @@ install(FILES "${recursos}/paquete/lintian-dalverin-calc" RENAME dalverin-calc
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME dalverin)
 set(CPACK_PACKAGE_VERSION "${DALVERIN_VERSION}")
-set(CPACK_PACKAGE_VENDOR "Equipo Dalverin")
-set(CPACK_PACKAGE_CONTACT "Equipo Dalverin <dalverin@example.org>")
+set(CPACK_PACKAGE_VENDOR "${DALVERIN_EDITOR}")
+set(CPACK_PACKAGE_CONTACT "${DALVERIN_EDITOR} <${DALVERIN_CONTACTO}>")
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_ALL dalverin calc)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

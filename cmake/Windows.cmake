@@ -45,5 +45,8 @@ install(FILES ${CMAKE_BINARY_DIR}/TERCEROS.txt DESTINATION .)
 # le dice que todo está en esta misma carpeta.
 file(WRITE ${CMAKE_BINARY_DIR}/qt.conf "[Paths]\r\nPrefix = .\r\nPlugins = .\r\nTranslations = translations\r\n")
 install(FILES ${CMAKE_BINARY_DIR}/qt.conf DESTINATION .)
-# Para los nombres de lo que scripts/windows.sh entrega.
+# Para los nombres de lo que scripts/windows.sh entrega, y la identidad para el instalador.
 file(WRITE ${CMAKE_BINARY_DIR}/version.txt "${DALVERIN_VERSION}")
+file(WRITE ${CMAKE_BINARY_DIR}/identidad.nsh
+     "!define NOMBRE \"${DALVERIN_NOMBRE}\"\n!define EDITOR \"${DALVERIN_EDITOR}\"\n"
+     "!define DERECHOS \"${DALVERIN_DERECHOS}\"\n")

@@ -6,6 +6,7 @@
 ;             la más honda a la menos: el desinstalador quita justo lo que se instaló y nunca
 ;             borra a ciegas la carpeta que eligió el usuario, que podría tener otras cosas.
 ;   SALIDA    el .exe que se escribe
+;   IDENTIDAD un .nsh con el nombre, el editor y los derechos de Dalverin, que arma CMake
 ; De 64 bits, como Dalverin: así el instalador corre también donde no hay capa de 32 bits.
 Target amd64-unicode
 SetCompressor /SOLID lzma
@@ -13,8 +14,7 @@ RequestExecutionLevel user
 ; A 150 % o 200 %, nítido y no agrandado como una imagen borrosa, como Dalverin.
 ManifestDPIAware true
 
-!define NOMBRE "Dalverin"
-!define EDITOR "Equipo Dalverin"
+!include "${IDENTIDAD}"
 !define CLAVE_DESINSTALAR "Software\Microsoft\Windows\CurrentVersion\Uninstall\Dalverin"
 
 Name "${NOMBRE} ${VERSION}"
@@ -66,7 +66,7 @@ VIAddVersionKey /LANG=${LANG_SPANISH} "CompanyName" "${EDITOR}"
 VIAddVersionKey /LANG=${LANG_SPANISH} "FileDescription" "Instalador de ${NOMBRE}"
 VIAddVersionKey /LANG=${LANG_SPANISH} "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_SPANISH} "ProductVersion" "${VERSION}"
-VIAddVersionKey /LANG=${LANG_SPANISH} "LegalCopyright" "MIT"
+VIAddVersionKey /LANG=${LANG_SPANISH} "LegalCopyright" "${DERECHOS}"
 
 Function .onInit
     !insertmacro MULTIUSER_INIT

@@ -41,8 +41,9 @@ archivos="$entrega/archivos.nsh"
     find . -type f | sort | sed 's#^\./##; s#/#\\#g; s#.*#Delete "$INSTDIR\\&"#' &&
     find . -mindepth 1 -type d | sort -r | sed 's#^\./##; s#/#\\#g; s#.*#RMDir "$INSTDIR\\&"#') \
     >"$archivos"
-makensis -V2 -DVERSION="$version" -DCARPETA="$carpeta" -DICONO="$PWD/resources/dalverin.ico" \
+makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DCARPETA="$carpeta" -DICONO="$PWD/resources/dalverin.ico" \
     -DARCHIVOS="$archivos" -DSALIDA="$entrega/Dalverin-$version-setup.exe" \
+    -DIDENTIDAD="$PWD/$obra/identidad.nsh" \
     resources/instalador.nsi
 rm "$archivos"
 ls -l "$entrega"

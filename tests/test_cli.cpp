@@ -1,5 +1,6 @@
 // Pruebas de dalverin-calc: se ejecuta el binario construido, como lo haría un usuario.
 
+#include "Calculo.h"
 #include "Detalle.h"
 #include "QtTexto.h"
 #include "Version.h"
@@ -728,7 +729,18 @@ TEST_P(CliEnCadaIdioma, DetalleTrasLaHoja) {
         const QString bloque = r.salida.mid(hoja.salida.size() + 1);
         if (c.contiene.isEmpty()) {
             EXPECT_EQ(bloque, Q(MensajeSinDetalle) + "\n");
+            continue;
         }
+        // Byte por byte, el texto que "Copiar" de la ventana pone en el portapapeles.
+        const Formato formato = *Formato::ConSeparador(coma.toStdString());
+        HojaTrafo diseno;
+        for (std::size_t k = 0; k < CamposDeDatos.size(); ++k)
+            diseno.*CamposDeDatos[k] = c.datos[static_cast<int>(k)].toStdString();
+        AvisoAnotado avisos;
+        Calcular(diseno, avisos, formato);
+        const auto detalle = CalcularDetalle(LeerDatosDetalle(diseno, formato).value());
+        ASSERT_TRUE(detalle.has_value());
+        EXPECT_EQ(bloque, Q(TextoDetalle(*detalle, formato)));
         for (const QString& texto : c.contiene)
             EXPECT_TRUE(bloque.contains(texto)) << texto.toStdString() << "\n"
                                                 << bloque.toStdString();

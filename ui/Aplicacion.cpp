@@ -45,11 +45,11 @@ public:
 
 Formato PrepararAplicacion(QApplication& aplicacion) {
     Q_UNUSED(aplicacion);
-    QApplication::setApplicationName(QStringLiteral("Dalverin"));
+    QApplication::setApplicationName(QStringLiteral(DALVERIN_NOMBRE));
     QApplication::setApplicationVersion(QStringLiteral(DALVERIN_VERSION));
     // Los paneles y las barras de tareas buscan el icono de la ventana en su entrada de
     // escritorio: en Wayland por este nombre, en X11 por StartupWMClass, que es "Dalverin".
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.dalverin"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(DALVERIN_ID));
     // Un solo icono para todas las ventanas: armarlo de nuevo para cada una deja memoria en
     // el caché de imágenes de Qt cada vez que se cierra y se vuelve a abrir una ventana.
     QApplication::setWindowIcon(Ventanas::IconoDeLaAplicacion());
@@ -74,9 +74,8 @@ std::optional<int> ResponderEnLaTerminal(int argc, char* argv[]) {
     QCommandLineParser parser;
     // "-reverse", de Qt, no es -r -e -v...
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        "Calcula un transformador monofásico pequeño (hasta 400 VA) en sus ventanas.\n"
-        "El mismo cálculo desde una terminal: dalverin-calc.");
+    parser.setApplicationDescription(DALVERIN_DESCRIPCION ", en sus ventanas.\n"
+                                     "El mismo cálculo desde una terminal: dalverin-calc.");
     const QCommandLineOption ayuda({"h", "help"}, "Muestra esta ayuda.");
     const QCommandLineOption version({"v", "version"}, "Muestra la versión.");
     parser.addOptions({ayuda, version});

@@ -25,7 +25,7 @@ for fila in "dalverin|Dalverin $version|Dalverin $version.exe" \
     espera 'VALUE "ProductName", "Dalverin"'
     espera "VALUE \"InternalName\", \"$interno\""
     espera "VALUE \"OriginalFilename\", \"$original\""
-    espera 'VALUE "FileDescription", L"Dalverin: '
+    espera 'VALUE "FileDescription", L"C\341lculo de transformadores monof\341sicos peque\361os, de hasta 400 VA'
     espera 'VALUE "CompanyName", "Equipo Dalverin"'
     espera 'VALUE "LegalCopyright", "Copyright (c) 2025-2026 Equipo Dalverin. Licencia MIT."'
     espera "VALUE \"FileVersion\", \"$version\""
