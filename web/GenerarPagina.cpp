@@ -255,9 +255,14 @@ std::string Form1() {
                        b->Descripcion != nullptr ? Atributo("aria-description", b->Descripcion)
                                                  : std::string());
     }
+    // La nota de los resultados que quedaron de otros datos va antes de ellos: así se lee
+    // primero.
     return "<div class=\"grupo datos\">\n" + datos + "</div>\n<div class=\"grupo ordenes\">\n" +
-           ordenes + "</div>\n<div class=\"grupo resultados\">\n" + resultados +
-           "</div>\n<div class=\"grupo otros\">\n" + demas + "</div>\n";
+           ordenes +
+           "</div>\n<p id=\"Anteriores\" class=\"nota\" hidden>Los resultados atenuados son del "
+           "cálculo anterior: no corresponden a los datos de ahora.</p>\n"
+           "<div class=\"grupo resultados\">\n" +
+           resultados + "</div>\n<div class=\"grupo otros\">\n" + demas + "</div>\n";
 }
 
 std::string SinBlancos(std::string texto) {
@@ -267,11 +272,13 @@ std::string SinBlancos(std::string texto) {
 
 // Una ventana secundaria, en una plantilla que la página copia la primera vez que se muestra.
 std::string EnPlantilla(const char* nombre, TituloDeVentana titulo, TamanoTwips cliente,
-                        const std::string& controles, std::string_view clase = {}) {
+                        const std::string& controles, std::string_view clase = {},
+                        const std::string& atributos = {}) {
     const std::string visible = TituloVisible(titulo);
     return "<template" + Atributo("id", std::string("plantilla-") + nombre) + ">\n" +
            "<section class=\"ventana" + std::string(clase) + "\" role=\"dialog\"" +
            Atributo("data-nombre", nombre) + Atributo("aria-label", SinBlancos(visible)) +
+           atributos +
            Atributo("style", "--cw:" + std::to_string(TwipsAPixeles(cliente.ancho)) +
                                  ";--ch:" + std::to_string(TwipsAPixeles(cliente.alto))) +
            ">\n<div class=\"barra\"><span class=\"titulo\">" + Html(visible) +
@@ -282,12 +289,15 @@ std::string EnPlantilla(const char* nombre, TituloDeVentana titulo, TamanoTwips 
 
 std::string Salirdeltrafo() {
     using namespace TablaSalirdeltrafo;
-    const std::string controles = "<span class=\"c e centrada\"" +
+    // La pregunta es el texto del diálogo: el lector de pantalla la lee con su nombre.
+    const std::string pregunta = std::string("Salirdeltrafo-") + Pregunta.Nombre;
+    const std::string controles = "<span class=\"c e centrada\"" + Atributo("id", pregunta) +
                                   Atributo("data-nombre", Pregunta.Nombre) +
                                   Lugar(Pregunta.Lugar, false) + ">" + Html(Pregunta.Leyenda) +
                                   "</span>\n" + Boton(Si.Nombre, Si.Leyenda, Si.Lugar, "Terminar") +
                                   Boton(No.Nombre, No.Leyenda, No.Lugar, "Ocultar");
-    return EnPlantilla("Salirdeltrafo", Titulo, Cliente, controles);
+    return EnPlantilla("Salirdeltrafo", Titulo, Cliente, controles, {},
+                       Atributo("aria-describedby", pregunta));
 }
 
 std::string Ayuda123() {
@@ -438,6 +448,7 @@ std::string DatosDeLaPagina() {
            hoja + " }),\n    textos: (h) => [" + textos +
            "],\n    respuesta: { datos: " + std::to_string(Enlace::PalabraDatos) +
            ", longitud: " + std::to_string(Enlace::PalabraLongitud) +
+           ", escritos: " + std::to_string(Enlace::PiezaEscritos) +
            ", piezasPorHoja: " + std::to_string(Enlace::PiezasPorHoja) +
            ", cantidadDeAvisos: " + std::to_string(Enlace::PiezaCantidadDeAvisos) +
            " },\n    entradas: " + std::to_string(Enlace::TextosDeEntrada) +
@@ -560,7 +571,9 @@ int main(int argc, char* argv[]) {
     std::string html = Cuerpo(pagina, recursos, listado);
     // El icono va adentro: servida, la página no pide /favicon.ico a nadie.
     Reemplazar(html, "ICONO", Base64(Leer(recursos + "/iconos/32.png")));
-    Reemplazar(html, "ESTILO", Leer(pagina + "/estilo.css"));
+    std::string estilo = Leer(pagina + "/estilo.css");
+    Reemplazar(estilo, "COLUMNA", Leer(pagina + "/columna.css"));
+    Reemplazar(html, "ESTILO", estilo);
     Reemplazar(html, "LETRA", Base64(Leer(letra)));
     Reemplazar(html, "DATOS", DatosDeLaPagina());
     Reemplazar(html, "NUCLEO", ComoGuion(Leer(nucleo), nucleo));

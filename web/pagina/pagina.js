@@ -153,11 +153,13 @@
             let piezas = texto.split("\0");
             if (texto.includes("\x01"))
                 piezas = piezas.map((p) => p.replace(/\x01([01])/g, (_, c) => (c === "0" ? "\0" : "\x01")));
-            const respuesta = { hoja: HojaDesde(piezas, 0), avisos: [], hojasAlAvisar: [] };
+            // Con cada hoja, cuáles de sus campos escribió el cálculo: "0" o "1" por campo.
+            const respuesta = { hoja: HojaDesde(piezas, 0), escritos: piezas[RESPUESTA.escritos], avisos: [], hojasAlAvisar: [], escritosAlAvisar: [] };
             let k = RESPUESTA.cantidadDeAvisos;
             for (let n = Number(piezas[k++]); n > 0; n--) {
                 respuesta.avisos.push(piezas[k++]);
                 respuesta.hojasAlAvisar.push(HojaDesde(piezas, k));
+                respuesta.escritosAlAvisar.push(piezas[k + RESPUESTA.escritos]);
                 k += RESPUESTA.piezasPorHoja;
             }
             return respuesta;
@@ -231,14 +233,36 @@
     const anuncio = document.getElementById("Anuncio");
     let hoja = HojaVacia();
     let calculando = false;
+    // Lo que había en las cajas cuando el cálculo en curso las leyó.
+    let leidas = null;
+
+    const DATOS_DE_ENTRADA = DATOS.enLaDireccion.map(([campo]) => campo);
+    const RESULTADOS = CAMPOS.filter((c) => !DATOS_DE_ENTRADA.includes(c));
+    const DatosEnLasCajas = () => DATOS_DE_ENTRADA.map((c) => cajas[c].value);
 
     function LeerCajas() {
         for (const c of CAMPOS) hoja[c] = cajas[c].value;
+        leidas = { ...hoja };
     }
 
-    function MostrarHoja() {
-        for (const c of CAMPOS) {
+    // Con qué datos escribió el núcleo cada resultado que se ve. Lo que el usuario escribe a
+    // mano en un resultado no sale de ningún cálculo.
+    const origen = new Map();
+    const nota = document.getElementById("Anteriores");
+
+    // Tras un cálculo: escritos dice qué campos escribió, y respetar, lo que había en las cajas
+    // al leerlas.
+    function MostrarHoja(escritos = null, respetar = null) {
+        for (let k = 0; k < CAMPOS.length; k++) {
+            const c = CAMPOS[k];
             const caja = cajas[c];
+            // Lo que el usuario escribió mientras el núcleo se armaba o calculaba es más nuevo
+            // que lo que vuelve, y se queda.
+            if (respetar && caja.value !== respetar[c]) {
+                hoja[c] = caja.value;
+                origen.delete(c);
+                continue;
+            }
             // Solo se toca lo que cambia, para no mover el cursor de una caja que no se escribió.
             if (caja.value !== hoja[c]) {
                 caja.value = hoja[c];
@@ -246,17 +270,47 @@
                 caja.setSelectionRange(0, 0);
                 caja.scrollLeft = 0;
             }
+            if (escritos && escritos[k] === "1") origen.set(c, DATOS_DE_ENTRADA.map((d) => respetar[d]));
         }
         borrar.hidden = !hoja.BorrarVisible;
+        MarcarAnteriores();
     }
 
-    // Quien no ve la ventana oye, tras cada cálculo, los resultados que se llevan al taller.
-    function Anunciar() {
-        const partes = DATOS.anuncio.filter(([campo]) => hoja[campo] !== "").map(([campo, simbolo, unidad]) => `${simbolo}: ${hoja[campo]}${unidad ? " " + unidad : ""}`);
-        // Se vacía antes: el mismo anuncio dos veces seguidas también se oye.
-        anuncio.textContent = "";
-        if (partes.length) setTimeout(() => (anuncio.textContent = partes.join(", ") + "."), 50);
+    // Un resultado que salió de otros datos que los de las cajas se ve atenuado, y su nombre
+    // lo dice: tras un cálculo rechazado quedan los de antes, y al cambiar un dato, los de
+    // ahora dejan de corresponderle.
+    function MarcarAnteriores() {
+        const ahora = DatosEnLasCajas();
+        let alguno = false;
+        for (const c of RESULTADOS) {
+            const datos = origen.get(c);
+            const anterior = datos !== undefined && cajas[c].value !== "" && datos.some((d, k) => d !== ahora[k]);
+            const caja = cajas[c];
+            if (caja.parentElement.classList.contains("anterior") !== anterior) {
+                caja.parentElement.classList.toggle("anterior", anterior);
+                caja.dataset.nombreAccesible ??= caja.getAttribute("aria-label");
+                caja.setAttribute("aria-label", caja.dataset.nombreAccesible + (anterior ? ", del cálculo anterior" : ""));
+            }
+            alguno ||= anterior;
+        }
+        nota.hidden = !alguno;
     }
+    form1.addEventListener("input", (e) => {
+        if (RESULTADOS.includes(e.target.id)) origen.delete(e.target.id);
+        MarcarAnteriores();
+    });
+
+    // Quien no ve la ventana oye, tras cada cálculo, los resultados que se llevan al taller;
+    // tras uno rechazado, solo su mensaje, que dice el diálogo.
+    let anunciando = 0;
+    function Anunciar(partes = []) {
+        // Se vacía antes: el mismo anuncio dos veces seguidas también se oye.
+        clearTimeout(anunciando);
+        anuncio.textContent = "";
+        if (partes.length) anunciando = setTimeout(() => (anuncio.textContent = partes.join(", ") + "."), 50);
+    }
+    const Resumen = () =>
+        DATOS.anuncio.filter(([campo]) => hoja[campo] !== "").map(([campo, simbolo, unidad]) => `${simbolo}: ${hoja[campo]}${unidad ? " " + unidad : ""}`);
 
     async function Calcular_Click() {
         if (calculando) return;
@@ -276,24 +330,30 @@
                 return;
             }
             // Lo escrito antes de cada aviso se ve detrás de él.
+            if (r.avisos.length) Anunciar();
             for (let k = 0; k < r.avisos.length; k++) {
                 hoja = r.hojasAlAvisar[k];
-                MostrarHoja();
+                MostrarHoja(r.escritosAlAvisar[k], leidas);
                 await MostrarMensaje(r.avisos[k]);
             }
             hoja = r.hoja;
-            MostrarHoja();
-            Anunciar();
-            GuardarEnLaDireccion();
+            MostrarHoja(r.escritos, leidas);
+            // La dirección guarda solo datos que dieron un diseño.
+            if (r.avisos.length === 0) {
+                Anunciar(Resumen());
+                GuardarEnLaDireccion();
+            }
         } finally {
             calculando = false;
+            leidas = null;
         }
     }
 
     function Borrar_Click() {
         hoja = HojaVacia();
+        origen.clear();
         MostrarHoja();
-        anuncio.textContent = "";
+        Anunciar();
         GuardarEnLaDireccion();
         // Borrar se ocultó con el foco encima: se empieza de nuevo por la frecuencia.
         cajas.Frecuencia.focus();
@@ -368,9 +428,11 @@
     }
 
     let ultimaDireccion = null;
-    function LeerDeLaDireccion() {
+    // Al arrancar, lo que el usuario ya tecleó gana a la dirección.
+    function LeerDeLaDireccion(alArrancar = false) {
         if (location.hash === ultimaDireccion || location.hash.length < 2) return false;
         ultimaDireccion = location.hash;
+        if (alArrancar && DatosEnLasCajas().some((v) => v !== "")) return false;
         const parametros = new URLSearchParams(location.hash.slice(1));
         if (!DATOS.enLaDireccion.some(([, nombre]) => parametros.has(nombre))) return false;
         const sep = Separador();
@@ -380,7 +442,7 @@
         }
         return true;
     }
-    const desdeLaDireccion = preparacion.then(() => (LeerDeLaDireccion() ? Calcular_Click() : undefined));
+    const desdeLaDireccion = preparacion.then(() => (LeerDeLaDireccion(true) ? Calcular_Click() : undefined));
     addEventListener("hashchange", () => {
         if (LeerDeLaDireccion()) Calcular_Click();
     });
@@ -404,8 +466,22 @@
         AlFrente(v);
         // La primera vez, el primer control de la ventana que no sea un enlace: en la del
         // autor, Salir, como en el escritorio.
-        (v.ultimoFoco && v.ultimoFoco.isConnected ? v.ultimoFoco : Enfocables(v).find((e) => !e.matches("a"))).focus();
+        const foco = v.ultimoFoco && v.ultimoFoco.isConnected ? v.ultimoFoco : Enfocables(v).find((e) => !e.matches("a"));
+        foco.focus();
+        AlaVista(v, foco);
         return v;
+    }
+
+    // El control con el foco, a la vista, cada vez que la ventana se abre. Con zoom grande el
+    // área cliente se recorre, y el navegador no siempre lo lleva hasta él al enfocarlo; la
+    // primera vez, además, un dibujo que termina de leerse después lo corre hacia abajo.
+    function AlaVista(v, foco) {
+        const mostrar = () => {
+            if (document.activeElement === foco && !v.hidden) foco.scrollIntoView({ block: "nearest", inline: "nearest" });
+        };
+        mostrar();
+        for (const img of v.querySelectorAll("img"))
+            if (!img.complete) img.addEventListener("load", mostrar, { once: true });
     }
 
     function Crear(nombre) {
@@ -517,11 +593,12 @@
         );
     }
 
-    // Tab recorre los controles de una sola ventana y al final vuelve al primero, como en el
-    // escritorio, en vez de irse a la barra del navegador.
+    // En una ventana secundaria, Tab recorre sus controles y al final vuelve al primero, como
+    // en el escritorio. La principal no retiene el foco: desde su último control, Tab sigue a
+    // los controles del navegador.
     document.addEventListener("keydown", (e) => {
         if (e.key !== "Tab" || e.altKey || e.ctrlKey || e.metaKey || mensaje.open) return;
-        const raiz = e.target.closest && (e.target.closest(".ventana") || e.target.closest("#Form1"));
+        const raiz = e.target.closest && e.target.closest(".ventana");
         if (!raiz) return;
         const lista = Enfocables(raiz);
         const k = lista.indexOf(e.target);

@@ -115,6 +115,23 @@ for (const [disposicion, ancho, alto] of [["ventana", 1280, 800], ["columna", 36
     });
 }
 
+test(`${MOTOR}: la pregunta de Salir es el texto de su diálogo, y tras "Si" axe-core no halla faltas`, async () => {
+    const p = await Abrir({ ancho: 1024, alto: 700 });
+    const dialogo = await p.evaluar(() => {
+        document.querySelector('#Form1 button[data-nombre="Salir"]').click();
+        const v = document.querySelector('.ventana[data-nombre="Salirdeltrafo"]');
+        const descripcion = (v.getAttribute("aria-describedby") ?? "").split(/\s+/).map((id) => document.getElementById(id)?.textContent ?? "");
+        return { rol: v.getAttribute("role"), nombre: v.getAttribute("aria-label"), descripcion };
+    });
+    assert.deepEqual(dialogo, { rol: "dialog", nombre: "Salir", descripcion: ["¿Deseas salir de la aplicación?"] });
+    assert.deepEqual(await Axe(p), [], "con la pregunta");
+    await p.evaluar(() => document.querySelector('.ventana[data-nombre="Salirdeltrafo"] button[data-nombre="Si"]').click());
+    assert.equal(await p.enfocado(), "Empezar");
+    assert.deepEqual(await Axe(p), [], "tras Si");
+    assert.deepEqual(p.consola, []);
+    await p.cerrar();
+});
+
 test(`${MOTOR}: solo con el teclado`, async () => {
     const p = await Abrir({ ancho: 1024, alto: 700 });
     assert.equal(await p.enfocado(), "Frecuencia");

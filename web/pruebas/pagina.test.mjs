@@ -236,6 +236,81 @@ test("un cálculo que se detiene deja lo tecleado en un resultado y el botón Bo
     assert.equal(await borrarVisible(p), true);
 });
 
+// Los resultados que se ven y los datos de las cajas: cuáles quedaron de otro cálculo.
+async function Anteriores(p) {
+    return p.evaluate(() => ({
+        marcados: [...document.querySelectorAll("#Form1 .anterior input")].map((c) => c.id),
+        nombres: [...document.querySelectorAll("#Form1 .anterior input")].map((c) => c.getAttribute("aria-label")),
+        nota: !document.getElementById("Anteriores").hidden,
+        atenuado: (() => {
+            const c = document.querySelector("#Form1 .anterior input");
+            return c ? getComputedStyle(c).color !== getComputedStyle(document.getElementById("Frecuencia")).color : null;
+        })(),
+    }));
+}
+const RESULTADOS = CAMPOS.filter((c) => !ENTRADAS.includes(c));
+const DE_TABLA = ["SeccionNormalizada1", "DText1", "AWG1Text", "SeccionNormalizada2", "DText2", "AWG2Text"];
+
+test("tras un cálculo rechazado: solo el mensaje se anuncia, la dirección no cambia y lo de antes se ve como anterior", async () => {
+    const p = await Abrir();
+    await Entradas(p, ["50", "220", "12", "2"]);
+    await p.keyboard.press("Enter");
+    await p.waitForFunction(() => document.getElementById("Anuncio").textContent !== "");
+    const direccion = await p.evaluate(() => location.hash);
+    assert.equal(direccion, "#f=50&v1=220&v2=12&i2=2");
+    assert.deepEqual(await Anteriores(p), { marcados: [], nombres: [], nota: false, atenuado: null });
+    const antes = await Cajas(p);
+
+    // 12 V × 300 A: más de 400 VA.
+    await Teclear(p, "Corriente2", "300");
+    assert.equal((await Anteriores(p)).marcados.length, 15, "al cambiar un dato, los resultados ya no le corresponden");
+    const vistos = await Calcular(p, 1);
+    assert.deepEqual(vistos.map((v) => v.texto), [MENSAJES.potencia]);
+    await p.waitForTimeout(300);
+    assert.equal(await p.evaluate(() => document.getElementById("Anuncio").textContent), "");
+    assert.equal(await p.evaluate(() => location.hash), direccion);
+    // Los resultados de antes siguen ahí, marcados, y el lector de pantalla lo oye en su nombre.
+    const despues = await Cajas(p);
+    for (const c of RESULTADOS) assert.equal(despues[c], antes[c], c);
+    const anteriores = await Anteriores(p);
+    assert.deepEqual(anteriores.marcados.sort(), [...RESULTADOS].sort());
+    assert.equal(anteriores.nota, true);
+    assert.equal(anteriores.atenuado, true);
+    assert.equal(anteriores.nombres[0], "P, resultado (VA), del cálculo anterior");
+    assert.equal(await p.getByRole("textbox", { name: "P, resultado (VA), del cálculo anterior" }).count(), 1);
+
+    // De vuelta a los datos de antes, los resultados vuelven a corresponderles.
+    await Teclear(p, "Corriente2", "2");
+    assert.deepEqual(await Anteriores(p), { marcados: [], nombres: [], nota: false, atenuado: null });
+    assert.equal(await caja(p, "Potencia").getAttribute("aria-label"), "P, resultado (VA)");
+});
+
+test("resultados anteriores: lo que un cálculo escribió es de sus datos, aunque salga igual", async () => {
+    const p = await Abrir();
+    await Entradas(p, ["50", "220", "12", "2"]);
+    await p.keyboard.press("Enter");
+    await boton(p, "Borrar").waitFor();
+    // Con otra frecuencia, la potencia y los calibres salen iguales: también son de este cálculo.
+    await Teclear(p, "Frecuencia", "60");
+    await p.keyboard.press("Enter");
+    await p.waitForFunction(() => location.hash.startsWith("#f=60"));
+    assert.equal((await Cajas(p)).Potencia, "24");
+    assert.deepEqual((await Anteriores(p)).marcados, []);
+    // Un cálculo que se detiene a medias: las fórmulas son de los datos nuevos, los calibres
+    // siguen siendo los del cálculo anterior.
+    await Entradas(p, ["50", "220", "1", "350"]);
+    await Calcular(p, 3);
+    assert.deepEqual((await Anteriores(p)).marcados.sort(), [...DE_TABLA].sort());
+    assert.equal(await p.evaluate(() => location.hash), "#f=60&v1=220&v2=12&i2=2");
+    // Lo que el usuario escribe en un resultado es suyo, no de un cálculo.
+    await p.setViewportSize({ width: 800, height: 600 });
+    await Teclear(p, "AWG1Text", "20");
+    assert.deepEqual((await Anteriores(p)).marcados.sort(), DE_TABLA.filter((c) => c !== "AWG1Text").sort());
+    // Borrar no deja nada marcado.
+    await boton(p, "Borrar").click();
+    assert.deepEqual(await Anteriores(p), { marcados: [], nombres: [], nota: false, atenuado: null });
+});
+
 test("un resultado largo se ve desde sus primeras cifras", async () => {
     const p = await Abrir();
     // Con I2 de hasta 0.005 las secciones de alambre se escriben con 15 cifras.
@@ -258,12 +333,12 @@ test("un resultado largo se ve desde sus primeras cifras", async () => {
 });
 
 // El orden de la página es el de la vista: los datos, Calcular y Borrar, los resultados
-// renglón por renglón y la columna de botones de la derecha; de ahí otra vez a la frecuencia.
+// renglón por renglón y la columna de botones de la derecha; de ahí, fuera de la página.
 const ORDEN_DE_TABULACION = [
     "Frecuencia", "Tension1", "Tension2", "Corriente2", "Calcular", "Borrar", "Potencia", "Seccion",
     "Lado", "Nºesp1", "Corriente1", "Seccion1", "SeccionNormalizada1", "Nºesp2", "Corrientedato",
     "Seccion2", "SeccionNormalizada2", "DText1", "AWG1Text", "DText2", "AWG2Text", "Ayuda", "Autor",
-    "Problemasregistrados", "Salir", "Frecuencia",
+    "Problemasregistrados", "Salir",
 ];
 
 test("solo con el teclado, en el orden de la vista", async () => {
@@ -284,9 +359,14 @@ test("solo con el teclado, en el orden de la vista", async () => {
         vistos.push(await enfocado());
     }
     assert.deepEqual(vistos, ORDEN_DE_TABULACION.slice(4));
-    // Hacia atrás, desde la frecuencia, se llega a Salir.
+    // La ventana principal no retiene el foco: desde Salir, y hacia atrás desde la frecuencia,
+    // Tab sale de la página hacia los controles del navegador.
+    const fueraDeLaPagina = () => p.evaluate(() => document.activeElement === document.body || !document.hasFocus());
+    await p.keyboard.press("Tab");
+    assert.equal(await fueraDeLaPagina(), true, "Tab desde Salir se queda en la página");
+    await caja(p, "Frecuencia").click();
     await p.keyboard.press("Shift+Tab");
-    assert.equal(await enfocado(), "Salir");
+    assert.equal(await fueraDeLaPagina(), true, "Mayús+Tab desde la frecuencia se queda en la página");
     // Borrar deja el foco en la frecuencia; sin Borrar a la vista, el tabulador lo salta.
     await boton(p, "Borrar").focus();
     await p.keyboard.press("Space");
