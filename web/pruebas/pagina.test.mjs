@@ -595,6 +595,41 @@ test("con el tema oscuro la página se oscurece, salvo la ventana del autor", as
     await contexto.close();
 });
 
+// Con una pantalla táctil, aunque la ventana quepa, la columna: letra de 16 px y controles
+// que se aciertan con el dedo.
+test("con pantalla táctil, la columna aunque la ventana quepa", async () => {
+    for (const [tactil, columna] of [[false, "block"], [true, "flex"]]) {
+        const contexto = await navegador.newContext({ locale: "es-MX", viewport: { width: 1024, height: 768 }, hasTouch: tactil, isMobile: tactil });
+        const p = await contexto.newPage();
+        await p.goto(URL_PAGINA);
+        await p.evaluate(() => Dalverin.listo);
+        const vista = await p.evaluate(() => ({
+            disposicion: getComputedStyle(document.getElementById("Form1")).display,
+            letra: parseFloat(getComputedStyle(document.getElementById("Frecuencia")).fontSize),
+            alto: document.querySelector('#Form1 button[data-nombre="Calcular"]').getBoundingClientRect().height,
+        }));
+        assert.equal(vista.disposicion, columna, `táctil: ${tactil}`);
+        if (tactil) {
+            assert.ok(vista.letra >= 16, `letra de ${vista.letra} px`);
+            assert.ok(vista.alto >= 44, `Calcular de ${vista.alto} px de alto`);
+        }
+        await contexto.close();
+    }
+});
+
+// Con colores forzados (alto contraste), el dibujo del autor conserva un fondo claro bajo su
+// trazo negro.
+test("colores forzados: el dibujo del autor conserva su fondo", async () => {
+    const contexto = await navegador.newContext({ locale: "es-MX", colorScheme: "dark", forcedColors: "active" });
+    const p = await contexto.newPage();
+    await p.goto(URL_PAGINA);
+    await p.evaluate(() => Dalverin.listo);
+    await boton(p, "Autor").click();
+    const dibujo = p.locator('.ventana[data-nombre="AutordelTrafo"] img');
+    assert.equal(await dibujo.evaluate((e) => getComputedStyle(e).backgroundColor), "rgb(255, 255, 255)");
+    await contexto.close();
+});
+
 test("Salir pregunta; No la oculta y Si termina y ofrece volver a empezar", async () => {
     const p = await Abrir({ ancho: 1024, alto: 768 });
     await boton(p, "Salir").click();
