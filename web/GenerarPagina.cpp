@@ -531,8 +531,39 @@ std::string Huella(const std::string& texto) {
     return cifras;
 }
 
+// Los iconos del sitio: los que piden los teléfonos al instalar (192 y 512 píxeles, y uno
+// enmascarable, que recortan a su forma) y los chicos. web/CMakeLists.txt copia los mismos.
+struct IconoDelSitio {
+    const char* archivo;
+    const char* tamanos;
+    const char* tipo;
+    const char* uso;
+};
+constexpr IconoDelSitio IconosDelSitio[] = {
+    {"iconos/dalverin.svg", "any", "image/svg+xml", "any"},
+    {"iconos/192.png", "192x192", "image/png", "any"},
+    {"iconos/512.png", "512x512", "image/png", "any"},
+    {"iconos/enmascarable-512.png", "512x512", "image/png", "maskable"},
+    {"iconos/48.png", "48x48", "image/png", "any"},
+    {"iconos/32.png", "32x32", "image/png", "any"},
+};
+
+// Lo que el trabajador de servicio guarda, en un arreglo de JavaScript: la página, su
+// manifiesto y sus iconos.
+std::string ArchivosDelSitio() {
+    std::string lista = "[\"dalverin.html\", \"manifest.webmanifest\"";
+    for (const IconoDelSitio& i : IconosDelSitio)
+        lista += std::string(", \"") + i.archivo + "\"";
+    return lista + "]";
+}
+
 // El manifiesto de la aplicación web: lo que un navegador necesita para instalarla.
 std::string Manifiesto() {
+    std::string iconos;
+    for (const IconoDelSitio& i : IconosDelSitio)
+        iconos += std::string(iconos.empty() ? "" : ",\n") + "    { \"src\": \"" + i.archivo +
+                  "\", \"sizes\": \"" + i.tamanos + "\", \"type\": \"" + i.tipo +
+                  "\", \"purpose\": \"" + i.uso + "\" }";
     return std::string("{\n") + "  \"name\": \"Dalverin\",\n" +
            "  \"short_name\": \"Dalverin\",\n" +
            "  \"description\": \"Cálculo de un transformador monofásico pequeño, de hasta 400 VA: "
@@ -541,12 +572,7 @@ std::string Manifiesto() {
            "  \"start_url\": \"dalverin.html\",\n  \"scope\": \"./\",\n" +
            "  \"display\": \"standalone\",\n" +
            "  \"background_color\": \"#f0f0f0\",\n  \"theme_color\": \"#f0f0f0\",\n" +
-           "  \"icons\": [\n" +
-           "    { \"src\": \"iconos/dalverin.svg\", \"sizes\": \"any\", \"type\": "
-           "\"image/svg+xml\" },\n" +
-           "    { \"src\": \"iconos/48.png\", \"sizes\": \"48x48\", \"type\": \"image/png\" },\n" +
-           "    { \"src\": \"iconos/32.png\", \"sizes\": \"32x32\", \"type\": \"image/png\" }\n" +
-           "  ]\n}\n";
+           "  \"icons\": [\n" + iconos + "\n  ]\n}\n";
 }
 
 } // namespace
@@ -583,6 +609,7 @@ int main(int argc, char* argv[]) {
     Escribir(sitio + "/manifest.webmanifest", Manifiesto());
     std::string guion = Leer(trabajador);
     Reemplazar(guion, "HUELLA", Huella(html));
+    Reemplazar(guion, "SITIO", ArchivosDelSitio());
     Escribir(sitio + "/trabajador.js", guion);
     return 0;
 }

@@ -671,17 +671,57 @@ test("servida, no pide nada fuera del sitio y se puede instalar", async () => {
         await p.evaluate(() => navigator.serviceWorker.ready);
         // La página, su manifiesto, su trabajador de servicio y los iconos que este guarda;
         // ni /favicon.ico ni nada de otro lado.
-        const sitio = ["/dalverin.html", "/manifest.webmanifest", "/trabajador.js", "/iconos/dalverin.svg", "/iconos/48.png", "/iconos/32.png"];
+        const sitio = ["/dalverin.html", "/manifest.webmanifest", "/trabajador.js", "/iconos/dalverin.svg", "/iconos/192.png", "/iconos/512.png", "/iconos/enmascarable-512.png", "/iconos/48.png", "/iconos/32.png"];
         assert.deepEqual([...new Set(servidor.pedidos)].sort(), [...sitio].sort());
         const manifiesto = JSON.parse(fs.readFileSync(path.join(path.dirname(PAGINA), "manifest.webmanifest"), "utf8"));
         assert.equal(manifiesto.name, "Dalverin");
         assert.equal(manifiesto.display, "standalone");
         assert.match(manifiesto.description, /transformador monofásico/);
         assert.ok(manifiesto.theme_color && manifiesto.icons.length > 0);
-        for (const icono of manifiesto.icons) assert.ok(fs.existsSync(path.join(path.dirname(PAGINA), icono.src)), icono.src);
+        // Cada icono mide lo que el manifiesto dice (el ancho y el alto van en la cabecera del
+        // PNG). Los teléfonos piden uno de 192 y otro de 512, y uno enmascarable.
+        for (const icono of manifiesto.icons) {
+            const archivo = path.join(path.dirname(PAGINA), icono.src);
+            assert.ok(fs.existsSync(archivo), icono.src);
+            if (icono.type === "image/png") {
+                const png = fs.readFileSync(archivo);
+                assert.equal(`${png.readUInt32BE(16)}x${png.readUInt32BE(20)}`, icono.sizes, icono.src);
+            }
+        }
+        const png = (lado, uso) => manifiesto.icons.some((i) => i.type === "image/png" && i.sizes === `${lado}x${lado}` && i.purpose.split(" ").includes(uso));
+        assert.ok(png(192, "any") && png(512, "any") && png(512, "maskable"), JSON.stringify(manifiesto.icons));
         assert.deepEqual(consola, []);
         await contexto.close();
     } finally {
+        await servidor.cerrar();
+    }
+});
+
+// El trabajador de servicio guarda solo los archivos del sitio: otra página de la misma
+// carpeta no reemplaza la copia sin conexión de dalverin.html ni entra en su caché.
+test("servida: una página vecina no entra en la copia sin conexión", async () => {
+    const vecina = "<!DOCTYPE html><html lang=\"es\"><title>Vecina</title><p>Otra página</p></html>";
+    const servidor = await ServirSitio({ vecinos: { "/index.html": vecina, "/otra.png": "x" } });
+    const contexto = await navegador.newContext({ locale: "es-MX" });
+    try {
+        const p = await contexto.newPage();
+        await p.goto(servidor.direccion);
+        await p.evaluate(() => Dalverin.listo);
+        await p.evaluate(() => navigator.serviceWorker.ready);
+        await p.waitForFunction(() => navigator.serviceWorker.controller !== null);
+        await p.goto(servidor.direccion.replace("dalverin.html", "index.html"));
+        await p.evaluate(() => fetch("otra.png"));
+        const cache = await p.evaluate(async () => {
+            const nombres = (await caches.keys()).filter((n) => n.startsWith("dalverin-"));
+            const guardados = [];
+            for (const n of nombres) for (const r of await (await caches.open(n)).keys()) guardados.push(new URL(r.url).pathname);
+            const pagina = await caches.match("dalverin.html");
+            return { guardados: guardados.sort(), titulo: /<title>([^<]*)<\/title>/.exec(await pagina.text())[1] };
+        });
+        assert.match(cache.titulo, /^Dalverin/);
+        assert.deepEqual(cache.guardados, ["/dalverin.html", "/iconos/192.png", "/iconos/32.png", "/iconos/48.png", "/iconos/512.png", "/iconos/dalverin.svg", "/iconos/enmascarable-512.png", "/manifest.webmanifest"]);
+    } finally {
+        await contexto.close();
         await servidor.cerrar();
     }
 });
