@@ -780,6 +780,36 @@ test("NUL, \\x01, ñ, Ω y un emoji en las cajas llegan y vuelven intactos", asy
     assert.deepEqual(hoja[2], [MENSAJES.vacias]);
 });
 
+// Lo que el usuario teclea mientras el núcleo todavía se arma no se pierde cuando llega el
+// resultado.
+test("lo tecleado mientras el núcleo se arma se conserva", async () => {
+    const contexto = await navegador.newContext({ locale: "es-MX" });
+    try {
+        const p = await contexto.newPage();
+        await p.addInitScript(() => {
+            const instanciar = WebAssembly.instantiate;
+            WebAssembly.instantiate = (...argumentos) => new Promise((listo) => setTimeout(listo, 2500)).then(() => instanciar.apply(WebAssembly, argumentos));
+        });
+        await p.goto(URL_PAGINA);
+        await Entradas(p, ["50", "220", "12", "2"]);
+        await p.keyboard.press("Enter");
+        await Teclear(p, "Tension2", "24");
+        await caja(p, "Lado").click();
+        await p.keyboard.type("a mano");
+        assert.equal((await Cajas(p)).Potencia, "", "el núcleo llegó antes de lo previsto");
+        await p.waitForFunction(() => document.getElementById("AWG2Text").value !== "");
+        const cajas = await Cajas(p);
+        const calc = Calc(["50", "220", "12", "2"], ".").hoja.campos;
+        assert.equal(cajas.Tension2, "24");
+        assert.equal(cajas.Lado, "a mano");
+        for (const c of RESULTADOS.filter((c) => c !== "Lado")) assert.equal(cajas[c], calc[c], c);
+        // Esos resultados son de los datos de antes.
+        assert.deepEqual((await Anteriores(p)).marcados.sort(), RESULTADOS.filter((c) => c !== "Lado").sort());
+    } finally {
+        await contexto.close();
+    }
+});
+
 // Sin núcleo no hay cálculo: el usuario lo sabe por un mensaje, distinto si el navegador es
 // viejo o si algo falló, y la falla queda en la consola.
 test("sin núcleo, un mensaje que distingue un navegador viejo de una falla", async () => {
