@@ -416,10 +416,15 @@
 
     // Los datos van en la dirección siempre con ".", para que sirva en cualquier idioma; en las
     // cajas, con el separador de la página.
+    // Un dato más largo que esto no es uno que alguien quiera enviar (un número pegado con un
+    // millón de ceros) y haría de la dirección un texto enorme: entonces la dirección queda
+    // sin datos. Cortarlo daría otro número.
+    const LARGO_EN_LA_DIRECCION = 64;
     function GuardarEnLaDireccion() {
         const sep = Separador();
         const parametros = new URLSearchParams();
-        for (const [campo, nombre] of DATOS.enLaDireccion)
+        const largo = DATOS.enLaDireccion.some(([campo]) => hoja[campo].length > LARGO_EN_LA_DIRECCION);
+        for (const [campo, nombre] of largo ? [] : DATOS.enLaDireccion)
             if (hoja[campo] !== "") parametros.set(nombre, sep === "." ? hoja[campo] : hoja[campo].replaceAll(sep, "."));
         const hash = parametros.toString();
         // Sin entradas nuevas en el historial: Atrás sale de la página, no recorre cálculos.

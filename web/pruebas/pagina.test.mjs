@@ -754,6 +754,35 @@ test("la dirección lleva los datos: se abre calculada, y cada cálculo la pone 
     await p.waitForFunction(() => document.getElementById("Frecuencia")?.value === "" && location.hash === "");
 });
 
+// Un dato pegado de un megabyte: el cálculo responde en un momento y la dirección no lo lleva.
+// Un dato largo pero razonable sí viaja entero.
+test("un dato pegado de un megabyte no llega a la dirección ni traba la página", async () => {
+    const p = await Abrir();
+    await Entradas(p, ["50", "220", "12", "2"]);
+    await p.keyboard.press("Enter");
+    await p.waitForFunction(() => location.hash === "#f=50&v1=220&v2=12&i2=2");
+    const razonable = "50.0000000000000000000000000000000000000000000000000000000001";
+    await Teclear(p, "Frecuencia", razonable);
+    await p.keyboard.press("Enter");
+    await p.waitForFunction((f) => location.hash === `#f=${f}&v1=220&v2=12&i2=2`, razonable);
+
+    const enorme = "60." + "0".repeat(1_000_000);
+    await caja(p, "Frecuencia").click();
+    await p.keyboard.press("Control+A");
+    await p.keyboard.insertText(enorme);
+    const demora = await p.evaluate(async () => {
+        const inicio = performance.now();
+        document.querySelector('#Form1 button[data-accion="Calcular"]').click();
+        while (!location.hash.startsWith("#f=6") && location.hash !== "") await new Promise((listo) => setTimeout(listo, 10));
+        await new Promise((listo) => requestAnimationFrame(() => setTimeout(listo, 0)));
+        return performance.now() - inicio;
+    });
+    assert.equal(await p.evaluate(() => location.href.length < 1000 && location.hash), "");
+    assert.equal((await caja(p, "Frecuencia").inputValue()).length, enorme.length);
+    assert.deepEqual(await Cajas(p).then((c) => c.Nºesp1), Calc(["60", "220", "12", "2"], ".").hoja.campos.Nºesp1);
+    assert.ok(demora < 8000, `el cálculo tardó ${Math.round(demora)} ms`);
+});
+
 // Una caja puede recibir cualquier carácter, pegado o tecleado: el núcleo lo rechaza con su
 // mensaje y la caja lo conserva tal cual.
 test("NUL, \\x01, ñ, Ω y un emoji en las cajas llegan y vuelven intactos", async () => {
