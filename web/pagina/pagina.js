@@ -274,6 +274,7 @@
         }
         borrar.hidden = !hoja.BorrarVisible;
         MarcarAnteriores();
+        RecortarTodas();
     }
 
     // Un resultado que salió de otros datos que los de las cajas se ve atenuado, y su nombre
@@ -298,7 +299,51 @@
     form1.addEventListener("input", (e) => {
         if (RESULTADOS.includes(e.target.id)) origen.delete(e.target.id);
         MarcarAnteriores();
+        Recortar(e.target);
     });
+
+    // Un número con exponente más ancho que su caja se ve cortado en la mantisa, con el
+    // exponente a la vista: "6.545456…E-05", y no "6.5454561263", que se lee como 6,5. Lo cortado
+    // es solo un dibujo encima de la caja, que el lector de pantalla no lee; la caja conserva
+    // el texto entero, que se ve en cuanto tiene el foco, para seleccionarlo y copiarlo.
+    const CON_EXPONENTE = /^(.*\d.*?)([Ee][+-]?\d+)$/;
+    let regla = null;
+    function Ancho(texto, letra) {
+        regla ??= document.createElement("canvas").getContext("2d");
+        regla.font = letra;
+        return regla.measureText(texto).width;
+    }
+    function Recortar(caja) {
+        const dibujo = caja.nextElementSibling?.classList.contains("recorte") ? caja.nextElementSibling : null;
+        const partes = document.activeElement === caja ? null : CON_EXPONENTE.exec(caja.value);
+        let corto = null;
+        if (partes && caja.offsetWidth > 0) {
+            const estilo = getComputedStyle(caja);
+            const letra = estilo.font || `${estilo.fontSize} ${estilo.fontFamily}`;
+            const lugar = caja.clientWidth - parseFloat(estilo.paddingLeft) - parseFloat(estilo.paddingRight);
+            if (Ancho(caja.value, letra) > lugar) {
+                const [, mantisa, exponente] = partes;
+                let k = mantisa.length - 1;
+                while (k > 1 && Ancho(mantisa.slice(0, k) + "…" + exponente, letra) > lugar) k--;
+                corto = mantisa.slice(0, k) + "…" + exponente;
+            }
+        }
+        caja.classList.toggle("recortada", corto !== null);
+        if (corto === null) {
+            if (dibujo) dibujo.hidden = true;
+            return;
+        }
+        const d = dibujo ?? caja.insertAdjacentElement("afterend", Object.assign(document.createElement("span"), { className: "recorte" }));
+        d.setAttribute("aria-hidden", "true");
+        d.textContent = corto;
+        Object.assign(d.style, { left: caja.offsetLeft + "px", top: caja.offsetTop + "px", width: caja.offsetWidth + "px", height: caja.offsetHeight + "px" });
+        d.hidden = false;
+    }
+    const cajasDeForm1 = Object.values(cajas);
+    const RecortarTodas = () => cajasDeForm1.forEach(Recortar);
+    form1.addEventListener("focusin", (e) => e.target.matches("input") && Recortar(e.target));
+    form1.addEventListener("focusout", (e) => e.target.matches("input") && setTimeout(() => Recortar(e.target), 0));
+    document.fonts?.addEventListener?.("loadingdone", RecortarTodas);
 
     // Quien no ve la ventana oye, tras cada cálculo, los resultados que se llevan al taller;
     // tras uno rechazado, solo su mensaje, que dice el diálogo.
@@ -410,7 +455,10 @@
     }
     // Se mira al preparar la página, después de la primera pintura, y cuando cambia el tamaño
     // de la ventana del navegador (o su zoom).
-    addEventListener("resize", SeguirDisposicion);
+    addEventListener("resize", () => {
+        SeguirDisposicion();
+        RecortarTodas();
+    });
 
     // ---- La dirección de la página: #f=50&v1=220&v2=12&i2=2 ----
 

@@ -332,6 +332,41 @@ test("un resultado largo se ve desde sus primeras cifras", async () => {
     }
 });
 
+// Un número con exponente más ancho que su caja se ve con el exponente: la mantisa se corta.
+// La caja conserva el texto entero, que se ve con el foco y es lo que lee un lector de pantalla.
+test("un número con exponente que no cabe se ve cortado en la mantisa, no en el exponente", async () => {
+    const p = await Abrir({ ancho: 1024, alto: 768 });
+    await Entradas(p, ["50", "220", "12", "0.003"]);
+    await p.keyboard.press("Enter");
+    await boton(p, "Borrar").waitFor();
+    const entero = Calc(["50", "220", "12", "0.003"], ".").hoja.campos.Seccion1;
+    assert.equal(entero, "6.54545612633228E-05");
+    const vista = () =>
+        p.evaluate(() =>
+            [...document.querySelectorAll("#Form1 input")].flatMap((c) => {
+                const d = c.nextElementSibling?.classList.contains("recorte") && !c.nextElementSibling.hidden ? c.nextElementSibling : null;
+                if (!d) return [];
+                const rc = c.getBoundingClientRect();
+                const rd = d.getBoundingClientRect();
+                return [{ id: c.id, valor: c.value, texto: d.textContent, cabe: d.scrollWidth <= d.clientWidth, oculto: d.getAttribute("aria-hidden"), encima: Math.abs(rc.left - rd.left) < 1 && Math.abs(rc.top - rd.top) < 1 && Math.abs(rc.width - rd.width) < 1, transparente: getComputedStyle(c).color === "rgba(0, 0, 0, 0)" }];
+            })
+        );
+    const cortadas = await vista();
+    assert.equal(cortadas.length, 1, JSON.stringify(cortadas));
+    const [s1] = cortadas;
+    assert.equal(s1.id, "Seccion1");
+    assert.equal(s1.valor, entero);
+    assert.match(s1.texto, /^6\.5\d*…E-05$/);
+    assert.ok(s1.cabe && s1.encima && s1.transparente && s1.oculto === "true", JSON.stringify(s1));
+    assert.equal(await p.getByRole("textbox", { name: "S1, resultado (mm²)" }).inputValue(), entero);
+    // Con el foco, el texto entero, que se selecciona y se copia entero.
+    await caja(p, "Seccion1").click();
+    assert.deepEqual(await vista(), []);
+    assert.equal(await caja(p, "Seccion1").evaluate((c) => (c.select(), c.value.slice(c.selectionStart, c.selectionEnd))), entero);
+    await caja(p, "Frecuencia").click();
+    assert.equal((await vista()).length, 1);
+});
+
 // El orden de la página es el de la vista: los datos, Calcular y Borrar, los resultados
 // renglón por renglón y la columna de botones de la derecha; de ahí, fuera de la página.
 const ORDEN_DE_TABULACION = [
