@@ -43,7 +43,9 @@ test("casos que no coinciden: la prueba falla, termina y cierra su navegador", a
         clearTimeout(limite);
         assert.equal(senal, null, "la prueba no terminó sola: se la cortó a los cuatro minutos");
         assert.equal(codigo, 1);
+        // Falló la comparación, con el navegador abierto; no otra cosa antes de abrirlo.
         assert.match(salida, /^not ok \d+ /m);
+        assert.match(salida, /caso 0: /);
         // Ningún navegador de la prueba sigue vivo.
         await new Promise((listo) => setTimeout(listo, 1000));
         assert.deepEqual(ProcesosCon(carpeta), []);
