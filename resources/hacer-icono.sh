@@ -24,3 +24,17 @@ mkdir -p iconos
 for lado in 48 32 16; do
     cp "$tmp/$lado.png" "iconos/$lado.png"
 done
+
+# Los de la página instalable: 192 y 512 píxeles, y uno enmascarable, que el teléfono recorta
+# en círculo o en gota. Ese lleva el dibujo en el 60 % central, dentro del círculo que ninguna
+# máscara corta, sobre un fondo lleno del color de la página.
+for lado in 192 512; do
+    rsvg-convert -w "$lado" -h "$lado" dalverin.svg -o "iconos/$lado.png"
+done
+{
+    echo '<svg xmlns="http://www.w3.org/2000/svg" width="512" height="512" viewBox="0 0 512 512">'
+    echo '<rect width="512" height="512" fill="#f0f0f0"/>'
+    sed -e '/^<?xml/d' -e 's/<svg [^>]*>/<svg x="102.4" y="102.4" width="307.2" height="307.2" viewBox="0 0 48 48">/' dalverin.svg
+    echo '</svg>'
+} > "$tmp/enmascarable.svg"
+rsvg-convert -w 512 -h 512 "$tmp/enmascarable.svg" -o iconos/enmascarable-512.png

@@ -57,11 +57,19 @@ void AgregarPieza(std::string& salida, std::string_view texto) {
     salida += '\0';
 }
 
-// BorrarVisible ("1" o "0") y los diecinueve textos en el orden de CamposHoja.
-void AgregarHoja(std::string& salida, const HojaTrafo& hoja) {
+// Un texto que el cálculo nunca escribe: un campo que lo conserva no se tocó.
+constexpr std::string_view Intacto("\0\1\0", 3);
+
+// BorrarVisible ("1" o "0"), los diecinueve textos en el orden de CamposHoja y cuáles escribió
+// el cálculo, según la misma hoja en la corrida marcada.
+void AgregarHoja(std::string& salida, const HojaTrafo& hoja, const HojaTrafo& marcada) {
     AgregarPieza(salida, hoja.BorrarVisible ? "1" : "0");
-    for (const CampoHoja& c : CamposHoja)
+    std::string escritos;
+    for (const CampoHoja& c : CamposHoja) {
         AgregarPieza(salida, hoja.*c.Campo);
+        escritos += marcada.*c.Campo == Intacto ? '0' : '1';
+    }
+    AgregarPieza(salida, escritos);
 }
 
 } // namespace
@@ -89,16 +97,28 @@ dalverin_calcular(const char* textos, const std::uint32_t* longitudes, bool borr
         Formato::ConSeparador(std::string_view(p, longitudes[Enlace::TextosDeEntrada - 1]))
             .value_or(Formato{});
 
+    // La página marca como del cálculo anterior lo que este no escribió. Comparar textos no
+    // basta para saberlo: un resultado puede salir igual con otros datos. Una segunda corrida,
+    // con los resultados marcados, lo dice: el cálculo nunca lee un resultado que no escribió
+    // antes, así que da los mismos avisos, y cada campo que conserva la marca quedó intacto.
+    HojaTrafo marcada = hoja;
+    for (const CampoHoja& c : CamposHoja)
+        if (c.Sale != Origen::Dato)
+            marcada.*c.Campo = Intacto;
+
     AvisoConHoja aviso(hoja);
     Calcular(hoja, aviso, formato);
+    AvisoConHoja avisoMarcado(marcada);
+    Calcular(marcada, avisoMarcado, formato);
 
     // La hoja, la cantidad de avisos y cada aviso con la hoja de ese momento.
     salida.clear();
-    AgregarHoja(salida, hoja);
+    AgregarHoja(salida, hoja, marcada);
     AgregarPieza(salida, std::to_string(aviso.avisos.size()));
-    for (const AvisoConHoja::Anotado& a : aviso.avisos) {
-        AgregarPieza(salida, a.texto);
-        AgregarHoja(salida, a.hoja);
+    for (std::size_t k = 0; k < aviso.avisos.size(); ++k) {
+        AgregarPieza(salida, aviso.avisos[k].texto);
+        AgregarHoja(salida, aviso.avisos[k].hoja,
+                    k < avisoMarcado.avisos.size() ? avisoMarcado.avisos[k].hoja : marcada);
     }
     // En WebAssembly un puntero mide 32 bits.
     static_assert(sizeof(const char*) == sizeof(std::uint32_t));

@@ -23,12 +23,14 @@ static_assert(sizeof(Respuesta) == 8 && offsetof(Respuesta, datos) % 4 == 0 &&
                   offsetof(Respuesta, longitud) % 4 == 0,
               "la página lee la respuesta en palabras de 32 bits");
 
-// El texto de la respuesta, en piezas separadas por NUL: una hoja (BorrarVisible y los
-// diecinueve campos en el orden de CamposHoja), la cantidad de avisos y, por cada aviso, su
-// texto y la hoja de ese momento.
-inline constexpr std::size_t PiezasPorHoja = 1 + CamposHoja.size();
+// El texto de la respuesta, en piezas separadas por NUL: una hoja (BorrarVisible, los
+// diecinueve campos en el orden de CamposHoja y cuáles de ellos escribió el cálculo, una
+// pieza de diecinueve '0' o '1'), la cantidad de avisos y, por cada aviso, su texto y la hoja
+// de ese momento.
+inline constexpr std::size_t PiezaEscritos = 1 + CamposHoja.size();
+inline constexpr std::size_t PiezasPorHoja = PiezaEscritos + 1;
 inline constexpr std::size_t PiezaCantidadDeAvisos = PiezasPorHoja;
-static_assert(PiezasPorHoja == 20);
+static_assert(PiezasPorHoja == 21);
 
 // Lo que entra: los diecinueve textos y el separador decimal, seguidos, con sus longitudes en
 // un arreglo de tantas palabras de 32 bits.

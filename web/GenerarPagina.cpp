@@ -255,9 +255,14 @@ std::string Form1() {
                        b->Descripcion != nullptr ? Atributo("aria-description", b->Descripcion)
                                                  : std::string());
     }
+    // La nota de los resultados que quedaron de otros datos va antes de ellos: así se lee
+    // primero.
     return "<div class=\"grupo datos\">\n" + datos + "</div>\n<div class=\"grupo ordenes\">\n" +
-           ordenes + "</div>\n<div class=\"grupo resultados\">\n" + resultados +
-           "</div>\n<div class=\"grupo otros\">\n" + demas + "</div>\n";
+           ordenes +
+           "</div>\n<p id=\"Anteriores\" class=\"nota\" hidden>Los resultados atenuados son del "
+           "cálculo anterior: no corresponden a los datos de ahora.</p>\n"
+           "<div class=\"grupo resultados\">\n" +
+           resultados + "</div>\n<div class=\"grupo otros\">\n" + demas + "</div>\n";
 }
 
 std::string SinBlancos(std::string texto) {
@@ -267,11 +272,13 @@ std::string SinBlancos(std::string texto) {
 
 // Una ventana secundaria, en una plantilla que la página copia la primera vez que se muestra.
 std::string EnPlantilla(const char* nombre, TituloDeVentana titulo, TamanoTwips cliente,
-                        const std::string& controles, std::string_view clase = {}) {
+                        const std::string& controles, std::string_view clase = {},
+                        const std::string& atributos = {}) {
     const std::string visible = TituloVisible(titulo);
     return "<template" + Atributo("id", std::string("plantilla-") + nombre) + ">\n" +
            "<section class=\"ventana" + std::string(clase) + "\" role=\"dialog\"" +
            Atributo("data-nombre", nombre) + Atributo("aria-label", SinBlancos(visible)) +
+           atributos +
            Atributo("style", "--cw:" + std::to_string(TwipsAPixeles(cliente.ancho)) +
                                  ";--ch:" + std::to_string(TwipsAPixeles(cliente.alto))) +
            ">\n<div class=\"barra\"><span class=\"titulo\">" + Html(visible) +
@@ -282,12 +289,15 @@ std::string EnPlantilla(const char* nombre, TituloDeVentana titulo, TamanoTwips 
 
 std::string Salirdeltrafo() {
     using namespace TablaSalirdeltrafo;
-    const std::string controles = "<span class=\"c e centrada\"" +
+    // La pregunta es el texto del diálogo: el lector de pantalla la lee con su nombre.
+    const std::string pregunta = std::string("Salirdeltrafo-") + Pregunta.Nombre;
+    const std::string controles = "<span class=\"c e centrada\"" + Atributo("id", pregunta) +
                                   Atributo("data-nombre", Pregunta.Nombre) +
                                   Lugar(Pregunta.Lugar, false) + ">" + Html(Pregunta.Leyenda) +
                                   "</span>\n" + Boton(Si.Nombre, Si.Leyenda, Si.Lugar, "Terminar") +
                                   Boton(No.Nombre, No.Leyenda, No.Lugar, "Ocultar");
-    return EnPlantilla("Salirdeltrafo", Titulo, Cliente, controles);
+    return EnPlantilla("Salirdeltrafo", Titulo, Cliente, controles, {},
+                       Atributo("aria-describedby", pregunta));
 }
 
 std::string Ayuda123() {
@@ -435,6 +445,7 @@ std::string DatosDeLaPagina() {
            hoja + " }),\n    textos: (h) => [" + textos +
            "],\n    respuesta: { datos: " + std::to_string(Enlace::PalabraDatos) +
            ", longitud: " + std::to_string(Enlace::PalabraLongitud) +
+           ", escritos: " + std::to_string(Enlace::PiezaEscritos) +
            ", piezasPorHoja: " + std::to_string(Enlace::PiezasPorHoja) +
            ", cantidadDeAvisos: " + std::to_string(Enlace::PiezaCantidadDeAvisos) +
            " },\n    entradas: " + std::to_string(Enlace::TextosDeEntrada) +
@@ -517,8 +528,39 @@ std::string Huella(const std::string& texto) {
     return cifras;
 }
 
+// Los iconos del sitio: los que piden los teléfonos al instalar (192 y 512 píxeles, y uno
+// enmascarable, que recortan a su forma) y los chicos. web/CMakeLists.txt copia los mismos.
+struct IconoDelSitio {
+    const char* archivo;
+    const char* tamanos;
+    const char* tipo;
+    const char* uso;
+};
+constexpr IconoDelSitio IconosDelSitio[] = {
+    {"iconos/dalverin.svg", "any", "image/svg+xml", "any"},
+    {"iconos/192.png", "192x192", "image/png", "any"},
+    {"iconos/512.png", "512x512", "image/png", "any"},
+    {"iconos/enmascarable-512.png", "512x512", "image/png", "maskable"},
+    {"iconos/48.png", "48x48", "image/png", "any"},
+    {"iconos/32.png", "32x32", "image/png", "any"},
+};
+
+// Lo que el trabajador de servicio guarda, en un arreglo de JavaScript: la página, su
+// manifiesto y sus iconos.
+std::string ArchivosDelSitio() {
+    std::string lista = "[\"dalverin.html\", \"manifest.webmanifest\"";
+    for (const IconoDelSitio& i : IconosDelSitio)
+        lista += std::string(", \"") + i.archivo + "\"";
+    return lista + "]";
+}
+
 // El manifiesto de la aplicación web: lo que un navegador necesita para instalarla.
 std::string Manifiesto() {
+    std::string iconos;
+    for (const IconoDelSitio& i : IconosDelSitio)
+        iconos += std::string(iconos.empty() ? "" : ",\n") + "    { \"src\": \"" + i.archivo +
+                  "\", \"sizes\": \"" + i.tamanos + "\", \"type\": \"" + i.tipo +
+                  "\", \"purpose\": \"" + i.uso + "\" }";
     return std::string("{\n") + "  \"name\": \"Dalverin\",\n" +
            "  \"short_name\": \"Dalverin\",\n" +
            "  \"description\": \"Cálculo de un transformador monofásico pequeño, de hasta 400 VA: "
@@ -527,12 +569,7 @@ std::string Manifiesto() {
            "  \"start_url\": \"dalverin.html\",\n  \"scope\": \"./\",\n" +
            "  \"display\": \"standalone\",\n" +
            "  \"background_color\": \"#f0f0f0\",\n  \"theme_color\": \"#f0f0f0\",\n" +
-           "  \"icons\": [\n" +
-           "    { \"src\": \"iconos/dalverin.svg\", \"sizes\": \"any\", \"type\": "
-           "\"image/svg+xml\" },\n" +
-           "    { \"src\": \"iconos/48.png\", \"sizes\": \"48x48\", \"type\": \"image/png\" },\n" +
-           "    { \"src\": \"iconos/32.png\", \"sizes\": \"32x32\", \"type\": \"image/png\" }\n" +
-           "  ]\n}\n";
+           "  \"icons\": [\n" + iconos + "\n  ]\n}\n";
 }
 
 } // namespace
@@ -557,7 +594,9 @@ int main(int argc, char* argv[]) {
     std::string html = Cuerpo(pagina, recursos, listado);
     // El icono va adentro: servida, la página no pide /favicon.ico a nadie.
     Reemplazar(html, "ICONO", Base64(Leer(recursos + "/iconos/32.png")));
-    Reemplazar(html, "ESTILO", Leer(pagina + "/estilo.css"));
+    std::string estilo = Leer(pagina + "/estilo.css");
+    Reemplazar(estilo, "COLUMNA", Leer(pagina + "/columna.css"));
+    Reemplazar(html, "ESTILO", estilo);
     Reemplazar(html, "LETRA", Base64(Leer(letra)));
     Reemplazar(html, "DATOS", DatosDeLaPagina());
     Reemplazar(html, "NUCLEO", ComoGuion(Leer(nucleo), nucleo));
@@ -567,6 +606,7 @@ int main(int argc, char* argv[]) {
     Escribir(sitio + "/manifest.webmanifest", Manifiesto());
     std::string guion = Leer(trabajador);
     Reemplazar(guion, "HUELLA", Huella(html));
+    Reemplazar(guion, "SITIO", ArchivosDelSitio());
     Escribir(sitio + "/trabajador.js", guion);
     return 0;
 }

@@ -153,11 +153,13 @@
             let piezas = texto.split("\0");
             if (texto.includes("\x01"))
                 piezas = piezas.map((p) => p.replace(/\x01([01])/g, (_, c) => (c === "0" ? "\0" : "\x01")));
-            const respuesta = { hoja: HojaDesde(piezas, 0), avisos: [], hojasAlAvisar: [] };
+            // Con cada hoja, cuáles de sus campos escribió el cálculo: "0" o "1" por campo.
+            const respuesta = { hoja: HojaDesde(piezas, 0), escritos: piezas[RESPUESTA.escritos], avisos: [], hojasAlAvisar: [], escritosAlAvisar: [] };
             let k = RESPUESTA.cantidadDeAvisos;
             for (let n = Number(piezas[k++]); n > 0; n--) {
                 respuesta.avisos.push(piezas[k++]);
                 respuesta.hojasAlAvisar.push(HojaDesde(piezas, k));
+                respuesta.escritosAlAvisar.push(piezas[k + RESPUESTA.escritos]);
                 k += RESPUESTA.piezasPorHoja;
             }
             return respuesta;
@@ -231,18 +233,36 @@
     const anuncio = document.getElementById("Anuncio");
     let hoja = HojaVacia();
     let calculando = false;
+    // Lo que había en las cajas cuando el cálculo en curso las leyó.
+    let leidas = null;
 
-    form1.addEventListener("input", (e) => {
-        if (e.target.matches("input")) AcomodarExponente(e.target);
-    });
+    const DATOS_DE_ENTRADA = DATOS.enLaDireccion.map(([campo]) => campo);
+    const RESULTADOS = CAMPOS.filter((c) => !DATOS_DE_ENTRADA.includes(c));
+    const DatosEnLasCajas = () => DATOS_DE_ENTRADA.map((c) => cajas[c].value);
 
     function LeerCajas() {
         for (const c of CAMPOS) hoja[c] = cajas[c].value;
+        leidas = { ...hoja };
     }
 
-    function MostrarHoja() {
-        for (const c of CAMPOS) {
+    // Con qué datos escribió el núcleo cada resultado que se ve. Lo que el usuario escribe a
+    // mano en un resultado no sale de ningún cálculo.
+    const origen = new Map();
+    const nota = document.getElementById("Anteriores");
+
+    // Tras un cálculo: escritos dice qué campos escribió, y respetar, lo que había en las cajas
+    // al leerlas.
+    function MostrarHoja(escritos = null, respetar = null) {
+        for (let k = 0; k < CAMPOS.length; k++) {
+            const c = CAMPOS[k];
             const caja = cajas[c];
+            // Lo que el usuario escribió mientras el núcleo se armaba o calculaba es más nuevo
+            // que lo que vuelve, y se queda.
+            if (respetar && caja.value !== respetar[c]) {
+                hoja[c] = caja.value;
+                origen.delete(c);
+                continue;
+            }
             // Solo se toca lo que cambia, para no mover el cursor de una caja que no se escribió.
             if (caja.value !== hoja[c]) {
                 caja.value = hoja[c];
@@ -250,61 +270,92 @@
                 caja.setSelectionRange(0, 0);
                 caja.scrollLeft = 0;
             }
+            if (escritos && escritos[k] === "1") origen.set(c, DATOS_DE_ENTRADA.map((d) => respetar[d]));
         }
         borrar.hidden = !hoja.BorrarVisible;
-        for (const c of CAMPOS) AcomodarExponente(cajas[c]);
+        MarcarAnteriores();
+        RecortarTodas();
     }
 
-    // Un número con exponente más ancho que su caja no se lee como otro: "6.5454561263" parece
-    // 6,5. Se le corta la mantisa y el exponente queda a la vista en una marca sobre el borde
-    // derecho ("6.545456…E-05"), en un margen que se le quita al texto, así el cursor nunca
-    // queda debajo. La marca no es parte del texto: el valor, la selección, lo que se copia y
-    // lo que lee el lector de pantalla siguen enteros.
-    const EXPONENTE = /^[+-]?(?=[^eE]*\d)\d*[.,]?\d*([eE][+-]?\d{1,4})$/;
-    const marcas = new Map();
-    function AcomodarExponente(caja) {
-        let marca = marcas.get(caja);
-        const exponente = EXPONENTE.exec(caja.value)?.[1];
-        if (!marca && !exponente) return;
-        if (!marca) {
-            marca = document.createElement("div");
-            marca.className = "exponente";
-            marca.setAttribute("aria-hidden", "true");
-            marca.appendChild(document.createElement("div"));
-            for (const lugar of ["--x", "--y", "--w", "--h"]) marca.style.setProperty(lugar, caja.style.getPropertyValue(lugar));
-            caja.after(marca);
-            marcas.set(caja, marca);
-            caja.addEventListener("scroll", () => MirarExponente(caja, marca));
+    // Un resultado que salió de otros datos que los de las cajas se ve atenuado, y su nombre
+    // lo dice: tras un cálculo rechazado quedan los de antes, y al cambiar un dato, los de
+    // ahora dejan de corresponderle.
+    function MarcarAnteriores() {
+        const ahora = DatosEnLasCajas();
+        let alguno = false;
+        for (const c of RESULTADOS) {
+            const datos = origen.get(c);
+            const anterior = datos !== undefined && cajas[c].value !== "" && datos.some((d, k) => d !== ahora[k]);
+            const caja = cajas[c];
+            if (caja.parentElement.classList.contains("anterior") !== anterior) {
+                caja.parentElement.classList.toggle("anterior", anterior);
+                caja.dataset.nombreAccesible ??= caja.getAttribute("aria-label");
+                caja.setAttribute("aria-label", caja.dataset.nombreAccesible + (anterior ? ", del cálculo anterior" : ""));
+            }
+            alguno ||= anterior;
         }
-        caja.style.paddingRight = "";
-        marca.hidden = true;
-        // Sin el margen, el texto entero ¿cabe?
-        if (!exponente || caja.scrollWidth <= caja.clientWidth) return;
-        marca.firstChild.textContent = "\u2026" + exponente;
-        marca.hidden = false;
-        const ancho = marca.firstChild.offsetWidth;
-        // La marca deja a la mantisa al menos un tercio de la caja.
-        if (3 * ancho > 2 * caja.clientWidth) {
-            marca.hidden = true;
+        nota.hidden = !alguno;
+    }
+    form1.addEventListener("input", (e) => {
+        if (RESULTADOS.includes(e.target.id)) origen.delete(e.target.id);
+        MarcarAnteriores();
+        Recortar(e.target);
+    });
+
+    // Un número con exponente más ancho que su caja se ve cortado en la mantisa, con el
+    // exponente a la vista: "6.545456…E-05", y no "6.5454561263", que se lee como 6,5. Lo cortado
+    // es solo un dibujo encima de la caja, que el lector de pantalla no lee; la caja conserva
+    // el texto entero, que se ve en cuanto tiene el foco, para seleccionarlo y copiarlo.
+    const CON_EXPONENTE = /^(.*\d.*?)([Ee][+-]?\d+)$/;
+    let regla = null;
+    function Ancho(texto, letra) {
+        regla ??= document.createElement("canvas").getContext("2d");
+        regla.font = letra;
+        return regla.measureText(texto).width;
+    }
+    function Recortar(caja) {
+        const dibujo = caja.nextElementSibling?.classList.contains("recorte") ? caja.nextElementSibling : null;
+        const partes = document.activeElement === caja ? null : CON_EXPONENTE.exec(caja.value);
+        let corto = null;
+        if (partes && caja.offsetWidth > 0) {
+            const estilo = getComputedStyle(caja);
+            const letra = estilo.font || `${estilo.fontSize} ${estilo.fontFamily}`;
+            const lugar = caja.clientWidth - parseFloat(estilo.paddingLeft) - parseFloat(estilo.paddingRight);
+            if (Ancho(caja.value, letra) > lugar) {
+                const [, mantisa, exponente] = partes;
+                let k = mantisa.length - 1;
+                while (k > 1 && Ancho(mantisa.slice(0, k) + "…" + exponente, letra) > lugar) k--;
+                corto = mantisa.slice(0, k) + "…" + exponente;
+            }
+        }
+        caja.classList.toggle("recortada", corto !== null);
+        if (corto === null) {
+            if (dibujo) dibujo.hidden = true;
             return;
         }
-        caja.style.paddingRight = `calc(${getComputedStyle(caja).paddingRight} + ${ancho}px)`;
-        MirarExponente(caja, marca);
+        const d = dibujo ?? caja.insertAdjacentElement("afterend", Object.assign(document.createElement("span"), { className: "recorte" }));
+        d.setAttribute("aria-hidden", "true");
+        d.textContent = corto;
+        Object.assign(d.style, { left: caja.offsetLeft + "px", top: caja.offsetTop + "px", width: caja.offsetWidth + "px", height: caja.offsetHeight + "px" });
+        d.hidden = false;
     }
-    // La marca se ve mientras el texto sigue a la derecha; con el final a la vista, el
-    // exponente ya se ve en el texto.
-    function MirarExponente(caja, marca) {
-        if (!caja.style.paddingRight) return;
-        marca.firstChild.style.visibility = caja.scrollLeft + caja.clientWidth < caja.scrollWidth - 1 ? "" : "hidden";
-    }
+    const cajasDeForm1 = Object.values(cajas);
+    const RecortarTodas = () => cajasDeForm1.forEach(Recortar);
+    form1.addEventListener("focusin", (e) => e.target.matches("input") && Recortar(e.target));
+    form1.addEventListener("focusout", (e) => e.target.matches("input") && setTimeout(() => Recortar(e.target), 0));
+    document.fonts?.addEventListener?.("loadingdone", RecortarTodas);
 
-    // Quien no ve la ventana oye, tras cada cálculo, los resultados que se llevan al taller.
-    function Anunciar() {
-        const partes = DATOS.anuncio.filter(([campo]) => hoja[campo] !== "").map(([campo, simbolo, unidad]) => `${simbolo}: ${hoja[campo]}${unidad ? " " + unidad : ""}`);
+    // Quien no ve la ventana oye, tras cada cálculo, los resultados que se llevan al taller;
+    // tras uno rechazado, solo su mensaje, que dice el diálogo.
+    let anunciando = 0;
+    function Anunciar(partes = []) {
         // Se vacía antes: el mismo anuncio dos veces seguidas también se oye.
+        clearTimeout(anunciando);
         anuncio.textContent = "";
-        if (partes.length) setTimeout(() => (anuncio.textContent = partes.join(", ") + "."), 50);
+        if (partes.length) anunciando = setTimeout(() => (anuncio.textContent = partes.join(", ") + "."), 50);
     }
+    const Resumen = () =>
+        DATOS.anuncio.filter(([campo]) => hoja[campo] !== "").map(([campo, simbolo, unidad]) => `${simbolo}: ${hoja[campo]}${unidad ? " " + unidad : ""}`);
 
     async function Calcular_Click() {
         if (calculando) return;
@@ -324,24 +375,30 @@
                 return;
             }
             // Lo escrito antes de cada aviso se ve detrás de él.
+            if (r.avisos.length) Anunciar();
             for (let k = 0; k < r.avisos.length; k++) {
                 hoja = r.hojasAlAvisar[k];
-                MostrarHoja();
+                MostrarHoja(r.escritosAlAvisar[k], leidas);
                 await MostrarMensaje(r.avisos[k]);
             }
             hoja = r.hoja;
-            MostrarHoja();
-            Anunciar();
-            GuardarEnLaDireccion();
+            MostrarHoja(r.escritos, leidas);
+            // La dirección guarda solo datos que dieron un diseño.
+            if (r.avisos.length === 0) {
+                Anunciar(Resumen());
+                GuardarEnLaDireccion();
+            }
         } finally {
             calculando = false;
+            leidas = null;
         }
     }
 
     function Borrar_Click() {
         hoja = HojaVacia();
+        origen.clear();
         MostrarHoja();
-        anuncio.textContent = "";
+        Anunciar();
         GuardarEnLaDireccion();
         // Borrar se ocultó con el foco encima: se empieza de nuevo por la frecuencia.
         cajas.Frecuencia.focus();
@@ -395,20 +452,27 @@
     function SeguirDisposicion() {
         const columna = getComputedStyle(form1).display === "flex";
         for (const caja of resultados) caja.readOnly = columna;
-        for (const caja of marcas.keys()) AcomodarExponente(caja);
     }
     // Se mira al preparar la página, después de la primera pintura, y cuando cambia el tamaño
     // de la ventana del navegador (o su zoom).
-    addEventListener("resize", SeguirDisposicion);
+    addEventListener("resize", () => {
+        SeguirDisposicion();
+        RecortarTodas();
+    });
 
     // ---- La dirección de la página: #f=50&v1=220&v2=12&i2=2 ----
 
     // Los datos van en la dirección siempre con ".", para que sirva en cualquier idioma; en las
     // cajas, con el separador de la página.
+    // Un dato más largo que esto no es uno que alguien quiera enviar (un número pegado con un
+    // millón de ceros) y haría de la dirección un texto enorme: entonces la dirección queda
+    // sin datos. Cortarlo daría otro número.
+    const LARGO_EN_LA_DIRECCION = 64;
     function GuardarEnLaDireccion() {
         const sep = Separador();
         const parametros = new URLSearchParams();
-        for (const [campo, nombre] of DATOS.enLaDireccion)
+        const largo = DATOS.enLaDireccion.some(([campo]) => hoja[campo].length > LARGO_EN_LA_DIRECCION);
+        for (const [campo, nombre] of largo ? [] : DATOS.enLaDireccion)
             if (hoja[campo] !== "") parametros.set(nombre, sep === "." ? hoja[campo] : hoja[campo].replaceAll(sep, "."));
         const hash = parametros.toString();
         // Sin entradas nuevas en el historial: Atrás sale de la página, no recorre cálculos.
@@ -417,9 +481,11 @@
     }
 
     let ultimaDireccion = null;
-    function LeerDeLaDireccion() {
+    // Al arrancar, lo que el usuario ya tecleó gana a la dirección.
+    function LeerDeLaDireccion(alArrancar = false) {
         if (location.hash === ultimaDireccion || location.hash.length < 2) return false;
         ultimaDireccion = location.hash;
+        if (alArrancar && DatosEnLasCajas().some((v) => v !== "")) return false;
         const parametros = new URLSearchParams(location.hash.slice(1));
         if (!DATOS.enLaDireccion.some(([, nombre]) => parametros.has(nombre))) return false;
         const sep = Separador();
@@ -429,7 +495,7 @@
         }
         return true;
     }
-    const desdeLaDireccion = preparacion.then(() => (LeerDeLaDireccion() ? Calcular_Click() : undefined));
+    const desdeLaDireccion = preparacion.then(() => (LeerDeLaDireccion(true) ? Calcular_Click() : undefined));
     addEventListener("hashchange", () => {
         if (LeerDeLaDireccion()) Calcular_Click();
     });
@@ -453,8 +519,22 @@
         AlFrente(v);
         // La primera vez, el primer control de la ventana que no sea un enlace: en la del
         // autor, Salir, como en el escritorio.
-        (v.ultimoFoco && v.ultimoFoco.isConnected ? v.ultimoFoco : Enfocables(v).find((e) => !e.matches("a"))).focus();
+        const foco = v.ultimoFoco && v.ultimoFoco.isConnected ? v.ultimoFoco : Enfocables(v).find((e) => !e.matches("a"));
+        foco.focus();
+        AlaVista(v, foco);
         return v;
+    }
+
+    // El control con el foco, a la vista, cada vez que la ventana se abre. Con zoom grande el
+    // área cliente se recorre, y el navegador no siempre lo lleva hasta él al enfocarlo; la
+    // primera vez, además, un dibujo que termina de leerse después lo corre hacia abajo.
+    function AlaVista(v, foco) {
+        const mostrar = () => {
+            if (document.activeElement === foco && !v.hidden) foco.scrollIntoView({ block: "nearest", inline: "nearest" });
+        };
+        mostrar();
+        for (const img of v.querySelectorAll("img"))
+            if (!img.complete) img.addEventListener("load", mostrar, { once: true });
     }
 
     function Crear(nombre) {
@@ -566,11 +646,12 @@
         );
     }
 
-    // Tab recorre los controles de una sola ventana y al final vuelve al primero, como en el
-    // escritorio, en vez de irse a la barra del navegador.
+    // En una ventana secundaria, Tab recorre sus controles y al final vuelve al primero, como
+    // en el escritorio. La principal no retiene el foco: desde su último control, Tab sigue a
+    // los controles del navegador.
     document.addEventListener("keydown", (e) => {
         if (e.key !== "Tab" || e.altKey || e.ctrlKey || e.metaKey || mensaje.open) return;
-        const raiz = e.target.closest && (e.target.closest(".ventana") || e.target.closest("#Form1"));
+        const raiz = e.target.closest && e.target.closest(".ventana");
         if (!raiz) return;
         const lista = Enfocables(raiz);
         const k = lista.indexOf(e.target);

@@ -1,9 +1,19 @@
 // El trabajador de servicio de la página servida: guarda la página, su manifiesto y sus
 // iconos la primera vez, y los da sin conexión. Con conexión, la página se pide siempre al
-// servidor (y se guarda de nuevo): una versión nueva se ve en cuanto se publica.
+// servidor (y se guarda de nuevo): una versión nueva se ve en cuanto se publica. Solo toca esos
+// archivos, por su dirección exacta: otra página de la misma carpeta no es asunto suyo.
 "use strict";
 const CACHE = "dalverin-{{HUELLA}}";
-const SITIO = ["dalverin.html", "manifest.webmanifest", "iconos/dalverin.svg", "iconos/48.png", "iconos/32.png"];
+const SITIO = {{SITIO}};
+const PAGINA = "dalverin.html";
+const Direccion = (archivo) => new URL(archivo, self.registration.scope).href;
+// La dirección sin consulta ni fragmento: "dalverin.html#f=50" es la misma página.
+function SinConsulta(url) {
+    const u = new URL(url);
+    u.search = "";
+    u.hash = "";
+    return u.href;
+}
 
 self.addEventListener("install", (e) => {
     e.waitUntil(caches.open(CACHE).then((c) => c.addAll(SITIO)).then(() => self.skipWaiting()));
@@ -19,18 +29,20 @@ self.addEventListener("activate", (e) => {
 });
 
 self.addEventListener("fetch", (e) => {
-    if (e.request.method !== "GET" || new URL(e.request.url).origin !== location.origin) return;
-    if (e.request.mode === "navigate") {
+    if (e.request.method !== "GET") return;
+    const direccion = SinConsulta(e.request.url);
+    if (!SITIO.some((archivo) => Direccion(archivo) === direccion)) return;
+    if (e.request.mode === "navigate" && direccion === Direccion(PAGINA)) {
         e.respondWith(
             fetch(e.request)
                 .then((respuesta) => {
                     if (respuesta.ok) {
                         const copia = respuesta.clone();
-                        e.waitUntil(caches.open(CACHE).then((c) => c.put("dalverin.html", copia)));
+                        e.waitUntil(caches.open(CACHE).then((c) => c.put(PAGINA, copia)));
                     }
                     return respuesta;
                 })
-                .catch(() => caches.match("dalverin.html", { cacheName: CACHE }))
+                .catch(() => caches.match(PAGINA, { cacheName: CACHE }))
         );
         return;
     }

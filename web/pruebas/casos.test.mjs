@@ -1,7 +1,7 @@
 // 500 casos al azar, con cada separador: la página, por el mismo camino que su botón
 // Calcular, da los mismos diecinueve textos, el mismo BorrarVisible y los mismos avisos que
 // dalverin-calc, el núcleo compilado para la máquina.
-import { test } from "node:test";
+import { test, after } from "node:test";
 import assert from "node:assert/strict";
 import { AbrirMotor, MOTOR } from "./motores.mjs";
 import { CalcAsync } from "./calc.mjs";
@@ -59,6 +59,13 @@ function Casos(separador, semilla) {
     ]);
 }
 
+// Un motor abierto se cierra aunque una comprobación falle: si no, el navegador queda andando
+// y la prueba no termina hasta que la corta el tiempo límite.
+const abiertos = [];
+after(async () => {
+    for (const motor of abiertos.splice(0)) await motor.cerrar();
+});
+
 // Dos a la vez: la máquina de pruebas tiene dos núcleos.
 async function EnTandas(lista, hacer, deA = 2) {
     const resultados = new Array(lista.length);
@@ -78,6 +85,7 @@ for (const [idioma, separador] of [["es-MX", "."], ["es-ES", ","]]) {
         t.diagnostic(`semilla ${SEMILLA}`);
         const casos = Casos(separador, SEMILLA);
         const motor = await AbrirMotor({ idioma });
+        abiertos.push(motor);
         const pagina = await motor.pestana();
         await pagina.ir();
         await pagina.listo();
@@ -105,7 +113,5 @@ for (const [idioma, separador] of [["es-MX", "."], ["es-ES", ","]]) {
         }
         // Los casos recorren los dos lados: cálculos completos y caminos con avisos.
         assert.ok(conAvisos > CASOS / 10 && conAvisos < CASOS - CASOS / 10, `${conAvisos} casos con avisos`);
-        await pagina.cerrar();
-        await motor.cerrar();
     });
 }

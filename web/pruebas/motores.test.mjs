@@ -61,6 +61,9 @@ const TAMANOS = [
     { caso: "columna a 320 px", ancho: 320, alto: 568, columna: true },
     { caso: "columna a 360 px", ancho: 360, alto: 740, columna: true },
     { caso: "zoom de 400 % (1280 × 800)", ancho: 320, alto: 200, columna: true },
+    // Más bajos que la ventana con su letra a 16 px: teléfonos apaisados.
+    { caso: "teléfono apaisado de 640 × 360", ancho: 640, alto: 360, columna: true },
+    { caso: "teléfono apaisado de 844 × 390", ancho: 844, alto: 390, columna: true },
 ];
 
 for (const t of TAMANOS) {
@@ -81,6 +84,67 @@ for (const t of TAMANOS) {
             assert.deepEqual(conVentana.fallas, [], nombre);
         }
         assert.deepEqual(p.consola, []);
+        await p.cerrar();
+    });
+}
+
+// En la columna, cada ventana muestra su título entero, sin los blancos con que el escritorio
+// lo centra, y las fórmulas conservan sus renglones: se recorren de lado en vez de partirse.
+test(`${MOTOR}: columna: títulos enteros y fórmulas sin partir`, async () => {
+    const p = await Abrir({ ancho: 360, alto: 740 });
+    for (const [nombre, pasos] of VENTANAS) {
+        await MostrarSola(p, pasos);
+        const titulo = await p.evaluar((n) => {
+            const t = document.querySelector(`.ventana[data-nombre="${n}"] .titulo`);
+            return { texto: t.textContent, ancho: t.scrollWidth, visible: t.clientWidth };
+        }, nombre);
+        assert.ok(titulo.ancho <= titulo.visible, `el título de ${nombre} se corta: ${titulo.ancho} > ${titulo.visible}`);
+        assert.match(titulo.texto, /^ +\S/, `el título de ${nombre} conserva sus blancos en el documento`);
+    }
+    await MostrarSola(p, ["Ayuda123", "AyudaFormulas"]);
+    const formulas = await p.evaluar(() => {
+        const t = document.querySelector('.ventana[data-nombre="AyudaFormulas"] textarea');
+        // Con un interlineado fijo, la altura del texto cuenta sus renglones a la vista.
+        t.style.lineHeight = "20px";
+        const estilo = getComputedStyle(t);
+        const alto = t.scrollHeight - parseFloat(estilo.paddingTop) - parseFloat(estilo.paddingBottom);
+        const r = { renglones: t.value.split("\n").length, vistos: Math.round(alto / 20), ancho: t.scrollWidth, visible: t.clientWidth, recorre: estilo.overflowX };
+        t.style.lineHeight = "";
+        return r;
+    });
+    assert.equal(formulas.vistos, formulas.renglones, "un renglón de las fórmulas se parte");
+    assert.ok(formulas.ancho > formulas.visible);
+    assert.match(formulas.recorre, /auto|scroll/);
+    assert.deepEqual(p.consola, []);
+    await p.cerrar();
+});
+
+// Con zoom de 300 a 400 %, la ventana del autor se recorre: al abrirse, su Salir, que tiene el
+// foco, queda a la vista, también la primera vez.
+for (const [ancho, alto] of [[320, 200], [427, 267]]) {
+    test(`${MOTOR}: a ${ancho} × ${alto}, el control con el foco de una ventana que se abre queda a la vista`, async () => {
+        const p = await Abrir({ ancho, alto });
+        for (const [nombre, pasos] of VENTANAS) {
+            await MostrarSola(p, pasos);
+            for (let vez = 1; vez <= 2; vez++) {
+                // La segunda vez, oculta con lo recorrido al principio y abierta de nuevo.
+                if (vez === 2)
+                    await p.evaluar((n) => {
+                        const v = document.querySelector(`.ventana[data-nombre="${n}"]`);
+                        v.querySelector(".cliente").scrollTop = 0;
+                        v.dispatchEvent(new KeyboardEvent("keydown", { key: "Escape", bubbles: true }));
+                        document.querySelector(`button[data-accion="Mostrar"][data-ventana="${n}"]`).click();
+                    }, nombre);
+                await p.evaluar(() => new Promise((listo) => requestAnimationFrame(() => setTimeout(listo, 100))));
+                const foco = await p.evaluar(() => {
+                    const e = document.activeElement;
+                    const r = e.getBoundingClientRect();
+                    return { nombre: e.dataset.nombre ?? e.tagName, arriba: r.top, abajo: r.bottom, izquierda: r.left, derecha: r.right };
+                });
+                const donde = `${nombre}, vez ${vez}: ${JSON.stringify(foco)}`;
+                assert.ok(foco.arriba >= -0.5 && foco.abajo <= alto + 0.5 && foco.izquierda >= -0.5 && foco.derecha <= ancho + 0.5, donde);
+            }
+        }
         await p.cerrar();
     });
 }
@@ -114,6 +178,23 @@ for (const [disposicion, ancho, alto] of [["ventana", 1280, 800], ["columna", 36
         await p.cerrar();
     });
 }
+
+test(`${MOTOR}: la pregunta de Salir es el texto de su diálogo, y tras "Si" axe-core no halla faltas`, async () => {
+    const p = await Abrir({ ancho: 1024, alto: 700 });
+    const dialogo = await p.evaluar(() => {
+        document.querySelector('#Form1 button[data-nombre="Salir"]').click();
+        const v = document.querySelector('.ventana[data-nombre="Salirdeltrafo"]');
+        const descripcion = (v.getAttribute("aria-describedby") ?? "").split(/\s+/).map((id) => document.getElementById(id)?.textContent ?? "");
+        return { rol: v.getAttribute("role"), nombre: v.getAttribute("aria-label"), descripcion };
+    });
+    assert.deepEqual(dialogo, { rol: "dialog", nombre: "Salir", descripcion: ["¿Deseas salir de la aplicación?"] });
+    assert.deepEqual(await Axe(p), [], "con la pregunta");
+    await p.evaluar(() => document.querySelector('.ventana[data-nombre="Salirdeltrafo"] button[data-nombre="Si"]').click());
+    assert.equal(await p.enfocado(), "Empezar");
+    assert.deepEqual(await Axe(p), [], "tras Si");
+    assert.deepEqual(p.consola, []);
+    await p.cerrar();
+});
 
 test(`${MOTOR}: solo con el teclado`, async () => {
     const p = await Abrir({ ancho: 1024, alto: 700 });

@@ -46,14 +46,16 @@ export async function AbrirPagina(navegador, { idioma = "es-MX", ancho = 800, al
 }
 
 // El sitio construido servido en 127.0.0.1, como lo haría un alojamiento estático: cada
-// archivo de la carpeta con su tipo, y 404 a todo lo demás. Anota cada pedido.
-export async function ServirSitio() {
+// archivo de la carpeta con su tipo, y 404 a todo lo demás. Anota cada pedido. vecinos agrega
+// páginas de la misma carpeta que no son del sitio: { "/index.html": "<!DOCTYPE html>..." }.
+export async function ServirSitio({ vecinos = {} } = {}) {
     const sitio = path.dirname(PAGINA);
     const tipos = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".webmanifest": "application/manifest+json", ".png": "image/png", ".svg": "image/svg+xml" };
     const pedidos = [];
     const servidor = http.createServer((pedido, respuesta) => {
         const camino = decodeURIComponent(new URL(pedido.url, "http://127.0.0.1").pathname);
         pedidos.push(camino);
+        if (Object.hasOwn(vecinos, camino)) return respuesta.writeHead(200, { "Content-Type": tipos[".html"] }).end(vecinos[camino]);
         const ruta = path.join(sitio, camino);
         if (!ruta.startsWith(sitio + path.sep) || !fs.existsSync(ruta) || !fs.statSync(ruta).isFile()) return respuesta.writeHead(404).end();
         respuesta.writeHead(200, { "Content-Type": tipos[path.extname(ruta)] ?? "application/octet-stream" });

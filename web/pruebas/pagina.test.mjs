@@ -236,6 +236,81 @@ test("un cálculo que se detiene deja lo tecleado en un resultado y el botón Bo
     assert.equal(await borrarVisible(p), true);
 });
 
+// Los resultados que se ven y los datos de las cajas: cuáles quedaron de otro cálculo.
+async function Anteriores(p) {
+    return p.evaluate(() => ({
+        marcados: [...document.querySelectorAll("#Form1 .anterior input")].map((c) => c.id),
+        nombres: [...document.querySelectorAll("#Form1 .anterior input")].map((c) => c.getAttribute("aria-label")),
+        nota: !document.getElementById("Anteriores").hidden,
+        atenuado: (() => {
+            const c = document.querySelector("#Form1 .anterior input");
+            return c ? getComputedStyle(c).color !== getComputedStyle(document.getElementById("Frecuencia")).color : null;
+        })(),
+    }));
+}
+const RESULTADOS = CAMPOS.filter((c) => !ENTRADAS.includes(c));
+const DE_TABLA = ["SeccionNormalizada1", "DText1", "AWG1Text", "SeccionNormalizada2", "DText2", "AWG2Text"];
+
+test("tras un cálculo rechazado: solo el mensaje se anuncia, la dirección no cambia y lo de antes se ve como anterior", async () => {
+    const p = await Abrir();
+    await Entradas(p, ["50", "220", "12", "2"]);
+    await p.keyboard.press("Enter");
+    await p.waitForFunction(() => document.getElementById("Anuncio").textContent !== "");
+    const direccion = await p.evaluate(() => location.hash);
+    assert.equal(direccion, "#f=50&v1=220&v2=12&i2=2");
+    assert.deepEqual(await Anteriores(p), { marcados: [], nombres: [], nota: false, atenuado: null });
+    const antes = await Cajas(p);
+
+    // 12 V × 300 A: más de 400 VA.
+    await Teclear(p, "Corriente2", "300");
+    assert.equal((await Anteriores(p)).marcados.length, 15, "al cambiar un dato, los resultados ya no le corresponden");
+    const vistos = await Calcular(p, 1);
+    assert.deepEqual(vistos.map((v) => v.texto), [MENSAJES.potencia]);
+    await p.waitForTimeout(300);
+    assert.equal(await p.evaluate(() => document.getElementById("Anuncio").textContent), "");
+    assert.equal(await p.evaluate(() => location.hash), direccion);
+    // Los resultados de antes siguen ahí, marcados, y el lector de pantalla lo oye en su nombre.
+    const despues = await Cajas(p);
+    for (const c of RESULTADOS) assert.equal(despues[c], antes[c], c);
+    const anteriores = await Anteriores(p);
+    assert.deepEqual(anteriores.marcados.sort(), [...RESULTADOS].sort());
+    assert.equal(anteriores.nota, true);
+    assert.equal(anteriores.atenuado, true);
+    assert.equal(anteriores.nombres[0], "P, resultado (VA), del cálculo anterior");
+    assert.equal(await p.getByRole("textbox", { name: "P, resultado (VA), del cálculo anterior" }).count(), 1);
+
+    // De vuelta a los datos de antes, los resultados vuelven a corresponderles.
+    await Teclear(p, "Corriente2", "2");
+    assert.deepEqual(await Anteriores(p), { marcados: [], nombres: [], nota: false, atenuado: null });
+    assert.equal(await caja(p, "Potencia").getAttribute("aria-label"), "P, resultado (VA)");
+});
+
+test("resultados anteriores: lo que un cálculo escribió es de sus datos, aunque salga igual", async () => {
+    const p = await Abrir();
+    await Entradas(p, ["50", "220", "12", "2"]);
+    await p.keyboard.press("Enter");
+    await boton(p, "Borrar").waitFor();
+    // Con otra frecuencia, la potencia y los calibres salen iguales: también son de este cálculo.
+    await Teclear(p, "Frecuencia", "60");
+    await p.keyboard.press("Enter");
+    await p.waitForFunction(() => location.hash.startsWith("#f=60"));
+    assert.equal((await Cajas(p)).Potencia, "24");
+    assert.deepEqual((await Anteriores(p)).marcados, []);
+    // Un cálculo que se detiene a medias: las fórmulas son de los datos nuevos, los calibres
+    // siguen siendo los del cálculo anterior.
+    await Entradas(p, ["50", "220", "1", "350"]);
+    await Calcular(p, 3);
+    assert.deepEqual((await Anteriores(p)).marcados.sort(), [...DE_TABLA].sort());
+    assert.equal(await p.evaluate(() => location.hash), "#f=60&v1=220&v2=12&i2=2");
+    // Lo que el usuario escribe en un resultado es suyo, no de un cálculo.
+    await p.setViewportSize({ width: 800, height: 600 });
+    await Teclear(p, "AWG1Text", "20");
+    assert.deepEqual((await Anteriores(p)).marcados.sort(), DE_TABLA.filter((c) => c !== "AWG1Text").sort());
+    // Borrar no deja nada marcado.
+    await boton(p, "Borrar").click();
+    assert.deepEqual(await Anteriores(p), { marcados: [], nombres: [], nota: false, atenuado: null });
+});
+
 test("un resultado largo se ve desde sus primeras cifras", async () => {
     const p = await Abrir();
     // Con I2 de hasta 0.005 las secciones de alambre se escriben con 15 cifras.
@@ -257,80 +332,48 @@ test("un resultado largo se ve desde sus primeras cifras", async () => {
     }
 });
 
-// I2 = 0.003 da S1 = 6.54545612633228E-05: cortado, "6.5454561263" parece 6,5. La mantisa se
-// corta y el exponente queda a la vista en una marca junto al borde, fuera del texto; el valor,
-// la selección y lo que se copia siguen enteros.
-test("un número con exponente que no cabe deja el exponente a la vista", async () => {
-    const p = await Abrir();
+// Un número con exponente más ancho que su caja se ve con el exponente: la mantisa se corta.
+// La caja conserva el texto entero, que se ve con el foco y es lo que lee un lector de pantalla.
+test("un número con exponente que no cabe se ve cortado en la mantisa, no en el exponente", async () => {
+    const p = await Abrir({ ancho: 1024, alto: 768 });
     await Entradas(p, ["50", "220", "12", "0.003"]);
-    await boton(p, "Calcular").click();
-    await p.waitForFunction(() => document.getElementById("AWG2Text").value !== "");
-    const mirar = () =>
-        p.evaluate(() => {
-            const caja = document.getElementById("Seccion1");
-            const marca = caja.nextElementSibling;
-            const c = caja.getBoundingClientRect();
-            const visible = marca?.classList.contains("exponente") && !marca.hidden && getComputedStyle(marca.firstChild).visibility === "visible";
-            const m = visible ? marca.firstChild.getBoundingClientRect() : null;
-            const estilo = getComputedStyle(caja);
-            return {
-                valor: caja.value,
-                marca: visible ? marca.firstChild.textContent : null,
-                oculta: marca?.getAttribute("aria-hidden"),
-                // La marca dentro del borde de la caja y el texto, a su izquierda.
-                dentro: m && m.left >= c.left && m.right <= c.right && m.top >= c.top && m.bottom <= c.bottom,
-                finDelTexto: c.right - parseFloat(estilo.borderRightWidth) - parseFloat(estilo.paddingRight),
-                inicioDeLaMarca: m?.left,
-                cortado: caja.scrollWidth > caja.clientWidth,
-            };
-        });
-    let v = await mirar();
-    assert.equal(v.valor, "6.54545612633228E-05");
-    assert.equal(v.cortado, true);
-    assert.equal(v.marca, "\u2026E-05");
-    assert.equal(v.oculta, "true");
-    assert.equal(v.dentro, true);
-    assert.ok(v.finDelTexto <= v.inicioDeLaMarca + 0.5, `${v.finDelTexto} > ${v.inicioDeLaMarca}`);
-    // Con el final a la vista, el exponente se lee en el texto y la marca sobra.
+    await p.keyboard.press("Enter");
+    await boton(p, "Borrar").waitFor();
+    const entero = Calc(["50", "220", "12", "0.003"], ".").hoja.campos.Seccion1;
+    assert.equal(entero, "6.54545612633228E-05");
+    const vista = () =>
+        p.evaluate(() =>
+            [...document.querySelectorAll("#Form1 input")].flatMap((c) => {
+                const d = c.nextElementSibling?.classList.contains("recorte") && !c.nextElementSibling.hidden ? c.nextElementSibling : null;
+                if (!d) return [];
+                const rc = c.getBoundingClientRect();
+                const rd = d.getBoundingClientRect();
+                return [{ id: c.id, valor: c.value, texto: d.textContent, cabe: d.scrollWidth <= d.clientWidth, oculto: d.getAttribute("aria-hidden"), encima: Math.abs(rc.left - rd.left) < 1 && Math.abs(rc.top - rd.top) < 1 && Math.abs(rc.width - rd.width) < 1, transparente: getComputedStyle(c).color === "rgba(0, 0, 0, 0)" }];
+            })
+        );
+    const cortadas = await vista();
+    assert.equal(cortadas.length, 1, JSON.stringify(cortadas));
+    const [s1] = cortadas;
+    assert.equal(s1.id, "Seccion1");
+    assert.equal(s1.valor, entero);
+    assert.match(s1.texto, /^6\.5\d*…E-05$/);
+    assert.ok(s1.cabe && s1.encima && s1.transparente && s1.oculto === "true", JSON.stringify(s1));
+    assert.equal(await p.getByRole("textbox", { name: "S1, resultado (mm²)" }).inputValue(), entero);
+    // Con el foco, el texto entero, que se selecciona y se copia entero.
     await caja(p, "Seccion1").click();
-    await p.keyboard.press("End");
-    await p.waitForFunction(() => {
-        const caja = document.getElementById("Seccion1");
-        return caja.scrollLeft > 0 && getComputedStyle(caja.nextElementSibling.firstChild).visibility === "hidden";
-    });
-    await p.keyboard.press("Home");
-    await p.waitForFunction(() => getComputedStyle(document.getElementById("Seccion1").nextElementSibling.firstChild).visibility === "visible");
-    await p.keyboard.press("Control+A");
-    assert.deepEqual(
-        await p.evaluate(() => {
-            const caja = document.getElementById("Seccion1");
-            return [caja.selectionStart, caja.selectionEnd, caja.value.length];
-        }),
-        [0, 20, 20]
-    );
-    // Un número que cabe, o un texto sin exponente, no lleva marca.
-    for (const texto of ["6.5E-05", "0.001999999955296521234", "abcdefghijklmnopqrstuvwxyzE5"]) {
-        await Teclear(p, "Seccion1", texto);
-        await p.keyboard.press("Home");
-        v = await mirar();
-        assert.equal(v.marca, null, texto);
-        assert.equal(v.valor, texto);
-    }
-    await Teclear(p, "Seccion1", "-1,23456789012345678e+120");
-    await p.keyboard.press("Home");
-    assert.equal((await mirar()).marca, "\u2026e+120");
-    // Borrar se lleva la marca con el número.
-    await boton(p, "Borrar").click();
-    assert.equal((await mirar()).marca, null);
+    assert.deepEqual(await vista(), []);
+    assert.equal(await caja(p, "Seccion1").evaluate((c) => (c.select(), c.value.slice(c.selectionStart, c.selectionEnd))), entero);
+    await caja(p, "Frecuencia").click();
+    assert.equal((await vista()).length, 1);
 });
 
 // El orden de la página es el de la vista: los datos, Calcular y Borrar, los resultados
-// renglón por renglón y la columna de botones de la derecha; de ahí otra vez a la frecuencia.
+// renglón por renglón y la columna de botones de la derecha; de ahí, fuera de la página.
 const ORDEN_DE_TABULACION = [
     "Frecuencia", "Tension1", "Tension2", "Corriente2", "Calcular", "Borrar", "Potencia", "Seccion",
     "Lado", "Nºesp1", "Corriente1", "Seccion1", "SeccionNormalizada1", "Nºesp2", "Corrientedato",
     "Seccion2", "SeccionNormalizada2", "DText1", "AWG1Text", "DText2", "AWG2Text", "Ayuda", "Autor",
-    "Problemasregistrados", "Salir", "Frecuencia",
+    "Problemasregistrados", "Salir",
 ];
 
 test("solo con el teclado, en el orden de la vista", async () => {
@@ -351,9 +394,14 @@ test("solo con el teclado, en el orden de la vista", async () => {
         vistos.push(await enfocado());
     }
     assert.deepEqual(vistos, ORDEN_DE_TABULACION.slice(4));
-    // Hacia atrás, desde la frecuencia, se llega a Salir.
+    // La ventana principal no retiene el foco: desde Salir, y hacia atrás desde la frecuencia,
+    // Tab sale de la página hacia los controles del navegador.
+    const fueraDeLaPagina = () => p.evaluate(() => document.activeElement === document.body || !document.hasFocus());
+    await p.keyboard.press("Tab");
+    assert.equal(await fueraDeLaPagina(), true, "Tab desde Salir se queda en la página");
+    await caja(p, "Frecuencia").click();
     await p.keyboard.press("Shift+Tab");
-    assert.equal(await enfocado(), "Salir");
+    assert.equal(await fueraDeLaPagina(), true, "Mayús+Tab desde la frecuencia se queda en la página");
     // Borrar deja el foco en la frecuencia; sin Borrar a la vista, el tabulador lo salta.
     await boton(p, "Borrar").focus();
     await p.keyboard.press("Space");
@@ -582,6 +630,41 @@ test("con el tema oscuro la página se oscurece, salvo la ventana del autor", as
     await contexto.close();
 });
 
+// Con una pantalla táctil, aunque la ventana quepa, la columna: letra de 16 px y controles
+// que se aciertan con el dedo.
+test("con pantalla táctil, la columna aunque la ventana quepa", async () => {
+    for (const [tactil, columna] of [[false, "block"], [true, "flex"]]) {
+        const contexto = await navegador.newContext({ locale: "es-MX", viewport: { width: 1024, height: 768 }, hasTouch: tactil, isMobile: tactil });
+        const p = await contexto.newPage();
+        await p.goto(URL_PAGINA);
+        await p.evaluate(() => Dalverin.listo);
+        const vista = await p.evaluate(() => ({
+            disposicion: getComputedStyle(document.getElementById("Form1")).display,
+            letra: parseFloat(getComputedStyle(document.getElementById("Frecuencia")).fontSize),
+            alto: document.querySelector('#Form1 button[data-nombre="Calcular"]').getBoundingClientRect().height,
+        }));
+        assert.equal(vista.disposicion, columna, `táctil: ${tactil}`);
+        if (tactil) {
+            assert.ok(vista.letra >= 16, `letra de ${vista.letra} px`);
+            assert.ok(vista.alto >= 44, `Calcular de ${vista.alto} px de alto`);
+        }
+        await contexto.close();
+    }
+});
+
+// Con colores forzados (alto contraste), el dibujo del autor conserva un fondo claro bajo su
+// trazo negro.
+test("colores forzados: el dibujo del autor conserva su fondo", async () => {
+    const contexto = await navegador.newContext({ locale: "es-MX", colorScheme: "dark", forcedColors: "active" });
+    const p = await contexto.newPage();
+    await p.goto(URL_PAGINA);
+    await p.evaluate(() => Dalverin.listo);
+    await boton(p, "Autor").click();
+    const dibujo = p.locator('.ventana[data-nombre="AutordelTrafo"] img');
+    assert.equal(await dibujo.evaluate((e) => getComputedStyle(e).backgroundColor), "rgb(255, 255, 255)");
+    await contexto.close();
+});
+
 test("Salir pregunta; No la oculta y Si termina y ofrece volver a empezar", async () => {
     const p = await Abrir({ ancho: 1024, alto: 768 });
     await boton(p, "Salir").click();
@@ -623,17 +706,57 @@ test("servida, no pide nada fuera del sitio y se puede instalar", async () => {
         await p.evaluate(() => navigator.serviceWorker.ready);
         // La página, su manifiesto, su trabajador de servicio y los iconos que este guarda;
         // ni /favicon.ico ni nada de otro lado.
-        const sitio = ["/dalverin.html", "/manifest.webmanifest", "/trabajador.js", "/iconos/dalverin.svg", "/iconos/48.png", "/iconos/32.png"];
+        const sitio = ["/dalverin.html", "/manifest.webmanifest", "/trabajador.js", "/iconos/dalverin.svg", "/iconos/192.png", "/iconos/512.png", "/iconos/enmascarable-512.png", "/iconos/48.png", "/iconos/32.png"];
         assert.deepEqual([...new Set(servidor.pedidos)].sort(), [...sitio].sort());
         const manifiesto = JSON.parse(fs.readFileSync(path.join(path.dirname(PAGINA), "manifest.webmanifest"), "utf8"));
         assert.equal(manifiesto.name, "Dalverin");
         assert.equal(manifiesto.display, "standalone");
         assert.match(manifiesto.description, /transformador monofásico/);
         assert.ok(manifiesto.theme_color && manifiesto.icons.length > 0);
-        for (const icono of manifiesto.icons) assert.ok(fs.existsSync(path.join(path.dirname(PAGINA), icono.src)), icono.src);
+        // Cada icono mide lo que el manifiesto dice (el ancho y el alto van en la cabecera del
+        // PNG). Los teléfonos piden uno de 192 y otro de 512, y uno enmascarable.
+        for (const icono of manifiesto.icons) {
+            const archivo = path.join(path.dirname(PAGINA), icono.src);
+            assert.ok(fs.existsSync(archivo), icono.src);
+            if (icono.type === "image/png") {
+                const png = fs.readFileSync(archivo);
+                assert.equal(`${png.readUInt32BE(16)}x${png.readUInt32BE(20)}`, icono.sizes, icono.src);
+            }
+        }
+        const png = (lado, uso) => manifiesto.icons.some((i) => i.type === "image/png" && i.sizes === `${lado}x${lado}` && i.purpose.split(" ").includes(uso));
+        assert.ok(png(192, "any") && png(512, "any") && png(512, "maskable"), JSON.stringify(manifiesto.icons));
         assert.deepEqual(consola, []);
         await contexto.close();
     } finally {
+        await servidor.cerrar();
+    }
+});
+
+// El trabajador de servicio guarda solo los archivos del sitio: otra página de la misma
+// carpeta no reemplaza la copia sin conexión de dalverin.html ni entra en su caché.
+test("servida: una página vecina no entra en la copia sin conexión", async () => {
+    const vecina = "<!DOCTYPE html><html lang=\"es\"><title>Vecina</title><p>Otra página</p></html>";
+    const servidor = await ServirSitio({ vecinos: { "/index.html": vecina, "/otra.png": "x" } });
+    const contexto = await navegador.newContext({ locale: "es-MX" });
+    try {
+        const p = await contexto.newPage();
+        await p.goto(servidor.direccion);
+        await p.evaluate(() => Dalverin.listo);
+        await p.evaluate(() => navigator.serviceWorker.ready);
+        await p.waitForFunction(() => navigator.serviceWorker.controller !== null);
+        await p.goto(servidor.direccion.replace("dalverin.html", "index.html"));
+        await p.evaluate(() => fetch("otra.png"));
+        const cache = await p.evaluate(async () => {
+            const nombres = (await caches.keys()).filter((n) => n.startsWith("dalverin-"));
+            const guardados = [];
+            for (const n of nombres) for (const r of await (await caches.open(n)).keys()) guardados.push(new URL(r.url).pathname);
+            const pagina = await caches.match("dalverin.html");
+            return { guardados: guardados.sort(), titulo: /<title>([^<]*)<\/title>/.exec(await pagina.text())[1] };
+        });
+        assert.match(cache.titulo, /^Dalverin/);
+        assert.deepEqual(cache.guardados, ["/dalverin.html", "/iconos/192.png", "/iconos/32.png", "/iconos/48.png", "/iconos/512.png", "/iconos/dalverin.svg", "/iconos/enmascarable-512.png", "/manifest.webmanifest"]);
+    } finally {
+        await contexto.close();
         await servidor.cerrar();
     }
 });
@@ -666,6 +789,35 @@ test("la dirección lleva los datos: se abre calculada, y cada cálculo la pone 
     await p.waitForFunction(() => document.getElementById("Frecuencia")?.value === "" && location.hash === "");
 });
 
+// Un dato pegado de un megabyte: el cálculo responde en un momento y la dirección no lo lleva.
+// Un dato largo pero razonable sí viaja entero.
+test("un dato pegado de un megabyte no llega a la dirección ni traba la página", async () => {
+    const p = await Abrir();
+    await Entradas(p, ["50", "220", "12", "2"]);
+    await p.keyboard.press("Enter");
+    await p.waitForFunction(() => location.hash === "#f=50&v1=220&v2=12&i2=2");
+    const razonable = "50.0000000000000000000000000000000000000000000000000000000001";
+    await Teclear(p, "Frecuencia", razonable);
+    await p.keyboard.press("Enter");
+    await p.waitForFunction((f) => location.hash === `#f=${f}&v1=220&v2=12&i2=2`, razonable);
+
+    const enorme = "60." + "0".repeat(1_000_000);
+    await caja(p, "Frecuencia").click();
+    await p.keyboard.press("Control+A");
+    await p.keyboard.insertText(enorme);
+    const demora = await p.evaluate(async () => {
+        const inicio = performance.now();
+        document.querySelector('#Form1 button[data-accion="Calcular"]').click();
+        while (!location.hash.startsWith("#f=6") && location.hash !== "") await new Promise((listo) => setTimeout(listo, 10));
+        await new Promise((listo) => requestAnimationFrame(() => setTimeout(listo, 0)));
+        return performance.now() - inicio;
+    });
+    assert.equal(await p.evaluate(() => location.href.length < 1000 && location.hash), "");
+    assert.equal((await caja(p, "Frecuencia").inputValue()).length, enorme.length);
+    assert.deepEqual(await Cajas(p).then((c) => c.Nºesp1), Calc(["60", "220", "12", "2"], ".").hoja.campos.Nºesp1);
+    assert.ok(demora < 8000, `el cálculo tardó ${Math.round(demora)} ms`);
+});
+
 // Una caja puede recibir cualquier carácter, pegado o tecleado: el núcleo lo rechaza con su
 // mensaje y la caja lo conserva tal cual.
 test("NUL, \\x01, ñ, Ω y un emoji en las cajas llegan y vuelven intactos", async () => {
@@ -690,6 +842,36 @@ test("NUL, \\x01, ñ, Ω y un emoji en las cajas llegan y vuelven intactos", asy
     }, raro);
     assert.deepEqual(hoja[0], hoja[1]);
     assert.deepEqual(hoja[2], [MENSAJES.vacias]);
+});
+
+// Lo que el usuario teclea mientras el núcleo todavía se arma no se pierde cuando llega el
+// resultado.
+test("lo tecleado mientras el núcleo se arma se conserva", async () => {
+    const contexto = await navegador.newContext({ locale: "es-MX" });
+    try {
+        const p = await contexto.newPage();
+        await p.addInitScript(() => {
+            const instanciar = WebAssembly.instantiate;
+            WebAssembly.instantiate = (...argumentos) => new Promise((listo) => setTimeout(listo, 2500)).then(() => instanciar.apply(WebAssembly, argumentos));
+        });
+        await p.goto(URL_PAGINA);
+        await Entradas(p, ["50", "220", "12", "2"]);
+        await p.keyboard.press("Enter");
+        await Teclear(p, "Tension2", "24");
+        await caja(p, "Lado").click();
+        await p.keyboard.type("a mano");
+        assert.equal((await Cajas(p)).Potencia, "", "el núcleo llegó antes de lo previsto");
+        await p.waitForFunction(() => document.getElementById("AWG2Text").value !== "");
+        const cajas = await Cajas(p);
+        const calc = Calc(["50", "220", "12", "2"], ".").hoja.campos;
+        assert.equal(cajas.Tension2, "24");
+        assert.equal(cajas.Lado, "a mano");
+        for (const c of RESULTADOS.filter((c) => c !== "Lado")) assert.equal(cajas[c], calc[c], c);
+        // Esos resultados son de los datos de antes.
+        assert.deepEqual((await Anteriores(p)).marcados.sort(), RESULTADOS.filter((c) => c !== "Lado").sort());
+    } finally {
+        await contexto.close();
+    }
 });
 
 // Sin núcleo no hay cálculo: el usuario lo sabe por un mensaje, distinto si el navegador es
