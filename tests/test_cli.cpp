@@ -237,9 +237,17 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.nombre); });
 // clang-format on
 
-TEST(Cli, ParaPersonasAvisosPorErroresYHojaPorSalida) {
-    if (!EsElIdiomaDeLaCorrida("C.UTF-8"))
-        GTEST_SKIP() << "sus números llevan punto: la hace la corrida en C";
+// Las pruebas cuyos números llevan punto: en Linux corren siempre; bajo wine, solo en la
+// corrida en C.
+class CliEnC : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!EsElIdiomaDeLaCorrida("C.UTF-8"))
+            GTEST_SKIP() << "sus números llevan punto: la hace la corrida en C";
+    }
+};
+
+TEST_F(CliEnC, ParaPersonasAvisosPorErroresYHojaPorSalida) {
     const Corrida r = Ejecutar("C.UTF-8", {"50", "220", "1", "320"});
     EXPECT_EQ(r.estado, 1);
     EXPECT_EQ(r.errores, "Aviso: " + potencia + "\nAviso: " + fueraDeTabla +
@@ -634,9 +642,7 @@ TEST_P(CliEnCadaIdioma, LoteEnJsonLinesIgualQueCadaCalculoSuelto) {
 }
 
 // Un campo con el separador o con comillas va entre comillas, con las comillas dobladas.
-TEST(Cli, LoteEnCsvEntrecomillaLoQueLlevaElSeparador) {
-    if (!EsElIdiomaDeLaCorrida("C.UTF-8"))
-        GTEST_SKIP() << "sus números llevan punto: la hace la corrida en C";
+TEST_F(CliEnC, LoteEnCsvEntrecomillaLoQueLlevaElSeparador) {
     const Corrida r = Ejecutar("C.UTF-8", {}, Destino::Capturada, "50 220 12 1,5\n");
     EXPECT_EQ(r.estado, 1);
     const QStringList filas = r.salida.split('\n', Qt::SkipEmptyParts);
@@ -645,9 +651,7 @@ TEST(Cli, LoteEnCsvEntrecomillaLoQueLlevaElSeparador) {
                         "cajas de texto, con \"\".\"\" como separador decimal.-\"");
 }
 
-TEST(Cli, LoteSinAvisosSaleConCeroYSinEntradaDaSoloElEncabezado) {
-    if (!EsElIdiomaDeLaCorrida("C.UTF-8"))
-        GTEST_SKIP() << "sus números llevan punto: la hace la corrida en C";
+TEST_F(CliEnC, LoteSinAvisosSaleConCeroYSinEntradaDaSoloElEncabezado) {
     const Corrida limpio =
         Ejecutar("C.UTF-8", {}, Destino::Capturada, "50 220 12 2\n60 110 24 1.5\n");
     EXPECT_EQ(limpio.estado, 0) << limpio.errores.toStdString();
@@ -678,9 +682,7 @@ TEST(Cli, LoteSinAvisosSaleConCeroYSinEntradaDaSoloElEncabezado) {
 
 // Lo que no se deja leer como diseño da un aviso con su línea, y las demás siguen: una línea
 // más larga que el límite, un byte nulo, bytes que no son UTF-8. Un CR solo termina una línea.
-TEST(Cli, LoteAvisaCadaLineaIlegibleYSigue) {
-    if (!EsElIdiomaDeLaCorrida("C.UTF-8"))
-        GTEST_SKIP() << "sus números llevan punto: la hace la corrida en C";
+TEST_F(CliEnC, LoteAvisaCadaLineaIlegibleYSigue) {
     const QByteArray entrada = QByteArray(200 * 1024, '7') + "\n50 220 12 2\r" +
                                QByteArray("50 2\0"
                                           "20 12 2\n",
