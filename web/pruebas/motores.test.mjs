@@ -168,7 +168,6 @@ for (const [disposicion, ancho, alto] of [["ventana", 1280, 800], ["columna", 36
             assert.deepEqual(await Axe(p), [], nombre);
         }
         await p.evaluar(() => document.querySelectorAll(".ventana").forEach((v) => v.querySelector(".cerrar").click()));
-        await p.evaluar(() => document.querySelector('button[data-accion="Calcular"]').click() || (document.getElementById("Frecuencia").value = ""));
         await p.evaluar(() => {
             document.getElementById("Frecuencia").value = "";
             document.querySelector('button[data-accion="Calcular"]').click();
