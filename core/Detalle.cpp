@@ -46,14 +46,16 @@ void QuitarNoFinitas(Detalle& d) {
 }
 
 bool HayFueraDeEscala(const Detalle& d) {
-    return std::ranges::any_of(CifrasDetalle, [&](const CifraDetalle& c) {
+    return std::any_of(CifrasDetalle.begin(), CifrasDetalle.end(), [&](const CifraDetalle& c) {
         return c.Motivo == SinValor::Nunca && !(d.*c.Campo);
     });
 }
 
 std::size_t PuntosDeCodigo(std::string_view texto) {
-    return static_cast<std::size_t>(std::ranges::count_if(
-        texto, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    // Sin std::ranges: la biblioteca de C++ del emscripten de Debian no los tiene.
+    return static_cast<std::size_t>(std::count_if(texto.begin(), texto.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
 }
 
 std::string ConSeparador(std::string texto, const Formato& formato) {
