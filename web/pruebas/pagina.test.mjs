@@ -850,9 +850,12 @@ test("lo tecleado mientras el núcleo se arma se conserva", async () => {
     const contexto = await navegador.newContext({ locale: "es-MX" });
     try {
         const p = await contexto.newPage();
+        // El núcleo se arma recién cuando la prueba lo suelta: con la máquina cargada, un plazo
+        // fijo podía vencer antes de terminar de teclear.
         await p.addInitScript(() => {
             const instanciar = WebAssembly.instantiate;
-            WebAssembly.instantiate = (...argumentos) => new Promise((listo) => setTimeout(listo, 2500)).then(() => instanciar.apply(WebAssembly, argumentos));
+            WebAssembly.instantiate = (...argumentos) =>
+                new Promise((soltar) => (window.soltarNucleo = soltar)).then(() => instanciar.apply(WebAssembly, argumentos));
         });
         await p.goto(URL_PAGINA);
         await Entradas(p, ["50", "220", "12", "2"]);
@@ -861,6 +864,8 @@ test("lo tecleado mientras el núcleo se arma se conserva", async () => {
         await caja(p, "Lado").click();
         await p.keyboard.type("a mano");
         assert.equal((await Cajas(p)).Potencia, "", "el núcleo llegó antes de lo previsto");
+        await p.waitForFunction(() => typeof window.soltarNucleo === "function");
+        await p.evaluate(() => window.soltarNucleo());
         await p.waitForFunction(() => document.getElementById("AWG2Text").value !== "");
         const cajas = await Cajas(p);
         const calc = Calc(["50", "220", "12", "2"], ".").hoja.campos;
