@@ -5,6 +5,7 @@
 #include "Numeros.h"
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 struct FilaAWG {
@@ -48,6 +49,15 @@ inline constexpr std::array<FilaAWG, 48> TablaAWG{{
 // clang-format on
 
 #undef DALVERIN_FILA_AWG
+
+// BuscarCalibre toma la primera fila que cubre la sección: las cotas tienen que crecer.
+constexpr bool CotasCrecientes() {
+    for (std::size_t k = 1; k < TablaAWG.size(); ++k)
+        if (!(TablaAWG[k - 1].Cota < TablaAWG[k].Cota))
+            return false;
+    return true;
+}
+static_assert(CotasCrecientes(), "las filas de TablaAWG no crecen");
 
 enum class Bobinado { Primario, Secundario };
 

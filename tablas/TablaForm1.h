@@ -9,6 +9,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace TablaForm1 {
 
@@ -211,5 +212,29 @@ constexpr const char* DescripcionAccesible(const Caja& caja) {
 constexpr const char* DescripcionAccesible(const Boton& boton) {
     return boton.Ayuda != nullptr ? boton.Ayuda : boton.Descripcion;
 }
+
+// La unidad de una caja: la etiqueta que le sigue a la derecha en su renglón, si no es la de
+// otra caja. Las etiquetas de un renglón no siempre tienen la misma altura que su caja.
+constexpr const Etiqueta* UnidadDe(const Caja& caja) {
+    const Etiqueta* derecha = nullptr;
+    for (const Etiqueta& e : Etiquetas) {
+        const int dy = e.Lugar.y - caja.Lugar.y;
+        if ((dy < 0 ? -dy : dy) < caja.Lugar.alto && e.Lugar.x >= caja.Lugar.x + caja.Lugar.ancho &&
+            (derecha == nullptr || e.Lugar.x < derecha->Lugar.x))
+            derecha = &e;
+    }
+    return derecha != nullptr && derecha->Describe == nullptr ? derecha : nullptr;
+}
+
+// Lo que la ventana y la página muestran junto a cada caja dice lo mismo que su campo.
+constexpr bool UnidadesComoSusCampos() {
+    for (const Caja& c : Cajas) {
+        const Etiqueta* unidad = UnidadDe(c);
+        if (unidad != nullptr && CampoDe(c.Campo).Unidad != std::string_view(unidad->Leyenda))
+            return false;
+    }
+    return true;
+}
+static_assert(UnidadesComoSusCampos(), "la unidad junto a una caja no es la de su campo");
 
 } // namespace TablaForm1

@@ -159,19 +159,10 @@ std::vector<Grupo> Grupos(std::vector<bool>& usadas) {
                 g.etiqueta = &Etiquetas[k];
                 usadas[k] = true;
             }
-        // Las etiquetas de un renglón no siempre tienen la misma altura que su caja.
-        const Etiqueta* derecha = nullptr;
-        for (const Etiqueta& e : Etiquetas)
-            if (std::abs(e.Lugar.y - c.Lugar.y) < c.Lugar.alto &&
-                e.Lugar.x >= c.Lugar.x + c.Lugar.ancho &&
-                (derecha == nullptr || e.Lugar.x < derecha->Lugar.x))
-                derecha = &e;
-        if (derecha != nullptr && derecha->Describe == nullptr) {
-            g.unidad = derecha;
-            usadas[static_cast<std::size_t>(derecha - Etiquetas.data())] = true;
-            if (CampoDe(c.Campo).Unidad != derecha->Leyenda)
-                Fallar(std::string("la unidad de ") + std::string(CampoDe(c.Campo).Nombre) +
-                       " no es la de su campo");
+        // Que la unidad sea la de su campo ya lo comprueba la tabla al compilar.
+        if (const Etiqueta* unidad = UnidadDe(c)) {
+            g.unidad = unidad;
+            usadas[static_cast<std::size_t>(unidad - Etiquetas.data())] = true;
         }
         if (g.etiqueta == nullptr)
             Fallar(std::string("la caja ") + std::string(CampoDe(c.Campo).Nombre) +
