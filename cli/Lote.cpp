@@ -10,8 +10,11 @@
 namespace {
 
 // Los campos con número propio, bajo el símbolo sin blancos ("AWG 1" da "AWG1"): así los
-// nombra quien escribe un guion. La copia de I2 entre los resultados no suma nada.
-constexpr bool MismoNombre(std::string_view a, std::string_view b) {
+// nombra quien escribe un guion. La copia de I2 entre los resultados no suma nada. Dos nombres
+// se comparan sin sus blancos, byte por byte, que es el orden de las claves de QJsonObject: un
+// objeto de JSON Lines sale con las claves en el mismo orden que el de un cálculo suelto.
+// Devuelve menos que cero, cero o más que cero.
+constexpr int CompararSinBlancos(std::string_view a, std::string_view b) {
     std::size_t i = 0, j = 0;
     for (;;) {
         while (i < a.size() && a[i] == ' ')
@@ -19,28 +22,18 @@ constexpr bool MismoNombre(std::string_view a, std::string_view b) {
         while (j < b.size() && b[j] == ' ')
             ++j;
         if (i == a.size() || j == b.size())
-            return i == a.size() && j == b.size();
-        if (a[i++] != b[j++])
-            return false;
-    }
-}
-
-// El orden de los bytes, que es el de las claves de QJsonObject: un objeto de JSON Lines sale
-// con las claves en el mismo orden que el de un cálculo suelto.
-constexpr bool NombreAntes(std::string_view a, std::string_view b) {
-    std::size_t i = 0, j = 0;
-    for (;;) {
-        while (i < a.size() && a[i] == ' ')
-            ++i;
-        while (j < b.size() && b[j] == ' ')
-            ++j;
-        if (i == a.size() || j == b.size())
-            return i == a.size() && j < b.size();
+            return (i == a.size() ? 0 : 1) - (j == b.size() ? 0 : 1);
         const auto x = static_cast<unsigned char>(a[i++]);
         const auto y = static_cast<unsigned char>(b[j++]);
         if (x != y)
-            return x < y;
+            return x < y ? -1 : 1;
     }
+}
+constexpr bool MismoNombre(std::string_view a, std::string_view b) {
+    return CompararSinBlancos(a, b) == 0;
+}
+constexpr bool NombreAntes(std::string_view a, std::string_view b) {
+    return CompararSinBlancos(a, b) < 0;
 }
 
 constexpr bool PrimeroConSuNombre(std::size_t k) {

@@ -2,6 +2,7 @@
 // pantalla.
 #include "Aplicacion.h"
 #include "CajaDeTexto.h"
+#include "ConForm1.h"
 #include "Form1.h"
 #include "Mensajes.h"
 #include "PruebasVentanas.h"
@@ -17,33 +18,16 @@
 
 namespace {
 
-class Cajas : public ConVentanas {
+class Cajas : public ConForm1 {
 protected:
-    void SetUp() override {
-        form = &MostrarVentanaPrincipal(FormatoDelUsuario());
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
-    }
-
+    // Tapa a la de ConForm1: aquí se mira la caja con su marca.
     CajaDeTexto* Caja(const char* nombre) {
         return Hijo<CajaDeTexto>(form, QString::fromUtf8(nombre));
     }
-    void Teclear(const char* caja, const QString& texto) {
-        QLineEdit* e = Caja(caja);
-        QTest::mouseClick(e, Qt::LeftButton);
-        e->selectAll();
-        QTest::keyClick(e, Qt::Key_Delete);
-        QTest::keyClicks(e, texto);
-    }
     void Calcular(const QString& f, const QString& v1, const QString& v2, const QString& i2) {
-        Teclear("Frecuencia", f);
-        Teclear("Tension1", v1);
-        Teclear("Tension2", v2);
-        Teclear("Corriente2", i2);
-        QTest::mouseClick(Hijo<QPushButton>(form, "Calcular"), Qt::LeftButton);
+        Entradas(f, v1, v2, i2);
+        Pulsar("Calcular");
     }
-
-    Form1* form = nullptr;
 };
 
 // Lo que se pinta en el borde derecho de la caja, en la franja de la marca.

@@ -1,5 +1,6 @@
 #include "Aplicacion.h"
 #include "CajaDeTexto.h"
+#include "ConForm1.h"
 #include "Form1.h"
 #include "Mensajes.h"
 #include "Numeros.h"
@@ -19,35 +20,7 @@ const QString potencia = QString::fromUtf8(MensajePotenciaExcedida.data());
 const QString fueraDeTabla = QString::fromUtf8(MensajeFueraDeTabla.data());
 const QString fueraDeRango = QString::fromUtf8(MensajeFueraDeRango.data());
 
-class VentanaPrincipal : public ConVentanas {
-protected:
-    void SetUp() override {
-        form = &MostrarVentanaPrincipal(FormatoDelUsuario());
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
-    }
-
-    QLineEdit* Caja(const char* nombre) { return Hijo<QLineEdit>(form, QString::fromUtf8(nombre)); }
-    QPushButton* Boton(const char* nombre) { return Hijo<QPushButton>(form, nombre); }
-
-    // Escribe como el usuario: un clic en la caja, borrar lo que hubiera y teclear.
-    void Teclear(const char* caja, const QString& texto) {
-        QLineEdit* e = Caja(caja);
-        QTest::mouseClick(e, Qt::LeftButton);
-        e->selectAll();
-        QTest::keyClick(e, Qt::Key_Delete);
-        QTest::keyClicks(e, texto);
-    }
-    void Entradas(const QString& f, const QString& v1, const QString& v2, const QString& i2) {
-        Teclear("Frecuencia", f);
-        Teclear("Tension1", v1);
-        Teclear("Tension2", v2);
-        Teclear("Corriente2", i2);
-    }
-    void Pulsar(const char* boton) { QTest::mouseClick(Boton(boton), Qt::LeftButton); }
-
-    Form1* form = nullptr;
-};
+using VentanaPrincipal = ConForm1;
 
 TEST_F(VentanaPrincipal, ArrancaVaciaCentradaYConElFocoEnLaFrecuencia) {
     EXPECT_EQ(form->windowTitle(), QString::fromUtf8("Dalverin-Versión " DALVERIN_VERSION));
