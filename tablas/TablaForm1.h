@@ -8,6 +8,7 @@
 #include "Version.h"
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -213,24 +214,29 @@ constexpr const char* DescripcionAccesible(const Boton& boton) {
     return boton.Ayuda != nullptr ? boton.Ayuda : boton.Descripcion;
 }
 
-// La unidad de una caja: la etiqueta que le sigue a la derecha en su renglón, si no es la de
-// otra caja. Las etiquetas de un renglón no siempre tienen la misma altura que su caja.
-constexpr const Etiqueta* UnidadDe(const Caja& caja) {
-    const Etiqueta* derecha = nullptr;
-    for (const Etiqueta& e : Etiquetas) {
-        const int dy = e.Lugar.y - caja.Lugar.y;
-        if ((dy < 0 ? -dy : dy) < caja.Lugar.alto && e.Lugar.x >= caja.Lugar.x + caja.Lugar.ancho &&
-            (derecha == nullptr || e.Lugar.x < derecha->Lugar.x))
-            derecha = &e;
+// La unidad de una caja: el índice en Etiquetas de la que le sigue a la derecha en su renglón,
+// si no es la de otra caja; si no, SinUnidad. Las etiquetas de un renglón no siempre tienen la
+// misma altura que su caja. Con índices y no punteros: GCC con UBSan no evalúa al compilar una
+// comparación de punteros.
+inline constexpr std::size_t SinUnidad = Etiquetas.size();
+constexpr std::size_t UnidadDe(const Caja& caja) {
+    std::size_t derecha = SinUnidad;
+    for (std::size_t k = 0; k < Etiquetas.size(); ++k) {
+        const RectTwips& e = Etiquetas[k].Lugar;
+        const int dy = e.y - caja.Lugar.y;
+        if ((dy < 0 ? -dy : dy) < caja.Lugar.alto && e.x >= caja.Lugar.x + caja.Lugar.ancho &&
+            (derecha == SinUnidad || e.x < Etiquetas[derecha].Lugar.x))
+            derecha = k;
     }
-    return derecha != nullptr && derecha->Describe == nullptr ? derecha : nullptr;
+    return derecha != SinUnidad && Etiquetas[derecha].Describe == nullptr ? derecha : SinUnidad;
 }
 
 // Lo que la ventana y la página muestran junto a cada caja dice lo mismo que su campo.
 constexpr bool UnidadesComoSusCampos() {
     for (const Caja& c : Cajas) {
-        const Etiqueta* unidad = UnidadDe(c);
-        if (unidad != nullptr && CampoDe(c.Campo).Unidad != std::string_view(unidad->Leyenda))
+        const std::size_t unidad = UnidadDe(c);
+        if (unidad != SinUnidad &&
+            CampoDe(c.Campo).Unidad != std::string_view(Etiquetas[unidad].Leyenda))
             return false;
     }
     return true;

@@ -160,9 +160,9 @@ std::vector<Grupo> Grupos(std::vector<bool>& usadas) {
                 usadas[k] = true;
             }
         // Que la unidad sea la de su campo ya lo comprueba la tabla al compilar.
-        if (const Etiqueta* unidad = UnidadDe(c)) {
-            g.unidad = unidad;
-            usadas[static_cast<std::size_t>(unidad - Etiquetas.data())] = true;
+        if (const std::size_t unidad = UnidadDe(c); unidad != SinUnidad) {
+            g.unidad = &Etiquetas[unidad];
+            usadas[unidad] = true;
         }
         if (g.etiqueta == nullptr)
             Fallar(std::string("la caja ") + std::string(CampoDe(c.Campo).Nombre) +
