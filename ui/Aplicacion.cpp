@@ -74,7 +74,8 @@ std::optional<int> ResponderEnLaTerminal(int argc, char* argv[]) {
     QCommandLineParser parser;
     // "-reverse", de Qt, no es -r -e -v...
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(DALVERIN_DESCRIPCION ", en sus ventanas.\n"
+    parser.setApplicationDescription(DALVERIN_DESCRIPCION
+                                     ", en sus ventanas.\n"
                                      "El mismo cálculo desde una terminal: dalverin-calc.");
     const QCommandLineOption ayuda({"h", "help"}, "Muestra esta ayuda.");
     const QCommandLineOption version({"v", "version"}, "Muestra la versión.");
