@@ -38,3 +38,11 @@ export function CalcAsync(entradas, separador) {
         });
     });
 }
+
+// El bloque de la comprobación que dalverin-calc --detalle escribe tras la hoja, desde su
+// título; el de una hoja sin diseño completo, si los datos no lo dan.
+export function CalcDetalle(entradas, separador) {
+    const r = spawnSync(CALC, ["--detalle", "--", ...entradas], { env: Entorno(separador), encoding: "utf8" });
+    if (r.status !== 0 && r.status !== 1) throw new Error(`dalverin-calc --detalle ${JSON.stringify(entradas)} salió con ${r.status}`);
+    return r.stdout.split("\n\n").slice(1).join("\n\n");
+}
