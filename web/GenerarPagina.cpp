@@ -449,16 +449,30 @@ std::string Muestra(std::string_view parte, bool conTrama = false) {
 // uno; la página los llena con lo que devuelve el núcleo.
 std::string DetalleDelDiseno() {
     using namespace TablaDetalleDelDiseno;
+    // Son veintinueve y la página tiene un presupuesto de peso: cada columna lleva una vez sus
+    // medidas a lo ancho, y cada renglón solo su altura.
     std::string cifras;
     for (std::size_t k = 0; k < CifrasDetalle.size(); ++k) {
-        const CifraDetalle& c = CifrasDetalle[k];
-        const std::string id = "d-" + std::string(c.Nombre);
-        // Lo menos posible: son veintinueve, y la página tiene un presupuesto de peso.
-        cifras += "<div class=\"campo\"><label class=\"c e\"" + Atributo("for", id) +
-                  Lugar(LugarDeEtiqueta(k)) + ">" + Html(c.Etiqueta) +
-                  "</label><input class=\"c\" readonly" + Atributo("id", id) +
-                  Atributo("data-nombre", c.Nombre) + Lugar(LugarDeCaja(k)) + "></div>\n";
+        const RectTwips etiqueta = LugarDeEtiqueta(k), caja = LugarDeCaja(k);
+        if (etiqueta.y != caja.y || etiqueta.alto != caja.alto)
+            Fallar("la etiqueta y la caja de una cifra no van en el mismo renglón");
+        if (k % CifrasPorColumna == 0)
+            cifras +=
+                std::string(k == 0 ? "" : "</div>\n") + "<div class=\"columna-cifras\"" +
+                Atributo("style", "--xe:" + std::to_string(TwipsAPixeles(etiqueta.x)) +
+                                      ";--we:" + std::to_string(TwipsAPixeles(etiqueta.ancho)) +
+                                      ";--xc:" + std::to_string(TwipsAPixeles(caja.x)) +
+                                      ";--wc:" + std::to_string(TwipsAPixeles(caja.ancho)) +
+                                      ";--h:" + std::to_string(TwipsAPixeles(caja.alto))) +
+                ">\n";
+        const std::string id = "d-" + std::string(CifrasDetalle[k].Nombre);
+        cifras += "<div class=\"campo\"" +
+                  Atributo("style", "--y:" + std::to_string(TwipsAPixeles(caja.y))) +
+                  "><label class=\"c e\"" + Atributo("for", id) + ">" +
+                  Html(CifrasDetalle[k].Etiqueta) + "</label><input class=\"c\" readonly" +
+                  Atributo("id", id) + "></div>\n";
     }
+    cifras += "</div>\n";
     const Zona zona = ZonaDelDibujo();
     // La trama del secundario y la cuadrícula de lo que no cabe, como las del escritorio.
     const std::string tramas =
@@ -584,6 +598,21 @@ const std::string& ComoGuion(const std::string& guion, const std::string& origen
     return guion;
 }
 
+// Los comentarios de la hoja de estilo son para quien la lee en el repositorio; la página no
+// los lleva, y así cabe en su presupuesto de peso. La hoja no tiene "/*" dentro de un texto.
+std::string SinComentarios(const std::string& css) {
+    std::string salida;
+    std::size_t desde = 0;
+    for (auto abre = css.find("/*"); abre != std::string::npos; abre = css.find("/*", desde)) {
+        const auto cierra = css.find("*/", abre + 2);
+        if (cierra == std::string::npos)
+            Fallar("la hoja de estilo tiene un comentario sin cerrar");
+        salida.append(css, desde, abre - desde);
+        desde = cierra + 2;
+    }
+    return salida.append(css, desde, std::string::npos);
+}
+
 void Escribir(const std::string& ruta, const std::string& contenido) {
     std::ofstream archivo(ruta, std::ios::binary);
     archivo << contenido;
@@ -687,7 +716,9 @@ std::string Manifiesto() {
 int main(int argc, char* argv[]) {
     const std::string modo = argc > 1 ? argv[1] : "";
     if (modo == "caracteres" && argc == 6) {
-        Escribir(argv[2], Caracteres(Cuerpo(argv[3], argv[4], argv[5])));
+        // Los datos del guion traen las unidades de las cifras del detalle (Ω); el guion largo
+        // es el de una cifra sin valor, que escribe el núcleo.
+        Escribir(argv[2], Caracteres(Cuerpo(argv[3], argv[4], argv[5]) + DatosDeLaPagina() + "—"));
         return 0;
     }
     if (modo != "pagina" || argc != 10) {
@@ -707,7 +738,7 @@ int main(int argc, char* argv[]) {
     std::string estilo = Leer(pagina + "/estilo.css");
     Reemplazar(estilo, "COLUMNA", Leer(pagina + "/columna.css"));
     Reemplazar(estilo, "DETALLE", Leer(pagina + "/detalle.css"));
-    Reemplazar(html, "ESTILO", estilo);
+    Reemplazar(html, "ESTILO", SinComentarios(estilo));
     Reemplazar(html, "LETRA", Base64(Leer(letra)));
     Reemplazar(html, "DATOS", DatosDeLaPagina());
     Reemplazar(html, "NUCLEO", ComoGuion(Leer(nucleo), nucleo));

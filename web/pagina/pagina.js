@@ -700,7 +700,7 @@
         v.querySelector('textarea[data-nombre="Nota"]').value = nota;
         v.querySelector(".nota-impresa").textContent = nota;
         for (const [nombre, unidad] of DETALLE.cifras) {
-            const caja = v.querySelector(`input[data-nombre="${nombre}"]`);
+            const caja = v.querySelector(`[id="d-${nombre}"]`);
             // Una cifra sin valor dice por qué, en su ayuda y al lector de pantalla.
             const motivo = d ? d.motivos[nombre] : "";
             caja.value = !d ? "" : motivo || !unidad ? d.cifras[nombre] : `${d.cifras[nombre]} ${unidad}`;

@@ -101,7 +101,8 @@ test(`${MOTOR}: columna: títulos enteros y fórmulas sin partir`, async () => {
             return { texto: t.textContent, ancho: t.scrollWidth, visible: t.clientWidth };
         }, nombre);
         assert.ok(titulo.ancho <= titulo.visible, `el título de ${nombre} se corta: ${titulo.ancho} > ${titulo.visible}`);
-        assert.match(titulo.texto, /^ +\S/, `el título de ${nombre} conserva sus blancos en el documento`);
+        // El del detalle no tiene blancos, tampoco en el escritorio.
+        if (nombre !== "DetalleDelDiseno") assert.match(titulo.texto, /^ +\S/, `el título de ${nombre} conserva sus blancos en el documento`);
     }
     await MostrarSola(p, ["Ayuda123", "AyudaFormulas"]);
     const formulas = await p.evaluar(() => {
@@ -288,7 +289,7 @@ test(`${MOTOR}: servida, anda sin conexión después de la primera visita`, asyn
 function VistaDelDetalle() {
     const v = document.querySelector('.ventana[data-nombre="DetalleDelDiseno"]');
     const vistas = (e) => e.getClientRects().length > 0;
-    const cifras = [...v.querySelectorAll(".cifras input")].filter(vistas).map((c) => [c.dataset.nombre, c.value]);
+    const cifras = [...v.querySelectorAll(".cifras input")].filter(vistas).map((c) => [c.id.slice(2), c.value]);
     const dibujo = v.querySelector('[data-nombre="Dibujo"]');
     const ancho = (clase) => dibujo.querySelector("svg rect." + clase).getBBox().width;
     return {
@@ -332,7 +333,7 @@ test(`${MOTOR}: el detalle se abre con su botón, sigue a Calcular y a Borrar y 
     assert.equal(await Copiado(p), SIN + "\n");
 
     // Cada cifra es la del núcleo compilado para la máquina, y Copiar da su mismo texto.
-    const etiquetas = await p.evaluar(() => Object.fromEntries([...document.querySelectorAll(".cifras input")].map((c) => [c.dataset.nombre, c.labels[0].textContent])));
+    const etiquetas = await p.evaluar(() => Object.fromEntries([...document.querySelectorAll(".cifras input")].map((c) => [c.id.slice(2), c.labels[0].textContent])));
     const comprobar = async (entradas, donde) => {
         const texto = CalcDetalle(entradas, ".");
         const delTexto = CifrasDelTexto(texto);
