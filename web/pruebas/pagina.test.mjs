@@ -372,8 +372,8 @@ test("un número con exponente que no cabe se ve cortado en la mantisa, no en el
 const ORDEN_DE_TABULACION = [
     "Frecuencia", "Tension1", "Tension2", "Corriente2", "Calcular", "Borrar", "Potencia", "Seccion",
     "Lado", "Nºesp1", "Corriente1", "Seccion1", "SeccionNormalizada1", "Nºesp2", "Corrientedato",
-    "Seccion2", "SeccionNormalizada2", "DText1", "AWG1Text", "DText2", "AWG2Text", "Ayuda", "Autor",
-    "Problemasregistrados", "Salir",
+    "Seccion2", "SeccionNormalizada2", "DText1", "AWG1Text", "DText2", "AWG2Text", "Detalle", "Ayuda",
+    "Autor", "Problemasregistrados", "Salir",
 ];
 
 test("solo con el teclado, en el orden de la vista", async () => {
@@ -447,7 +447,8 @@ test("accesibilidad: cada caja con su nombre y la ayuda de su etiqueta", async (
     }
     assert.equal(await p.locator("#Form1 input:not([aria-description])").count(), 0);
     assert.equal(await p.locator("#Form1 input").count(), 19);
-    assert.equal(await p.locator("#Form1 button").count(), 6);
+    // Los seis del escritorio y el del detalle, que allí no tiene botón.
+    assert.equal(await p.locator("#Form1 button").count(), 7);
     // Cada etiqueta nombra su caja; las unidades van aparte.
     assert.equal(await p.locator("#Form1 label").count(), 19);
     assert.equal(await p.locator("#Form1 span").count(), 17);
