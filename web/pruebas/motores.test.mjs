@@ -322,6 +322,15 @@ async function Copiado(p) {
     });
 }
 
+// Calcular y esperar a que la ventana del detalle cambie: AWG 2 ya tiene texto desde el
+// cálculo anterior, y no dice cuándo termina este.
+async function CalcularConDetalle(p, entradas) {
+    const vista = () => document.querySelector('.ventana[data-nombre="DetalleDelDiseno"] textarea').value + document.getElementById("d-a").value;
+    const antes = await p.evaluar(vista);
+    await Calcular(p, entradas);
+    await p.esperar((antes) => document.querySelector('.ventana[data-nombre="DetalleDelDiseno"] textarea').value + document.getElementById("d-a").value !== antes, antes);
+}
+
 test(`${MOTOR}: el detalle se abre con su botón, sigue a Calcular y a Borrar y da los textos de dalverin-calc`, async () => {
     const p = await Abrir({ ancho: 1280, alto: 800 });
     const SIN = "Calcule primero un diseño completo.";
@@ -348,13 +357,13 @@ test(`${MOTOR}: el detalle se abre con su botón, sigue a Calcular y a Borrar y 
         assert.ok(Math.abs(vista.partes.secundario / vista.partes.hueco - mm("t2") / mm("ventana_ancho")) < 0.01, donde);
         assert.equal(await Copiado(p), texto, donde);
     };
-    await Calcular(p, ["50", "220", "12", "2"]);
+    await CalcularConDetalle(p, ["50", "220", "12", "2"]);
     await comprobar(["50", "220", "12", "2"], "ejemplo típico");
 
     // Oculta también sigue a la hoja; Escape la oculta y el foco vuelve a su botón.
     await p.tecla("Escape");
     assert.equal(await p.enfocado(), "Detalle");
-    await Calcular(p, ["60", "230", "24", "5"]);
+    await CalcularConDetalle(p, ["60", "230", "24", "5"]);
     await p.evaluar(() => document.querySelector('#Form1 button[data-nombre="Detalle"]').click());
     await comprobar(["60", "230", "24", "5"], "tras otro cálculo, con la ventana oculta");
 
@@ -368,7 +377,7 @@ test(`${MOTOR}: el detalle se abre con su botón, sigue a Calcular y a Borrar y 
 
     // Un cálculo rechazado, tras uno completo, tampoco: su mensaje se responde y la ventana
     // pide un diseño completo.
-    await Calcular(p, ["50", "220", "12", "2"]);
+    await CalcularConDetalle(p, ["50", "220", "12", "2"]);
     assert.equal(Object.keys((await p.evaluar(VistaDelDetalle)).cifras).length, 29);
     await p.evaluar(() => {
         document.getElementById("Frecuencia").value = "";
@@ -379,7 +388,7 @@ test(`${MOTOR}: el detalle se abre con su botón, sigue a Calcular y a Borrar y 
     await p.esperar(() => !document.getElementById("Mensaje").open);
     assert.deepEqual(sinPartes(await p.evaluar(VistaDelDetalle)), sinDetalle, "tras un cálculo rechazado");
 
-    await Calcular(p, ["50", "220", "12", "2"]);
+    await CalcularConDetalle(p, ["50", "220", "12", "2"]);
     assert.equal(Object.keys((await p.evaluar(VistaDelDetalle)).cifras).length, 29);
     await p.evaluar(() => document.querySelector('#Form1 button[data-nombre="Borrar"]').click());
     assert.deepEqual(sinPartes(await p.evaluar(VistaDelDetalle)), sinDetalle, "tras Borrar");
