@@ -1,6 +1,9 @@
 #include "Detalle.h"
 
-#include <fmt/format.h>
+#include "Aviso.h"
+#include "Calculo.h"
+
+#include <fmt/compile.h>
 
 #include <algorithm>
 #include <cmath>
@@ -45,6 +48,7 @@ void QuitarNoFinitas(Detalle& d) {
     }
 }
 
+// Sin std::ranges: la libc++ del emscripten de Debian todavía no trae sus algoritmos.
 bool HayFueraDeEscala(const Detalle& d) {
     return std::any_of(CifrasDetalle.begin(), CifrasDetalle.end(), [&](const CifraDetalle& c) {
         return c.Motivo == SinValor::Nunca && !(d.*c.Campo);
@@ -65,6 +69,16 @@ std::string ConSeparador(std::string texto, const Formato& formato) {
     return texto;
 }
 
+// Notación fija con tantos decimales. Con la forma compilada y en un arreglo, como en
+// Numeros.cpp: fmt::format, que lee la forma al correr, sumaba al WebAssembly de la página
+// todo su intérprete de formas, y lo duplicaba.
+std::string Fijo(double v, int decimales) {
+    char texto[400]; // el mayor doble tiene 309 cifras enteras, y aquí van 12 decimales a lo sumo
+    const auto escrito =
+        fmt::format_to_n(texto, sizeof texto, FMT_COMPILE("{:.{}f}"), v, decimales);
+    return std::string(texto, std::min(escrito.size, sizeof texto));
+}
+
 // Cuatro cifras significativas en notación fija: quien bobina lee metros y gramos, no
 // exponentes.
 std::string CuatroCifras(double v) {
@@ -76,7 +90,7 @@ std::string CuatroCifras(double v) {
     const double escala = std::pow(10.0, decimales);
     if (decimales > 0 && std::round(std::fabs(v) * escala) / escala >= std::pow(10.0, orden + 1))
         --decimales;
-    return fmt::format("{:.{}f}", v, decimales);
+    return Fijo(v, decimales);
 }
 
 // Parte el párrafo en renglones de a lo sumo ancho puntos de código.
@@ -191,6 +205,22 @@ std::optional<DatosDetalle> LeerDatosDetalle(const HojaTrafo& hoja, const Format
     return datos;
 }
 
+bool HojaCompleta(const HojaTrafo& hoja, const Formato& formato) {
+    HojaTrafo rehecha;
+    for (const CampoDeHoja campo : CamposDeDatos)
+        rehecha.*campo = hoja.*campo;
+    AvisoAnotado avisos;
+    Calcular(rehecha, avisos, formato);
+    return avisos.textos.empty() && rehecha == hoja;
+}
+
+std::optional<Detalle> DetalleDeLaHoja(const HojaTrafo& hoja, const Formato& formato) {
+    if (!HojaCompleta(hoja, formato))
+        return std::nullopt;
+    const std::optional<DatosDetalle> datos = LeerDatosDetalle(hoja, formato);
+    return datos ? CalcularDetalle(*datos) : std::nullopt;
+}
+
 std::string_view MotivoSinValor(SinValor motivo) {
     switch (motivo) {
     case SinValor::CaidaExcesiva:
@@ -204,8 +234,7 @@ std::string_view MotivoSinValor(SinValor motivo) {
 }
 
 std::string VeredictoDetalle(const Detalle& d) {
-    const std::string cobre =
-        d.Ku ? fmt::format(" ({:.0f} % de cobre)", *d.Ku * 100) : std::string();
+    const std::string cobre = d.Ku ? " (" + Fijo(*d.Ku * 100, 0) + " % de cobre)" : std::string();
     return (d.cabe ? "El bobinado cabe en la ventana" : "El bobinado no cabe en la ventana") +
            cobre + ".";
 }
@@ -216,11 +245,11 @@ std::string CifraATexto(const CifraDetalle& cifra, const Detalle& detalle, const
         return "—";
     switch (cifra.Como) {
     case Escritura::Entera:
-        return fmt::format("{:.0f}", *valor);
+        return Fijo(*valor, 0);
     case Escritura::Diametro:
-        return ConSeparador(fmt::format("{:.3f}", *valor), formato);
+        return ConSeparador(Fijo(*valor, 3), formato);
     case Escritura::Porcentaje:
-        return ConSeparador(fmt::format("{:.1f}", *valor * 100), formato);
+        return ConSeparador(Fijo(*valor * 100, 1), formato);
     case Escritura::Cifras4:
         break;
     }
@@ -243,6 +272,13 @@ std::vector<std::string> AvisosDetalle(const Detalle& d) {
     if (HayFueraDeEscala(d))
         avisos.emplace_back("Algunas cifras quedan fuera de escala y no se muestran.");
     return avisos;
+}
+
+std::string NotaDetalle(const Detalle& d) {
+    std::string nota = VeredictoDetalle(d);
+    for (const std::string& aviso : AvisosDetalle(d))
+        nota += '\n' + aviso;
+    return nota + "\n\n" + std::string(SupuestosDetalle);
 }
 
 std::string TextoDetalle(const Detalle& d, const Formato& formato) {

@@ -72,6 +72,14 @@ std::optional<Detalle> CalcularDetalle(const DatosDetalle& datos);
 // puede mezclar cifras de dos cálculos, y entonces no se lee.
 std::optional<DatosDetalle> LeerDatosDetalle(const HojaTrafo& hoja, const Formato& formato);
 
+// La hoja está completa si rehacer en silencio el cálculo con sus cuatro datos da, sin ningún
+// aviso, la misma hoja. Un cálculo que se detuvo en un mensaje puede dejar cifras de dos
+// cálculos mezcladas, y tras Borrar no queda nada.
+bool HojaCompleta(const HojaTrafo& hoja, const Formato& formato);
+
+// La comprobación de una hoja completa, o nada: lo que muestran la ventana y la página.
+std::optional<Detalle> DetalleDeLaHoja(const HojaTrafo& hoja, const Formato& formato);
+
 // Por qué una cifra puede quedar sin valor.
 enum class SinValor { Nunca, CaidaExcesiva, AlambreGrueso };
 
@@ -162,6 +170,10 @@ std::string CifraATexto(const CifraDetalle& cifra, const Detalle& detalle, const
 
 // Los avisos de este diseño: por qué faltan cifras, y qué hacer.
 std::vector<std::string> AvisosDetalle(const Detalle& detalle);
+
+// La nota de la ventana: el veredicto, los avisos y, tras un renglón en blanco, los
+// supuestos. Sin salto de renglón al final.
+std::string NotaDetalle(const Detalle& detalle);
 
 // El bloque que dalverin-calc --detalle escribe tras la hoja y que "Copiar" pone en el
 // portapapeles: etiquetas alineadas, cifras con unidad, el veredicto, los avisos y los

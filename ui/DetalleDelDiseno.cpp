@@ -24,14 +24,6 @@ QString TextoDeCifra(const CifraDetalle& cifra, const Detalle& detalle, const Fo
     return valor + QLatin1Char(' ') + Q(cifra.Unidad);
 }
 
-QString TextoDeLaNota(const Detalle& detalle) {
-    QStringList renglones{Q(VeredictoDetalle(detalle))};
-    for (const std::string& aviso : AvisosDetalle(detalle))
-        renglones << Q(aviso);
-    renglones << QString() << Q(SupuestosDetalle);
-    return renglones.join(QLatin1Char('\n'));
-}
-
 } // namespace
 
 DetalleDelDiseno::DetalleDelDiseno()
@@ -136,7 +128,7 @@ void DetalleDelDiseno::MostrarDetalle(const std::optional<Detalle>& detalle,
         caja->setAccessibleDescription(motivo);
     }
     texto_ = Q(TextoDetalle(*detalle, formato));
-    nota_->setPlainText(TextoDeLaNota(*detalle));
+    nota_->setPlainText(Q(NotaDetalle(*detalle)));
 }
 
 void DetalleDelDiseno::Copiar_Click() { QApplication::clipboard()->setText(texto_); }

@@ -2,6 +2,7 @@
 
 #include "Detalle.h"
 #include "Numeros.h"
+#include "PartesDelBobinado.h"
 
 #include <QColor>
 #include <QPalette>
@@ -10,8 +11,7 @@
 
 #include <optional>
 
-// Dónde cae cada parte del dibujo, en píxeles del control. Los bobinados ocupan todo el alto
-// de la ventana de la chapa, así que sus áreas guardan la proporción de sus espesores.
+// Las partes del núcleo (PartesDelBobinado) en píxeles del control.
 struct PartesDelDibujo {
     QRectF hierro;     // lo que se ve de la chapa: media lengüeta, culatas y pierna exterior
     QRectF lengueta;   // la mitad de la lengüeta central, la que da a esta ventana
@@ -31,9 +31,7 @@ struct ColoresDelDibujo {
 };
 ColoresDelDibujo ColoresDe(const QPalette& paleta);
 
-// Las partes del dibujo de este diseño a escala dentro de zona, o nada si al diseño le falta
-// alguna medida. Un desborde de hasta dos anchos de ventana entra entero; uno mayor llega al
-// borde del dibujo y se corta allí, para que la ventana no se vuelva una raya.
+// Las de CalcularPartesDelBobinado, con la zona y el resultado en QRectF.
 std::optional<PartesDelDibujo> CalcularPartes(const Detalle& detalle, const QRectF& zona);
 
 // Una ventana de la chapa con sus bobinados, a escala, y la leyenda al pie. Toma los colores de

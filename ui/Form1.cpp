@@ -165,24 +165,9 @@ void Form1::LeerCajas() {
         hoja_.*CamposHoja[k].Campo = cajas_[k]->text().toStdString();
 }
 
-// La hoja está completa si rehacer en silencio el cálculo con sus cuatro datos da, sin ningún
-// aviso, la misma hoja. Un cálculo que se detuvo en un mensaje puede dejar cifras de dos
-// cálculos mezcladas, y tras Borrar no queda nada.
-bool Form1::HojaCompleta() const {
-    HojaTrafo rehecha;
-    for (const CampoDeHoja campo : CamposDeDatos)
-        rehecha.*campo = hoja_.*campo;
-    AvisoAnotado avisos;
-    Calcular(rehecha, avisos, formato_);
-    return avisos.textos.empty() && rehecha == hoja_;
-}
+bool Form1::HojaCompleta() const { return ::HojaCompleta(hoja_, formato_); }
 
-std::optional<Detalle> Form1::DetalleDeLaHoja() const {
-    if (!HojaCompleta())
-        return std::nullopt;
-    const std::optional<DatosDetalle> datos = LeerDatosDetalle(hoja_, formato_);
-    return datos ? CalcularDetalle(*datos) : std::nullopt;
-}
+std::optional<Detalle> Form1::DetalleDeLaHoja() const { return ::DetalleDeLaHoja(hoja_, formato_); }
 
 // Tras Calcular y Borrar, fuera de sus manejadores (el listado de Form2 los muestra tal
 // cual): un lector de pantalla oye los resultados de un cálculo completo, y de uno detenido

@@ -1,14 +1,17 @@
-// El enlace entre la página y el núcleo: una sola llamada, dalverin_calcular. Entran la hoja
-// y el separador decimal; salen los diecinueve textos, BorrarVisible, los avisos en orden y,
-// por cada aviso, la hoja tal como estaba al darlo. La página no calcula nada: solo muestra
-// lo que sale de aquí.
+// El enlace entre la página y el núcleo: dalverin_calcular y dalverin_detalle. Entran la hoja
+// y el separador decimal; del cálculo salen los diecinueve textos, BorrarVisible, los avisos
+// en orden y, por cada aviso, la hoja tal como estaba al darlo; de la comprobación, sus
+// textos y las partes de su dibujo. La página no calcula nada: solo muestra lo que sale de
+// aquí.
 
 #include "Enlace.h"
 
 #include "Aviso.h"
 #include "Calculo.h"
+#include "Detalle.h"
 #include "HojaTrafo.h"
 #include "Numeros.h"
+#include "PartesDelBobinado.h"
 
 #include <emscripten.h>
 
@@ -72,19 +75,11 @@ void AgregarHoja(std::string& salida, const HojaTrafo& hoja, const HojaTrafo& ma
     AgregarPieza(salida, escritos);
 }
 
-} // namespace
-
-// Entra la hoja entera, no solo sus cuatro datos: un cálculo que se detiene en una
-// comprobación deja los demás campos, y Borrar, como estaban, igual que en el escritorio.
 // Los diecinueve textos en el orden de CamposHoja y después el separador decimal van seguidos
 // en UTF-8, cada uno con su longitud en longitudes[], porque una caja puede contener un NUL
-// y no debe cortarse ahí. La respuesta vive hasta la próxima llamada; la página la lee
-// enseguida, en el mismo hilo.
-extern "C" EMSCRIPTEN_KEEPALIVE const Enlace::Respuesta*
-dalverin_calcular(const char* textos, const std::uint32_t* longitudes, bool borrarVisible) {
-    static std::string salida;
-    static Enlace::Respuesta respuesta;
-
+// y no debe cortarse ahí.
+HojaTrafo LeerHoja(const char* textos, const std::uint32_t* longitudes, bool borrarVisible,
+                   Formato& formato) {
     HojaTrafo hoja;
     const char* p = textos;
     for (std::size_t k = 0; k < CamposHoja.size(); ++k) {
@@ -93,9 +88,30 @@ dalverin_calcular(const char* textos, const std::uint32_t* longitudes, bool borr
     }
     hoja.BorrarVisible = borrarVisible;
     // Un separador que no sirva deja el punto, como en el escritorio con un locale roto.
-    const Formato formato =
-        Formato::ConSeparador(std::string_view(p, longitudes[Enlace::TextosDeEntrada - 1]))
-            .value_or(Formato{});
+    formato = Formato::ConSeparador(std::string_view(p, longitudes[Enlace::TextosDeEntrada - 1]))
+                  .value_or(Formato{});
+    return hoja;
+}
+
+// En WebAssembly un puntero mide 32 bits.
+const Enlace::Respuesta* Responder(const std::string& salida) {
+    static Enlace::Respuesta respuesta;
+    static_assert(sizeof(const char*) == sizeof(std::uint32_t));
+    respuesta = {static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(salida.data())),
+                 static_cast<std::uint32_t>(salida.size())};
+    return &respuesta;
+}
+
+} // namespace
+
+// Entra la hoja entera, no solo sus cuatro datos: un cálculo que se detiene en una
+// comprobación deja los demás campos, y Borrar, como estaban, igual que en el escritorio.
+// La respuesta vive hasta la próxima llamada; la página la lee enseguida, en el mismo hilo.
+extern "C" EMSCRIPTEN_KEEPALIVE const Enlace::Respuesta*
+dalverin_calcular(const char* textos, const std::uint32_t* longitudes, bool borrarVisible) {
+    static std::string salida;
+    Formato formato;
+    HojaTrafo hoja = LeerHoja(textos, longitudes, borrarVisible, formato);
 
     // La página marca como del cálculo anterior lo que este no escribió. Comparar textos no
     // basta para saberlo: un resultado puede salir igual con otros datos. Una segunda corrida,
@@ -120,9 +136,47 @@ dalverin_calcular(const char* textos, const std::uint32_t* longitudes, bool borr
         AgregarHoja(salida, aviso.avisos[k].hoja,
                     k < avisoMarcado.avisos.size() ? avisoMarcado.avisos[k].hoja : marcada);
     }
-    // En WebAssembly un puntero mide 32 bits.
-    static_assert(sizeof(const char*) == sizeof(std::uint32_t));
-    respuesta = {static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(salida.data())),
-                 static_cast<std::uint32_t>(salida.size())};
-    return &respuesta;
+    return Responder(salida);
+}
+
+// La comprobación de la hoja tal como está en las cajas, con la misma regla que el escritorio:
+// solo la de una hoja completa. Entra como en dalverin_calcular, más la zona del dibujo.
+extern "C" EMSCRIPTEN_KEEPALIVE const Enlace::Respuesta*
+dalverin_detalle(const char* textos, const std::uint32_t* longitudes, bool borrarVisible,
+                 double zonaAncho, double zonaAlto) {
+    static std::string salida;
+    Formato formato;
+    const HojaTrafo hoja = LeerHoja(textos, longitudes, borrarVisible, formato);
+    salida.clear();
+    const std::optional<Detalle> detalle = DetalleDeLaHoja(hoja, formato);
+    AgregarPieza(salida, detalle ? "1" : "0");
+    if (!detalle)
+        return Responder(salida);
+    for (const CifraDetalle& cifra : CifrasDetalle) {
+        const bool tiene = (*detalle.*cifra.Campo).has_value();
+        AgregarPieza(salida, CifraATexto(cifra, *detalle, formato));
+        AgregarPieza(salida, tiene ? std::string_view() : MotivoSinValor(cifra.Motivo));
+    }
+    AgregarPieza(salida, VeredictoDetalle(*detalle));
+    const std::vector<std::string> avisos = AvisosDetalle(*detalle);
+    AgregarPieza(salida, std::to_string(avisos.size()));
+    for (const std::string& aviso : avisos)
+        AgregarPieza(salida, aviso);
+    AgregarPieza(salida, NotaDetalle(*detalle));
+    AgregarPieza(salida, TextoDetalle(*detalle, formato));
+    AgregarPieza(salida, DescripcionDelDibujo(*detalle, formato));
+    const std::optional<PartesDelBobinado> partes =
+        CalcularPartesDelBobinado(*detalle, {0, 0, zonaAncho, zonaAlto});
+    AgregarPieza(salida, partes ? "1" : "0");
+    if (partes) {
+        // Con el punto, como los lee un atributo de SVG. No con std::to_string: trae el printf
+        // de coma flotante, que solo él duplicaría el peso del WebAssembly.
+        for (const Enlace::ParteDelDibujo& parte : Enlace::PartesDelDibujo) {
+            const Rectangulo& r = *partes.*parte.Campo;
+            for (const double x : {r.x, r.y, r.ancho, r.alto})
+                AgregarPieza(salida, Real64ATexto(x, Formato{}));
+        }
+        AgregarPieza(salida, partes->desbordeCortado ? "1" : "0");
+    }
+    return Responder(salida);
 }

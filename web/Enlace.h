@@ -4,7 +4,9 @@
 // el generador la copia de aquí al guion, y un cambio en una la cambia en la otra.
 
 #include "HojaTrafo.h"
+#include "PartesDelBobinado.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -35,5 +37,24 @@ static_assert(PiezasPorHoja == 21);
 // Lo que entra: los diecinueve textos y el separador decimal, seguidos, con sus longitudes en
 // un arreglo de tantas palabras de 32 bits.
 inline constexpr std::size_t TextosDeEntrada = CamposHoja.size() + 1;
+
+// La respuesta de dalverin_detalle: "0" si la hoja no está completa, y si no "1", el texto
+// y el motivo (vacío si tiene valor) de cada cifra en el orden de CifrasDetalle, el
+// veredicto, la cantidad de avisos y cada uno, la nota, el texto de Copiar y el dibujo en
+// palabras. Siguen "1" y las partes del dibujo, cada una con x, y, ancho y alto, en el orden
+// de PartesDelDibujo, y "1" o "0" según se corte el desborde; o "0" si no hay dibujo.
+struct ParteDelDibujo {
+    const char* Nombre;
+    Rectangulo PartesDelBobinado::*Campo;
+};
+inline constexpr std::array<ParteDelDibujo, 7> PartesDelDibujo{{
+    {"hierro", &PartesDelBobinado::hierro},
+    {"lengueta", &PartesDelBobinado::lengueta},
+    {"ventana", &PartesDelBobinado::ventana},
+    {"primario", &PartesDelBobinado::primario},
+    {"secundario", &PartesDelBobinado::secundario},
+    {"libre", &PartesDelBobinado::libre},
+    {"desborde", &PartesDelBobinado::desborde},
+}};
 
 } // namespace Enlace

@@ -5,8 +5,10 @@
 // Corre dos veces: "caracteres" escribe los caracteres que usa la página, de los que sale su
 // letra; "pagina" escribe el sitio: dalverin.html, el manifiesto y el trabajador de servicio.
 
+#include "Detalle.h"
 #include "Enlace.h"
 #include "HojaTrafo.h"
+#include "PartesDelBobinado.h"
 #include "TablaForm1.h"
 #include "TablasDeVentanas.h"
 #include "Twips.h"
@@ -175,6 +177,22 @@ std::vector<Grupo> Grupos(std::vector<bool>& usadas) {
     return grupos;
 }
 
+// La ventana principal es la del escritorio, que abre el detalle sin botón; en la página, el
+// botón va fuera de su marco, bajo ella, con el borde derecho en el de Salir.
+std::string BotonDelDetalle() {
+    const RectTwips salir = TablaForm1::Botones[2].Lugar;
+    if (std::string_view(TablaForm1::Botones[2].Nombre) != "Salir")
+        Fallar("el botón del detalle se alinea con Salir, que ya no es el tercero");
+    constexpr int Ancho = 1800;
+    const RectTwips lugar{salir.x + salir.ancho - Ancho, TablaForm1::Cliente.alto + 60, Ancho,
+                          salir.alto};
+    return Boton("Detalle", std::string(TituloDetalle).c_str(), lugar, "Mostrar",
+                 "DetalleDelDiseno", nullptr,
+                 Atributo("aria-description",
+                          "Comprueba si el bobinado cabe en la chapa, con su cobre, pérdida y "
+                          "caída."));
+}
+
 std::string EtiquetaDeForm1(const TablaForm1::Etiqueta& e, const std::string& caja, bool unidad) {
     using namespace TablaForm1;
     std::string clase = unidad ? "c e unidad" : "c e";
@@ -247,13 +265,14 @@ std::string Form1() {
                                                  : std::string());
     }
     // La nota de los resultados que quedaron de otros datos va antes de ellos: así se lee
-    // primero.
+    // primero. El detalle, que comprueba los resultados, va tras ellos.
     return "<div class=\"grupo datos\">\n" + datos + "</div>\n<div class=\"grupo ordenes\">\n" +
            ordenes +
            "</div>\n<p id=\"Anteriores\" class=\"nota\" hidden>Los resultados atenuados son del "
            "cálculo anterior: no corresponden a los datos de ahora.</p>\n"
            "<div class=\"grupo resultados\">\n" +
-           resultados + "</div>\n<div class=\"grupo otros\">\n" + demas + "</div>\n";
+           resultados + "</div>\n<div class=\"grupo al-detalle\">\n" + BotonDelDetalle() +
+           "</div>\n<div class=\"grupo otros\">\n" + demas + "</div>\n";
 }
 
 std::string SinBlancos(std::string texto) {
@@ -396,6 +415,98 @@ std::string AutordelTrafo(const std::string& dibujo) {
     return EnPlantilla("AutordelTrafo", Titulo, Cliente, controles, " autor");
 }
 
+// La zona de la chapa en el dibujo del detalle, en píxeles de la ventana: el lugar del dibujo
+// sin su margen ni los tres renglones de la leyenda. El núcleo calcula las partes en ella y el
+// SVG la toma como su caja de vista.
+struct Zona {
+    int ancho, alto;
+};
+Zona ZonaDelDibujo() {
+    const RectTwips r = TablaDetalleDelDiseno::Dibujo.Lugar;
+    return {TwipsAPixeles(r.ancho) - 8, TwipsAPixeles(r.alto) - 8 - 3 * 16};
+}
+
+// Una muestra de la leyenda, con el relleno de su parte y, si tiene, su trama encima.
+std::string Muestra(std::string_view parte, bool conTrama = false) {
+    std::string html = "<svg class=\"muestra\" viewBox=\"0 0 10 10\" aria-hidden=\"true\">";
+    for (int capa = 0; capa < (conTrama ? 2 : 1); ++capa)
+        html += "<rect width=\"10\" height=\"10\"" +
+                Atributo("class", std::string(parte) + (capa == 1 ? " trama" : "")) + "/>";
+    return html + "</svg>";
+}
+
+// La comprobación del diseño: las cifras en dos columnas, el dibujo a escala con su leyenda, la
+// nota, Copiar y Salir. Sin diseño completo, las cifras y el dibujo se ocultan y la nota pide
+// uno; la página los llena con lo que devuelve el núcleo.
+std::string DetalleDelDiseno() {
+    using namespace TablaDetalleDelDiseno;
+    // Son veintinueve y la página tiene un presupuesto de peso: cada columna lleva una vez sus
+    // medidas a lo ancho, y cada renglón solo su altura.
+    std::string cifras;
+    for (std::size_t k = 0; k < CifrasDetalle.size(); ++k) {
+        const RectTwips etiqueta = LugarDeEtiqueta(k), caja = LugarDeCaja(k);
+        if (etiqueta.y != caja.y || etiqueta.alto != caja.alto)
+            Fallar("la etiqueta y la caja de una cifra no van en el mismo renglón");
+        if (k % CifrasPorColumna == 0)
+            cifras +=
+                std::string(k == 0 ? "" : "</div>\n") + "<div class=\"columna-cifras\"" +
+                Atributo("style", "--xe:" + std::to_string(TwipsAPixeles(etiqueta.x)) +
+                                      ";--we:" + std::to_string(TwipsAPixeles(etiqueta.ancho)) +
+                                      ";--xc:" + std::to_string(TwipsAPixeles(caja.x)) +
+                                      ";--wc:" + std::to_string(TwipsAPixeles(caja.ancho)) +
+                                      ";--h:" + std::to_string(TwipsAPixeles(caja.alto))) +
+                ">\n";
+        const std::string id = "d-" + std::string(CifrasDetalle[k].Nombre);
+        cifras += "<div class=\"campo\"" +
+                  Atributo("style", "--y:" + std::to_string(TwipsAPixeles(caja.y))) +
+                  "><label class=\"c e\"" + Atributo("for", id) + ">" +
+                  Html(CifrasDetalle[k].Etiqueta) + "</label><input class=\"c\" readonly" +
+                  Atributo("id", id) + "></div>\n";
+    }
+    cifras += "</div>\n";
+    const Zona zona = ZonaDelDibujo();
+    // La trama del secundario y la cuadrícula de lo que no cabe, como las del escritorio.
+    const std::string tramas =
+        "<defs><pattern id=\"trama-secundario\" width=\"6\" height=\"6\" "
+        "patternUnits=\"userSpaceOnUse\"><path class=\"trazo-secundario\" d=\"M-1,1 l2,-2 M0,6 "
+        "l6,-6 "
+        "M5,7 l2,-2\"/></pattern><pattern id=\"trama-desborde\" width=\"6\" height=\"6\" "
+        "patternUnits=\"userSpaceOnUse\"><path class=\"trazo-desborde\" d=\"M0,6 l6,-6 M0,0 "
+        "l6,6\"/></pattern></defs>";
+    std::string dibujo =
+        "<div class=\"c dibujo-detalle\" role=\"img\"" + Atributo("data-nombre", Dibujo.Nombre) +
+        Atributo("aria-label", NombreDelDibujo) + Lugar(Dibujo.Lugar) + ">\n<svg" +
+        Atributo("viewBox", "0 0 " + std::to_string(zona.ancho) + " " + std::to_string(zona.alto)) +
+        " aria-hidden=\"true\">" + tramas;
+    // En el orden en que se pintan; el núcleo da el lugar de cada parte.
+    for (const char* parte : {"hierro", "hueco", "primario", "secundario", "secundario trama",
+                              "desborde", "desborde trama", "contorno"})
+        dibujo += "<rect" + Atributo("class", parte) + "/>";
+    dibujo += "<line class=\"eje\"/></svg>\n<p class=\"sin-dibujo\" hidden>" + Html(SinDibujo) +
+              "</p>\n<ul class=\"leyenda\" aria-hidden=\"true\">"
+              "<li>" +
+              Muestra("primario") + Html(LeyendaPrimario) + "</li><li>" +
+              Muestra("secundario", true) + Html(LeyendaSecundario) +
+              "</li><li data-parte=\"libre\">" + Muestra("libre") + Html(LeyendaLibre) +
+              "</li><li data-parte=\"desborde\" hidden>" + Muestra("desborde", true) + "<span>" +
+              Html(LeyendaNoCabe) + "</span></li></ul>\n</div>\n";
+    const std::string nota =
+        "<textarea readonly class=\"c\"" + Atributo("data-nombre", Nota.Nombre) +
+        Lugar(Nota.Lugar) + Atributo("aria-label", "Veredicto, avisos y supuestos") +
+        " spellcheck=\"false\">" + Html(MensajeSinDetalle) +
+        "</textarea>\n<p class=\"nota-impresa\">" + Html(MensajeSinDetalle) + "</p>\n";
+    const std::string botones =
+        "<div class=\"grupo botones\">\n" +
+        Boton(Copiar.Nombre, Copiar.Leyenda, Copiar.Lugar, "Copiar", nullptr,
+              "Copia la comprobación como texto, igual que dalverin-calc --detalle.-",
+              " data-foco") +
+        Boton(Salir.Nombre, Salir.Leyenda, Salir.Lugar, "Ocultar") + "</div>\n";
+    return EnPlantilla("DetalleDelDiseno", Titulo, Cliente,
+                       "<div class=\"grupo cifras\" hidden>\n" + cifras + "</div>\n" + dibujo +
+                           nota + botones,
+                       " detalle");
+}
+
 std::string Texto(std::string_view texto) { return "\"" + std::string(texto) + "\""; }
 
 // Lo que el guion de la página toma de las tablas y del enlace, en un objeto.
@@ -429,6 +540,13 @@ std::string DatosDeLaPagina() {
         anuncio += (anuncio.empty() ? "" : ", ") + std::string("[") + Texto(campo.Nombre) + ", " +
                    Texto(campo.Simbolo) + ", " + Texto(campo.Unidad) + "]";
     }
+    std::string cifras, partes;
+    for (const CifraDetalle& c : CifrasDetalle)
+        cifras += (cifras.empty() ? "" : ", ") + std::string("[") + Texto(c.Nombre) + ", " +
+                  Texto(c.Unidad) + "]";
+    for (const Enlace::ParteDelDibujo& p : Enlace::PartesDelDibujo)
+        partes += (partes.empty() ? "" : ", ") + Texto(p.Nombre);
+    const Zona zona = ZonaDelDibujo();
     const auto r = TablaAutordelTrafo::ColorResaltado;
     return "window.DalverinDatos = {\n    nombres: [" + nombres +
            "],\n    // BorrarVisible y los diecinueve textos, desde la pieza k.\n"
@@ -441,7 +559,13 @@ std::string DatosDeLaPagina() {
            ", cantidadDeAvisos: " + std::to_string(Enlace::PiezaCantidadDeAvisos) +
            " },\n    entradas: " + std::to_string(Enlace::TextosDeEntrada) +
            ",\n    enLaDireccion: [" + datos + "],\n    anuncio: [" + anuncio +
-           "],\n    resaltado: " + Texto(ColorCss(r)) + ",\n};";
+           "],\n    resaltado: " + Texto(ColorCss(r)) +
+           ",\n    // Las cifras del detalle con su unidad, las partes de su dibujo y la zona "
+           "de la chapa.\n    detalle: { cifras: [" +
+           cifras + "], partes: [" + partes + "], zona: [" + std::to_string(zona.ancho) + ", " +
+           std::to_string(zona.alto) + "], sin: " + Texto(MensajeSinDetalle) +
+           ", noCabe: " + Texto(LeyendaNoCabe) + ", noCabeCortado: " + Texto(LeyendaNoCabeCortado) +
+           ", sinDibujo: " + Texto(SinDibujo) + " },\n};";
 }
 
 void Reemplazar(std::string& plantilla, std::string_view marca, const std::string& contenido) {
@@ -463,6 +587,21 @@ const std::string& ComoGuion(const std::string& guion, const std::string& origen
         minusculas.find("<!--") != std::string::npos)
         Fallar(origen + " no puede ir dentro de <script>");
     return guion;
+}
+
+// Los comentarios de la hoja de estilo son para quien la lee en el repositorio; la página no
+// los lleva, y así cabe en su presupuesto de peso. La hoja no tiene "/*" dentro de un texto.
+std::string SinComentarios(const std::string& css) {
+    std::string salida;
+    std::size_t desde = 0;
+    for (auto abre = css.find("/*"); abre != std::string::npos; abre = css.find("/*", desde)) {
+        const auto cierra = css.find("*/", abre + 2);
+        if (cierra == std::string::npos)
+            Fallar("la hoja de estilo tiene un comentario sin cerrar");
+        salida.append(css, desde, abre - desde);
+        desde = cierra + 2;
+    }
+    return salida.append(css, desde, std::string::npos);
 }
 
 void Escribir(const std::string& ruta, const std::string& contenido) {
@@ -488,7 +627,7 @@ std::string Cuerpo(const std::string& pagina, const std::string& recursos,
                                   Leer(ayuda + TablaTextos::AyudaFormulas.Archivo)) +
                    VentanaDeTexto(TablaTextos::Form2, Leer(listado)) +
                    VentanaDeTexto(TablaTextos::Form3, Leer(ayuda + TablaTextos::Form3.Archivo)) +
-                   AutordelTrafo(Leer(recursos + "/autor.svg")));
+                   AutordelTrafo(Leer(recursos + "/autor.svg")) + DetalleDelDiseno());
     return html;
 }
 
@@ -568,7 +707,9 @@ std::string Manifiesto() {
 int main(int argc, char* argv[]) {
     const std::string modo = argc > 1 ? argv[1] : "";
     if (modo == "caracteres" && argc == 6) {
-        Escribir(argv[2], Caracteres(Cuerpo(argv[3], argv[4], argv[5])));
+        // Los datos del guion traen las unidades de las cifras del detalle (Ω); el guion largo
+        // es el de una cifra sin valor, que escribe el núcleo.
+        Escribir(argv[2], Caracteres(Cuerpo(argv[3], argv[4], argv[5]) + DatosDeLaPagina() + "—"));
         return 0;
     }
     if (modo != "pagina" || argc != 10) {
@@ -587,7 +728,8 @@ int main(int argc, char* argv[]) {
     Reemplazar(html, "ICONO", Base64(Leer(recursos + "/iconos/32.png")));
     std::string estilo = Leer(pagina + "/estilo.css");
     Reemplazar(estilo, "COLUMNA", Leer(pagina + "/columna.css"));
-    Reemplazar(html, "ESTILO", estilo);
+    Reemplazar(estilo, "DETALLE", Leer(pagina + "/detalle.css"));
+    Reemplazar(html, "ESTILO", SinComentarios(estilo));
     Reemplazar(html, "LETRA", Base64(Leer(letra)));
     Reemplazar(html, "DATOS", DatosDeLaPagina());
     Reemplazar(html, "NUCLEO", ComoGuion(Leer(nucleo), nucleo));

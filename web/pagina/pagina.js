@@ -5,7 +5,7 @@
     // Los nombres de los campos, cómo se arma una hoja y la forma de la respuesta del enlace
     // salen, al construir, de CamposHoja y de Enlace.h.
     const DATOS = window.DalverinDatos;
-    const { nombres: CAMPOS, hoja: HojaDesde, textos: TextosDe, respuesta: RESPUESTA } = DATOS;
+    const { nombres: CAMPOS, hoja: HojaDesde, textos: TextosDe, respuesta: RESPUESTA, detalle: DETALLE } = DATOS;
 
     // El separador decimal sale del idioma del navegador, como en el escritorio sale de la
     // configuración regional: "," para es-ES, "." para es-MX o en. Se averigua después de la
@@ -42,15 +42,18 @@
         return compilado;
     }
 
-    // El núcleo: el guion de emscripten y su instancia del módulo ya compilado.
+    // El núcleo: el guion de emscripten y su instancia del módulo ya compilado. Armado, queda
+    // también en enlace, para lo que no puede esperarlo: lo que se imprime se arma en el
+    // momento.
     let nucleo = null;
+    let enlace = null;
     function Nucleo() {
         nucleo ??= (async () => {
             const modulo = await Compilar();
             const guion = document.createElement("script");
             guion.textContent = document.getElementById("nucleo").textContent;
             document.head.appendChild(guion);
-            return new Enlace(
+            return (enlace = new Enlace(
                 await new Promise((listo, fallo) =>
                     CrearNucleo({
                         instantiateWasm(importaciones, recibir) {
@@ -59,7 +62,7 @@
                         },
                     }).then(listo, fallo)
                 )
-            );
+            ));
         })();
         return nucleo;
     }
@@ -120,7 +123,8 @@
             this.longitudes = modulo._malloc(4 * DATOS.entradas);
         }
 
-        calcular(hoja, separador) {
+        // Escribe la hoja y el separador en la memoria del módulo, como los lee el enlace.
+        escribir(hoja, separador) {
             const textos = TextosDe(hoja);
             textos.push(separador);
             let maximo = 0;
@@ -143,16 +147,24 @@
                 fin = EscribirUtf8(textos[k], this.bytes, fin);
                 this.palabras[base + k] = fin - inicio;
             }
-            const r = this.m._dalverin_calcular(this.textos, this.longitudes, hoja.BorrarVisible) >> 2;
+        }
+
+        // Las piezas de la respuesta en r.
+        piezas(r) {
+            r >>= 2;
             if (this.bytes.byteLength === 0) {
                 this.bytes = this.m.HEAPU8;
                 this.palabras = this.m.HEAPU32;
             }
             const inicio = this.palabras[r + RESPUESTA.datos];
             const texto = Decodificador.decode(this.bytes.subarray(inicio, inicio + this.palabras[r + RESPUESTA.longitud]));
-            let piezas = texto.split("\0");
-            if (texto.includes("\x01"))
-                piezas = piezas.map((p) => p.replace(/\x01([01])/g, (_, c) => (c === "0" ? "\0" : "\x01")));
+            const piezas = texto.split("\0");
+            return texto.includes("\x01") ? piezas.map((p) => p.replace(/\x01([01])/g, (_, c) => (c === "0" ? "\0" : "\x01"))) : piezas;
+        }
+
+        calcular(hoja, separador) {
+            this.escribir(hoja, separador);
+            const piezas = this.piezas(this.m._dalverin_calcular(this.textos, this.longitudes, hoja.BorrarVisible));
             // Con cada hoja, cuáles de sus campos escribió el cálculo: "0" o "1" por campo.
             const respuesta = { hoja: HojaDesde(piezas, 0), escritos: piezas[RESPUESTA.escritos], avisos: [], hojasAlAvisar: [], escritosAlAvisar: [] };
             let k = RESPUESTA.cantidadDeAvisos;
@@ -163,6 +175,36 @@
                 k += RESPUESTA.piezasPorHoja;
             }
             return respuesta;
+        }
+
+        // La comprobación de la hoja, o null si la hoja no está completa.
+        detalle(hoja, separador) {
+            this.escribir(hoja, separador);
+            const [ancho, alto] = DETALLE.zona;
+            const p = this.piezas(this.m._dalverin_detalle(this.textos, this.longitudes, hoja.BorrarVisible, ancho, alto));
+            if (p[0] !== "1") return null;
+            let k = 1;
+            const d = { cifras: {}, motivos: {} };
+            for (const [nombre] of DETALLE.cifras) {
+                d.cifras[nombre] = p[k++];
+                d.motivos[nombre] = p[k++];
+            }
+            d.veredicto = p[k++];
+            d.avisos = p.slice(k + 1, k + 1 + Number(p[k]));
+            k += 1 + d.avisos.length;
+            d.nota = p[k++];
+            d.texto = p[k++];
+            d.descripcion = p[k++];
+            d.partes = null;
+            if (p[k++] === "1") {
+                d.partes = {};
+                for (const parte of DETALLE.partes) {
+                    d.partes[parte] = { x: p[k], y: p[k + 1], ancho: p[k + 2], alto: p[k + 3] };
+                    k += 4;
+                }
+                d.cortado = p[k] === "1";
+            }
+            return d;
         }
     }
 
@@ -217,6 +259,7 @@
             return preparacion.then(Nucleo).then(() => desdeLaDireccion).then(() => true);
         },
         calcular: async (hoja, sep = Separador()) => (await Nucleo()).calcular(hoja, sep),
+        detalle: async (hoja, sep = Separador()) => (await Nucleo()).detalle(hoja, sep),
         hojaVacia: HojaVacia,
         escribirUtf8: EscribirUtf8,
     };
@@ -391,6 +434,7 @@
         } finally {
             calculando = false;
             leidas = null;
+            SeguirDetalle();
         }
     }
 
@@ -400,6 +444,7 @@
         MostrarHoja();
         Anunciar();
         GuardarEnLaDireccion();
+        SeguirDetalle();
         // Borrar se ocultó con el foco encima: se empieza de nuevo por la frecuencia.
         cajas.Frecuencia.focus();
     }
@@ -431,12 +476,16 @@
         Mostrar: (boton) => Mostrar(boton.dataset.ventana, boton),
         Ocultar: (boton) => Ocultar(boton.closest(".ventana")),
         Terminar: Terminar,
+        Copiar: Copiar,
     };
     function Despachar(e) {
         const b = e.target.closest("button[data-accion]");
         if (b && e.currentTarget.contains(b)) acciones[b.dataset.accion](b);
     }
     form1.addEventListener("click", Despachar);
+    // Un dato o un resultado cambiado a mano deja la hoja sin comprobar; al terminar un
+    // cálculo en curso se mira de nuevo.
+    form1.addEventListener("input", () => calculando || SeguirDetalle());
 
     // Enter en una caja de datos calcula, como en un formulario de la web.
     form1.addEventListener("keydown", (e) => {
@@ -515,11 +564,13 @@
             ventanas.set(nombre, v);
         }
         if (abridor) v.abridor = abridor;
+        if (nombre === DETALLE_NOMBRE) SeguirDetalle();
         v.hidden = false;
         AlFrente(v);
-        // La primera vez, el primer control de la ventana que no sea un enlace: en la del
-        // autor, Salir, como en el escritorio.
-        const foco = v.ultimoFoco && v.ultimoFoco.isConnected ? v.ultimoFoco : Enfocables(v).find((e) => !e.matches("a"));
+        // La primera vez, el control que la tabla elige o el primero que no sea un enlace: en
+        // la del autor, Salir, como en el escritorio.
+        const foco =
+            v.ultimoFoco && v.ultimoFoco.isConnected ? v.ultimoFoco : (v.querySelector("[data-foco]") ?? Enfocables(v).find((e) => !e.matches("a")));
         foco.focus();
         AlaVista(v, foco);
         return v;
@@ -620,6 +671,108 @@
             }
         });
     }
+
+    // ---- Detalle del diseño ----
+
+    // Como en el escritorio, la ventana, si existe, sigue a la hoja, también oculta: muestra
+    // la comprobación solo de una hoja completa, la que un cálculo sin mensajes dejó con los
+    // datos que hay ahora en las cajas. El núcleo lo decide con lo que se ve en ellas.
+    const DETALLE_NOMBRE = "DetalleDelDiseno";
+    function SeguirDetalle() {
+        const v = ventanas.get(DETALLE_NOMBRE);
+        if (!v) return;
+        if (!enlace) {
+            MostrarDetalle(v, null);
+            Nucleo().then(SeguirDetalle, AnotarFalla);
+            return;
+        }
+        const enLasCajas = { ...hoja };
+        for (const c of CAMPOS) enLasCajas[c] = cajas[c].value;
+        MostrarDetalle(v, enlace.detalle(enLasCajas, Separador()));
+    }
+
+    function MostrarDetalle(v, d) {
+        v.detalle = d;
+        const cifras = v.querySelector(".cifras");
+        const dibujo = v.querySelector(".dibujo-detalle");
+        cifras.hidden = dibujo.hidden = !d;
+        const nota = d ? d.nota : DETALLE.sin;
+        v.querySelector('textarea[data-nombre="Nota"]').value = nota;
+        v.querySelector(".nota-impresa").textContent = nota;
+        for (const [nombre, unidad] of DETALLE.cifras) {
+            const caja = v.querySelector(`[id="d-${nombre}"]`);
+            // Una cifra sin valor dice por qué, en su ayuda y al lector de pantalla.
+            const motivo = d ? d.motivos[nombre] : "";
+            caja.value = !d ? "" : motivo || !unidad ? d.cifras[nombre] : `${d.cifras[nombre]} ${unidad}`;
+            caja.scrollLeft = 0;
+            for (const atributo of ["title", "aria-description"])
+                if (motivo) caja.setAttribute(atributo, motivo);
+                else caja.removeAttribute(atributo);
+        }
+        if (d) Dibujar(dibujo, d);
+    }
+
+    // Las partes las calcula el núcleo en la zona de la chapa, la caja de vista del SVG.
+    function Dibujar(dibujo, d) {
+        const svg = dibujo.querySelector("svg");
+        const leyenda = dibujo.querySelector(".leyenda");
+        dibujo.setAttribute("aria-description", d.descripcion);
+        dibujo.querySelector(".sin-dibujo").hidden = d.partes !== null;
+        svg.style.display = leyenda.style.display = d.partes ? "" : "none";
+        if (!d.partes) return;
+        const { partes } = d;
+        for (const [clase, parte] of [["hierro", "hierro"], ["hueco", "ventana"], ["contorno", "ventana"], ["primario", "primario"], ["secundario", "secundario"], ["desborde", "desborde"]])
+            for (const e of svg.querySelectorAll("rect." + clase)) {
+                const r = partes[parte];
+                e.setAttribute("x", r.x);
+                e.setAttribute("y", r.y);
+                e.setAttribute("width", r.ancho);
+                e.setAttribute("height", r.alto);
+            }
+        // El eje de la lengüeta: el dibujo muestra solo su mitad.
+        const eje = svg.querySelector(".eje");
+        const l = partes.lengueta;
+        eje.setAttribute("x1", l.x);
+        eje.setAttribute("x2", l.x);
+        eje.setAttribute("y1", l.y);
+        eje.setAttribute("y2", Number(l.y) + Number(l.alto));
+        // Sin hueco libre, su renglón en la leyenda lo toma lo que no cabe.
+        const desborda = Number(partes.desborde.ancho) > 0;
+        leyenda.querySelector('[data-parte="libre"]').hidden = desborda;
+        const desborde = leyenda.querySelector('[data-parte="desborde"]');
+        desborde.hidden = !desborda;
+        desborde.querySelector("span").textContent = d.cortado ? DETALLE.noCabeCortado : DETALLE.noCabe;
+    }
+
+    // El mismo texto que dalverin-calc --detalle. Desde el disco, o si el navegador no deja
+    // escribir en el portapapeles, se copia como siempre: seleccionado.
+    async function Copiar(boton) {
+        const v = boton.closest(".ventana");
+        const texto = v.detalle ? v.detalle.texto : DETALLE.sin + "\n";
+        try {
+            await navigator.clipboard.writeText(texto);
+            return;
+        } catch {}
+        const area = Object.assign(document.createElement("textarea"), { value: texto, className: "oculto" });
+        v.appendChild(area);
+        area.select();
+        const copiado = document.execCommand("copy");
+        area.remove();
+        boton.focus();
+        if (!copiado) await MostrarMensaje("Este navegador no dejó copiar la comprobación: selecciónela en la nota y cópiela desde allí.-");
+    }
+
+    // Lo impreso lleva la comprobación de la hoja aunque su ventana no se haya abierto: se
+    // crea oculta, y así queda.
+    addEventListener("beforeprint", () => {
+        if (!form1.isConnected) return;
+        if (!ventanas.has(DETALLE_NOMBRE)) {
+            const v = Crear(DETALLE_NOMBRE);
+            v.hidden = true;
+            ventanas.set(DETALLE_NOMBRE, v);
+        }
+        SeguirDetalle();
+    });
 
     // "Si": una página no puede cerrar su propia pestaña. Se cierran todas sus ventanas, se
     // quita la principal y queda el aviso de que ya se puede cerrar, con la opción de empezar

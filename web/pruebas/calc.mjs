@@ -38,3 +38,27 @@ export function CalcAsync(entradas, separador) {
         });
     });
 }
+
+// El bloque de la comprobación que dalverin-calc --detalle escribe tras la hoja, desde su
+// título; el de una hoja sin diseño completo, si los datos no lo dan.
+function LeerDetalle(salida, estado, entradas) {
+    if (estado !== 0 && estado !== 1) throw new Error(`dalverin-calc --detalle ${JSON.stringify(entradas)} salió con ${estado}`);
+    return salida.split("\n\n").slice(1).join("\n\n");
+}
+
+export function CalcDetalle(entradas, separador) {
+    const r = spawnSync(CALC, ["--detalle", "--", ...entradas], { env: Entorno(separador), encoding: "utf8" });
+    return LeerDetalle(r.stdout, r.status, entradas);
+}
+
+export function CalcDetalleAsync(entradas, separador) {
+    return new Promise((listo, fallo) => {
+        execFile(CALC, ["--detalle", "--", ...entradas], { env: Entorno(separador), encoding: "utf8" }, (error, salida) => {
+            try {
+                listo(LeerDetalle(salida, error ? error.code : 0, entradas));
+            } catch (e) {
+                fallo(e);
+            }
+        });
+    });
+}

@@ -1,5 +1,6 @@
 // La captura de la página para docs/: el ejemplo típico, tecleado y calculado, en una pantalla
-// de escritorio y, en la columna, en la de un teléfono de 360 px, entera. Uso: node captura.mjs <carpeta>
+// de escritorio y, en la columna, en la de un teléfono de 360 px, entera; y la ventana de su
+// detalle del diseño, sola. Uso: node captura.mjs <carpeta>
 import path from "node:path";
 import { AbrirNavegador, AbrirPagina } from "./navegador.mjs";
 
@@ -16,6 +17,13 @@ try {
         await pagina.locator('#Form1 button[data-nombre="Borrar"]').waitFor();
         await pagina.locator('#Form1 button[data-nombre="Calcular"]').focus();
         await pagina.screenshot({ path: path.join(carpeta, archivo) });
+        if (archivo === "web.png") {
+            await pagina.setViewportSize({ width: 1280, height: 800 });
+            await pagina.locator('#Form1 button[data-nombre="Detalle"]').click();
+            // Sola: lo de detrás no asoma por el borde de la captura.
+            await pagina.evaluate(() => (document.getElementById("Form1").style.visibility = "hidden"));
+            await pagina.locator('.ventana[data-nombre="DetalleDelDiseno"]').screenshot({ path: path.join(carpeta, "web-detalle.png") });
+        }
         await pagina.context().close();
     }
 } finally {

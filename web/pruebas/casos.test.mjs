@@ -1,10 +1,11 @@
 // 500 casos al azar, con cada separador: la página, por el mismo camino que su botón
 // Calcular, da los mismos diecinueve textos, el mismo BorrarVisible y los mismos avisos que
-// dalverin-calc, el núcleo compilado para la máquina.
+// dalverin-calc, el núcleo compilado para la máquina; y, de la hoja que queda, la misma
+// comprobación del diseño que dalverin-calc --detalle, letra por letra.
 import { test, after } from "node:test";
 import assert from "node:assert/strict";
 import { AbrirMotor, MOTOR } from "./motores.mjs";
-import { CalcAsync } from "./calc.mjs";
+import { CalcAsync, CalcDetalleAsync } from "./calc.mjs";
 
 const CASOS = 500;
 // La semilla se puede fijar para repetir una corrida; si no, cambia y se dice cuál fue.
@@ -101,8 +102,14 @@ for (const [idioma, separador] of [["es-MX", "."], ["es-ES", ","]]) {
                 ),
             casos
         );
+        // La comprobación de la hoja que dejó cada cálculo, con el texto que copia Copiar.
+        const detalles = await pagina.evaluar(
+            (hojas) => Promise.all(hojas.map(async (h) => (await Dalverin.detalle(h))?.texto ?? null)),
+            enLaPagina.map((r) => r.hoja)
+        );
         assert.deepEqual(pagina.consola, []);
         const enLaMaquina = await EnTandas(casos, (entradas) => CalcAsync(entradas, separador));
+        const detallesEnLaMaquina = await EnTandas(casos, (entradas) => CalcDetalleAsync(entradas, separador));
         let conAvisos = 0;
         for (let k = 0; k < casos.length; k++) {
             const { BorrarVisible, ...campos } = enLaPagina[k].hoja;
@@ -110,6 +117,8 @@ for (const [idioma, separador] of [["es-MX", "."], ["es-ES", ","]]) {
             assert.deepEqual({ campos, BorrarVisible, avisos: enLaPagina[k].avisos }, { ...enLaMaquina[k].hoja, avisos: enLaMaquina[k].avisos }, caso);
             assert.equal(enLaPagina[k].hojasAlAvisar.length, enLaPagina[k].avisos.length, caso);
             conAvisos += enLaPagina[k].avisos.length > 0 ? 1 : 0;
+            // Sin diseño completo, la página no da comprobación y dalverin-calc lo dice.
+            assert.equal(detalles[k] ?? "Calcule primero un diseño completo.\n", detallesEnLaMaquina[k], caso);
         }
         // Los casos recorren los dos lados: cálculos completos y caminos con avisos.
         assert.ok(conAvisos > CASOS / 10 && conAvisos < CASOS - CASOS / 10, `${conAvisos} casos con avisos`);

@@ -7,6 +7,7 @@ import { createRequire } from "node:module";
 import { AbrirMotor, MOTOR } from "./motores.mjs";
 import { RevisarDisposicion } from "./revisar.mjs";
 import { ServirSitio } from "./navegador.mjs";
+import { CalcDetalle } from "./calc.mjs";
 
 const motores = new Map();
 async function Motor(minimo = 0) {
@@ -33,6 +34,7 @@ const VENTANAS = [
     ["Form2", ["Ayuda123", "Form2"]],
     ["Form3", ["Form3"]],
     ["AutordelTrafo", ["AutordelTrafo"]],
+    ["DetalleDelDiseno", ["DetalleDelDiseno"]],
 ];
 
 // Abre una ventana con sus botones y deja solo esa a la vista.
@@ -99,7 +101,8 @@ test(`${MOTOR}: columna: títulos enteros y fórmulas sin partir`, async () => {
             return { texto: t.textContent, ancho: t.scrollWidth, visible: t.clientWidth };
         }, nombre);
         assert.ok(titulo.ancho <= titulo.visible, `el título de ${nombre} se corta: ${titulo.ancho} > ${titulo.visible}`);
-        assert.match(titulo.texto, /^ +\S/, `el título de ${nombre} conserva sus blancos en el documento`);
+        // El del detalle no tiene blancos, tampoco en el escritorio.
+        if (nombre !== "DetalleDelDiseno") assert.match(titulo.texto, /^ +\S/, `el título de ${nombre} conserva sus blancos en el documento`);
     }
     await MostrarSola(p, ["Ayuda123", "AyudaFormulas"]);
     const formulas = await p.evaluar(() => {
@@ -276,6 +279,118 @@ test(`${MOTOR}: servida, anda sin conexión después de la primera visita`, asyn
     await p.recargar();
     await p.listo();
     assert.equal(await p.evaluar(() => document.getElementById("AWG2Text").value), "18");
+    assert.deepEqual(p.consola, []);
+    await p.cerrar();
+});
+
+// Lo que muestra la ventana del detalle, como lo ve el usuario: la nota, las cifras a la vista
+// (ninguna si están ocultas), si se ve el dibujo, y las partes del dibujo tal como quedaron.
+function VistaDelDetalle() {
+    const v = document.querySelector('.ventana[data-nombre="DetalleDelDiseno"]');
+    const vistas = (e) => e.getClientRects().length > 0;
+    const cifras = [...v.querySelectorAll(".cifras input")].filter(vistas).map((c) => [c.id.slice(2), c.value]);
+    const dibujo = v.querySelector('[data-nombre="Dibujo"]');
+    const ancho = (clase) => dibujo.querySelector("svg rect." + clase).getBBox().width;
+    return {
+        nota: v.querySelector('[data-nombre="Nota"]').value,
+        cifras: Object.fromEntries(cifras),
+        dibujo: vistas(dibujo),
+        partes: vistas(dibujo) ? { hueco: ancho("hueco"), primario: ancho("primario"), secundario: ancho("secundario"), desborde: ancho("desborde") } : null,
+        descripcion: dibujo.getAttribute("aria-description"),
+    };
+}
+
+// Las cifras del texto de dalverin-calc --detalle, por etiqueta: "valor unidad".
+function CifrasDelTexto(texto) {
+    return Object.fromEntries(
+        texto
+            .split("\n")
+            .filter((r) => r.includes(" : "))
+            .map((r) => [r.slice(0, r.indexOf(" : ")).trim(), r.slice(r.indexOf(" : ") + 3)])
+    );
+}
+
+// Copiar, con el portapapeles de la página cambiado por uno que anota.
+async function Copiado(p) {
+    return p.evaluar(async () => {
+        let copiado = null;
+        Object.defineProperty(navigator, "clipboard", { configurable: true, value: { writeText: async (t) => void (copiado = t) } });
+        document.querySelector('.ventana[data-nombre="DetalleDelDiseno"] button[data-nombre="Copiar"]').click();
+        await new Promise((listo) => setTimeout(listo, 50));
+        return copiado;
+    });
+}
+
+// Calcular y esperar a que la ventana del detalle cambie: AWG 2 ya tiene texto desde el
+// cálculo anterior, y no dice cuándo termina este.
+async function CalcularConDetalle(p, entradas) {
+    const vista = () => document.querySelector('.ventana[data-nombre="DetalleDelDiseno"] textarea').value + document.getElementById("d-a").value;
+    const antes = await p.evaluar(vista);
+    await Calcular(p, entradas);
+    await p.esperar((antes) => document.querySelector('.ventana[data-nombre="DetalleDelDiseno"] textarea').value + document.getElementById("d-a").value !== antes, antes);
+}
+
+test(`${MOTOR}: el detalle se abre con su botón, sigue a Calcular y a Borrar y da los textos de dalverin-calc`, async () => {
+    const p = await Abrir({ ancho: 1280, alto: 800 });
+    const SIN = "Calcule primero un diseño completo.";
+    const sinDetalle = { nota: SIN, cifras: {}, dibujo: false };
+    const sinPartes = ({ partes, descripcion, ...resto }) => resto;
+    await p.evaluar(() => document.querySelector('#Form1 button[data-nombre="Detalle"]').click());
+    assert.equal(await p.enfocado(), "Copiar");
+    assert.deepEqual(sinPartes(await p.evaluar(VistaDelDetalle)), sinDetalle, "antes de calcular");
+    assert.equal(await Copiado(p), SIN + "\n");
+
+    // Cada cifra es la del núcleo compilado para la máquina, y Copiar da su mismo texto.
+    const etiquetas = await p.evaluar(() => Object.fromEntries([...document.querySelectorAll(".cifras input")].map((c) => [c.id.slice(2), c.labels[0].textContent])));
+    const comprobar = async (entradas, donde) => {
+        const texto = CalcDetalle(entradas, ".");
+        const delTexto = CifrasDelTexto(texto);
+        const vista = await p.evaluar(VistaDelDetalle);
+        assert.equal(Object.keys(vista.cifras).length, 29, donde);
+        for (const [nombre, valor] of Object.entries(vista.cifras)) assert.equal(valor, delTexto[etiquetas[nombre]], `${donde}: ${nombre}`);
+        assert.equal(vista.dibujo, true, donde);
+        assert.match(vista.descripcion, new RegExp(`primario: ${vista.cifras.t1.replace(".", "\\.")}`), donde);
+        // A escala: los espesores en la proporción de las cifras, contra el ancho de la ventana.
+        const mm = (n) => parseFloat(vista.cifras[n]);
+        assert.ok(Math.abs(vista.partes.primario / vista.partes.hueco - mm("t1") / mm("ventana_ancho")) < 0.01, donde);
+        assert.ok(Math.abs(vista.partes.secundario / vista.partes.hueco - mm("t2") / mm("ventana_ancho")) < 0.01, donde);
+        assert.equal(await Copiado(p), texto, donde);
+    };
+    await CalcularConDetalle(p, ["50", "220", "12", "2"]);
+    await comprobar(["50", "220", "12", "2"], "ejemplo típico");
+
+    // Oculta también sigue a la hoja; Escape la oculta y el foco vuelve a su botón.
+    await p.tecla("Escape");
+    assert.equal(await p.enfocado(), "Detalle");
+    await CalcularConDetalle(p, ["60", "230", "24", "5"]);
+    await p.evaluar(() => document.querySelector('#Form1 button[data-nombre="Detalle"]').click());
+    await comprobar(["60", "230", "24", "5"], "tras otro cálculo, con la ventana oculta");
+
+    // Un dato cambiado y sin calcular deja resultados de otros datos: no se comprueban.
+    await p.evaluar(() => {
+        const f = document.getElementById("Frecuencia");
+        f.value = "61";
+        f.dispatchEvent(new Event("input", { bubbles: true }));
+    });
+    assert.deepEqual(sinPartes(await p.evaluar(VistaDelDetalle)), sinDetalle, "con un dato cambiado");
+
+    // Un cálculo rechazado, tras uno completo, tampoco: su mensaje se responde y la ventana
+    // pide un diseño completo.
+    await CalcularConDetalle(p, ["50", "220", "12", "2"]);
+    assert.equal(Object.keys((await p.evaluar(VistaDelDetalle)).cifras).length, 29);
+    await p.evaluar(() => {
+        document.getElementById("Frecuencia").value = "";
+        document.querySelector('button[data-accion="Calcular"]').click();
+    });
+    await p.esperar(() => document.getElementById("Mensaje").open);
+    await p.evaluar(() => document.getElementById("Aceptar").click());
+    await p.esperar(() => !document.getElementById("Mensaje").open);
+    assert.deepEqual(sinPartes(await p.evaluar(VistaDelDetalle)), sinDetalle, "tras un cálculo rechazado");
+
+    await CalcularConDetalle(p, ["50", "220", "12", "2"]);
+    assert.equal(Object.keys((await p.evaluar(VistaDelDetalle)).cifras).length, 29);
+    await p.evaluar(() => document.querySelector('#Form1 button[data-nombre="Borrar"]').click());
+    assert.deepEqual(sinPartes(await p.evaluar(VistaDelDetalle)), sinDetalle, "tras Borrar");
     assert.deepEqual(p.consola, []);
     await p.cerrar();
 });

@@ -7,7 +7,7 @@ import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { AbrirNavegador, AbrirPagina, PAGINA, RAIZ, ServirSitio, URL_PAGINA } from "./navegador.mjs";
-import { Calc } from "./calc.mjs";
+import { Calc, CalcDetalle } from "./calc.mjs";
 
 const MENSAJES = {
     vacias: "Debes completar todas las cajas de texto antes de calcular.-",
@@ -372,8 +372,8 @@ test("un número con exponente que no cabe se ve cortado en la mantisa, no en el
 const ORDEN_DE_TABULACION = [
     "Frecuencia", "Tension1", "Tension2", "Corriente2", "Calcular", "Borrar", "Potencia", "Seccion",
     "Lado", "Nºesp1", "Corriente1", "Seccion1", "SeccionNormalizada1", "Nºesp2", "Corrientedato",
-    "Seccion2", "SeccionNormalizada2", "DText1", "AWG1Text", "DText2", "AWG2Text", "Ayuda", "Autor",
-    "Problemasregistrados", "Salir",
+    "Seccion2", "SeccionNormalizada2", "DText1", "AWG1Text", "DText2", "AWG2Text", "Detalle", "Ayuda",
+    "Autor", "Problemasregistrados", "Salir",
 ];
 
 test("solo con el teclado, en el orden de la vista", async () => {
@@ -447,7 +447,8 @@ test("accesibilidad: cada caja con su nombre y la ayuda de su etiqueta", async (
     }
     assert.equal(await p.locator("#Form1 input:not([aria-description])").count(), 0);
     assert.equal(await p.locator("#Form1 input").count(), 19);
-    assert.equal(await p.locator("#Form1 button").count(), 6);
+    // Los seis del escritorio y el del detalle, que allí no tiene botón.
+    assert.equal(await p.locator("#Form1 button").count(), 7);
     // Cada etiqueta nombra su caja; las unidades van aparte.
     assert.equal(await p.locator("#Form1 label").count(), 19);
     assert.equal(await p.locator("#Form1 span").count(), 17);
@@ -899,3 +900,53 @@ test("sin núcleo, un mensaje que distingue un navegador viejo de una falla", as
         await contexto.close();
     }
 });
+
+// Lo que se ve con la hoja de estilo de la impresión, en el ancho de una hoja A4 con sus
+// márgenes: qué controles quedan a la vista y dónde termina lo impreso.
+function VistaImpresa() {
+    const visto = (e) => e.getClientRects().length > 0 && getComputedStyle(e).visibility === "visible";
+    const detalle = document.querySelector('.ventana[data-nombre="DetalleDelDiseno"]');
+    const cajas = [...document.querySelectorAll("#Form1 input"), ...(detalle ? detalle.querySelectorAll(".cifras input") : [])];
+    return {
+        cajas: cajas.filter(visto).map((c) => [c.id, c.value]),
+        botones: [...document.querySelectorAll("button")].filter(visto).map((b) => b.dataset.nombre ?? b.className),
+        ventanas: [...document.querySelectorAll(".ventana")].filter(visto).map((v) => v.dataset.nombre),
+        dibujo: detalle ? visto(detalle.querySelector("svg rect.primario")) : false,
+        nota: detalle ? [...detalle.querySelectorAll(".nota-impresa")].filter(visto).map((n) => n.textContent) : [],
+        fin: Math.max(...[...document.body.querySelectorAll("*")].filter(visto).map((e) => e.getBoundingClientRect().bottom)),
+    };
+}
+
+// Un PDF de Chromium lleva un objeto /Type /Page por hoja.
+const HojasDelPdf = (pdf) => (pdf.toString("latin1").match(/\/Type\s*\/Page\b(?!s)/g) ?? []).length;
+
+for (const abierta of [true, false])
+    test(`impresa, ${abierta ? "con" : "sin"} el detalle abierto y con la ayuda encima: una hoja A4 con los datos, los resultados y la comprobación`, async () => {
+        const p = await Abrir({ ancho: 1280, alto: 800 });
+        await Entradas(p, ["50", "220", "12", "2"]);
+        await Calcular(p, 0);
+        if (abierta) await boton(p, "Detalle").click();
+        // Una ventana de ayuda abierta al imprimir tapaba resultados.
+        await boton(p, "Ayuda").click();
+        await boton(p, "Significado", '.ventana[data-nombre="Ayuda123"]').click();
+        const pdf = await p.pdf({ format: "A4", preferCSSPageSize: true });
+        assert.equal(HojasDelPdf(pdf), 1);
+        // 210 × 297 mm menos los márgenes de 12 mm, a 96 ppp.
+        await p.setViewportSize({ width: 703, height: 1032 });
+        await p.emulateMedia({ media: "print" });
+        const vista = await p.evaluate(VistaImpresa);
+        const texto = CalcDetalle(["50", "220", "12", "2"], ".");
+        const cifras = texto.split("\n").filter((r) => r.includes(" : ")).map((r) => r.slice(r.indexOf(" : ") + 3));
+        const campos = Calc(["50", "220", "12", "2"], ".").hoja.campos;
+        assert.deepEqual(Object.fromEntries(vista.cajas.slice(0, 19)), campos);
+        assert.deepEqual(vista.cajas.slice(19).map(([, valor]) => valor), cifras);
+        assert.deepEqual(vista.botones, []);
+        assert.deepEqual(vista.ventanas, ["DetalleDelDiseno"]);
+        assert.equal(vista.dibujo, true);
+        assert.equal(vista.nota.length, 1);
+        assert.ok(texto.includes(vista.nota[0].split("\n")[0]), vista.nota[0]);
+        assert.ok(vista.fin <= 1032, `lo impreso llega a ${vista.fin} px`);
+        await p.emulateMedia({ media: "screen" });
+        // Impresa sin abrirla, la ventana del detalle queda creada pero oculta.
+        if (!abierta) assert.equal(await p.locator('.ventana[data-nombre="DetalleDelDiseno"]').isVisible(), false);
+    });

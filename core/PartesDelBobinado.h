@@ -1,0 +1,51 @@
+#pragma once
+
+// El dibujo de la comprobación sin pintar: dónde cae cada parte de una ventana de la chapa
+// dentro de una zona, y cómo se dice en palabras. El escritorio lo pinta con QPainter y la
+// página con SVG; los dos toman de aquí las mismas medidas y los mismos textos.
+
+#include "Detalle.h"
+#include "Numeros.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct Rectangulo {
+    double x = 0, y = 0, ancho = 0, alto = 0;
+};
+
+// Los bobinados ocupan todo el alto de la ventana de la chapa, así que sus áreas guardan la
+// proporción de sus espesores.
+struct PartesDelBobinado {
+    Rectangulo hierro;     // lo que se ve de la chapa: media lengüeta, culatas y pierna exterior
+    Rectangulo lengueta;   // la mitad de la lengüeta central, la que da a esta ventana
+    Rectangulo ventana;    // el hueco por donde pasan los bobinados
+    Rectangulo primario;   // t1, contra la lengüeta
+    Rectangulo secundario; // t2, sobre el primario
+    Rectangulo libre;      // lo que queda de la ventana; sin ancho si no cabe
+    Rectangulo desborde;   // lo que no cabe, más allá de la ventana; sin ancho si cabe
+    bool desbordeCortado = false; // el desborde sigue más allá del borde del dibujo
+};
+
+// Las partes de este diseño a escala dentro de zona, o nada si al diseño le falta alguna
+// medida o la zona no tiene área. Un desborde de hasta dos anchos de ventana entra entero;
+// uno mayor llega al borde del dibujo y se corta allí, para que la ventana no se vuelva una
+// raya.
+std::optional<PartesDelBobinado> CalcularPartesDelBobinado(const Detalle& detalle,
+                                                           const Rectangulo& zona);
+
+inline constexpr std::string_view NombreDelDibujo = "Dibujo a escala de una ventana de la chapa";
+inline constexpr std::string_view SinDibujo =
+    "Sin dibujo: alguna medida de la ventana o de los bobinados queda fuera de escala.";
+
+// La leyenda al pie: sin hueco libre, su renglón lo toma lo que no cabe.
+inline constexpr std::string_view LeyendaPrimario = "Primario (t1)";
+inline constexpr std::string_view LeyendaSecundario = "Secundario (t2)";
+inline constexpr std::string_view LeyendaLibre = "Libre";
+inline constexpr std::string_view LeyendaNoCabe = "No cabe";
+inline constexpr std::string_view LeyendaNoCabeCortado = "No cabe (sigue fuera del dibujo)";
+
+// El dibujo en palabras, para quien no lo ve: medidas de la ventana, espesores y lo que queda
+// libre o sobresale, con las cifras y el separador de la comprobación.
+std::string DescripcionDelDibujo(const Detalle& detalle, const Formato& formato);
