@@ -307,3 +307,35 @@ TEST(Detalle, ElTextoAlineaLasCifrasYDiceElVeredicto) {
 }
 
 } // namespace
+
+namespace {
+
+// Una hoja es completa solo si sus resultados son los de sus datos, sin avisos: un cálculo
+// rechazado deja a la vista los resultados del anterior junto a los datos nuevos.
+TEST(Detalle, SoloLaHojaDeUnCalculoSinAvisosEstaCompleta) {
+    const HojaTrafo tipica = HojaCalculada({"50", "220", "12", "2"});
+    EXPECT_TRUE(HojaCompleta(tipica, Formato{}));
+    EXPECT_TRUE(DetalleDeLaHoja(tipica, Formato{}).has_value());
+
+    HojaTrafo rechazada = tipica;
+    rechazada.Tension2 = "300";
+    AvisoAnotado aviso;
+    Calcular(rechazada, aviso, Formato{});
+    ASSERT_FALSE(aviso.textos.empty());
+    EXPECT_EQ(rechazada.Potencia, tipica.Potencia) << "el cálculo rechazado no toca la hoja";
+    EXPECT_FALSE(HojaCompleta(rechazada, Formato{}));
+    EXPECT_FALSE(DetalleDeLaHoja(rechazada, Formato{}).has_value());
+
+    // Tres avisos (potencia de más e I2 fuera de la tabla): hay cifras, pero no comprobación.
+    HojaTrafo conAvisos = HojaConEntradas({"50", "220", "1", "320"});
+    Calcular(conAvisos, aviso, Formato{});
+    EXPECT_FALSE(conAvisos.Potencia.empty());
+    EXPECT_FALSE(HojaCompleta(conAvisos, Formato{}));
+
+    EXPECT_FALSE(HojaCompleta(HojaTrafo{}, Formato{}));
+    HojaTrafo retocada = tipica;
+    retocada.Lado = "2.5";
+    EXPECT_FALSE(HojaCompleta(retocada, Formato{}));
+}
+
+} // namespace
