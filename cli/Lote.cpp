@@ -343,9 +343,13 @@ void CalcularDiseno(const std::array<std::string_view, CamposDeDatos.size()>& en
 std::string CeldaDelUsuario(std::string_view texto, const Formato& formato) {
     const bool pareceFormula =
         !texto.empty() && std::string_view("=+-@\t\r").find(texto[0]) != std::string_view::npos;
+    std::string celda;
     if (pareceFormula && !TextoAReal64(texto, formato))
-        return "'" + std::string(texto);
-    return std::string(texto);
+        celda = '\'';
+    // Agregado aparte y no con "'" + std::string(texto): GCC 12 ve ahí a -O3 un solapamiento
+    // que no existe (-Wrestrict) y la compilación para Windows, con -Werror, se detiene.
+    celda.append(texto);
+    return celda;
 }
 
 // Con "," de separador decimal, los campos van separados por ";", como los lee una planilla.
