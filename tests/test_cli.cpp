@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <QStringList>
 
 #ifdef Q_OS_WIN
@@ -153,7 +154,9 @@ Corrida Ejecutar(const QString& lang, const QStringList& argumentos,
     if (!proceso.waitForFinished(30000))
         return r;
     r.estado = proceso.exitStatus() == QProcess::NormalExit ? proceso.exitCode() : -2;
-    r.salida = QString::fromUtf8(proceso.readAllStandardOutput());
+    // La marca de orden de bytes queda como U+FEFF: QString::fromUtf8 la quitaría en silencio.
+    r.salida = QStringDecoder(QStringDecoder::Utf8, QStringConverter::Flag::ConvertInitialBom)
+                   .decode(proceso.readAllStandardOutput());
     r.errores = QString::fromUtf8(proceso.readAllStandardError());
 #ifdef Q_OS_WIN
     // Como todo programa de consola de Windows, escribe sus renglones con CR LF; uno suelto
