@@ -248,7 +248,8 @@ int main(int argc, char* argv[]) {
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        DALVERIN_DESCRIPCION ".\n"
+        DALVERIN_DESCRIPCION
+        ".\n"
         "Los valores se leen como en la ventana, con el separador decimal de la\n"
         "configuración regional. Use -- antes de un valor negativo:\n"
         "  dalverin-calc -- -50 220 12 2\n"
