@@ -19,7 +19,16 @@ tabla_de_fases() {
     done
     printf '%-44s %8s\n' "Total" "$((SECONDS - inicio_total))"
 }
-trap tabla_de_fases EXIT
+# Si algo falla antes de la fase de Windows, el Qt que se arma de fondo se detiene: la próxima
+# vez sigue donde quedó.
+pid_qt=
+terminar() {
+    if [ -n "$pid_qt" ]; then
+        kill -- -"$pid_qt" 2>/dev/null || true
+    fi
+    tabla_de_fases
+}
+trap terminar EXIT
 # fase NOMBRE ORDEN...: corre la orden y anota cuánto tardó.
 fase() {
     local nombre=$1 inicio=$SECONDS
@@ -52,15 +61,20 @@ paquetes() {
 qt_de_fondo() {
     mkdir -p build
     registro_qt=$PWD/build/qt-windows.log
+    # En un grupo de procesos propio, para poder detenerlo entero.
+    set -m
     (
         inicio=$SECONDS
         nice -n 19 scripts/qt-windows.sh >"$registro_qt" 2>&1
         echo "$((SECONDS - inicio))" >"$registro_qt.segundos"
     ) &
     pid_qt=$!
+    set +m
 }
 esperar_qt() {
-    if ! wait "$pid_qt"; then
+    local pid=$pid_qt
+    pid_qt=
+    if ! wait "$pid"; then
         tail -n 60 "$registro_qt"
         echo "No se pudo armar el Qt para Windows (registro completo: $registro_qt)." >&2
         exit 1
