@@ -65,8 +65,9 @@ if [ -n "${ventana:-}" ]; then
     # Los quince resultados en el orden de tabulación de la ventana desde Calcular: los once
     # de arriba, cuatro botones (Ayuda, Salir, Borrar, Versión y Autor), y diámetros y
     # calibres.
+    # Con PYTHONUTF8, "Nºesp1" llega entero a Python aunque no haya configuración regional.
     esperados=$(wine "$destino/dalverin-calc.exe" --json 50 220 12 2 2>/dev/null | tr -d '\r' |
-        python3 -c 'import json, sys; c = json.load(sys.stdin)["campos"]
+        PYTHONUTF8=1 python3 -c 'import json, sys; c = json.load(sys.stdin)["hoja"]
 for n in sys.argv[1:]: print(n, c[n] if n != "-" else "-")' Potencia Seccion Lado Nºesp1 \
             Corriente1 Seccion1 SeccionNormalizada1 Nºesp2 Corrientedato Seccion2 \
             SeccionNormalizada2 - - - - DText1 DText2 AWG1Text AWG2Text) ||
