@@ -1,4 +1,5 @@
 #include "Aplicacion.h"
+#include "ConForm1.h"
 #include "DetalleDelDiseno.h"
 #include "DibujoDelBobinado.h"
 #include "Form1.h"
@@ -67,22 +68,13 @@ void MenuContextual(QWidget* control, QPoint lugar) {
     QApplication::sendEvent(control, &evento);
 }
 
-class DetalleDesdeForm1 : public ConVentanas {
+class DetalleDesdeForm1 : public ConForm1 {
 protected:
-    void SetUp() override {
-        form = &MostrarVentanaPrincipal(FormatoDelUsuario());
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
-    }
-
-    QLineEdit* Caja(const char* nombre) { return Hijo<QLineEdit>(form, QString::fromUtf8(nombre)); }
+    // Tapa a la de ConForm1: aquí basta poner el texto, sin teclearlo.
     void Entradas(const char* f, const char* v1, const char* v2, const char* i2) {
         for (const auto& [caja, texto] : {std::pair{"Frecuencia", f}, std::pair{"Tension1", v1},
                                           std::pair{"Tension2", v2}, std::pair{"Corriente2", i2}})
             Caja(caja)->setText(QString::fromUtf8(texto));
-    }
-    void Pulsar(const char* boton) {
-        QTest::mouseClick(Hijo<QPushButton>(form, boton), Qt::LeftButton);
     }
     QWidget* Detalle() { return VentanaLlamada("DetalleDelDiseno"); }
 
@@ -111,8 +103,6 @@ protected:
         EXPECT_FALSE(Hijo(Detalle(), "Dibujo")->isVisibleTo(Detalle()));
         EXPECT_EQ(Hijo<QPlainTextEdit>(Detalle(), "Nota")->toPlainText(), sinDetalle);
     }
-
-    Form1* form = nullptr;
 };
 
 TEST_F(DetalleDesdeForm1, F3LaAbreDesdeCualquierCajaSinCambiarSuTexto) {
