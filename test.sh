@@ -22,20 +22,29 @@ tabla_de_fases() {
 # Si algo falla antes de la fase de Windows, el Qt que se arma de fondo se detiene: la próxima
 # vez sigue donde quedó.
 pid_qt=
+# La fase que falla también va a la tabla: es la que más interesa.
+fase_en_curso=
+inicio_fase=0
 terminar() {
     if [ -n "$pid_qt" ]; then
         kill -- -"$pid_qt" 2>/dev/null || true
     fi
+    if [ -n "$fase_en_curso" ]; then
+        fases+=("$fase_en_curso: FALLÓ|$((SECONDS - inicio_fase))")
+    fi
     tabla_de_fases
 }
 trap terminar EXIT
-# fase NOMBRE ORDEN...: corre la orden y anota cuánto tardó.
+# fase NOMBRE ORDEN...: corre la orden y anota cuánto tardó. No va en un "||": bash apagaría
+# set -e dentro de la orden, y un paso fallido no detendría su fase.
 fase() {
-    local nombre=$1 inicio=$SECONDS
+    fase_en_curso=$1
+    inicio_fase=$SECONDS
     shift
-    echo "== $nombre =="
+    echo "== $fase_en_curso =="
     "$@"
-    fases+=("$nombre|$((SECONDS - inicio))")
+    fases+=("$fase_en_curso|$((SECONDS - inicio_fase))")
+    fase_en_curso=
 }
 
 paquetes() {
@@ -144,5 +153,5 @@ fase "Formato" formato
 fase "Pruebas: dev" pruebas dev
 fase "Pruebas: asan" pruebas asan
 grep -h "^Mono:" build/asan/Testing/Temporary/LastTest.log || true
-fase "Fuzzing (dos objetivos a la vez, 60 s)" fuzzing
+fase "Fuzzing (los objetivos a la vez, 60 s)" fuzzing
 windows

@@ -384,7 +384,9 @@ test(`${MOTOR}: el detalle se abre con su botón, sigue a Calcular y a Borrar y 
     });
     await p.esperar(() => document.getElementById("Mensaje").open);
     await p.evaluar(() => document.getElementById("Aceptar").click());
-    await p.esperar(() => !document.getElementById("Mensaje").open);
+    // El cálculo termina con el evento "close" del diálogo, que llega una tarea después de
+    // cerrarse: hasta entonces la ventana puede mostrar todavía el diseño anterior.
+    await p.esperar((sin) => document.querySelector('.ventana[data-nombre="DetalleDelDiseno"] textarea').value === sin, SIN);
     assert.deepEqual(sinPartes(await p.evaluar(VistaDelDetalle)), sinDetalle, "tras un cálculo rechazado");
 
     await CalcularConDetalle(p, ["50", "220", "12", "2"]);
