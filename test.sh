@@ -48,8 +48,8 @@ fase() {
 }
 
 paquetes() {
-    # Los de Windows también al principio: el núcleo para Windows se prueba bajo wine ya en dev,
-    # y el Qt para Windows se arma mientras corre lo demás.
+    # Los de Windows también al principio: dev prueba ya el recurso de Windows, y el Qt para
+    # Windows se arma mientras corre lo demás.
     instalar_paquetes "${PAQUETES_PROGRAMA[@]}" "${PAQUETES_PRUEBAS[@]}" "${PAQUETES_WEB[@]}" \
         "${PAQUETES_NAVEGADOR[@]}" "${PAQUETES_WINDOWS[@]}" "${PAQUETES_QT_WINDOWS[@]}"
     local herramienta

@@ -1,3 +1,16 @@
+# La edición de Windows. Desde Linux, sin el Qt para Windows, solo su identidad: el recurso,
+# compilado con windres de mingw-w64, que pasa el .rc por el preprocesador de su gcc.
+if(NOT WIN32)
+    dalverin_buscar_herramienta(WINDRES x86_64-w64-mingw32-windres)
+    dalverin_buscar_herramienta(MINGW_GCC x86_64-w64-mingw32-gcc)
+    if(WINDRES AND MINGW_GCC)
+        add_test(NAME recurso_de_windows
+                 COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/prueba_recurso.sh ${WINDRES}
+                         ${generado} ${DALVERIN_VERSION})
+    endif()
+    return()
+endif()
+
 # Las pruebas de la compilación para Windows, que ctest corre con wine (el emulador de la cadena
 # de mingw-w64) dentro de un servidor X: scripts/windows.sh las lanza con xvfb-run y un
 # WINEPREFIX nuevo. Cada ejecutable es una sola prueba de ctest: descubrir sus casos al
