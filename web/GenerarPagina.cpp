@@ -9,9 +9,11 @@
 #include "Enlace.h"
 #include "HojaTrafo.h"
 #include "PartesDelBobinado.h"
+#include "Plantilla.h"
 #include "TablaForm1.h"
 #include "TablasDeVentanas.h"
 #include "Twips.h"
+#include "Version.h"
 
 #include <algorithm>
 #include <cctype>
@@ -40,29 +42,8 @@ std::string Leer(const std::string& ruta) {
     return {std::istreambuf_iterator<char>(archivo), std::istreambuf_iterator<char>()};
 }
 
-// Vale para texto y para atributos entre comillas dobles.
-std::string Html(std::string_view texto) {
-    std::string salida;
-    for (const char c : texto) {
-        switch (c) {
-        case '&':
-            salida += "&amp;";
-            break;
-        case '<':
-            salida += "&lt;";
-            break;
-        case '>':
-            salida += "&gt;";
-            break;
-        case '"':
-            salida += "&quot;";
-            break;
-        default:
-            salida += c;
-        }
-    }
-    return salida;
-}
+using Plantilla::Cadena;
+using Plantilla::Html;
 
 std::string Atributo(std::string_view nombre, std::string_view valor) {
     return " " + std::string(nombre) + "=\"" + Html(valor) + "\"";
@@ -507,8 +488,6 @@ std::string DetalleDelDiseno() {
                        " detalle");
 }
 
-std::string Texto(std::string_view texto) { return "\"" + std::string(texto) + "\""; }
-
 // Lo que el guion de la página toma de las tablas y del enlace, en un objeto.
 //  - Los campos de la hoja en el orden de CamposHoja, que es el del enlace con el núcleo. Las
 //    hojas se arman con un literal de forma fija: el motor de JavaScript escribe y lee así
@@ -521,7 +500,7 @@ std::string Texto(std::string_view texto) { return "\"" + std::string(texto) + "
 std::string DatosDeLaPagina() {
     std::string nombres, hoja, textos, datos;
     for (std::size_t k = 0; k < CamposHoja.size(); ++k) {
-        const std::string nombre = Texto(CamposHoja[k].Nombre);
+        const std::string nombre = Cadena(CamposHoja[k].Nombre);
         const std::string separador = k == 0 ? "" : ", ";
         nombres += separador + nombre;
         hoja += ", " + nombre + ": p[k + " + std::to_string(k + 1) + "]";
@@ -531,21 +510,21 @@ std::string DatosDeLaPagina() {
         std::string enLaDireccion(CampoDe(c).Simbolo);
         std::transform(enLaDireccion.begin(), enLaDireccion.end(), enLaDireccion.begin(),
                        [](unsigned char l) { return static_cast<char>(std::tolower(l)); });
-        datos += (datos.empty() ? "" : ", ") + std::string("[") + Texto(CampoDe(c).Nombre) + ", " +
-                 Texto(enLaDireccion) + "]";
+        datos += (datos.empty() ? "" : ", ") + std::string("[") + Cadena(CampoDe(c).Nombre) + ", " +
+                 Cadena(enLaDireccion) + "]";
     }
     std::string anuncio;
     for (const CampoDeHoja c : TablaForm1::Anunciados) {
         const CampoHoja& campo = CampoDe(c);
-        anuncio += (anuncio.empty() ? "" : ", ") + std::string("[") + Texto(campo.Nombre) + ", " +
-                   Texto(campo.Simbolo) + ", " + Texto(campo.Unidad) + "]";
+        anuncio += (anuncio.empty() ? "" : ", ") + std::string("[") + Cadena(campo.Nombre) + ", " +
+                   Cadena(campo.Simbolo) + ", " + Cadena(campo.Unidad) + "]";
     }
     std::string cifras, partes;
     for (const CifraDetalle& c : CifrasDetalle)
-        cifras += (cifras.empty() ? "" : ", ") + std::string("[") + Texto(c.Nombre) + ", " +
-                  Texto(c.Unidad) + "]";
+        cifras += (cifras.empty() ? "" : ", ") + std::string("[") + Cadena(c.Nombre) + ", " +
+                  Cadena(c.Unidad) + "]";
     for (const Enlace::ParteDelDibujo& p : Enlace::PartesDelDibujo)
-        partes += (partes.empty() ? "" : ", ") + Texto(p.Nombre);
+        partes += (partes.empty() ? "" : ", ") + Cadena(p.Nombre);
     const Zona zona = ZonaDelDibujo();
     const auto r = TablaAutordelTrafo::ColorResaltado;
     return "window.DalverinDatos = {\n    nombres: [" + nombres +
@@ -559,22 +538,24 @@ std::string DatosDeLaPagina() {
            ", cantidadDeAvisos: " + std::to_string(Enlace::PiezaCantidadDeAvisos) +
            " },\n    entradas: " + std::to_string(Enlace::TextosDeEntrada) +
            ",\n    enLaDireccion: [" + datos + "],\n    anuncio: [" + anuncio +
-           "],\n    resaltado: " + Texto(ColorCss(r)) +
+           "],\n    resaltado: " + Cadena(ColorCss(r)) +
            ",\n    // Las cifras del detalle con su unidad, las partes de su dibujo y la zona "
            "de la chapa.\n    detalle: { cifras: [" +
            cifras + "], partes: [" + partes + "], zona: [" + std::to_string(zona.ancho) + ", " +
-           std::to_string(zona.alto) + "], sin: " + Texto(MensajeSinDetalle) +
-           ", noCabe: " + Texto(LeyendaNoCabe) + ", noCabeCortado: " + Texto(LeyendaNoCabeCortado) +
-           ", sinDibujo: " + Texto(SinDibujo) + " },\n};";
+           std::to_string(zona.alto) + "], sin: " + Cadena(MensajeSinDetalle) +
+           ", noCabe: " + Cadena(LeyendaNoCabe) +
+           ", noCabeCortado: " + Cadena(LeyendaNoCabeCortado) +
+           ", sinDibujo: " + Cadena(SinDibujo) + " },\n};";
 }
 
-void Reemplazar(std::string& plantilla, std::string_view marca, const std::string& contenido) {
-    const std::string hueco = "{{" + std::string(marca) + "}}";
-    auto donde = plantilla.find(hueco);
-    if (donde == std::string::npos)
-        Fallar("la plantilla no tiene " + hueco);
-    for (; donde != std::string::npos; donde = plantilla.find(hueco, donde + contenido.size()))
-        plantilla.replace(donde, hueco.size(), contenido);
+// Una plantilla llena en una sola pasada (Plantilla.h); si le falta o le sobra algo, la
+// página no se arma.
+std::string Llenar(std::string_view plantilla, const Plantilla::Contenidos& contenidos,
+                   const std::string& origen) {
+    Plantilla::Rellenada r = Plantilla::Rellenar(plantilla, contenidos);
+    if (!r.error.empty())
+        Fallar(origen + ": " + r.error);
+    return std::move(r.texto);
 }
 
 // Dentro de <script> no puede aparecer su cierre, ni "<!--", que cambia cómo lo lee el
@@ -613,22 +594,21 @@ void Escribir(const std::string& ruta, const std::string& contenido) {
 
 // Todo lo que la página muestra, salvo estilo y guiones: de aquí salen también los caracteres
 // de su letra.
-std::string Cuerpo(const std::string& pagina, const std::string& recursos,
-                   const std::string& listado) {
+Plantilla::Contenidos Cuerpo(const std::string& recursos, const std::string& listado) {
     const std::string ayuda = recursos + "/ayuda/";
-    std::string html = Leer(pagina + "/plantilla.html");
-    Reemplazar(html, "TITULO", Html(TablaForm1::Titulo));
-    Reemplazar(html, "FORM1", Form1());
-    Reemplazar(html, "VENTANAS",
-               Salirdeltrafo() + Ayuda123() +
-                   VentanaDeTexto(TablaTextos::AyudaSignificado,
-                                  Leer(ayuda + TablaTextos::AyudaSignificado.Archivo)) +
-                   VentanaDeTexto(TablaTextos::AyudaFormulas,
-                                  Leer(ayuda + TablaTextos::AyudaFormulas.Archivo)) +
-                   VentanaDeTexto(TablaTextos::Form2, Leer(listado)) +
-                   VentanaDeTexto(TablaTextos::Form3, Leer(ayuda + TablaTextos::Form3.Archivo)) +
-                   AutordelTrafo(Leer(recursos + "/autor.svg")) + DetalleDelDiseno());
-    return html;
+    return {
+        {"TITULO", Html(TablaForm1::Titulo)},
+        {"FORM1", Form1()},
+        {"VENTANAS",
+         Salirdeltrafo() + Ayuda123() +
+             VentanaDeTexto(TablaTextos::AyudaSignificado,
+                            Leer(ayuda + TablaTextos::AyudaSignificado.Archivo)) +
+             VentanaDeTexto(TablaTextos::AyudaFormulas,
+                            Leer(ayuda + TablaTextos::AyudaFormulas.Archivo)) +
+             VentanaDeTexto(TablaTextos::Form2, Leer(listado)) +
+             VentanaDeTexto(TablaTextos::Form3, Leer(ayuda + TablaTextos::Form3.Archivo)) +
+             AutordelTrafo(Leer(recursos + "/autor.svg")) + DetalleDelDiseno()},
+    };
 }
 
 // Los caracteres de la letra: los del texto de la página, todo el ASCII visible (cifras,
@@ -678,9 +658,9 @@ constexpr IconoDelSitio IconosDelSitio[] = {
 // Lo que el trabajador de servicio guarda, en un arreglo de JavaScript: la página, su
 // manifiesto y sus iconos.
 std::string ArchivosDelSitio() {
-    std::string lista = "[\"dalverin.html\", \"manifest.webmanifest\"";
+    std::string lista = "[" + Cadena("dalverin.html") + ", " + Cadena("manifest.webmanifest");
     for (const IconoDelSitio& i : IconosDelSitio)
-        lista += std::string(", \"") + i.archivo + "\"";
+        lista += ", " + Cadena(i.archivo);
     return lista + "]";
 }
 
@@ -688,13 +668,12 @@ std::string ArchivosDelSitio() {
 std::string Manifiesto() {
     std::string iconos;
     for (const IconoDelSitio& i : IconosDelSitio)
-        iconos += std::string(iconos.empty() ? "" : ",\n") + "    { \"src\": \"" + i.archivo +
-                  "\", \"sizes\": \"" + i.tamanos + "\", \"type\": \"" + i.tipo +
-                  "\", \"purpose\": \"" + i.uso + "\" }";
-    return std::string("{\n") + "  \"name\": \"Dalverin\",\n" +
-           "  \"short_name\": \"Dalverin\",\n" +
-           "  \"description\": \"Cálculo de un transformador monofásico pequeño, de hasta 400 VA: "
-           "núcleo, espiras y calibre AWG de cada bobinado.\",\n" +
+        iconos += std::string(iconos.empty() ? "" : ",\n") + "    { \"src\": " + Cadena(i.archivo) +
+                  ", \"sizes\": " + Cadena(i.tamanos) + ", \"type\": " + Cadena(i.tipo) +
+                  ", \"purpose\": " + Cadena(i.uso) + " }";
+    return std::string("{\n") + "  \"name\": " + Cadena(DALVERIN_NOMBRE) + ",\n" +
+           "  \"short_name\": " + Cadena(DALVERIN_NOMBRE) + ",\n" +
+           "  \"description\": " + Cadena(DALVERIN_DESCRIPCION) + ",\n" +
            "  \"lang\": \"es\",\n  \"dir\": \"ltr\",\n" +
            "  \"start_url\": \"dalverin.html\",\n  \"scope\": \"./\",\n" +
            "  \"display\": \"standalone\",\n" +
@@ -709,7 +688,10 @@ int main(int argc, char* argv[]) {
     if (modo == "caracteres" && argc == 6) {
         // Los datos del guion traen las unidades de las cifras del detalle (Ω); el guion largo
         // es el de una cifra sin valor, que escribe el núcleo.
-        Escribir(argv[2], Caracteres(Cuerpo(argv[3], argv[4], argv[5]) + DatosDeLaPagina() + "—"));
+        std::string texto = Leer(std::string(argv[3]) + "/plantilla.html");
+        for (const auto& [marca, contenido] : Cuerpo(argv[4], argv[5]))
+            texto += contenido;
+        Escribir(argv[2], Caracteres(texto + DatosDeLaPagina() + "—"));
         return 0;
     }
     if (modo != "pagina" || argc != 10) {
@@ -723,23 +705,24 @@ int main(int argc, char* argv[]) {
     }
     const std::string sitio = argv[2], pagina = argv[3], recursos = argv[4], listado = argv[5],
                       nucleo = argv[6], wasm = argv[7], letra = argv[8], trabajador = argv[9];
-    std::string html = Cuerpo(pagina, recursos, listado);
+    Plantilla::Contenidos contenidos = Cuerpo(recursos, listado);
     // El icono va adentro: servida, la página no pide /favicon.ico a nadie.
-    Reemplazar(html, "ICONO", Base64(Leer(recursos + "/iconos/32.png")));
-    std::string estilo = Leer(pagina + "/estilo.css");
-    Reemplazar(estilo, "COLUMNA", Leer(pagina + "/columna.css"));
-    Reemplazar(estilo, "DETALLE", Leer(pagina + "/detalle.css"));
-    Reemplazar(html, "ESTILO", SinComentarios(estilo));
-    Reemplazar(html, "LETRA", Base64(Leer(letra)));
-    Reemplazar(html, "DATOS", DatosDeLaPagina());
-    Reemplazar(html, "NUCLEO", ComoGuion(Leer(nucleo), nucleo));
-    Reemplazar(html, "WASM", Base64(Leer(wasm)));
-    Reemplazar(html, "PAGINA", ComoGuion(Leer(pagina + "/pagina.js"), pagina + "/pagina.js"));
+    contenidos["ICONO"] = Base64(Leer(recursos + "/iconos/32.png"));
+    const std::string estilo = Llenar(
+        Leer(pagina + "/estilo.css"),
+        {{"COLUMNA", Leer(pagina + "/columna.css")}, {"DETALLE", Leer(pagina + "/detalle.css")}},
+        "estilo.css");
+    contenidos["ESTILO"] = SinComentarios(estilo);
+    contenidos["LETRA"] = Base64(Leer(letra));
+    contenidos["DATOS"] = DatosDeLaPagina();
+    contenidos["NUCLEO"] = ComoGuion(Leer(nucleo), nucleo);
+    contenidos["WASM"] = Base64(Leer(wasm));
+    contenidos["PAGINA"] = ComoGuion(Leer(pagina + "/pagina.js"), pagina + "/pagina.js");
+    const std::string html = Llenar(Leer(pagina + "/plantilla.html"), contenidos, "plantilla.html");
     Escribir(sitio + "/dalverin.html", html);
     Escribir(sitio + "/manifest.webmanifest", Manifiesto());
-    std::string guion = Leer(trabajador);
-    Reemplazar(guion, "HUELLA", Huella(html));
-    Reemplazar(guion, "SITIO", ArchivosDelSitio());
-    Escribir(sitio + "/trabajador.js", guion);
+    Escribir(sitio + "/trabajador.js",
+             Llenar(Leer(trabajador), {{"HUELLA", Huella(html)}, {"SITIO", ArchivosDelSitio()}},
+                    trabajador));
     return 0;
 }

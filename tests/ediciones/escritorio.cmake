@@ -65,7 +65,14 @@ if(WIN32)
     return()
 endif()
 
-foreach(objetivo IN ITEMS pruebas_nucleo pruebas_lote pruebas_recursos pruebas_cli)
+# Lo que el generador de la página escribe en HTML, JavaScript y JSON: el generador corre en
+# la máquina que construye, no en Windows.
+add_executable(pruebas_plantilla test_plantilla.cpp)
+target_include_directories(pruebas_plantilla PRIVATE ${PROJECT_SOURCE_DIR}/web)
+target_link_libraries(pruebas_plantilla PRIVATE dalverin_opciones Qt6::Core GTest::gtest_main)
+
+foreach(objetivo IN ITEMS pruebas_nucleo pruebas_lote pruebas_recursos pruebas_cli
+                          pruebas_plantilla)
     gtest_discover_tests(${objetivo})
 endforeach()
 gtest_discover_tests(pruebas_ventanas TEST_FILTER "-Regional.*"

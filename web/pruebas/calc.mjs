@@ -62,3 +62,29 @@ export function CalcDetalleAsync(entradas, separador) {
         });
     });
 }
+
+// Muchos diseños con un solo dalverin-calc, por su lote en JSON Lines con --detalle. Solo
+// para las entradas que una línea del lote lee tal como la orden las recibe: ninguna vacía, sin
+// blancos ni ";" (que separan los valores) y sin "#" al empezar (un comentario).
+export function EnUnaLinea(entradas) {
+    return entradas.every((e) => e !== "" && !/[\s;]/.test(e)) && !entradas[0].startsWith("#");
+}
+
+// Por cada entrada, lo mismo que Calc y, además, si la hoja quedó completa: solo entonces hay
+// comprobación.
+export function CalcLote(lista, separador) {
+    const r = spawnSync(CALC, ["--json", "--detalle"], {
+        input: lista.map((entradas) => entradas.join(" ") + "\n").join(""),
+        env: Entorno(separador),
+        encoding: "utf8",
+        maxBuffer: 256 * 1024 * 1024,
+    });
+    if (r.status !== 0 && r.status !== 1) throw new Error(`el lote de dalverin-calc salió con ${r.status}: ${r.stderr}`);
+    const lineas = r.stdout.split("\n").filter((l) => l !== "");
+    if (lineas.length !== lista.length) throw new Error(`el lote dio ${lineas.length} líneas para ${lista.length} diseños`);
+    return lineas.map((linea, k) => {
+        const objeto = JSON.parse(linea);
+        if (objeto.linea !== k + 1) throw new Error(`el lote dio la línea ${objeto.linea} en el lugar ${k + 1}`);
+        return { ...Leer(linea, 0, lista[k]), completa: objeto.detalle !== null };
+    });
+}

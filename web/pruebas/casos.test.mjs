@@ -5,7 +5,7 @@
 import { test, after } from "node:test";
 import assert from "node:assert/strict";
 import { AbrirMotor, MOTOR } from "./motores.mjs";
-import { CalcAsync, CalcDetalleAsync } from "./calc.mjs";
+import { CalcAsync, CalcDetalleAsync, CalcLote, EnUnaLinea } from "./calc.mjs";
 
 const CASOS = 500;
 // La semilla se puede fijar para repetir una corrida; si no, cambia y se dice cuál fue.
@@ -74,7 +74,7 @@ async function EnTandas(lista, hacer, deA = 2) {
     const trabajador = async () => {
         while (siguiente < lista.length) {
             const k = siguiente++;
-            resultados[k] = await hacer(lista[k]);
+            resultados[k] = await hacer(lista[k], k);
         }
     };
     await Promise.all(Array.from({ length: deA }, trabajador));
@@ -108,8 +108,17 @@ for (const [idioma, separador] of [["es-MX", "."], ["es-ES", ","]]) {
             enLaPagina.map((r) => r.hoja)
         );
         assert.deepEqual(pagina.consola, []);
-        const enLaMaquina = await EnTandas(casos, (entradas) => CalcAsync(entradas, separador));
-        const detallesEnLaMaquina = await EnTandas(casos, (entradas) => CalcDetalleAsync(entradas, separador));
+        // Lo que una línea del lote lee igual, en un solo proceso; lo demás (vacíos, blancos), de
+        // a uno, como lo recibe la orden.
+        const delLote = CalcLote(casos.filter(EnUnaLinea), separador);
+        let siguiente = 0;
+        const enLote = casos.map((entradas) => (EnUnaLinea(entradas) ? delLote[siguiente++] : null));
+        const enLaMaquina = await EnTandas(casos, (entradas, k) => enLote[k] ?? CalcAsync(entradas, separador));
+        // El texto de la comprobación, de cada hoja que el lote dio completa y de las que no
+        // pasaron por él; de las demás, el lote ya dijo que no hay comprobación.
+        const detallesEnLaMaquina = await EnTandas(casos, (entradas, k) =>
+            enLote[k]?.completa === false ? null : CalcDetalleAsync(entradas, separador)
+        );
         let conAvisos = 0;
         for (let k = 0; k < casos.length; k++) {
             const { BorrarVisible, ...campos } = enLaPagina[k].hoja;
@@ -118,7 +127,8 @@ for (const [idioma, separador] of [["es-MX", "."], ["es-ES", ","]]) {
             assert.equal(enLaPagina[k].hojasAlAvisar.length, enLaPagina[k].avisos.length, caso);
             conAvisos += enLaPagina[k].avisos.length > 0 ? 1 : 0;
             // Sin diseño completo, la página no da comprobación y dalverin-calc lo dice.
-            assert.equal(detalles[k] ?? "Calcule primero un diseño completo.\n", detallesEnLaMaquina[k], caso);
+            if (detallesEnLaMaquina[k] === null) assert.equal(detalles[k], null, caso);
+            else assert.equal(detalles[k] ?? "Calcule primero un diseño completo.\n", detallesEnLaMaquina[k], caso);
         }
         // Los casos recorren los dos lados: cálculos completos y caminos con avisos.
         assert.ok(conAvisos > CASOS / 10 && conAvisos < CASOS - CASOS / 10, `${conAvisos} casos con avisos`);

@@ -24,8 +24,21 @@ function ProcesosCon(carpeta) {
 test("casos que no coinciden: la prueba falla, termina y cierra su navegador", async () => {
     const carpeta = fs.mkdtempSync(path.join(os.tmpdir(), "dalverin-falso-"));
     const falso = path.join(carpeta, "dalverin-calc");
+    // De a uno o en lote (sin valores: un objeto por línea de la entrada), siempre otra hoja.
     fs.writeFileSync(
-        falso, '#!/bin/sh\necho \'{"hoja":{"BorrarVisible":false},"avisos":["otro"]}\'\nexit 1\n', { mode: 0o755 });
+        falso,
+        `#!/bin/sh
+otra='"hoja":{"BorrarVisible":false},"avisos":["otro"],"detalle":null'
+if [ "$#" -le 2 ]; then
+    n=0
+    while IFS= read -r linea; do n=$((n + 1)); echo "{\\"linea\\":$n,$otra}"; done
+else
+    echo "{$otra}"
+fi
+exit 1
+`,
+        { mode: 0o755 }
+    );
     // Los perfiles de los navegadores van a su propia carpeta temporal: así se reconocen sus
     // procesos. Sin NODE_TEST_CONTEXT, la prueba hija corre por su cuenta, no como parte de esta.
     const entorno = { ...process.env, DALVERIN_CALC: falso, TMPDIR: carpeta };

@@ -712,7 +712,7 @@ test("servida, no pide nada fuera del sitio y se puede instalar", async () => {
         const manifiesto = JSON.parse(fs.readFileSync(path.join(path.dirname(PAGINA), "manifest.webmanifest"), "utf8"));
         assert.equal(manifiesto.name, "Dalverin");
         assert.equal(manifiesto.display, "standalone");
-        assert.match(manifiesto.description, /transformador monofásico/);
+        assert.match(manifiesto.description, /transformadores monofásicos/);
         assert.ok(manifiesto.theme_color && manifiesto.icons.length > 0);
         // Cada icono mide lo que el manifiesto dice (el ancho y el alto van en la cabecera del
         // PNG). Los teléfonos piden uno de 192 y otro de 512, y uno enmascarable.
