@@ -10,6 +10,16 @@
 
 namespace {
 
+// Las constantes del cálculo, cada una con el tipo con que entra en sus cuentas: las enteras se
+// comparan o dividen exactas, y el límite entre densidades se estrecha a 32 bits antes de
+// compararse con I2. Van aquí, y no en la cabecera, para que el listado del código las muestre.
+constexpr int PotenciaMaxima = 400;             // VA: V2 · I2 no puede pasarla
+constexpr int InduccionEnGauss = 10000;         // B de la fórmula de las espiras
+constexpr double LimiteEntreDensidades = 0.005; // A: hasta aquí, la densidad menor
+constexpr int CorrienteMaxima = 319;            // A: más allá, no hay densidad
+constexpr double DensidadMenor = 2.5;           // A/mm²
+constexpr int DensidadMayor = 3;                // A/mm²
+
 using Campo = CampoDeHoja;
 
 struct Entradas {
@@ -48,10 +58,10 @@ private:
 };
 
 Densidad ElegirDensidad(float i2) {
-    const float limite = Estrechar(0.005);
+    const float limite = Estrechar(LimiteEntreDensidades);
     if (0 < i2 && i2 <= limite)
         return Densidad::DosYMedio;
-    if (limite < i2 && i2 <= 319)
+    if (limite < i2 && i2 <= CorrienteMaxima)
         return Densidad::Tres;
     return Densidad::Ninguna;
 }
@@ -65,7 +75,7 @@ void EscribirFormulas(Escritor& w, const Entradas& e) {
     w.En32(&HojaTrafo::Lado, std::pow(s, 0.5));
     w.En32(&HojaTrafo::Corriente1, potencia / e.v1);
     const auto espiras = [&](float tension) {
-        return tension / ((((e.f * s) * 4.4) * std::pow(10.0, -8)) * 10000);
+        return tension / ((((e.f * s) * 4.4) * std::pow(10.0, -8)) * InduccionEnGauss);
     };
     w.En32(&HojaTrafo::Nºesp1, espiras(e.v1));
     w.En32(&HojaTrafo::Nºesp2, espiras(e.v2));
@@ -76,12 +86,12 @@ void EscribirFormulas(Escritor& w, const Entradas& e) {
 void EscribirSeccionesDeAlambre(Escritor& w, float i2, Densidad densidad) {
     switch (densidad) {
     case Densidad::DosYMedio:
-        w.En64(&HojaTrafo::Seccion1, w.Leer32(&HojaTrafo::Corriente1) / 2.5);
-        w.En64(&HojaTrafo::Seccion2, i2 / 2.5);
+        w.En64(&HojaTrafo::Seccion1, w.Leer32(&HojaTrafo::Corriente1) / DensidadMenor);
+        w.En64(&HojaTrafo::Seccion2, i2 / DensidadMenor);
         break;
     case Densidad::Tres:
-        w.En32(&HojaTrafo::Seccion1, w.Leer32(&HojaTrafo::Corriente1) / 3);
-        w.En32(&HojaTrafo::Seccion2, static_cast<double>(i2) / 3);
+        w.En32(&HojaTrafo::Seccion1, w.Leer32(&HojaTrafo::Corriente1) / DensidadMayor);
+        w.En32(&HojaTrafo::Seccion2, static_cast<double>(i2) / DensidadMayor);
         break;
     case Densidad::Ninguna:
         w.Vaciar(&HojaTrafo::Seccion1);
@@ -148,7 +158,7 @@ void Calcular(HojaTrafo& hoja, Aviso& aviso, const Formato& formato) {
     const Entradas e{*TextoAReal32(hoja.Frecuencia, formato), *TextoAReal32(hoja.Tension1, formato),
                      *TextoAReal32(hoja.Tension2, formato),
                      *TextoAReal32(hoja.Corriente2, formato)};
-    if (Estrechar(static_cast<double>(e.v2) * e.i2) > 400) {
+    if (Estrechar(static_cast<double>(e.v2) * e.i2) > PotenciaMaxima) {
         aviso.Mostrar(MensajePotenciaExcedida);
         return;
     }

@@ -65,13 +65,19 @@ export DALVERIN_CORREO_RECIBIDO="$(dirname "$WINEPREFIX")/recibido"
 printf '#!/bin/sh\nprintf "%%s\\n" "$1" >"%s"\n' "$DALVERIN_CORREO_RECIBIDO" >"$falso"
 chmod +x "$falso"
 
+# Durante las pruebas, las ventanas de wine no las maneja un gestor de ventanas: sin esto, wine
+# espera al ocultar cada una a que un gestor le confirme el cambio, y en este servidor X no hay
+# ninguno. Eran dos segundos por ventana, casi todo el tiempo de las pruebas de las ventanas.
 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
     set -euo pipefail
     wineboot -i >/dev/null 2>&1
+    wine reg add "HKCU\\Software\\Wine\\X11 Driver" /v Managed /d N /f >/dev/null 2>&1
     for clave in Mailers Browsers; do
         wine reg add "HKCU\\Software\\Wine\\WineBrowser" /v "$clave" /d "$3" /f >/dev/null 2>&1
     done
     ctest --preset windows-qt
+    # El instalador se prueba con las ventanas como las da wine de ordinario.
+    wine reg delete "HKCU\\Software\\Wine\\X11 Driver" /v Managed /f >/dev/null 2>&1
     tests/windows/prueba_instalador.sh "$1" "$2"' _ "$entrega/Dalverin-$version-setup.exe" \
     "$version" "$falso"
 echo "Windows: pruebas con wine|$((SECONDS - inicio))" >>"$obra/fases.txt"

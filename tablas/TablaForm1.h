@@ -14,6 +14,7 @@
 
 namespace TablaForm1 {
 
+inline constexpr const char* Nombre = "Form1";
 inline constexpr const char* Titulo = "Dalverin-Versión " DALVERIN_VERSION;
 inline constexpr TamanoTwips Cliente{9000, 3900};
 
@@ -68,6 +69,27 @@ inline constexpr std::array<Boton, 6> Botones{{
      Accion::Problemasregistrados,
      "Muestra los problemas que suelen encontrarse al ingresar los datos.-"},
 }};
+
+// Cada acción tiene un botón y uno solo: BotonDe lo halla siempre.
+constexpr bool UnBotonPorAccion() {
+    for (const Accion accion : {Accion::Calcular, Accion::Borrar, Accion::Ayuda, Accion::Autor,
+                                Accion::Problemasregistrados, Accion::Salir}) {
+        int botones = 0;
+        for (const Boton& b : Botones)
+            botones += b.AlPulsar == accion ? 1 : 0;
+        if (botones != 1)
+            return false;
+    }
+    return true;
+}
+static_assert(UnBotonPorAccion());
+
+constexpr const Boton& BotonDe(Accion accion) {
+    for (const Boton& b : Botones)
+        if (b.AlPulsar == accion)
+            return b;
+    return Botones.front(); // no se llega: lo asegura UnBotonPorAccion
+}
 
 inline constexpr std::array<Caja, 19> Cajas{{
     {&HojaTrafo::Frecuencia, {480, 240, 855, 315}, 1},

@@ -5,6 +5,7 @@
 
 #include "DatosDelAutor.h"
 #include "Detalle.h"
+#include "TablaForm1.h"
 #include "Twips.h"
 #include "Version.h"
 
@@ -25,6 +26,7 @@ struct ControlFijo {
 
 namespace TablaSalirdeltrafo {
 
+inline constexpr const char* Nombre = "Salirdeltrafo";
 inline constexpr TituloDeVentana Titulo{12, "Salir"};
 inline constexpr TamanoTwips Cliente{2595, 1155};
 // Centrada y al tamaño de su texto.
@@ -37,6 +39,7 @@ inline constexpr ControlFijo No{"No", "No", {1560, 480, 800, 400}};
 
 namespace TablaAyuda123 {
 
+inline constexpr const char* Nombre = "Ayuda123";
 inline constexpr TituloDeVentana Titulo{17, "Ayuda"};
 inline constexpr TamanoTwips Cliente{3255, 1635};
 
@@ -64,6 +67,9 @@ namespace TablaTextos {
 
 enum class Barra { Ninguna, Vertical };
 enum class Primero { Salir, Texto }; // el primero al tabular, con el foco al crear
+// El botón que oculta cada una; su lugar, el de cada ventana.
+inline constexpr const char* NombreDeSalir = "Salir";
+inline constexpr const char* LeyendaDeSalir = "Salir";
 enum class Puntero { Flecha, DeTexto };
 
 struct Ventana {
@@ -124,6 +130,7 @@ inline constexpr Ventana Form3{.Nombre = "Form3",
 
 namespace TablaAutordelTrafo {
 
+inline constexpr const char* Nombre = "AutordelTrafo";
 inline constexpr TituloDeVentana Titulo{14, "Versión y Autor de la aplicación"};
 inline constexpr TamanoTwips Cliente{5670, 4200};
 
@@ -188,6 +195,7 @@ inline constexpr ControlFijo Salir{"Salir", "Salir", {4680, 3720, 783, 391}};
 // a su derecha, la nota con el veredicto, los avisos y los supuestos debajo, y los dos botones.
 namespace TablaDetalleDelDiseno {
 
+inline constexpr const char* Nombre = "DetalleDelDiseno";
 inline constexpr TituloDeVentana Titulo{0, "Detalle del diseño"};
 inline constexpr TamanoTwips Cliente{12600, 7575};
 
@@ -236,3 +244,37 @@ inline constexpr ControlFijo Salir{"Salir", "Salir", {11625, 7080, 855, 375}};
 inline constexpr std::array<const ControlFijo*, 3> TrasLasCifras{&Nota, &Copiar, &Salir};
 
 } // namespace TablaDetalleDelDiseno
+
+// La ventana que muestra cada botón de Form1 y de Ayuda123, por su nombre; nullptr si no
+// muestra ninguna.
+constexpr const char* VentanaQueMuestra(TablaForm1::Accion accion) {
+    using TablaForm1::Accion;
+    switch (accion) {
+    case Accion::Ayuda:
+        return TablaAyuda123::Nombre;
+    case Accion::Autor:
+        return TablaAutordelTrafo::Nombre;
+    case Accion::Problemasregistrados:
+        return TablaTextos::Form3.Nombre;
+    case Accion::Salir:
+        return TablaSalirdeltrafo::Nombre;
+    case Accion::Calcular:
+    case Accion::Borrar:
+        break;
+    }
+    return nullptr;
+}
+constexpr const char* VentanaQueMuestra(TablaAyuda123::Accion accion) {
+    using TablaAyuda123::Accion;
+    switch (accion) {
+    case Accion::Significado:
+        return TablaTextos::AyudaSignificado.Nombre;
+    case Accion::Formulas:
+        return TablaTextos::AyudaFormulas.Nombre;
+    case Accion::Codigo:
+        return TablaTextos::Form2.Nombre;
+    case Accion::Salir:
+        break;
+    }
+    return nullptr;
+}

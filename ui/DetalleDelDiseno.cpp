@@ -29,7 +29,7 @@ QString TextoDeCifra(const CifraDetalle& cifra, const Detalle& detalle, const Fo
 DetalleDelDiseno::DetalleDelDiseno()
     : VentanaSecundaria({Ventanas::TituloCon(Titulo), Cliente, Ventanas::Marco::Fijo,
                          Ventanas::Barra::ConBoton, Ventanas::Icono::DeLaAplicacion}) {
-    setObjectName(QStringLiteral("DetalleDelDiseno"));
+    setObjectName(QString::fromUtf8(TablaDetalleDelDiseno::Nombre));
     CrearCifras();
     CrearDibujo();
     CrearNota();

@@ -31,7 +31,7 @@ using namespace TablaForm1;
 
 Form1::Form1(Formato formato) : formato_(std::move(formato)) {
     Ventanas::PresentarALosLectores();
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(QString::fromUtf8(TablaForm1::Nombre));
     setFont(Ventanas::LetraDeLasVentanas());
     setWindowTitle(QString::fromUtf8(Titulo));
     resize(Ventanas::EnPixeles(Cliente));

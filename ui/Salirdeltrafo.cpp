@@ -11,7 +11,7 @@ using namespace TablaSalirdeltrafo;
 Salirdeltrafo::Salirdeltrafo()
     : VentanaSecundaria({Ventanas::TituloCon(Titulo), Cliente, Ventanas::Marco::Fijo,
                          Ventanas::Barra::ConBoton, Ventanas::Icono::DeLaAplicacion}) {
-    setObjectName(QStringLiteral("Salirdeltrafo"));
+    setObjectName(QString::fromUtf8(TablaSalirdeltrafo::Nombre));
 
     auto* pregunta = new QLabel(QString::fromUtf8(Pregunta.Leyenda), this);
     pregunta->setObjectName(QString::fromUtf8(Pregunta.Nombre));

@@ -88,36 +88,9 @@ struct AccionDePagina {
 
 AccionDePagina DePagina(TablaForm1::Accion accion) {
     using TablaForm1::Accion;
-    switch (accion) {
-    case Accion::Calcular:
-        return {"Calcular"};
-    case Accion::Borrar:
-        return {"Borrar"};
-    case Accion::Ayuda:
-        return {"Mostrar", "Ayuda123"};
-    case Accion::Autor:
-        return {"Mostrar", "AutordelTrafo"};
-    case Accion::Problemasregistrados:
-        return {"Mostrar", TablaTextos::Form3.Nombre};
-    case Accion::Salir:
-        return {"Mostrar", "Salirdeltrafo"};
-    }
-    Fallar("acción de Form1 sin página");
-}
-
-const char* VentanaDe(TablaAyuda123::Accion accion) {
-    using TablaAyuda123::Accion;
-    switch (accion) {
-    case Accion::Significado:
-        return TablaTextos::AyudaSignificado.Nombre;
-    case Accion::Formulas:
-        return TablaTextos::AyudaFormulas.Nombre;
-    case Accion::Codigo:
-        return TablaTextos::Form2.Nombre;
-    case Accion::Salir:
-        return nullptr;
-    }
-    Fallar("acción de Ayuda123 sin página");
+    if (const char* ventana = VentanaQueMuestra(accion))
+        return {"Mostrar", ventana};
+    return {accion == Accion::Calcular ? "Calcular" : "Borrar"};
 }
 
 // El orden de la página es el de la vista, renglón por renglón, y cada etiqueta va antes de
@@ -161,14 +134,12 @@ std::vector<Grupo> Grupos(std::vector<bool>& usadas) {
 // La ventana principal es la del escritorio, que abre el detalle sin botón; en la página, el
 // botón va fuera de su marco, bajo ella, con el borde derecho en el de Salir.
 std::string BotonDelDetalle() {
-    const RectTwips salir = TablaForm1::Botones[2].Lugar;
-    if (std::string_view(TablaForm1::Botones[2].Nombre) != "Salir")
-        Fallar("el botón del detalle se alinea con Salir, que ya no es el tercero");
+    const RectTwips salir = TablaForm1::BotonDe(TablaForm1::Accion::Salir).Lugar;
     constexpr int Ancho = 1800;
     const RectTwips lugar{salir.x + salir.ancho - Ancho, TablaForm1::Cliente.alto + 60, Ancho,
                           salir.alto};
     return Boton("Detalle", std::string(TituloDetalle).c_str(), lugar, "Mostrar",
-                 "DetalleDelDiseno", nullptr,
+                 TablaDetalleDelDiseno::Nombre, nullptr,
                  Atributo("aria-description",
                           "Comprueba si el bobinado cabe en la chapa, con su cobre, pérdida y "
                           "caída."));
@@ -281,13 +252,13 @@ std::string EnPlantilla(const char* nombre, TituloDeVentana titulo, TamanoTwips 
 std::string Salirdeltrafo() {
     using namespace TablaSalirdeltrafo;
     // La pregunta es el texto del diálogo: el lector de pantalla la lee con su nombre.
-    const std::string pregunta = std::string("Salirdeltrafo-") + Pregunta.Nombre;
+    const std::string pregunta = std::string(Nombre) + "-" + Pregunta.Nombre;
     const std::string controles = "<span class=\"c e centrada\"" + Atributo("id", pregunta) +
                                   Atributo("data-nombre", Pregunta.Nombre) +
                                   Lugar(Pregunta.Lugar, false) + ">" + Html(Pregunta.Leyenda) +
                                   "</span>\n" + Boton(Si.Nombre, Si.Leyenda, Si.Lugar, "Terminar") +
                                   Boton(No.Nombre, No.Leyenda, No.Lugar, "Ocultar");
-    return EnPlantilla("Salirdeltrafo", Titulo, Cliente, controles, {},
+    return EnPlantilla(Nombre, Titulo, Cliente, controles, {},
                        Atributo("aria-describedby", pregunta));
 }
 
@@ -295,11 +266,11 @@ std::string Ayuda123() {
     using namespace TablaAyuda123;
     std::string controles;
     for (const TablaAyuda123::Boton& b : Botones) {
-        const char* ventana = VentanaDe(b.AlPulsar);
+        const char* ventana = VentanaQueMuestra(b.AlPulsar);
         controles += ::Boton(b.Control.Nombre, b.Control.Leyenda, b.Control.Lugar,
                              ventana != nullptr ? "Mostrar" : "Ocultar", ventana);
     }
-    return EnPlantilla("Ayuda123", Titulo, Cliente, controles);
+    return EnPlantilla(Nombre, Titulo, Cliente, controles);
 }
 
 std::string VentanaDeTexto(const TablaTextos::Ventana& v, const std::string& texto) {
@@ -316,7 +287,8 @@ std::string VentanaDeTexto(const TablaTextos::Ventana& v, const std::string& tex
                              Atributo("data-nombre", "Text1") + Lugar(v.Texto) +
                              Atributo("aria-label", SinBlancos(TituloVisible(v.Titulo))) +
                              " spellcheck=\"false\">\n" + Html(texto) + "</textarea>\n";
-    const std::string salir = Boton("Salir", "Salir", v.Salir, "Ocultar");
+    const std::string salir =
+        Boton(TablaTextos::NombreDeSalir, TablaTextos::LeyendaDeSalir, v.Salir, "Ocultar");
     const std::string controles = v.Enfocado == Primero::Texto ? area + salir : salir + area;
     return EnPlantilla(v.Nombre, v.Titulo, v.Cliente, controles,
                        v.Enfocado == Primero::Texto ? " de-texto enfoca-texto" : " de-texto");
@@ -393,7 +365,7 @@ std::string AutordelTrafo(const std::string& dibujo) {
                      ";background:" + ColorCss(ColorDeLinea)) +
         "></div>\n";
     controles += Boton(Salir.Nombre, Salir.Leyenda, Salir.Lugar, "Ocultar");
-    return EnPlantilla("AutordelTrafo", Titulo, Cliente, controles, " autor");
+    return EnPlantilla(Nombre, Titulo, Cliente, controles, " autor");
 }
 
 // La zona de la chapa en el dibujo del detalle, en píxeles de la ventana: el lugar del dibujo
@@ -482,7 +454,7 @@ std::string DetalleDelDiseno() {
               "Copia la comprobación como texto, igual que dalverin-calc --detalle.-",
               " data-foco") +
         Boton(Salir.Nombre, Salir.Leyenda, Salir.Lugar, "Ocultar") + "</div>\n";
-    return EnPlantilla("DetalleDelDiseno", Titulo, Cliente,
+    return EnPlantilla(Nombre, Titulo, Cliente,
                        "<div class=\"grupo cifras\" hidden>\n" + cifras + "</div>\n" + dibujo +
                            nota + botones,
                        " detalle");

@@ -131,7 +131,7 @@ AutordelTrafo::AutordelTrafo()
         QAccessible::installFactory(&InterfazDe);
         return true;
     }();
-    setObjectName(QStringLiteral("AutordelTrafo"));
+    setObjectName(QString::fromUtf8(TablaAutordelTrafo::Nombre));
     setMouseTracking(true);
     PonerFondo();
     CrearEtiquetas();

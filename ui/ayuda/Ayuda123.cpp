@@ -10,7 +10,7 @@ using namespace TablaAyuda123;
 Ayuda123::Ayuda123()
     : VentanaSecundaria({Ventanas::TituloCon(Titulo), Cliente, Ventanas::Marco::Fijo,
                          Ventanas::Barra::SinBoton, Ventanas::Icono::DeLaAplicacion}) {
-    setObjectName(QStringLiteral("Ayuda123"));
+    setObjectName(QString::fromUtf8(TablaAyuda123::Nombre));
     QPushButton* anterior = nullptr;
     for (const TablaAyuda123::Boton& b : Botones) {
         auto* boton = new QPushButton(QString::fromUtf8(b.Control.Leyenda), this);

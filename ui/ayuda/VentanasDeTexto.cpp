@@ -43,8 +43,8 @@ VentanaDeTexto::VentanaDeTexto(const TablaTextos::Ventana& tabla, Marco marco, B
     texto->setPlainText(TextoDelRecurso(tabla.Archivo));
     texto->moveCursor(QTextCursor::Start);
 
-    auto* salir = new QPushButton(QStringLiteral("Salir"), this);
-    salir->setObjectName(QStringLiteral("Salir"));
+    auto* salir = new QPushButton(QString::fromUtf8(TablaTextos::LeyendaDeSalir), this);
+    salir->setObjectName(QString::fromUtf8(TablaTextos::NombreDeSalir));
     salir->setGeometry(EnPixeles(tabla.Salir));
     connect(salir, &QPushButton::clicked, this, &VentanaDeTexto::Salir_Click);
 
