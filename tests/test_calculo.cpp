@@ -61,6 +61,26 @@ const std::string potencia(MensajePotenciaExcedida);
 const std::string fueraDeTabla(MensajeFueraDeTabla);
 const std::string fueraDeRango(MensajeFueraDeRango);
 
+// Los textos de los mensajes son los de siempre, letra por letra, con su ".-" final: este es el
+// único lugar que los escribe de nuevo; las demás pruebas, de la calculadora y de la página, los
+// toman de Mensajes.h.
+TEST(Calculo, LosMensajesSonLosDeSiempre) {
+    const std::pair<std::string, const char*> mensajes[] = {
+        {vacias, "Debes completar todas las cajas de texto antes de calcular.-"},
+        {nulas, "Debes cambiar el valor de algunas o de todas las cajas de texto pues son nulas "
+                "antes de calcular.-"},
+        {potencia, "La potencia dada excede la utilización de este cálculo.-"},
+        {fueraDeTabla, "La sección dada esta fuera de la sección normalizada.-"},
+        {fueraDeRango, "Los valores dados están fuera del rango de este cálculo.-"},
+        {MensajeNoNumerico("."), "Debes ingresar sólo números en las cajas de texto, con \".\" "
+                                 "como separador decimal.-"},
+        {MensajeNoNumerico(","), "Debes ingresar sólo números en las cajas de texto, con \",\" "
+                                 "como separador decimal.-"},
+    };
+    for (const auto& [mensaje, texto] : mensajes)
+        EXPECT_EQ(mensaje, texto);
+}
+
 // Lo que una corrida anterior dejó en los campos del calibre.
 const Campos calibresViejos = [] {
     Campos c = Primario("0.1", "0.3606", "27");

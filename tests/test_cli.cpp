@@ -2,6 +2,7 @@
 
 #include "Calculo.h"
 #include "Detalle.h"
+#include "Mensajes.h"
 #include "QtTexto.h"
 #include "Version.h"
 
@@ -171,8 +172,10 @@ Corrida Ejecutar(const QString& lang, const QStringList& argumentos,
     return r;
 }
 
-const QString potencia = "La potencia dada excede la utilización de este cálculo.-";
-const QString fueraDeTabla = "La sección dada esta fuera de la sección normalizada.-";
+// Los mensajes, de donde los toma el cálculo: sus textos exactos los fijan las pruebas del
+// núcleo.
+const QString potencia = Q(MensajePotenciaExcedida);
+const QString fueraDeTabla = Q(MensajeFueraDeTabla);
 
 struct CasoJson {
     const char* nombre;
@@ -220,19 +223,17 @@ INSTANTIATE_TEST_SUITE_P(
                   {"SeccionNormalizada1", "0.04"}, {"AWG1Text", "31"}},
                  true},
         CasoJson{"punto_en_espanol", "es_ES.UTF-8", {"50", "220", "12", "2.5"}, 1,
-                 {"Debes ingresar sólo números en las cajas de texto, con \",\" como separador "
-                  "decimal.-"},
+                 {Q(MensajeNoNumerico(","))},
                  {{"Seccion", ""}}, false},
         CasoJson{"caja_vacia", "C.UTF-8", {"50", "", "12", "2"}, 1,
-                 {"Debes completar todas las cajas de texto antes de calcular.-"},
+                 {Q(MensajeCajasVacias)},
                  {{"Tension1", ""}}, false},
         // Tras "--" el negativo llega al cálculo, que lo rechaza sin escribir nada.
         CasoJson{"negativo_tras_doble_guion", "C.UTF-8", {"--", "-50", "220", "12", "2"}, 1,
-                 {"Los valores dados están fuera del rango de este cálculo.-"},
+                 {Q(MensajeFueraDeRango)},
                  {{"Frecuencia", "-50"}, {"Nºesp1", ""}, {"Potencia", ""}}, false},
         CasoJson{"menos_cero_es_nulo", "es_ES.UTF-8", {"--", "50", "-0,0", "12", "2"}, 1,
-                 {"Debes cambiar el valor de algunas o de todas las cajas de texto pues son "
-                  "nulas antes de calcular.-"},
+                 {Q(MensajeCajasNulas)},
                  {{"Tension1", "-0,0"}, {"Seccion", ""}}, true},
         CasoJson{"tres_avisos_en_orden", "C.UTF-8", {"50", "220", "1", "320"}, 1,
                  {potencia, fueraDeTabla, fueraDeTabla},

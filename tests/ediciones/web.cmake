@@ -15,6 +15,15 @@ if(NOT EXISTS ${paquetes_de_npm})
                    "pruebas de la página.")
 elseif(NODE AND EMCC AND CHROMIUM AND FIREFOX)
     dalverin_subconstruccion(web web ENTORNO NODE_PATH=/usr/share/nodejs)
+    # Los mensajes y los campos que las pruebas comparan, escritos desde el núcleo.
+    add_executable(datos_de_las_pruebas web/datos_de_las_pruebas.cpp)
+    target_include_directories(datos_de_las_pruebas PRIVATE ${PROJECT_SOURCE_DIR}/web)
+    target_link_libraries(datos_de_las_pruebas PRIVATE dalverin_core dalverin_opciones)
+    set(datos_de_las_pruebas ${CMAKE_BINARY_DIR}/datos_de_las_pruebas.json)
+    add_custom_command(OUTPUT ${datos_de_las_pruebas}
+                       COMMAND datos_de_las_pruebas ${datos_de_las_pruebas}
+                       DEPENDS datos_de_las_pruebas)
+    add_custom_target(datos_de_las_pruebas_json ALL DEPENDS ${datos_de_las_pruebas})
     # pagina, solo en Chromium; casos, motores y limpieza (una prueba que falla cierra su
     # navegador), en cada motor.
     foreach(prueba IN ITEMS "pagina|chromium" "casos|chromium" "casos|firefox"
@@ -26,6 +35,6 @@ elseif(NODE AND EMCC AND CHROMIUM AND FIREFOX)
         add_test(NAME web_${archivo}_${motor}
                  COMMAND ${NODE} --test ${PROJECT_SOURCE_DIR}/web/pruebas/${archivo}.test.mjs)
         set_tests_properties(web_${archivo}_${motor} PROPERTIES TIMEOUT 900 ENVIRONMENT
-            "DALVERIN_CALC=$<TARGET_FILE:dalverin-calc>;DALVERIN_CHROMIUM=${CHROMIUM};DALVERIN_FIREFOX=${FIREFOX};DALVERIN_MOTOR=${motor};DALVERIN_PAGINA=${CMAKE_BINARY_DIR}/web/sitio/dalverin.html;DALVERIN_VERSION=${DALVERIN_VERSION}")
+            "DALVERIN_CALC=$<TARGET_FILE:dalverin-calc>;DALVERIN_DATOS=${datos_de_las_pruebas};DALVERIN_CHROMIUM=${CHROMIUM};DALVERIN_FIREFOX=${FIREFOX};DALVERIN_MOTOR=${motor};DALVERIN_PAGINA=${CMAKE_BINARY_DIR}/web/sitio/dalverin.html;DALVERIN_VERSION=${DALVERIN_VERSION}")
     endforeach()
 endif()

@@ -1,10 +1,18 @@
 // dalverin-calc, el mismo núcleo compilado para la máquina: la página debe dar sus mismos
 // textos. "," con LANG=es_ES.UTF-8 y "." con C.UTF-8, como lo lee QLocale::system().
 import { execFile, spawnSync } from "node:child_process";
+import fs from "node:fs";
 import path from "node:path";
 import { RAIZ } from "./navegador.mjs";
 
 const CALC = process.env.DALVERIN_CALC ?? path.join(RAIZ, "build/dev/cli/dalverin-calc");
+
+// Los textos de los mensajes y los campos de la hoja, como los tiene el núcleo
+// (tests/web/datos_de_las_pruebas.cpp): sus textos los fijan las pruebas del núcleo; las de la
+// página prueban qué mensaje da cada camino.
+export const DATOS = JSON.parse(
+    fs.readFileSync(process.env.DALVERIN_DATOS ?? path.join(RAIZ, "build/dev/datos_de_las_pruebas.json"), "utf8")
+);
 
 function Entorno(separador) {
     const entorno = { ...process.env, LANG: separador === "," ? "es_ES.UTF-8" : "C.UTF-8" };

@@ -5,7 +5,7 @@
 import { test, after } from "node:test";
 import assert from "node:assert/strict";
 import { AbrirMotor, MOTOR } from "./motores.mjs";
-import { CalcAsync, CalcDetalleAsync, CalcLote, EnUnaLinea } from "./calc.mjs";
+import { CalcAsync, CalcDetalleAsync, CalcLote, DATOS, EnUnaLinea } from "./calc.mjs";
 
 const CASOS = 500;
 // La semilla se puede fijar para repetir una corrida; si no, cambia y se dice cuál fue.
@@ -128,7 +128,7 @@ for (const [idioma, separador] of [["es-MX", "."], ["es-ES", ","]]) {
             conAvisos += enLaPagina[k].avisos.length > 0 ? 1 : 0;
             // Sin diseño completo, la página no da comprobación y dalverin-calc lo dice.
             if (detallesEnLaMaquina[k] === null) assert.equal(detalles[k], null, caso);
-            else assert.equal(detalles[k] ?? "Calcule primero un diseño completo.\n", detallesEnLaMaquina[k], caso);
+            else assert.equal(detalles[k] ?? DATOS.mensajes.sinDetalle + "\n", detallesEnLaMaquina[k], caso);
         }
         // Los casos recorren los dos lados: cálculos completos y caminos con avisos.
         assert.ok(conAvisos > CASOS / 10 && conAvisos < CASOS - CASOS / 10, `${conAvisos} casos con avisos`);

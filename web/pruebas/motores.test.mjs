@@ -7,7 +7,7 @@ import { createRequire } from "node:module";
 import { AbrirMotor, MOTOR } from "./motores.mjs";
 import { RevisarDisposicion } from "./revisar.mjs";
 import { ServirSitio } from "./navegador.mjs";
-import { CalcDetalle } from "./calc.mjs";
+import { CalcDetalle, DATOS } from "./calc.mjs";
 
 const motores = new Map();
 async function Motor(minimo = 0) {
@@ -332,7 +332,7 @@ async function CalcularConDetalle(p, entradas) {
 
 test(`${MOTOR}: el detalle se abre con su botón, sigue a Calcular y a Borrar y da los textos de dalverin-calc`, async () => {
     const p = await Abrir({ ancho: 1280, alto: 800 });
-    const SIN = "Calcule primero un diseño completo.";
+    const SIN = DATOS.mensajes.sinDetalle;
     const sinDetalle = { nota: SIN, cifras: {}, dibujo: false };
     const sinPartes = ({ partes, descripcion, ...resto }) => resto;
     await p.evaluar(() => document.querySelector('#Form1 button[data-nombre="Detalle"]').click());

@@ -7,24 +7,11 @@ import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { AbrirNavegador, AbrirPagina, PAGINA, RAIZ, ServirSitio, URL_PAGINA } from "./navegador.mjs";
-import { Calc, CalcDetalle } from "./calc.mjs";
+import { Calc, CalcDetalle, DATOS } from "./calc.mjs";
 
-const MENSAJES = {
-    vacias: "Debes completar todas las cajas de texto antes de calcular.-",
-    nulas:
-        "Debes cambiar el valor de algunas o de todas las cajas de texto pues son nulas antes de calcular.-",
-    potencia: "La potencia dada excede la utilización de este cálculo.-",
-    fueraDeTabla: "La sección dada esta fuera de la sección normalizada.-",
-    fueraDeRango: "Los valores dados están fuera del rango de este cálculo.-",
-    noNumerico: (sep) => `Debes ingresar sólo números en las cajas de texto, con "${sep}" como separador decimal.-`,
-};
-
-const CAMPOS = [
-    "Frecuencia", "Tension1", "Tension2", "Corriente2", "Seccion", "Lado", "Corriente1", "Nºesp1",
-    "Nºesp2", "Potencia", "Corrientedato", "Seccion1", "Seccion2", "SeccionNormalizada1", "DText1",
-    "AWG1Text", "SeccionNormalizada2", "DText2", "AWG2Text",
-];
-const ENTRADAS = ["Frecuencia", "Tension1", "Tension2", "Corriente2"];
+const MENSAJES = { ...DATOS.mensajes, noNumerico: (sep) => DATOS.mensajes[sep === "," ? "noNumericoComa" : "noNumericoPunto"] };
+const CAMPOS = DATOS.campos;
+const ENTRADAS = DATOS.entradas;
 
 let navegador;
 const abiertas = [];

@@ -1,0 +1,41 @@
+// Escribe, en JSON, lo que las pruebas de la página comparan y no deben escribir otra vez: los
+// textos de los mensajes (también el del detalle sin diseño), los campos de la hoja en su orden
+// y los cuatro datos. Corre al
+// construir; sus textos salen de donde los toma el cálculo.
+
+#include "Detalle.h"
+#include "HojaTrafo.h"
+#include "Mensajes.h"
+#include "Plantilla.h"
+
+#include <cstdio>
+#include <string>
+
+int main(int argc, char* argv[]) {
+    if (argc != 2) {
+        std::fprintf(stderr, "Uso: datos_de_las_pruebas <salida.json>\n");
+        return 2;
+    }
+    using Plantilla::Cadena;
+    std::string json = "{\n  \"mensajes\": {\n";
+    json += "    \"vacias\": " + Cadena(MensajeCajasVacias) + ",\n";
+    json += "    \"nulas\": " + Cadena(MensajeCajasNulas) + ",\n";
+    json += "    \"potencia\": " + Cadena(MensajePotenciaExcedida) + ",\n";
+    json += "    \"fueraDeTabla\": " + Cadena(MensajeFueraDeTabla) + ",\n";
+    json += "    \"fueraDeRango\": " + Cadena(MensajeFueraDeRango) + ",\n";
+    json += "    \"noNumericoPunto\": " + Cadena(MensajeNoNumerico(".")) + ",\n";
+    json += "    \"noNumericoComa\": " + Cadena(MensajeNoNumerico(",")) + ",\n";
+    json += "    \"sinDetalle\": " + Cadena(MensajeSinDetalle) + "\n  },\n";
+    json += "  \"campos\": [";
+    for (const CampoHoja& c : CamposHoja)
+        json += std::string(&c == CamposHoja.data() ? "" : ", ") + Cadena(c.Nombre);
+    json += "],\n  \"entradas\": [";
+    for (const CampoDeHoja c : CamposDeDatos)
+        json += std::string(c == CamposDeDatos.front() ? "" : ", ") + Cadena(CampoDe(c).Nombre);
+    json += "]\n}\n";
+    std::FILE* salida = std::fopen(argv[1], "wb");
+    if (salida == nullptr)
+        return 1;
+    const bool escrito = std::fwrite(json.data(), 1, json.size(), salida) == json.size();
+    return std::fclose(salida) == 0 && escrito ? 0 : 1;
+}
