@@ -36,7 +36,7 @@ Cifra DiametroMetrico(double seccion) {
     return std::nullopt;
 }
 
-bool Valido(double x) { return std::isfinite(x) && x > 0; }
+bool Valido(double x) { return std::isfinite(x) && x >= 0; }
 
 // Una cifra que el doble no puede representar no tiene valor: así ni el JSON ni el texto
 // reciben un infinito.
@@ -51,7 +51,7 @@ void QuitarNoFinitas(Detalle& d) {
 // Sin std::ranges: la libc++ del emscripten de Debian todavía no trae sus algoritmos.
 bool HayFueraDeEscala(const Detalle& d) {
     return std::any_of(CifrasDetalle.begin(), CifrasDetalle.end(), [&](const CifraDetalle& c) {
-        return c.Motivo == SinValor::Nunca && !(d.*c.Campo);
+        return MotivoDe(c, d) == SinValor::Nunca && !(d.*c.Campo);
     });
 }
 
@@ -221,6 +221,12 @@ std::optional<Detalle> DetalleDeLaHoja(const HojaTrafo& hoja, const Formato& for
     return datos ? CalcularDetalle(*datos) : std::nullopt;
 }
 
+SinValor MotivoDe(const CifraDetalle& cifra, const Detalle& detalle) {
+    if (cifra.Motivo == SinValor::CaidaExcesiva && !detalle.dV)
+        return SinValor::Nunca;
+    return cifra.Motivo;
+}
+
 std::string_view MotivoSinValor(SinValor motivo) {
     switch (motivo) {
     case SinValor::CaidaExcesiva:
@@ -294,7 +300,7 @@ std::string TextoDetalle(const Detalle& d, const Formato& formato) {
         texto += CifraATexto(c, d, formato);
         if (!(d.*c.Campo)) {
             texto += " (";
-            texto += MotivoSinValor(c.Motivo);
+            texto += MotivoSinValor(MotivoDe(c, d));
             texto += ')';
         } else if (!c.Unidad.empty()) {
             texto += ' ';

@@ -64,7 +64,9 @@ struct Detalle {
 // el espesor de cada bobinado y el límite de Ku.
 inline constexpr double FactorDeCobre = 0.40;
 
-// nullopt si algún dato no es finito o no es positivo: entonces no hay comprobación.
+// nullopt si algún dato no es finito o es negativo: entonces no hay comprobación. Un cero sí
+// la tiene: una hoja completa puede llevar N1 o N2 en 0, cuando la cifra de 32 bits se hizo
+// cero; lo que entonces no se puede calcular queda fuera de escala.
 std::optional<Detalle> CalcularDetalle(const DatosDetalle& datos);
 
 // Lee los diez números de los textos de la hoja; nullopt si alguno falta o no es un número
@@ -161,6 +163,9 @@ inline constexpr std::string_view SupuestosDetalle =
     "ventana, con un 40 % de cobre y el primario por dentro, y el cobre está a 75 °C. No tiene "
     "en cuenta la reactancia de dispersión ni las pérdidas en el hierro.";
 std::string_view MotivoSinValor(SinValor motivo);
+// Por qué esa cifra de ese detalle no tiene valor. Las que dependen de la caída la tienen por
+// excesiva solo si la caída misma tiene valor; si no, también están fuera de escala.
+SinValor MotivoDe(const CifraDetalle& cifra, const Detalle& detalle);
 
 // "El bobinado cabe en la ventana (29 % de cobre)." o "El bobinado no cabe ...".
 std::string VeredictoDetalle(const Detalle& detalle);

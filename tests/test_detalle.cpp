@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -224,11 +225,37 @@ TEST(Detalle, SinHojaCompletaNoHayComprobacion) {
     EXPECT_FALSE(LeerDatosDetalle(HojaTrafo{}, Formato{}).has_value());
 
     const double inf = std::numeric_limits<double>::infinity();
-    for (const double malo : {0.0, -1.0, inf, std::nan("")}) {
+    for (const double malo : {-1.0, inf, std::nan("")}) {
         for (double DatosDetalle::*campo : {&DatosDetalle::L, &DatosDetalle::N1, &DatosDetalle::SN2,
                                             &DatosDetalle::V2, &DatosDetalle::S1})
             EXPECT_FALSE(CalcularDetalle(Con(Tipico, campo, malo)).has_value()) << malo;
     }
+}
+
+// Una hoja completa puede llevar espiras en 0: la cifra de 32 bits se hace cero con una V2
+// ínfima. También tiene su comprobación; lo que no se puede calcular queda fuera de escala.
+TEST(Detalle, UnaHojaConEspirasEnCeroTambienSeComprueba) {
+    const HojaTrafo n2Nulo = HojaCalculada({"1e33", "5", "10.351e-42", "45"});
+    ASSERT_EQ(n2Nulo.Nºesp2, "0");
+    const std::optional<Detalle> d = DetalleDeLaHoja(n2Nulo, Formato{});
+    ASSERT_TRUE(d.has_value());
+    EXPECT_EQ(d->dV, 0.0);
+    EXPECT_EQ(d->espiras2, 0.0);
+    EXPECT_EQ(d->V2_carga, 10.351e-42);
+
+    // Sin espiras en ninguno de los dos, la relación es 0/0: no hay caída, y lo que depende de
+    // ella está fuera de escala, no "iguala o supera V2".
+    const HojaTrafo ambosNulos = HojaCalculada({"3e38", "1e-25", "1e-30", "1"});
+    ASSERT_EQ(ambosNulos.Nºesp1, "0");
+    ASSERT_EQ(ambosNulos.Nºesp2, "0");
+    const std::optional<Detalle> c = DetalleDeLaHoja(ambosNulos, Formato{});
+    ASSERT_TRUE(c.has_value());
+    EXPECT_FALSE(c->dV.has_value());
+    EXPECT_FALSE(c->V2_carga.has_value());
+    EXPECT_EQ(MotivoDe(Fila("V2_carga"), *c), SinValor::Nunca);
+    const std::string texto = TextoDetalle(*c, Formato{});
+    EXPECT_NE(texto.find("fuera de escala"), std::string::npos) << texto;
+    EXPECT_EQ(texto.find(MotivoSinValor(SinValor::CaidaExcesiva)), std::string::npos) << texto;
 }
 
 TEST(Detalle, LasCifrasQueDesbordanQuedanSinValor) {

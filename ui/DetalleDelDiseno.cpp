@@ -123,7 +123,7 @@ void DetalleDelDiseno::MostrarDetalle(const std::optional<Detalle>& detalle,
         caja->setText(TextoDeCifra(cifra, *detalle, formato));
         caja->setCursorPosition(0);
         const bool tiene = (*detalle.*cifra.Campo).has_value();
-        const QString motivo = tiene ? QString() : Q(MotivoSinValor(cifra.Motivo));
+        const QString motivo = tiene ? QString() : Q(MotivoSinValor(MotivoDe(cifra, *detalle)));
         caja->setToolTip(motivo);
         caja->setAccessibleDescription(motivo);
     }

@@ -155,7 +155,8 @@ dalverin_detalle(const char* textos, const std::uint32_t* longitudes, bool borra
     for (const CifraDetalle& cifra : CifrasDetalle) {
         const bool tiene = (*detalle.*cifra.Campo).has_value();
         AgregarPieza(salida, CifraATexto(cifra, *detalle, formato));
-        AgregarPieza(salida, tiene ? std::string_view() : MotivoSinValor(cifra.Motivo));
+        AgregarPieza(salida,
+                     tiene ? std::string_view() : MotivoSinValor(MotivoDe(cifra, *detalle)));
     }
     AgregarPieza(salida, VeredictoDetalle(*detalle));
     const std::vector<std::string> avisos = AvisosDetalle(*detalle);

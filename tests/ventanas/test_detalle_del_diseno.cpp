@@ -483,7 +483,8 @@ TEST_F(VentanaDelDetalle, UnaCifraSinValorDiceElMotivo) {
         auto* caja = Hijo<QLineEdit>(&ventana, Q(c.Nombre));
         const bool tiene = (d.*c.Campo).has_value();
         EXPECT_EQ(caja->text() == QString::fromUtf8("—"), !tiene) << c.Nombre;
-        EXPECT_EQ(caja->toolTip(), tiene ? QString() : Q(MotivoSinValor(c.Motivo))) << c.Nombre;
+        EXPECT_EQ(caja->toolTip(), tiene ? QString() : Q(MotivoSinValor(MotivoDe(c, d))))
+            << c.Nombre;
         EXPECT_EQ(caja->accessibleDescription(), caja->toolTip()) << c.Nombre;
     }
 }
