@@ -351,6 +351,8 @@ test("un número con exponente que no cabe se ve cortado en la mantisa, no en el
     assert.deepEqual(await vista(), []);
     assert.equal(await caja(p, "Seccion1").evaluate((c) => (c.select(), c.value.slice(c.selectionStart, c.selectionEnd))), entero);
     await caja(p, "Frecuencia").click();
+    // Al perder el foco, la marca vuelve una tarea después, cuando el foco ya se asentó.
+    await p.waitForFunction(() => document.querySelector("#Seccion1 + .recorte")?.hidden === false);
     assert.equal((await vista()).length, 1);
 });
 
