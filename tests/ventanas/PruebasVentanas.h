@@ -16,8 +16,11 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPalette>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTimer>
 #include <QWidget>
 
@@ -163,4 +166,22 @@ protected:
         Ventanas::DestruirTodas();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+};
+
+// El escritorio con otro estilo y otra paleta mientras dura la prueba.
+class ConPaleta : public ConVentanas {
+protected:
+    void Poner(const QString& estilo, const QPalette& paleta) {
+        QApplication::setStyle(QStyleFactory::create(estilo));
+        QApplication::setPalette(paleta);
+    }
+    void TearDown() override {
+        ConVentanas::TearDown();
+        QApplication::setStyle(QStyleFactory::create(estiloAnterior_));
+        QApplication::setPalette(paletaAnterior_);
+    }
+
+private:
+    const QString estiloAnterior_ = QApplication::style()->name();
+    const QPalette paletaAnterior_ = QApplication::palette();
 };

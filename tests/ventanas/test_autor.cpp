@@ -203,24 +203,6 @@ double Contraste(const QColor& a, const QColor& b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-// El escritorio con otro estilo y otra paleta mientras dura la prueba.
-class ConPaleta : public ConVentanas {
-protected:
-    void Poner(const QString& estilo, const QPalette& paleta) {
-        QApplication::setStyle(QStyleFactory::create(estilo));
-        QApplication::setPalette(paleta);
-    }
-    void TearDown() override {
-        ConVentanas::TearDown();
-        QApplication::setStyle(QStyleFactory::create(estiloAnterior_));
-        QApplication::setPalette(paletaAnterior_);
-    }
-
-private:
-    const QString estiloAnterior_ = QApplication::style()->name();
-    const QPalette paletaAnterior_ = QApplication::palette();
-};
-
 // El fondo que se ve en un punto donde no hay ningún control.
 QColor FondoPintado(QWidget& ventana) {
     const QPoint fondo(ventana.width() - 2, 2);

@@ -14,8 +14,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QStyle>
-#include <QStyleFactory>
 #include <QTest>
 
 #include <functional>
@@ -338,24 +336,13 @@ TEST(PartesDelDibujo, SinMedidasNoHayDibujo) {
     EXPECT_FALSE(CalcularPartes(DetalleAMano(20, 3, 2), QRectF(0, 0, 0, 200)).has_value());
 }
 
-// El escritorio con otro estilo y otra paleta mientras dura la prueba.
-class DibujoPintado : public ConVentanas, public testing::WithParamInterface<bool> {
+// Con el parámetro, Fusion con la paleta oscura; sin él, el escritorio de siempre.
+class DibujoPintado : public ConPaleta, public testing::WithParamInterface<bool> {
 protected:
     void SetUp() override {
-        if (GetParam()) {
-            QApplication::setStyle(QStyleFactory::create("Fusion"));
-            QApplication::setPalette(PaletaOscura());
-        }
+        if (GetParam())
+            Poner("Fusion", PaletaOscura());
     }
-    void TearDown() override {
-        ConVentanas::TearDown();
-        QApplication::setStyle(QStyleFactory::create(estiloAnterior_));
-        QApplication::setPalette(paletaAnterior_);
-    }
-
-private:
-    const QString estiloAnterior_ = QApplication::style()->name();
-    const QPalette paletaAnterior_ = QApplication::palette();
 };
 
 // Lo pintado dentro de r, por color: cuántos píxeles de cada uno.
