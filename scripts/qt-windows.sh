@@ -23,7 +23,7 @@ version_base=$(dpkg-query -W -f='${source:Version}' libqt6core6)
 # (el icono de las ventanas sale de PNG): eran la octava parte del tiempo de compilación. El
 # complemento minimal y dos bibliotecas internas pequeñas siguen, porque la instalación de Qt
 # los pide siempre.
-# La optimización queda la de Release de Qt: con -O1, -O2, -O3 u -Os, Core tarda lo mismo en
+# La optimización queda la de Release de Qt: con -O1, -O2, -O3 u -Os, Core tarda casi lo mismo en
 # compilarse (de 179 a 187 s aquí), porque casi todo el tiempo se va en leer cabeceras.
 opciones=(
     -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON
