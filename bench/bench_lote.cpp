@@ -33,8 +33,9 @@ void Lote(benchmark::State& estado, FormaDeLote forma) {
         texto.clear();
         salida.Encabezado(texto);
         CortadorDeLineas cortador;
+        LectorDeLote lector(formato, true);
         const auto usar = [&](const Linea& linea) {
-            if (LeerDiseno(linea, formato, true, diseno))
+            if (lector.Leer(linea, diseno))
                 salida.Fila(diseno, texto);
         };
         // En trozos como los que lee dalverin-calc.

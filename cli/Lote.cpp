@@ -1,11 +1,13 @@
 #include "Lote.h"
 
 #include "Calculo.h"
+#include "Mensajes.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -176,16 +178,74 @@ void Vaciar(Diseno& diseno, std::uint64_t linea) {
     diseno.avisos.clear();
 }
 
+// Los datos cuyo texto cumple la condición, en el orden de la hoja.
+template <typename Condicion>
+std::vector<CampoDeHoja> DatosQue(const HojaTrafo& hoja, Condicion&& condicion) {
+    std::vector<CampoDeHoja> campos;
+    for (const CampoDeHoja c : CamposDeDatos)
+        if (condicion(hoja.*c))
+            campos.push_back(c);
+    return campos;
+}
+
+// Qué nombra cada aviso del cálculo. El cálculo solo da el texto; lo que lo causó se ve en la
+// hoja que dejó: los datos vacíos, ilegibles, nulos o negativos; la potencia, que se pasa antes
+// de escribir nada (V2 · I2) o después (I2 sin densidad de corriente); y la sección que la
+// tabla no cubre, que deja vacía la sección normalizada de su bobinado, primero la del
+// primario.
+std::vector<AvisoDeLote> AvisosConSusCampos(std::vector<std::string> textos, const HojaTrafo& hoja,
+                                            const Formato& formato) {
+    const auto numero = [&](const std::string& texto) { return TextoAReal64(texto, formato); };
+    std::vector<CampoDeHoja> sinCalibre;
+    if (hoja.SeccionNormalizada1.empty())
+        sinCalibre.push_back(&HojaTrafo::Seccion1);
+    if (hoja.SeccionNormalizada2.empty())
+        sinCalibre.push_back(&HojaTrafo::Seccion2);
+    std::size_t bobinado = 0;
+
+    std::vector<AvisoDeLote> avisos;
+    for (std::string& texto : textos) {
+        AvisoDeLote aviso{std::move(texto), {}};
+        const std::string_view t = aviso.texto;
+        if (t == MensajeCajasVacias) {
+            aviso.campos = DatosQue(hoja, [](const std::string& x) { return x.empty(); });
+        } else if (t == MensajeNoNumerico(formato.Separador())) {
+            aviso.campos = DatosQue(hoja, [&](const std::string& x) { return !numero(x); });
+        } else if (t == MensajeCajasNulas) {
+            aviso.campos = DatosQue(hoja, [&](const std::string& x) { return numero(x) == 0.0; });
+        } else if (t == MensajeFueraDeRango) {
+            // Sin datos negativos, lo que no se pudo calcular fueron los resultados.
+            aviso.campos = DatosQue(hoja, [&](const std::string& x) {
+                const auto v = numero(x);
+                return v && *v < 0;
+            });
+        } else if (t == MensajePotenciaExcedida) {
+            aviso.campos = {&HojaTrafo::Tension2, &HojaTrafo::Corriente2};
+            if (!hoja.Potencia.empty())
+                aviso.campos.erase(aviso.campos.begin());
+        } else if (t == MensajeFueraDeTabla && bobinado < sinCalibre.size()) {
+            aviso.campos = {sinCalibre[bobinado++]};
+        }
+        avisos.push_back(std::move(aviso));
+    }
+    return avisos;
+}
+
 // Una hoja con avisos puede mezclar cifras de dos cálculos: la comprobación no la lee.
 void Calcular(Diseno& diseno, const Formato& formato, bool conDetalle) {
     AvisoAnotado avisos;
     Calcular(diseno.hoja, avisos, formato);
-    diseno.avisos = std::move(avisos.textos);
-    if (!conDetalle || !diseno.avisos.empty())
+    if (!avisos.textos.empty()) {
+        diseno.avisos = AvisosConSusCampos(std::move(avisos.textos), diseno.hoja, formato);
+        return;
+    }
+    if (!conDetalle)
         return;
     if (const auto datos = LeerDatosDetalle(diseno.hoja, formato))
         diseno.detalle = CalcularDetalle(*datos);
 }
+
+void Avisar(Diseno& diseno, std::string texto) { diseno.avisos.push_back({std::move(texto), {}}); }
 
 bool EsNumeroDeJson(double valor) { return std::isfinite(valor); }
 
@@ -291,12 +351,50 @@ void AgregarDetalleJson(std::string& destino, const Detalle& detalle) {
 
 } // namespace
 
-bool LeerDiseno(const Linea& linea, const Formato& formato, bool conDetalle, Diseno& diseno) {
+// Con la coma de marca decimal, "50,5" es un valor; si no, la coma separa, como en casi todo
+// lo que escriben los guiones.
+LectorDeLote::LectorDeLote(const Formato& formato, bool conDetalle)
+    : formato_(formato), conDetalle_(conDetalle),
+      separadores_(formato.Separador() == "," ? " \t;" : " \t;,") {}
+
+namespace {
+
+// Un encabezado nombra los datos en su orden: f V1 V2 I2, en mayúsculas o minúsculas.
+bool EsEncabezado(const std::array<std::string_view, CamposDeDatos.size()>& valores) {
+    for (std::size_t k = 0; k < valores.size(); ++k) {
+        const std::string_view nombre = CampoDe(CamposDeDatos[k]).Simbolo;
+        if (!std::equal(valores[k].begin(), valores[k].end(), nombre.begin(), nombre.end(),
+                        [](char a, char b) {
+                            const auto minuscula = [](char c) {
+                                return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+                            };
+                            return minuscula(a) == minuscula(b);
+                        }))
+            return false;
+    }
+    return true;
+}
+
+// Por qué una línea no dio cuatro valores: casi siempre, un separador que no es el que se
+// esperaba, así que el aviso dice cuáles separan.
+std::string CantidadEquivocada(std::size_t cuantos, const Formato& formato) {
+    std::string aviso = "Se esperaban 4 valores (F V1 V2 I2) y la línea tiene ";
+    AgregarEntero(aviso, cuantos);
+    if (formato.Separador() == ",")
+        return aviso + "; los separan blancos, tabuladores o «;», no la «,», que es la marca "
+                       "decimal.";
+    return aviso + "; los separan blancos, tabuladores, «;» o «,».";
+}
+
+} // namespace
+
+bool LectorDeLote::Leer(const Linea& linea, Diseno& diseno) {
     Vaciar(diseno, linea.numero);
     if (linea.demasiadoLarga) {
         std::string aviso = "La línea pasa de ";
         AgregarEntero(aviso, LargoMaximoDeLinea);
-        diseno.avisos.push_back(aviso + " bytes y no se leyó.");
+        Avisar(diseno, aviso + " bytes y no se leyó.");
+        antesDelPrimero_ = false;
         return true;
     }
     std::string_view texto = linea.bytes;
@@ -304,7 +402,8 @@ bool LeerDiseno(const Linea& linea, const Formato& formato, bool conDetalle, Dis
     if (linea.numero == 1 && texto.starts_with("\xEF\xBB\xBF"))
         texto.remove_prefix(3);
     if (auto problema = ProblemaDeBytes(texto)) {
-        diseno.avisos.push_back(std::move(*problema));
+        Avisar(diseno, std::move(*problema));
+        antesDelPrimero_ = false;
         return true;
     }
     const std::size_t primero = texto.find_first_not_of(" \t");
@@ -313,22 +412,23 @@ bool LeerDiseno(const Linea& linea, const Formato& formato, bool conDetalle, Dis
 
     std::array<std::string_view, CamposDeDatos.size()> valores;
     std::size_t cuantos = 0;
-    for (std::size_t i = texto.find_first_not_of(" \t;"); i != std::string_view::npos;) {
-        const std::size_t fin = std::min(texto.find_first_of(" \t;", i), texto.size());
+    for (std::size_t i = texto.find_first_not_of(separadores_); i != std::string_view::npos;) {
+        const std::size_t fin = std::min(texto.find_first_of(separadores_, i), texto.size());
         if (cuantos < valores.size())
             valores[cuantos] = texto.substr(i, fin - i);
         ++cuantos;
-        i = texto.find_first_not_of(" \t;", fin);
+        i = texto.find_first_not_of(separadores_, fin);
     }
+    const bool primeraQueCuenta = std::exchange(antesDelPrimero_, false);
     if (cuantos != valores.size()) {
-        std::string aviso = "Se esperaban 4 valores (F V1 V2 I2) y la línea tiene ";
-        AgregarEntero(aviso, cuantos);
-        diseno.avisos.push_back(aviso + ".");
+        Avisar(diseno, CantidadEquivocada(cuantos, formato_));
         return true;
     }
+    if (primeraQueCuenta && EsEncabezado(valores))
+        return false;
     for (std::size_t k = 0; k < valores.size(); ++k)
         diseno.hoja.*CamposDeDatos[k] = valores[k];
-    Calcular(diseno, formato, conDetalle);
+    Calcular(diseno, formato_, conDetalle_);
     return true;
 }
 
@@ -420,14 +520,22 @@ void SalidaDeLote::FilaCsv(const Diseno& diseno, std::string& destino) const {
                 else
                     conSeparador += letra;
             Celda(conSeparador, destino);
+        } else if (EsCalibre(*c)) {
+            Celda(CalibreParaPlanilla(texto), destino);
         } else {
             Celda(texto, destino);
         }
     }
     destino += separador_;
+    // Quien lee la planilla ve también qué dato causó cada aviso.
     std::string avisos;
-    for (const std::string& a : diseno.avisos)
-        avisos += (avisos.empty() ? "" : " | ") + a;
+    for (const AvisoDeLote& a : diseno.avisos) {
+        if (!avisos.empty())
+            avisos += " | ";
+        if (const std::string nombra = QueNombra(a, diseno.hoja); !nombra.empty())
+            avisos += nombra + ": ";
+        avisos += a.texto;
+    }
     Celda(avisos, destino);
     if (conDetalle_) {
         // Las cifras enteras, sin el redondeo con que se muestran; vacías sin comprobación.
@@ -447,8 +555,26 @@ void SalidaDeLote::FilaCsv(const Diseno& diseno, std::string& destino) const {
 // por byte, el de antes de escribirlo a mano.
 void ObjetoJson(const Diseno& diseno, const Formato& formato, bool conLinea, bool conDetalle,
                 std::string& destino) {
-    destino += "{\"avisos\":";
-    AgregarListaJson(destino, diseno.avisos);
+    // Los textos de los avisos, como los da el cálculo, y al lado lo que nombra cada uno.
+    destino += "{\"avisos\":[";
+    for (const AvisoDeLote& a : diseno.avisos) {
+        if (&a != &diseno.avisos.front())
+            destino += ',';
+        AgregarTextoJson(destino, a.texto);
+    }
+    destino += "],\"campos_de_avisos\":[";
+    for (const AvisoDeLote& a : diseno.avisos) {
+        if (&a != &diseno.avisos.front())
+            destino += ',';
+        destino += '[';
+        for (std::size_t k = 0; k < a.campos.size(); ++k) {
+            if (k > 0)
+                destino += ',';
+            AgregarTextoJson(destino, CampoDe(a.campos[k]).Simbolo);
+        }
+        destino += ']';
+    }
+    destino += ']';
     if (conDetalle) {
         destino += ",\"detalle\":";
         if (diseno.detalle)
@@ -475,4 +601,80 @@ void ObjetoJson(const Diseno& diseno, const Formato& formato, bool conLinea, boo
     destino += ",\"valores\":";
     AgregarValoresJson(destino, diseno.hoja, formato);
     destino += '}';
+}
+
+namespace {
+
+// Lo que escribió el usuario, entre comillas latinas y acotado: un valor de un megabyte no
+// llena la terminal, y un carácter de control no la ensucia.
+std::string ValorCitado(std::string_view texto) {
+    constexpr std::size_t maximo = 40; // puntos de código
+    std::string citado = "«";
+    std::size_t puntos = 0;
+    for (std::size_t i = 0; i < texto.size(); ++i) {
+        const auto c = static_cast<unsigned char>(texto[i]);
+        const bool empieza = (c & 0xC0) != 0x80;
+        if (empieza && ++puntos > maximo) {
+            citado += "…";
+            break;
+        }
+        const bool c1 =
+            c == 0xC2 && i + 1 < texto.size() && static_cast<unsigned char>(texto[i + 1]) <= 0x9F;
+        if (c < 0x20 || c == 0x7F || c1) {
+            citado += "\uFFFD";
+            i += c1 ? 1 : 0;
+        } else {
+            citado += static_cast<char>(c);
+        }
+    }
+    return citado + "»";
+}
+
+} // namespace
+
+std::string QueNombra(const AvisoDeLote& aviso, const HojaTrafo& hoja) {
+    std::string texto;
+    for (std::size_t k = 0; k < aviso.campos.size(); ++k) {
+        const CampoHoja& campo = CampoDe(aviso.campos[k]);
+        if (k > 0) {
+            // "y" se vuelve "e" ante el sonido de i: "V2 e I2".
+            const bool ultimo = k + 1 == aviso.campos.size();
+            texto += !ultimo ? ", " : campo.Simbolo.starts_with('I') ? " e " : " y ";
+        }
+        const std::string& valor = hoja.*campo.Campo;
+        if (campo.Sale == Origen::Dato) {
+            texto += campo.Simbolo;
+            texto += valor.empty() ? std::string(" (vacío)") : " (" + ValorCitado(valor) + ")";
+        } else {
+            texto += campo.Campo == &HojaTrafo::Seccion1 ? "primario (" : "secundario (";
+            texto += campo.Simbolo;
+            texto += valor.empty() ? std::string(" vacía")
+                                   : " = " + valor + " " + std::string(campo.Unidad);
+            texto += ')';
+        }
+    }
+    return texto;
+}
+
+std::string CalibreParaPlanilla(std::string_view calibre) {
+    if (calibre.empty() || calibre.find_first_not_of('0') != std::string_view::npos)
+        return std::string(calibre);
+    std::string texto;
+    AgregarEntero(texto, calibre.size());
+    return texto + "/0";
+}
+
+std::vector<ColumnaDelDetalle> ColumnasDelDetalle() {
+    std::vector<ColumnaDelDetalle> columnas;
+    for (const CifraDetalle& cifra : CifrasDetalle) {
+        std::string unidad = cifra.Como == Escritura::Porcentaje ? "fracción, no por ciento"
+                                                                 : std::string(cifra.Unidad);
+        if (cifra.Unidad == "%" && cifra.Como != Escritura::Porcentaje)
+            unidad = "por ciento";
+        if (cifra.Unidad == "Nº esp")
+            unidad = "espiras";
+        columnas.push_back({cifra.Nombre, std::move(unidad)});
+    }
+    columnas.push_back({"cabe", "si o no"});
+    return columnas;
 }

@@ -93,29 +93,71 @@ private:
     bool trasCR_ = false;    // el trozo anterior terminó en CR: un LF al empezar no es otra línea
 };
 
+// Un aviso y lo que nombra: los datos que lo causan (f, V1, V2, I2) o la sección del bobinado
+// que la tabla de calibres no cubre (S1 del primario, S2 del secundario). Sin campos, el aviso
+// es de la línea entera o de los resultados.
+struct AvisoDeLote {
+    std::string texto;               // tal como lo da el cálculo, o la lectura de la línea
+    std::vector<CampoDeHoja> campos; // los de la hoja, en su orden
+
+    bool operator==(const AvisoDeLote&) const = default;
+};
+
 // El diseño de una línea, como un guion lo quiere.
 struct Diseno {
     std::uint64_t linea = 0;
     HojaTrafo hoja;
-    std::vector<std::string> avisos;
+    std::vector<AvisoDeLote> avisos;
     // Solo si se pidió y la hoja quedó completa: sin avisos y con los diez números que usa.
     std::optional<Detalle> detalle;
 };
 
-// Lee el diseño de una línea: cuatro valores separados por blancos, tabuladores o ";". Devuelve
-// false si la línea no cuenta (vacía o comentario con "#"). Una línea demasiado larga, con un
-// carácter de control o que no es UTF-8 válido, o con otra cantidad de valores, da un diseño
-// sin calcular con un aviso que lo explica: los bytes de la línea no llegan a la salida.
-bool LeerDiseno(const Linea& linea, const Formato& formato, bool conDetalle, Diseno& diseno);
+// Lee los diseños de un lote, línea por línea. Cada línea lleva cuatro valores separados por
+// blancos, tabuladores o ";", y también "," donde la marca decimal no es la coma. La primera
+// línea que cuenta puede ser un encabezado con los nombres de los datos (f V1 V2 I2, en
+// mayúsculas o minúsculas), que se salta.
+class LectorDeLote {
+public:
+    LectorDeLote(const Formato& formato, bool conDetalle);
+
+    // Devuelve false si la línea no da diseño: vacía, comentario con "#" o el encabezado. Una
+    // línea demasiado larga, con un carácter de control o que no es UTF-8 válido, o con otra
+    // cantidad de valores, da un diseño sin calcular con un aviso que lo explica: los bytes de
+    // la línea no llegan a la salida.
+    bool Leer(const Linea& linea, Diseno& diseno);
+
+private:
+    Formato formato_;
+    bool conDetalle_;
+    std::string_view separadores_;
+    bool antesDelPrimero_ = true; // todavía no llegó ninguna línea que cuente
+};
 
 // Calcula el diseño de los cuatro textos de las cajas de datos, tal como se dieron.
 void CalcularDiseno(const std::array<std::string_view, CamposDeDatos.size()>& entradas,
                     const Formato& formato, bool conDetalle, Diseno& diseno);
 
+// Lo que nombra un aviso, para ponerlo delante de su texto: "V1 («22x0»)", "V2 («50») e I2
+// («10»)", "primario (S1 = 133.3 mm²)". Vacío si el aviso no nombra nada.
+std::string QueNombra(const AvisoDeLote& aviso, const HojaTrafo& hoja);
+
 // Una celda de CSV que repite lo que escribió el usuario: si empieza con =, +, -, @, un
 // tabulador o un CR, una planilla la tomaría por fórmula, así que lleva delante un apóstrofo,
 // salvo que sea un número que el cálculo lee.
 std::string CeldaDelUsuario(std::string_view texto, const Formato& formato);
+
+// Un calibre en una celda de CSV. Toda planilla lee 0, 00, 000 y 0000 como el número 0, y son
+// cuatro alambres distintos: van como 1/0, 2/0, 3/0 y 4/0, la forma usual de escribirlos, que
+// las planillas dejan como texto. Los demás calibres son enteros y quedan como están.
+std::string CalibreParaPlanilla(std::string_view calibre);
+
+// Las columnas de la comprobación en el CSV del lote, con la unidad de sus números, que van
+// completos, sin redondear: Ku, por ejemplo, como fracción y no en por ciento.
+struct ColumnaDelDetalle {
+    std::string_view nombre;
+    std::string unidad;
+};
+std::vector<ColumnaDelDetalle> ColumnasDelDetalle();
 
 enum class FormaDeLote { Csv, JsonLines };
 

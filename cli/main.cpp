@@ -20,8 +20,10 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -66,7 +68,9 @@ public:
         // nada.
         if (std::fclose(stdout) != 0 && errorEnLaSalida_ == 0 && errno != EBADF)
             errorEnLaSalida_ = errno != 0 ? errno : EIO;
-        if (errorEnLaSalida_ != 0)
+        // Quien leía la salida y la cerró (un "| head") ya tiene lo que quería: no hay nada que
+        // contarle, pero el estado dice que no todo se escribió.
+        if (errorEnLaSalida_ != 0 && errorEnLaSalida_ != EPIPE)
             Escribir(stderr, "No se pudo escribir la salida: " + Motivo(errorEnLaSalida_) + ".\n");
         return errorEnLaSalida_ != 0 || fallaronLosErrores_ ? SalidaFallida : estado;
     }
@@ -104,12 +108,14 @@ private:
 
 #ifdef Q_OS_UNIX
 // Con una salida cerrada al lanzar (">&-"), el primer descriptor que abre el programa toma su
-// número: el eventfd del bucle de eventos de Qt recibiría la hoja. Un /dev/null abierto solo
-// para leer ocupa ese número, y cada escritura en él falla con EBADF, como en la salida cerrada.
+// número: el eventfd del bucle de eventos de Qt recibiría la hoja. Un /dev/null abierto al revés
+// ocupa ese número: para leer en una salida, donde cada escritura falla con EBADF como en la
+// salida cerrada, y para escribir en la entrada ("<&-"), donde cada lectura falla igual y el
+// lote no la toma por una entrada vacía.
 void OcuparDescriptoresCerrados() {
     for (int descriptor = 0; descriptor <= 2; ++descriptor)
         if (fcntl(descriptor, F_GETFD) == -1 && errno == EBADF)
-            open("/dev/null", O_RDONLY); // toma el número libre más bajo, que es este
+            open("/dev/null", descriptor == 0 ? O_WRONLY : O_RDONLY); // el número libre más bajo
 }
 #endif
 
@@ -190,6 +196,7 @@ int CalcularLote(Salidas& salidas, const Formato& formato, FormaDeLote forma, bo
     _setmode(0, _O_BINARY);
 #endif
     const SalidaDeLote lote(formato, forma, conDetalle);
+    LectorDeLote lector(formato, conDetalle);
     std::string texto;
 #ifdef Q_OS_WIN
     // Una planilla de Windows lee un CSV sin marca de orden de bytes en la página de códigos
@@ -202,11 +209,16 @@ int CalcularLote(Salidas& salidas, const Formato& formato, FormaDeLote forma, bo
     bool huboAvisos = false;
     Diseno diseno;
     const auto escribirDiseno = [&](const Linea& linea) {
-        if (!LeerDiseno(linea, formato, conDetalle, diseno))
+        if (!lector.Leer(linea, diseno))
             return;
         huboAvisos = huboAvisos || !diseno.avisos.empty();
-        for (const std::string& a : diseno.avisos)
-            salidas.Escribir(stderr, QString("Línea %1: Aviso: %2\n").arg(diseno.linea).arg(Q(a)));
+        for (const AvisoDeLote& a : diseno.avisos) {
+            const QString nombra = Q(QueNombra(a, diseno.hoja));
+            salidas.Escribir(stderr, QString("Línea %1%2: %3\n")
+                                         .arg(diseno.linea)
+                                         .arg(nombra.isEmpty() ? ": Aviso" : ", " + nombra)
+                                         .arg(Q(a.texto)));
+        }
         lote.Fila(diseno, texto);
     };
     CortadorDeLineas cortador;
@@ -234,33 +246,60 @@ int CalcularLote(Salidas& salidas, const Formato& formato, FormaDeLote forma, bo
     return salidas.Terminar(huboAvisos ? ConAvisos : SinAvisos);
 }
 
+// Las columnas de la comprobación en el CSV, de a varias por renglón, cada una con su unidad.
+QString ColumnasParaLaAyuda() {
+    QStringList renglones{"  "};
+    for (const ColumnaDelDetalle& c : ColumnasDelDetalle()) {
+        const QString columna = Q(c.nombre) + " (" + Q(c.unidad) + ")";
+        if (renglones.back().size() + columna.size() + 2 > 80)
+            renglones.append("  ");
+        renglones.back() += (renglones.back().size() > 2 ? ", " : "") + columna;
+    }
+    return renglones.join(",\n") + ".";
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
 #ifdef Q_OS_UNIX
     OcuparDescriptoresCerrados();
+    // Una salida cerrada por quien la lee da EPIPE al escribir, que Salidas atiende, y no una
+    // señal que terminaría el programa sin su estado.
+    std::signal(SIGPIPE, SIG_IGN);
 #endif
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName("dalverin-calc");
     QCoreApplication::setApplicationVersion(DALVERIN_VERSION);
-    const Formato formato = PrepararRegional(app);
+    const Formato regional = PrepararRegional(app);
     Salidas salidas;
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
         DALVERIN_DESCRIPCION
         ".\n"
-        "Los valores se leen como en la ventana, con el separador decimal de la\n"
-        "configuración regional. Use -- antes de un valor negativo:\n"
+        "Los valores se leen como en la ventana, con la marca decimal de la\n"
+        "configuración regional, o con la que fije --decimal. Use -- antes de un valor\n"
+        "negativo:\n"
         "  dalverin-calc -- -50 220 12 2\n"
-        "Sin valores, o con -, lee un diseño por línea de la entrada estándar (cuatro\n"
-        "valores separados por blancos, tabuladores o \";\"; las líneas vacías y las que\n"
-        "empiezan con # no cuentan) y escribe CSV con encabezado, o JSON Lines con --json.\n"
+        "Sin valores, o con -, lee un diseño por línea de la entrada estándar: cuatro\n"
+        "valores separados por blancos, tabuladores o \";\", y también \",\" si la marca\n"
+        "decimal es el punto. Las líneas vacías y las que empiezan con # no cuentan, ni\n"
+        "un primer renglón con los nombres f V1 V2 I2. Escribe CSV con encabezado (con\n"
+        "\";\" entre campos si la marca decimal es la coma; si no, con \",\"), o JSON\n"
+        "Lines con --json. En el CSV, los calibres 0, 00, 000 y 0000 van como 1/0,\n"
+        "2/0, 3/0 y 4/0, para que una planilla no los lea como el número 0.\n"
+        "En un guion, fije la marca con --decimal: así la salida no cambia con la\n"
+        "configuración regional de quien lo corre, por ejemplo\n"
+        "  dalverin-calc --decimal , < disenos.txt > disenos.csv\n"
         "Con --detalle, tras la hoja va la comprobación del diseño: si el bobinado cabe\n"
         "en la ventana, el cobre, la pérdida, la caída de tensión y las espiras a\n"
         "bobinar, con sus supuestos. Se hace solo con una hoja completa, sin avisos.\n"
         "Sale con 0 si no hubo avisos, 1 si los hubo, 2 si la orden se usó mal (o la\n"
-        "entrada no se dejó leer) y 3 si no se pudo escribir la salida.");
+        "entrada no se dejó leer) y 3 si no se pudo escribir la salida (también si\n"
+        "quien la leía la cerró antes del final, como \"| head\").\n"
+        "\n"
+        "Columnas de --detalle en el CSV, cada número completo, sin redondear:\n" +
+        ColumnasParaLaAyuda());
     // La ayuda y la versión se declaran aquí, no con addHelpOption y addVersionOption: la
     // traducción de Qt deja en inglés la descripción de la ayuda, y Qt agrega un --help-all para
     // opciones propias de Qt que esta orden no tiene.
@@ -270,9 +309,14 @@ int main(int argc, char* argv[]) {
         "detalle", "Agrega la comprobación del diseño: un bloque tras la hoja; con --json, el "
                    "objeto «detalle» (null si la hoja no está completa); leyendo de la entrada, "
                    "las mismas cifras en columnas o claves.");
+    const QCommandLineOption decimal(
+        "decimal",
+        "Fija la marca decimal de la entrada y de la salida, «,» o «.», en vez de la de la "
+        "configuración regional. Con «,» el CSV separa sus campos con «;».",
+        "marca");
     const QCommandLineOption ayuda({"h", "help"}, "Muestra esta ayuda.");
     const QCommandLineOption version({"v", "version"}, "Muestra la versión.");
-    parser.addOptions({json, detalle, ayuda, version});
+    parser.addOptions({json, detalle, decimal, ayuda, version});
     parser.addPositionalArgument("F", "Frecuencia f, en Hz.");
     parser.addPositionalArgument("V1", "Tensión del primario V1, en V.");
     parser.addPositionalArgument("V2", "Tensión del secundario V2, en V.");
@@ -306,6 +350,16 @@ int main(int argc, char* argv[]) {
                                      QCoreApplication::applicationVersion() + "\n");
         return salidas.Terminar(SinAvisos);
     }
+    std::optional<Formato> fijado = regional;
+    if (parser.isSet(decimal)) {
+        const QString marca = parser.value(decimal);
+        fijado = marca == "," || marca == "." ? Formato::ConSeparador(marca.toStdString())
+                                              : std::nullopt;
+        if (!fijado)
+            return usoIncorrecto(
+                QString("--decimal toma «,» o «.», y se dio «%1».").arg(marca.left(40)));
+    }
+    const Formato& formato = *fijado;
     const QStringList valores = parser.positionalArguments();
     if (valores.isEmpty() || valores == QStringList{"-"})
         return CalcularLote(salidas, formato,
@@ -332,8 +386,11 @@ int main(int argc, char* argv[]) {
             stdout, QString::fromUtf8(QJsonDocument::fromJson(QByteArray::fromStdString(objeto))
                                           .toJson(QJsonDocument::Indented)));
     } else {
-        for (const std::string& a : diseno.avisos)
-            salidas.Escribir(stderr, "Aviso: " + Q(a) + "\n");
+        for (const AvisoDeLote& a : diseno.avisos) {
+            const QString nombra = Q(QueNombra(a, diseno.hoja));
+            salidas.Escribir(stderr,
+                             (nombra.isEmpty() ? "Aviso" : nombra) + ": " + Q(a.texto) + "\n");
+        }
         salidas.Escribir(stdout, HojaParaPersonas(diseno.hoja));
         // El mismo bloque que copia el botón "Copiar" de la ventana, tras un renglón en blanco.
         if (conDetalle)

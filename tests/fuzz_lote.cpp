@@ -93,13 +93,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
     const SalidaDeLote salida(formato, forma, conDetalle);
     std::string encabezado;
     salida.Encabezado(encabezado);
-    const std::size_t columnas =
-        forma == FormaDeLote::Csv
-            ? Celdas(encabezado.substr(0, encabezado.size() - 1), separador).size()
-            : 0;
+    const std::vector<std::string> nombres =
+        forma == FormaDeLote::Csv ? Celdas(encabezado.substr(0, encabezado.size() - 1), separador)
+                                  : std::vector<std::string>{};
+    const std::size_t columnas = nombres.size();
 
     const std::vector<std::string_view> esperadas = LineasEsperadas(entrada);
     std::size_t vistas = 0;
+    LectorDeLote lector(formato, conDetalle);
     Diseno diseno;
     const auto usar = [&](const Linea& linea) {
         Exigir(vistas < esperadas.size(), "no hay más líneas que fines de línea");
@@ -108,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
         Exigir(linea.demasiadoLarga == (esperada.size() > LargoMaximoDeLinea),
                "solo pasa del límite la que es más larga");
         Exigir(linea.demasiadoLarga || linea.bytes == esperada, "la línea llega entera");
-        if (!LeerDiseno(linea, formato, conDetalle, diseno))
+        if (!lector.Leer(linea, diseno))
             return;
         Exigir(!diseno.detalle || (conDetalle && diseno.avisos.empty()),
                "la comprobación, solo pedida y con la hoja completa");
@@ -132,6 +133,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
             const std::string& c = celdas[k];
             if (!c.empty() && std::string_view("=+-@").find(c[0]) != std::string_view::npos)
                 Exigir(TextoAReal64(c, formato).has_value(), "lo que parece fórmula es un número");
+            // Una planilla lee 0, 00, 000 y 0000 como el mismo número.
+            if (nombres[k].starts_with("AWG"))
+                Exigir(c.empty() || c.find_first_not_of('0') != std::string::npos,
+                       "un calibre no es una ristra de ceros");
         }
     };
     CortadorDeLineas cortador;

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -25,6 +26,7 @@
 #include <unistd.h>
 #endif
 
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -38,7 +40,14 @@ struct Corrida {
 
 // Adónde va la salida estándar del programa, si la de errores está cerrada, o si la entrada es
 // una carpeta, que se abre pero no se deja leer.
-enum class Destino { Capturada, DiscoLleno, Cerrada, ErroresCerrados, EntradaIlegible };
+enum class Destino {
+    Capturada,
+    DiscoLleno,
+    Cerrada,
+    ErroresCerrados,
+    EntradaIlegible,
+    EntradaCerrada
+};
 
 #ifdef Q_OS_WIN
 // Windows no tiene un disco que siempre esté lleno como /dev/full.
@@ -62,8 +71,11 @@ public:
             [destino, carpeta = carpeta_](QProcess::CreateProcessArguments* a) {
                 a->startupInfo->dwFlags |= STARTF_USESTDHANDLES;
                 // Sin consola propia: con una, Windows pondría las de ella en las manijas nulas.
-                if (destino == Destino::Cerrada || destino == Destino::ErroresCerrados)
+                if (destino == Destino::Cerrada || destino == Destino::ErroresCerrados ||
+                    destino == Destino::EntradaCerrada)
                     a->flags = (a->flags & ~CREATE_NO_WINDOW) | DETACHED_PROCESS;
+                if (destino == Destino::EntradaCerrada)
+                    a->startupInfo->hStdInput = nullptr;
                 if (destino == Destino::Cerrada)
                     a->startupInfo->hStdOutput = nullptr;
                 if (destino == Destino::ErroresCerrados)
@@ -104,6 +116,8 @@ public:
             proceso.setChildProcessModifier([] { close(STDERR_FILENO); });
         if (destino == Destino::EntradaIlegible)
             proceso.setStandardInputFile("/");
+        if (destino == Destino::EntradaCerrada)
+            proceso.setChildProcessModifier([] { close(STDIN_FILENO); });
     }
 };
 
@@ -254,8 +268,8 @@ protected:
 TEST_F(CliEnC, ParaPersonasAvisosPorErroresYHojaPorSalida) {
     const Corrida r = Ejecutar("C.UTF-8", {"50", "220", "1", "320"});
     EXPECT_EQ(r.estado, 1);
-    EXPECT_EQ(r.errores, "Aviso: " + potencia + "\nAviso: " + fueraDeTabla +
-                             "\nAviso: " + fueraDeTabla + "\n");
+    EXPECT_EQ(r.errores, "I2 («320»): " + potencia + "\nprimario (S1 vacía): " + fueraDeTabla +
+                             "\nsecundario (S2 vacía): " + fueraDeTabla + "\n");
     EXPECT_TRUE(r.salida.contains("P : 320 VA")) << r.salida.toStdString();
     EXPECT_TRUE(r.salida.contains("S : 22.62901 cm²")) << r.salida.toStdString();
     EXPECT_TRUE(r.salida.contains("S1 :  mm²")) << r.salida.toStdString();
@@ -332,9 +346,14 @@ TEST_P(CliEnCadaIdioma, CadaOpcionDeLaAyudaFunciona) {
     for (const auto& m : opcion.globalMatch(ayuda.salida))
         listadas << m.captured(1) << m.captured(2);
     listadas.removeAll("");
-    EXPECT_EQ(listadas.size(), 6) << listadas.join(' ').toStdString();
+    EXPECT_EQ(listadas.size(), 7) << listadas.join(' ').toStdString();
+    // Las opciones que toman un valor, con uno válido.
+    const std::map<QString, QString> valores{{"--decimal", "."}};
     for (const QString& o : listadas) {
-        const Corrida r = Ejecutar(GetParam(), {o, "50", "220", "12", "2"});
+        QStringList argumentos{o};
+        if (valores.contains(o))
+            argumentos << valores.at(o);
+        const Corrida r = Ejecutar(GetParam(), argumentos + QStringList{"50", "220", "12", "2"});
         EXPECT_EQ(r.estado, 0) << o.toStdString() << ": " << r.errores.toStdString();
         EXPECT_FALSE(r.salida.isEmpty()) << o.toStdString();
     }
@@ -470,8 +489,8 @@ INSTANTIATE_TEST_SUITE_P(
                           {"--json", "50", "220", "12", "2,5"}, lleno, ""},
         CasoSalidaFallida{"con_avisos_en_disco_lleno", "C.UTF-8", Destino::DiscoLleno,
                           {"50", "220", "1", "320"}, lleno,
-                          "Aviso: " + potencia + "\nAviso: " + fueraDeTabla + "\nAviso: " +
-                              fueraDeTabla + "\n"},
+                          "I2 («320»): " + potencia + "\nprimario (S1 vacía): " + fueraDeTabla +
+                              "\nsecundario (S2 vacía): " + fueraDeTabla + "\n"},
         CasoSalidaFallida{"ayuda_en_disco_lleno", "es_ES.UTF-8", Destino::DiscoLleno, {"--help"},
                           lleno, ""},
         CasoSalidaFallida{"version_en_disco_lleno", "C.UTF-8", Destino::DiscoLleno, {"-v"}, lleno,
@@ -605,15 +624,21 @@ TEST_P(CliEnCadaIdioma, LoteEnCsvConEncabezadoYSeparadorDeLaPlanilla) {
                                          ""})
                                 .join(separador));
         // Los avisos, en su fila y en los errores con el número de línea.
-        EXPECT_TRUE(
-            filas[3].endsWith(separador + potencia + " | " + fueraDeTabla + " | " + fueraDeTabla))
+        // Los avisos, en su fila y en los errores con el número de línea, cada uno con lo que
+        // nombra.
+        EXPECT_TRUE(filas[3].endsWith(separador + "I2 («320»): " + potencia +
+                                      " | primario (S1 vacía): " + fueraDeTabla +
+                                      " | secundario (S2 vacía): " + fueraDeTabla))
             << filas[3].toStdString();
-        EXPECT_TRUE(filas[4].endsWith("Se esperaban 4 valores (F V1 V2 I2) y la línea tiene 3."))
-            << filas[4].toStdString();
-        EXPECT_EQ(r.errores, "Línea 6: Aviso: " + potencia + "\nLínea 6: Aviso: " + fueraDeTabla +
-                                 "\nLínea 6: Aviso: " + fueraDeTabla +
-                                 "\nLínea 7: Aviso: Se esperaban 4 valores (F V1 V2 I2) y la "
-                                 "línea tiene 3.\n");
+        const QString cantidad = "Se esperaban 4 valores (F V1 V2 I2) y la línea tiene 3; " +
+                                 QString(espanol ? "los separan blancos, tabuladores o «;», no la "
+                                                   "«,», que es la marca decimal."
+                                                 : "los separan blancos, tabuladores, «;» o «,».");
+        EXPECT_TRUE(filas[4].endsWith(cantidad + "\"")) << filas[4].toStdString();
+        EXPECT_EQ(r.errores, "Línea 6, I2 («320»): " + potencia +
+                                 "\nLínea 6, primario (S1 vacía): " + fueraDeTabla +
+                                 "\nLínea 6, secundario (S2 vacía): " + fueraDeTabla +
+                                 "\nLínea 7: Aviso: " + cantidad + "\n");
     }
 }
 
@@ -647,12 +672,14 @@ TEST_P(CliEnCadaIdioma, LoteEnJsonLinesIgualQueCadaCalculoSuelto) {
 
 // Un campo con el separador o con comillas va entre comillas, con las comillas dobladas.
 TEST_F(CliEnC, LoteEnCsvEntrecomillaLoQueLlevaElSeparador) {
-    const Corrida r = Ejecutar("C.UTF-8", {}, Destino::Capturada, "50 220 12 1,5\n");
+    const Corrida r = Ejecutar("C.UTF-8", {}, Destino::Capturada, "50 220 12 \"2\"\n");
     EXPECT_EQ(r.estado, 1);
     const QStringList filas = r.salida.split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(filas.size(), 2) << r.salida.toStdString();
-    EXPECT_EQ(filas[1], "1,50,220,12,\"1,5\",,,,,,,,,,,,,,,\"Debes ingresar sólo números en las "
-                        "cajas de texto, con \"\".\"\" como separador decimal.-\"");
+    EXPECT_EQ(filas[1],
+              "1,50,220,12,\"\"\"2\"\"\",,,,,,,,,,,,,,,\"I2 («\"\"2\"\"»): Debes ingresar "
+              "sólo números en las cajas de texto, con \"\".\"\" como separador "
+              "decimal.-\"");
 }
 
 TEST_F(CliEnC, LoteSinAvisosSaleConCeroYSinEntradaDaSoloElEncabezado) {
@@ -672,9 +699,12 @@ TEST_F(CliEnC, LoteSinAvisosSaleConCeroYSinEntradaDaSoloElEncabezado) {
         EXPECT_EQ(lleno.estado, 3);
     }
 
-    const Corrida ilegible = Ejecutar("C.UTF-8", {}, Destino::EntradaIlegible);
-    EXPECT_EQ(ilegible.estado, 2);
-    EXPECT_EQ(ilegible.errores, "No se pudo leer la entrada estándar.\n");
+    // Una entrada que no se deja leer, o que ni siquiera está ("<&-"), no es una entrada vacía.
+    for (const Destino entrada : {Destino::EntradaIlegible, Destino::EntradaCerrada}) {
+        const Corrida ilegible = Ejecutar("C.UTF-8", {}, entrada);
+        EXPECT_EQ(ilegible.estado, 2);
+        EXPECT_EQ(ilegible.errores, "No se pudo leer la entrada estándar.\n");
+    }
 
     // Un archivo guardado con la marca de orden de bytes de UTF-8.
     const Corrida conMarca = Ejecutar("C.UTF-8", {}, Destino::Capturada,
@@ -700,8 +730,8 @@ TEST_F(CliEnC, LoteAvisaCadaLineaIlegibleYSigue) {
               "no se leyó.\n"
               "Línea 4: Aviso: La línea no es texto UTF-8: el byte 4 (0xFF) no forma un "
               "carácter; no se leyó.\n"
-              "Línea 5: Aviso: Debes ingresar sólo números en las cajas de texto, con \".\" como "
-              "separador decimal.-\n");
+              "Línea 5, f («=1+1»): Debes ingresar sólo números en las cajas de texto, con \".\" "
+              "como separador decimal.-\n");
     const QStringList filas = r.salida.split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(filas.size(), 7) << r.salida.toStdString();
     EXPECT_TRUE(filas[1].startsWith("1,,,,")) << filas[1].toStdString();
@@ -710,6 +740,68 @@ TEST_F(CliEnC, LoteAvisaCadaLineaIlegibleYSigue) {
     EXPECT_TRUE(filas[6].startsWith("6,60,110,24,1.5,36,")) << filas[6].toStdString();
     EXPECT_FALSE(r.salida.contains(QChar(0))) << r.salida.toStdString();
     EXPECT_FALSE(r.salida.contains(QChar(0xFFFD))) << r.salida.toStdString();
+}
+
+// Lo que escribe un guion: un encabezado, comas entre los valores y la marca decimal fijada,
+// que da la misma salida en cualquier configuración regional. Un lote limpio sale con 0.
+TEST_P(CliEnCadaIdioma, LoteDeUnGuionConLaMarcaFijada) {
+    const struct {
+        QString marca;
+        QByteArray entrada;
+        QStringList filas;
+    } casos[] = {
+        {".",
+         "F,V1,V2,I2\n50,220,12,2\n50,220,1,319\n",
+         {"linea,f,V1,V2,I2,P,S,L,N1,I1,S1,SN1,N2,S2,SN2,D1,D2,AWG1,AWG2,avisos",
+          "2,50,220,12,2,24,6.197209,2.489419,1613.63,0.1090909,0.03636364,0.04,88.01616,"
+          "0.6666667,0.82,0.2268,1.024,31,18,",
+          "3,50,220,1,319,319,22.59362,4.753275,442.6028,1.45,0.4833333,0.52,2.011831,106.3333,"
+          "107.2,0.8118,11.86,20,4/0,"}},
+        {",",
+         "f;v1;v2;i2\n50;220;12;2,5\n",
+         {"linea;f;V1;V2;I2;P;S;L;N1;I1;S1;SN1;N2;S2;SN2;D1;D2;AWG1;AWG2;avisos",
+          "2;50;220;12;2,5;30;6,92869;2,632241;1443,274;0,1363636;0,04545453;0,051;78,72405;"
+          "0,8333333;1,04;0,2546;1,150;30;17;"}},
+    };
+    for (const auto& c : casos) {
+        const Corrida r =
+            Ejecutar(GetParam(), {"--decimal", c.marca}, Destino::Capturada, c.entrada);
+        EXPECT_EQ(r.estado, 0) << r.errores.toStdString();
+        EXPECT_TRUE(r.errores.isEmpty()) << r.errores.toStdString();
+        EXPECT_EQ(r.salida, marcaDelCsv + c.filas.join('\n') + "\n");
+    }
+    // El cálculo suelto también lee y escribe con la marca fijada.
+    const Corrida suelto = Ejecutar(GetParam(), {"--decimal", ",", "50", "220", "12", "2,5"});
+    EXPECT_EQ(suelto.estado, 0) << suelto.errores.toStdString();
+    EXPECT_TRUE(suelto.salida.contains("S : 6,92869 cm²")) << suelto.salida.toStdString();
+
+    for (const char* mala : {";", "", "punto", ",,"}) {
+        const Corrida r = Ejecutar(GetParam(), {"--decimal", mala, "50", "220", "12", "2"});
+        EXPECT_EQ(r.estado, 2) << mala;
+        EXPECT_TRUE(r.errores.startsWith("dalverin-calc: --decimal toma «,» o «.»"))
+            << r.errores.toStdString();
+    }
+}
+
+// Quien lee la salida y la cierra antes del final ("| head -1") ya tiene lo que quería: el
+// programa termina con 3, sin morir por la señal y sin mensaje.
+TEST(Cli, QuienCierraLaSalidaAntesDelFinalNoRecibeUnMensaje) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows no tiene SIGPIPE ni bash";
+#else
+    QProcess bash;
+    const QString errores = QDir::temp().filePath("dalverin-calc-head.err");
+    bash.start("bash", {"-c",
+                        R"(yes "50 220 12 2" | head -n 200000 | "$0" 2>"$1" | head -n 1 >/dev/null
+                           echo "${PIPESTATUS[2]}")",
+                        DALVERIN_CALC, errores});
+    ASSERT_TRUE(bash.waitForFinished(60000));
+    EXPECT_EQ(bash.readAllStandardOutput().trimmed(), "3");
+    QFile leido(errores);
+    ASSERT_TRUE(leido.open(QIODevice::ReadOnly));
+    EXPECT_EQ(leido.readAll(), "");
+    leido.remove();
+#endif
 }
 
 // --detalle: tras la hoja, el bloque de la comprobación, el mismo que copia la ventana; sin

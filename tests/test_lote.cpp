@@ -3,13 +3,20 @@
 
 #include "Lote.h"
 #include "PruebasNucleo.h"
+#include "TablaAWG.h"
 
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
+#include <QVariant>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -106,15 +113,15 @@ TEST_P(Lectura, DaElDisenoOElAvisoYNingunByteCrudo) {
     const CasoLinea& c = GetParam();
     const Formato formato = ConSeparador(c.separador);
     Diseno diseno;
-    ASSERT_EQ(LeerDiseno(Linea{c.numero, c.linea, false}, formato, false, diseno), c.cuenta);
+    ASSERT_EQ(LectorDeLote(formato, false).Leer(Linea{c.numero, c.linea, false}, diseno), c.cuenta);
     if (!c.cuenta)
         return;
     EXPECT_EQ(diseno.linea, c.numero);
     if (c.aviso.empty()) {
-        EXPECT_TRUE(diseno.avisos.empty()) << diseno.avisos.front();
+        EXPECT_TRUE(diseno.avisos.empty()) << diseno.avisos.front().texto;
     } else {
         ASSERT_FALSE(diseno.avisos.empty()) << c.aviso;
-        EXPECT_EQ(diseno.avisos.front(), c.aviso);
+        EXPECT_EQ(diseno.avisos.front().texto, c.aviso);
     }
 
     std::string fila;
@@ -125,7 +132,14 @@ TEST_P(Lectura, DaElDisenoOElAvisoYNingunByteCrudo) {
     EXPECT_EQ(Celdas(fila, separador).at(1), c.celdaDeF) << fila;
 }
 
-const std::string aviso4 = "Se esperaban 4 valores (F V1 V2 I2) y la línea tiene ";
+std::string Cuatro(const char* cuantos) {
+    return std::string("Se esperaban 4 valores (F V1 V2 I2) y la línea tiene ") + cuantos +
+           "; los separan blancos, tabuladores, «;» o «,».";
+}
+std::string CuatroConComa(const char* cuantos) {
+    return std::string("Se esperaban 4 valores (F V1 V2 I2) y la línea tiene ") + cuantos +
+           "; los separan blancos, tabuladores o «;», no la «,», que es la marca decimal.";
+}
 const std::string noNumero =
     "Debes ingresar sólo números en las cajas de texto, con \".\" como separador decimal.-";
 
@@ -150,8 +164,26 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLinea{"marca_de_orden_en_la_primera", ".", 1, "\xEF\xBB\xBF" "50 220 12 2", true, "", "50"},
         CasoLinea{"marca_de_orden_en_otra_no_es_blanco", ".", 2, "\xEF\xBB\xBF" "50 220 12 2", true,
                   noNumero, "\xEF\xBB\xBF" "50"},
-        CasoLinea{"tres_valores", ".", 1, "50 220 12", true, aviso4 + "3.", ""},
-        CasoLinea{"solo_separadores", ".", 1, ";;", true, aviso4 + "0.", ""},
+        CasoLinea{"tres_valores", ".", 1, "50 220 12", true, Cuatro("3"), ""},
+        CasoLinea{"solo_separadores", ".", 1, ";;,", true, Cuatro("0"), ""},
+        // La coma separa donde la marca decimal es el punto, como la escriben los guiones.
+        CasoLinea{"comas_con_punto", ".", 1, "50,220,12,2.5", true, "", "50"},
+        CasoLinea{"comas_y_blancos_con_punto", ".", 1, "50, 220, 12, 2", true, "", "50"},
+        CasoLinea{"grupos_de_miles_no_son_un_numero", ".", 1, "1,000 220 12 2", true, Cuatro("5"),
+                  ""},
+        CasoLinea{"comas_con_coma", ",", 1, "50,220,12,2", true, CuatroConComa("1"), ""},
+        CasoLinea{"punto_y_coma_con_coma", ",", 1, "50;220;12;2,5", true, "", "50"},
+        // El encabezado se salta en la primera línea que cuenta, con cualquier separador y en
+        // mayúsculas o minúsculas; en cualquier otra es un diseño mal escrito.
+        CasoLinea{"encabezado", ".", 1, "f V1 V2 I2", false, "", ""},
+        CasoLinea{"encabezado_con_comas", ".", 1, "F,v1,V2,i2", false, "", ""},
+        CasoLinea{"encabezado_con_punto_y_coma", ",", 1, "f;V1;V2;I2", false, "", ""},
+        CasoLinea{"encabezado_tras_la_marca_de_orden", ".", 1, "\xEF\xBB\xBF" "f\tV1\tV2\tI2", false,
+                  "", ""},
+        CasoLinea{"encabezado_con_otro_orden_es_un_diseno", ".", 1, "V1 f V2 I2", true, noNumero,
+                  "V1"},
+        CasoLinea{"encabezado_con_un_nombre_de_mas", ".", 1, "f V1 V2 I2 P", true, Cuatro("5"),
+                  ""},
         CasoLinea{"nul", ".", 4, std::string("50 2\0" "20 12 2", 12), true, Control("0000", "5"), ""},
         CasoLinea{"escape_de_terminal", ".", 1, "50 \x1B[2J 12 2", true, Control("001B", "4"), ""},
         CasoLinea{"del", ".", 1, "50 220 12 2\x7F", true, Control("007F", "12"), ""},
@@ -201,12 +233,12 @@ TEST(Lote, CeldaDelUsuarioNeutralizaTabuladorYRetorno) {
 TEST(Lote, CsvConElSeparadorDeLaPlanillaYCalibresComoTexto) {
     for (const auto& [separador, fila] : std::vector<std::pair<const char*, std::string>>{
              {",", "1;50;220;1;319;319;22,59362;4,753275;442,6028;1,45;0,4833333;0,52;2,011831;"
-                   "106,3333;107,2;0,8118;11,86;20;0000;\n"},
+                   "106,3333;107,2;0,8118;11,86;20;4/0;\n"},
              {".", "1,50,220,1,319,319,22.59362,4.753275,442.6028,1.45,0.4833333,0.52,2.011831,"
-                   "106.3333,107.2,0.8118,11.86,20,0000,\n"}}) {
+                   "106.3333,107.2,0.8118,11.86,20,4/0,\n"}}) {
         const Formato formato = ConSeparador(separador);
         Diseno diseno;
-        ASSERT_TRUE(LeerDiseno(Linea{1, "50 220 1 319", false}, formato, false, diseno));
+        ASSERT_TRUE(LectorDeLote(formato, false).Leer(Linea{1, "50 220 1 319", false}, diseno));
         std::string texto;
         SalidaDeLote(formato, FormaDeLote::Csv).Fila(diseno, texto);
         EXPECT_EQ(texto, fila);
@@ -224,8 +256,8 @@ TEST(Lote, ValoresGuardanElCalibreComoTexto) {
     QStringList vistos;
     for (const auto& [linea, calibre] : casos) {
         Diseno diseno;
-        ASSERT_TRUE(LeerDiseno(Linea{1, linea, false}, Formato{}, false, diseno));
-        ASSERT_TRUE(diseno.avisos.empty()) << linea << ": " << diseno.avisos.front();
+        ASSERT_TRUE(LectorDeLote(Formato{}, false).Leer(Linea{1, linea, false}, diseno));
+        ASSERT_TRUE(diseno.avisos.empty()) << linea << ": " << diseno.avisos.front().texto;
         std::string objeto;
         ObjetoJson(diseno, Formato{}, true, false, objeto);
         QJsonParseError error;
@@ -242,7 +274,7 @@ TEST(Lote, ValoresGuardanElCalibreComoTexto) {
     EXPECT_EQ(vistos.size(), static_cast<qsizetype>(casos.size()));
 
     Diseno vacio;
-    ASSERT_TRUE(LeerDiseno(Linea{1, "50 x 12 2", false}, Formato{}, false, vacio));
+    ASSERT_TRUE(LectorDeLote(Formato{}, false).Leer(Linea{1, "50 x 12 2", false}, vacio));
     std::string objeto;
     ObjetoJson(vacio, Formato{}, false, false, objeto);
     const QJsonObject raiz = QJsonDocument::fromJson(QByteArray::fromStdString(objeto)).object();
@@ -260,7 +292,7 @@ TEST(Lote, JsonLinesEsUnObjetoValidoPorRenglon) {
     Diseno diseno;
     for (const auto& [numero, linea] : std::vector<std::pair<std::uint64_t, std::string>>{
              {7, "50 220 12 2.5"}, {8, "50 \"\\ 12 2"}, {9, "50 220 12 2,5"}}) {
-        ASSERT_TRUE(LeerDiseno(Linea{numero, linea, false}, coma, false, diseno));
+        ASSERT_TRUE(LectorDeLote(coma, false).Leer(Linea{numero, linea, false}, diseno));
         const std::size_t antes = texto.size();
         lote.Fila(diseno, texto);
         const std::string renglon = texto.substr(antes);
@@ -273,6 +305,155 @@ TEST(Lote, JsonLinesEsUnObjetoValidoPorRenglon) {
         EXPECT_EQ(objeto["linea"].toInteger(), static_cast<qint64>(numero));
         EXPECT_EQ(objeto["hoja"]["Tension1"].toString().toStdString(),
                   numero == 8 ? "\"\\" : "220");
+    }
+}
+
+// Lo que cuenta de un lote entero: el encabezado se salta aunque lo precedan comentarios y
+// líneas vacías, y solo una vez; las líneas conservan su número.
+TEST(Lote, ElEncabezadoSeSaltaUnaVezAunqueLoPrecedanComentarios) {
+    LectorDeLote lector(Formato{}, false);
+    std::vector<std::pair<std::uint64_t, std::size_t>> disenos; // línea y cantidad de avisos
+    Diseno diseno;
+    const std::vector<std::string> lineas{"# exportado de la planilla", "", "F,V1,V2,I2",
+                                          "50,220,12,2", "f,V1,V2,I2"};
+    for (std::size_t k = 0; k < lineas.size(); ++k)
+        if (lector.Leer(Linea{k + 1, lineas[k], false}, diseno))
+            disenos.emplace_back(diseno.linea, diseno.avisos.size());
+    EXPECT_EQ(disenos, (std::vector<std::pair<std::uint64_t, std::size_t>>{{4, 0}, {5, 1}}));
+}
+
+// Cada aviso nombra lo que lo causó: el dato con lo que se escribió en él, o el bobinado cuya
+// sección no está en la tabla. Lo que no es de un dato no nombra nada.
+struct CasoNombra {
+    const char* nombre;
+    std::array<std::string_view, 4> datos;
+    std::vector<std::string> nombra;            // uno por aviso
+    std::vector<std::vector<std::string>> json; // "campos_de_avisos"
+};
+
+std::ostream& operator<<(std::ostream& os, const CasoNombra& c) { return os << c.nombre; }
+
+class Nombra : public testing::TestWithParam<CasoNombra> {};
+
+TEST_P(Nombra, CadaAvisoDiceQueDatoOBobinado) {
+    const CasoNombra& c = GetParam();
+    Diseno diseno;
+    CalcularDiseno(c.datos, Formato{}, false, diseno);
+    std::vector<std::string> nombra;
+    for (const AvisoDeLote& a : diseno.avisos)
+        nombra.push_back(QueNombra(a, diseno.hoja));
+    EXPECT_EQ(nombra, c.nombra);
+
+    std::string objeto;
+    ObjetoJson(diseno, Formato{}, false, false, objeto);
+    const QJsonObject raiz = QJsonDocument::fromJson(QByteArray::fromStdString(objeto)).object();
+    ASSERT_EQ(raiz["avisos"].toArray().size(), static_cast<qsizetype>(c.json.size())) << objeto;
+    std::vector<std::vector<std::string>> json;
+    for (const QJsonValue& campos : raiz["campos_de_avisos"].toArray()) {
+        json.emplace_back();
+        for (const QJsonValue& campo : campos.toArray())
+            json.back().push_back(campo.toString().toStdString());
+    }
+    EXPECT_EQ(json, c.json) << objeto;
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Lote, Nombra,
+    testing::Values(
+        CasoNombra{"no_es_numero", {"50", "22x0", "12", "2"}, {"V1 («22x0»)"}, {{"V1"}}},
+        CasoNombra{"vacios", {"", "220", "", "2"}, {"f (vacío) y V2 (vacío)"}, {{"f", "V2"}}},
+        CasoNombra{"nulos", {"0", "0", "0", "2"}, {"f («0»), V1 («0») y V2 («0»)"},
+                   {{"f", "V1", "V2"}}},
+        CasoNombra{"negativos", {"50", "-220", "12", "-2"}, {"V1 («-220») e I2 («-2»)"},
+                   {{"V1", "I2"}}},
+        CasoNombra{"potencia_de_v2_por_i2", {"50", "220", "50", "10"}, {"V2 («50») e I2 («10»)"},
+                   {{"V2", "I2"}}},
+        // I2 sin densidad de corriente: la hoja se escribe y los dos bobinados quedan sin
+        // sección.
+        CasoNombra{"corriente_sin_densidad", {"50", "220", "1", "320"},
+                   {"I2 («320»)", "primario (S1 vacía)", "secundario (S2 vacía)"},
+                   {{"I2"}, {"S1"}, {"S2"}}},
+        CasoNombra{"seccion_del_primario", {"50", "1", "100", "4"},
+                   {"primario (S1 = 133.3333 mm²)"}, {{"S1"}}},
+        // Los datos son válidos y lo que no se pudo calcular son los resultados.
+        CasoNombra{"resultados_fuera_de_rango", {"1e-50", "220", "12", "2"}, {""}, {{}}},
+        CasoNombra{"valor_largo_con_control", {"50", "\x1B[2J" "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx", "12", "2"},
+                   {"V1 («\uFFFD[2Jxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx…»)"}, {{"V1"}}}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+// clang-format on
+
+// Una planilla que abre el CSV: una celda que parece número (signo, cifras, una marca decimal,
+// exponente) se vuelve ese número; lo demás queda texto. Así lo hacen LibreOffice y Gnumeric
+// con los calibres, en castellano y en inglés.
+std::optional<double> NumeroDeLaPlanilla(const std::string& celda) {
+    static const QRegularExpression numero(
+        R"(^\s*[+-]?(\d+([.,]\d*)?|[.,]\d+)([eE][+-]?\d+)?\s*$)");
+    const QString texto = QString::fromStdString(celda);
+    if (!numero.match(texto).hasMatch())
+        return std::nullopt;
+    return QString(texto).replace(',', '.').trimmed().toDouble();
+}
+
+// Cada uno de los 48 calibres de la tabla, como lo ve quien abre el CSV: ningún par de
+// alambres distintos queda igual, y los que se leen como número son ese calibre.
+TEST(Lote, LaPlanillaDistingueCadaCalibre) {
+    for (const char* separador : {".", ","}) {
+        const Formato formato = ConSeparador(separador);
+        const char separadorDeCampos = std::string_view(separador) == "," ? ';' : ',';
+        const SalidaDeLote salida(formato, FormaDeLote::Csv);
+        std::string encabezado;
+        salida.Encabezado(encabezado);
+        const std::vector<std::string> nombres = Celdas(encabezado, separadorDeCampos);
+        const auto columnaAwg2 = static_cast<std::size_t>(
+            std::find(nombres.begin(), nombres.end(), "AWG2") - nombres.begin());
+        ASSERT_LT(columnaAwg2, nombres.size()) << encabezado;
+
+        std::vector<QVariant> vistos;
+        double anterior = 0;
+        for (const FilaAWG& fila : TablaAWG) {
+            // Una sección en medio de la fila: I2 = 3·S2 por encima de 5 mA, y 2,5·S2 debajo.
+            const double seccion = (anterior + fila.Cota) / 2;
+            anterior = fila.Cota;
+            const double i2 = 3 * seccion > 0.005 ? 3 * seccion : 2.5 * seccion;
+            const std::string corriente = Real64ATexto(i2, formato);
+            Diseno diseno;
+            CalcularDiseno({"50", "220", "1", corriente}, formato, false, diseno);
+            ASSERT_TRUE(diseno.avisos.empty()) << corriente << ": " << diseno.avisos[0].texto;
+            ASSERT_EQ(diseno.hoja.AWG2Text, fila.AWG) << corriente;
+
+            std::string texto;
+            salida.Fila(diseno, texto);
+            const std::string celda = Celdas(texto, separadorDeCampos).at(columnaAwg2);
+            if (const auto numero = NumeroDeLaPlanilla(celda)) {
+                EXPECT_EQ(*numero, std::stod(std::string(fila.AWG))) << celda;
+                EXPECT_EQ(fila.AWG.find_first_not_of('0'), 0u) << fila.AWG << " sería " << *numero;
+                vistos.emplace_back(*numero);
+            } else {
+                vistos.emplace_back(QString::fromStdString(celda));
+            }
+        }
+        for (std::size_t k = 0; k < vistos.size(); ++k)
+            for (std::size_t j = 0; j < k; ++j)
+                EXPECT_NE(vistos[j], vistos[k]) << TablaAWG[j].AWG << " y " << TablaAWG[k].AWG;
+        EXPECT_EQ(vistos.back(), QVariant("4/0"));
+    }
+}
+
+// Quien lee el CSV de --detalle sabe en qué unidad está cada columna: la página de manual y el
+// README lo dicen para todas, con el mismo texto que la ayuda.
+TEST(Lote, ElManualYElReadmeDanLaUnidadDeCadaColumna) {
+    for (const char* archivo : {"/resources/paquete/dalverin-calc.1.in", "/README.md"}) {
+        QFile leido(QString(DALVERIN_FUENTES) + archivo);
+        ASSERT_TRUE(leido.open(QIODevice::ReadOnly)) << archivo;
+        const QString texto =
+            QString::fromUtf8(leido.readAll()).replace(QRegularExpression(R"(\s+)"), " ");
+        for (const ColumnaDelDetalle& c : ColumnasDelDetalle()) {
+            const QString columna =
+                QString::fromUtf8(c.nombre.data(), static_cast<qsizetype>(c.nombre.size())) + " (" +
+                QString::fromStdString(c.unidad) + ")";
+            EXPECT_TRUE(texto.contains(columna)) << archivo << ": " << columna.toStdString();
+        }
     }
 }
 

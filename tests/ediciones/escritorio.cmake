@@ -28,6 +28,8 @@ target_link_libraries(pruebas_nucleo PRIVATE dalverin_core dalverin_opciones GTe
 add_executable(pruebas_lote test_lote.cpp PruebasNucleo.h)
 target_link_libraries(pruebas_lote PRIVATE dalverin_lote dalverin_opciones Qt6::Core
                                            GTest::gtest_main)
+# El manual y el README, para ver que documentan cada columna.
+target_compile_definitions(pruebas_lote PRIVATE DALVERIN_FUENTES="${PROJECT_SOURCE_DIR}")
 
 add_executable(pruebas_recursos test_recursos.cpp)
 target_link_libraries(pruebas_recursos PRIVATE dalverin_opciones GTest::gtest_main)
