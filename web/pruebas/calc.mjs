@@ -73,9 +73,16 @@ export function CalcDetalleAsync(entradas, separador) {
 
 // Muchos diseños con un solo dalverin-calc, por su lote en JSON Lines con --detalle. Solo
 // para las entradas que una línea del lote lee tal como la orden las recibe: ninguna vacía, sin
-// blancos ni ";" (que separan los valores) y sin "#" al empezar (un comentario).
-export function EnUnaLinea(entradas) {
-    return entradas.every((e) => e !== "" && !/[\s;]/.test(e)) && !entradas[0].startsWith("#");
+// blancos ni ";" (que separan los valores), ni "," donde la marca decimal es el punto (que
+// entonces también separa), sin "#" al empezar (un comentario) y que no sean los nombres de los
+// datos (un encabezado, que el lote salta si es la primera línea).
+export function EnUnaLinea(entradas, separador) {
+    const separa = separador === "," ? /[\s;]/ : /[\s;,]/;
+    return (
+        entradas.every((e) => e !== "" && !separa.test(e)) &&
+        !entradas[0].startsWith("#") &&
+        entradas.join(" ").toLowerCase() !== "f v1 v2 i2"
+    );
 }
 
 // Por cada entrada, lo mismo que Calc y, además, si la hoja quedó completa: solo entonces hay

@@ -110,9 +110,9 @@ for (const [idioma, separador] of [["es-MX", "."], ["es-ES", ","]]) {
         assert.deepEqual(pagina.consola, []);
         // Lo que una línea del lote lee igual, en un solo proceso; lo demás (vacíos, blancos), de
         // a uno, como lo recibe la orden.
-        const delLote = CalcLote(casos.filter(EnUnaLinea), separador);
+        const delLote = CalcLote(casos.filter((entradas) => EnUnaLinea(entradas, separador)), separador);
         let siguiente = 0;
-        const enLote = casos.map((entradas) => (EnUnaLinea(entradas) ? delLote[siguiente++] : null));
+        const enLote = casos.map((entradas) => (EnUnaLinea(entradas, separador) ? delLote[siguiente++] : null));
         const enLaMaquina = await EnTandas(casos, (entradas, k) => enLote[k] ?? CalcAsync(entradas, separador));
         // El texto de la comprobación, de cada hoja que el lote dio completa y de las que no
         // pasaron por él; de las demás, el lote ya dijo que no hay comprobación.
