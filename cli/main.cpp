@@ -14,7 +14,6 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QJsonDocument>
 #include <QStringList>
 
 #include <algorithm>
@@ -379,12 +378,11 @@ int main(int argc, char* argv[]) {
     CalcularDiseno(entradas, formato, conDetalle, diseno);
 
     if (parser.isSet(json)) {
-        // El mismo objeto que una línea del lote, con las claves en renglones como lo sangra Qt.
+        // El mismo objeto que una línea del lote, del mismo escritor y en el mismo orden, con
+        // cada clave en su renglón.
         std::string objeto;
         ObjetoJson(diseno, formato, false, conDetalle, objeto);
-        salidas.Escribir(
-            stdout, QString::fromUtf8(QJsonDocument::fromJson(QByteArray::fromStdString(objeto))
-                                          .toJson(QJsonDocument::Indented)));
+        salidas.EscribirBytes(stdout, JsonSangrado(objeto));
     } else {
         for (const AvisoDeLote& a : diseno.avisos) {
             const QString nombra = Q(QueNombra(a, diseno.hoja));

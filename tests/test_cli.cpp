@@ -890,6 +890,34 @@ TEST_P(CliEnCadaIdioma, DetalleEnJson) {
     EXPECT_FALSE(QJsonDocument::fromJson(sin.salida.toUtf8()).object().contains("detalle"));
 }
 
+// El cálculo suelto y el lote escriben el JSON con el mismo escritor: el mismo objeto, con las
+// claves en el mismo orden (las de "detalle", las de su tabla), salvo "linea" y los blancos.
+TEST_P(CliEnCadaIdioma, ElJsonSueltoEsElDelLoteSangrado) {
+    for (const QStringList& datos :
+         {QStringList{"50", "220", "12", "2"}, QStringList{"50", "22x0", "1", "320"}}) {
+        const Corrida suelto =
+            Ejecutar(GetParam(), QStringList{"--json", "--detalle", "--"} + datos);
+        const Corrida lote = Ejecutar(GetParam(), {"--json", "--detalle"}, Destino::Capturada,
+                                      datos.join(' ').toUtf8() + "\n");
+        QString compacto;
+        bool enCadena = false;
+        for (qsizetype i = 0; i < suelto.salida.size(); ++i) {
+            const QChar c = suelto.salida[i];
+            if (enCadena && c == '\\') {
+                compacto += c;
+                compacto += suelto.salida[++i];
+                continue;
+            }
+            if (c == '"')
+                enCadena = !enCadena;
+            if (enCadena || (c != ' ' && c != '\n'))
+                compacto += c;
+        }
+        EXPECT_EQ(compacto, QString(lote.salida).remove(",\"linea\":1").trimmed())
+            << datos.join(' ').toStdString();
+    }
+}
+
 // En el lote, las mismas cifras en columnas tras los avisos, con el separador decimal de la
 // planilla, o bajo "detalle" en cada objeto de JSON Lines; vacías o null sin hoja completa.
 TEST_P(CliEnCadaIdioma, DetalleEnElLote) {

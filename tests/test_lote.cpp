@@ -457,4 +457,37 @@ TEST(Lote, ElManualYElReadmeDanLaUnidadDeCadaColumna) {
     }
 }
 
+// El JSON sangrado es el mismo JSON, con las claves en el mismo orden, aunque las cadenas
+// lleven comillas, barras, llaves o comas.
+TEST(Lote, JsonSangradoDiceLoMismoEnElMismoOrden) {
+    for (const std::string json : {R"({"b":1,"a":[],"c":{},"d":[1,{"x":"}],\"{,:"}],"e":"\\"})",
+                                   R"([])", R"({"z":null,"y":true,"x":-1.5e-300})"}) {
+        const std::string sangrado = JsonSangrado(json);
+        ASSERT_TRUE(sangrado.ends_with("\n")) << sangrado;
+        QJsonParseError error;
+        const QJsonDocument leido =
+            QJsonDocument::fromJson(QByteArray::fromStdString(sangrado), &error);
+        ASSERT_EQ(error.error, QJsonParseError::NoError) << sangrado;
+        EXPECT_EQ(leido, QJsonDocument::fromJson(QByteArray::fromStdString(json)));
+        // Sin los blancos que agrega, fuera de las cadenas, vuelve a ser el original.
+        std::string compacto;
+        bool enCadena = false;
+        for (std::size_t i = 0; i < sangrado.size(); ++i) {
+            const char c = sangrado[i];
+            if (enCadena && c == '\\') {
+                compacto += c;
+                compacto += sangrado[++i];
+                continue;
+            }
+            if (c == '"')
+                enCadena = !enCadena;
+            if (enCadena || (c != ' ' && c != '\n'))
+                compacto += c;
+        }
+        EXPECT_EQ(compacto, json);
+    }
+    EXPECT_EQ(JsonSangrado(R"({"a":[1,2],"b":{}})"),
+              "{\n    \"a\": [\n        1,\n        2\n    ],\n    \"b\": {}\n}\n");
+}
+
 } // namespace
