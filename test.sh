@@ -96,16 +96,17 @@ formato() {
     git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format-14 --dry-run --Werror
 }
 
-# Los preajustes dev y asan exigen cada herramienta de las pruebas
-# (DALVERIN_EXIGIR_HERRAMIENTAS). Los grupos optativos corren una vez, en dev: la página y los
+# Aquí se exige cada herramienta de las pruebas (DALVERIN_EXIGIR_HERRAMIENTAS): los preajustes
+# solos omiten, con una nota, la prueba cuya herramienta falta, para que el ciclo corto ande con
+# lo que pide la construcción. Los grupos optativos corren una vez, en dev: la página y los
 # paquetes se arman con sus propios preajustes, y los sanitizadores no les agregan nada.
 optativas=(-DDALVERIN_PRUEBAS_WEB=ON -DDALVERIN_PRUEBAS_PAQUETES=ON -DDALVERIN_PRUEBAS_WINDOWS=ON)
 pruebas() {
     local preajuste=$1
     if [ "$preajuste" = dev ]; then
-        cmake --preset "$preajuste" "${optativas[@]}"
+        cmake --preset "$preajuste" -DDALVERIN_EXIGIR_HERRAMIENTAS=ON "${optativas[@]}"
     else
-        cmake --preset "$preajuste" "${optativas[@]/=ON/=OFF}"
+        cmake --preset "$preajuste" -DDALVERIN_EXIGIR_HERRAMIENTAS=ON "${optativas[@]/=ON/=OFF}"
     fi
     cmake --build --preset "$preajuste" -j "$(nproc)"
     ctest --preset "$preajuste" -j "$(nproc)"

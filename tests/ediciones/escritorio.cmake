@@ -13,11 +13,16 @@ else()
     find_package(GTest)
 endif()
 
-# GoogleTest y Qt Test no son herramientas sueltas sino el armazón de casi todas las pruebas.
+# GoogleTest y Qt Test no son herramientas sueltas sino el armazón de casi todas las pruebas:
+# sin ellos no se construye ninguna, y se dice.
 find_package(Qt6 COMPONENTS Test)
 if(NOT TARGET GTest::gtest OR NOT Qt6Test_FOUND)
-    message(FATAL_ERROR "Las pruebas necesitan GoogleTest (libgtest-dev) y Qt Test "
-                        "(qt6-base-dev); sin pruebas: -DBUILD_TESTING=OFF.")
+    set(sin_armazon "Las pruebas necesitan GoogleTest (libgtest-dev) y Qt Test (qt6-base-dev)")
+    if(DALVERIN_EXIGIR_HERRAMIENTAS)
+        message(FATAL_ERROR "${sin_armazon}; sin pruebas: -DBUILD_TESTING=OFF.")
+    endif()
+    message(STATUS "${sin_armazon}: no se construye ninguna.")
+    return()
 endif()
 include(GoogleTest)
 

@@ -34,8 +34,8 @@ export async function AbrirNavegador() {
 
 // Una pestaña nueva con el idioma y el tamaño dados, que anota todo lo que llega a la consola
 // y todo error sin atrapar.
-export async function AbrirPagina(navegador, { idioma = "es-MX", ancho = 800, alto = 600 } = {}) {
-    const contexto = await navegador.newContext({ locale: idioma, viewport: { width: ancho, height: alto } });
+export async function AbrirPagina(navegador, { idioma = "es-MX", ancho = 800, alto = 600, tactil = false } = {}) {
+    const contexto = await navegador.newContext({ locale: idioma, viewport: { width: ancho, height: alto }, hasTouch: tactil, isMobile: tactil });
     const pagina = await contexto.newPage();
     pagina.consola = [];
     pagina.on("console", (m) => pagina.consola.push(`${m.type()}: ${m.text()}`));

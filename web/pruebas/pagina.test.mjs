@@ -909,9 +909,11 @@ function VistaImpresa() {
 // Un PDF de Chromium lleva un objeto /Type /Page por hoja.
 const HojasDelPdf = (pdf) => (pdf.toString("latin1").match(/\/Type\s*\/Page\b(?!s)/g) ?? []).length;
 
-for (const abierta of [true, false])
-    test(`impresa, ${abierta ? "con" : "sin"} el detalle abierto y con la ayuda encima: una hoja A4 con los datos, los resultados y la comprobación`, async () => {
-        const p = await Abrir({ ancho: 1280, alto: 800 });
+// Con pantalla táctil (un teléfono, una laptop táctil) la pantalla muestra la columna, pero el
+// papel es el mismo.
+for (const [abierta, tactil] of [[true, false], [false, false], [true, true]])
+    test(`impresa, ${abierta ? "con" : "sin"} el detalle abierto y con la ayuda encima${tactil ? ", desde una pantalla táctil" : ""}: una hoja A4 con los datos, los resultados y la comprobación`, async () => {
+        const p = await Abrir({ ancho: 1280, alto: 800, tactil });
         await Entradas(p, ["50", "220", "12", "2"]);
         await Calcular(p, 0);
         if (abierta) await boton(p, "Detalle").click();
