@@ -912,14 +912,17 @@ const HojasDelPdf = (pdf) => (pdf.toString("latin1").match(/\/Type\s*\/Page\b(?!
 // Con pantalla táctil (un teléfono, una laptop táctil) la pantalla muestra la columna, pero el
 // papel es el mismo.
 for (const [abierta, tactil] of [[true, false], [false, false], [true, true]])
-    test(`impresa, ${abierta ? "con" : "sin"} el detalle abierto y con la ayuda encima${tactil ? ", desde una pantalla táctil" : ""}: una hoja A4 con los datos, los resultados y la comprobación`, async () => {
+    test(`impresa, ${abierta ? "con" : "sin"} el detalle abierto${tactil ? ", desde una pantalla táctil" : " y con la ayuda encima"}: una hoja A4 con los datos, los resultados y la comprobación`, async () => {
         const p = await Abrir({ ancho: 1280, alto: 800, tactil });
         await Entradas(p, ["50", "220", "12", "2"]);
         await Calcular(p, 0);
         if (abierta) await boton(p, "Detalle").click();
-        // Una ventana de ayuda abierta al imprimir tapaba resultados.
-        await boton(p, "Ayuda").click();
-        await boton(p, "Significado", '.ventana[data-nombre="Ayuda123"]').click();
+        // Una ventana de ayuda abierta al imprimir tapaba resultados. En la columna táctil, la
+        // ventana del detalle cubre la pantalla y sus botones: ahí se imprime sin la ayuda.
+        if (!tactil) {
+            await boton(p, "Ayuda").click();
+            await boton(p, "Significado", '.ventana[data-nombre="Ayuda123"]').click();
+        }
         const pdf = await p.pdf({ format: "A4", preferCSSPageSize: true });
         assert.equal(HojasDelPdf(pdf), 1);
         // 210 × 297 mm menos los márgenes de 12 mm, a 96 ppp.
