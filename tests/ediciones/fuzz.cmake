@@ -4,7 +4,6 @@ foreach(objetivo IN ITEMS fuzz_calculo fuzz_numeros fuzz_lote)
     target_link_libraries(${objetivo} PRIVATE dalverin_core dalverin_opciones)
     target_link_options(${objetivo} PRIVATE -fsanitize=fuzzer,address,undefined)
 endforeach()
-# El lote no usa Qt, que esta construcción no tiene: su fuente entra en el objetivo.
-target_sources(fuzz_lote PRIVATE ${PROJECT_SOURCE_DIR}/cli/Lote.cpp)
-target_include_directories(fuzz_lote PRIVATE ${PROJECT_SOURCE_DIR}/cli)
+# El lote no usa Qt, que esta construcción no tiene: su biblioteca es la de dalverin-calc.
+target_link_libraries(fuzz_lote PRIVATE dalverin_lote)
 
