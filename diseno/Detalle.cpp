@@ -2,6 +2,7 @@
 
 #include "Aviso.h"
 #include "Calculo.h"
+#include "Catalogos.h"
 
 #include <fmt/compile.h>
 
@@ -19,14 +20,6 @@ constexpr double Alfa20 = 0.00393;
 constexpr double Temperatura = 75;
 // Densidad del cobre, g/cm³: con la sección en mm² y el largo en m, la masa sale en g.
 constexpr double Densidad = 8.89;
-
-// Diámetros nominales del alambre esmaltado de IEC 60317 (serie R20), mm.
-constexpr std::array<double, 41> DiametrosMetricos{
-    0.050, 0.056, 0.063, 0.071, 0.080, 0.090, 0.100, 0.112, 0.125, 0.140, 0.160,
-    0.180, 0.200, 0.224, 0.250, 0.280, 0.315, 0.355, 0.400, 0.450, 0.500, 0.560,
-    0.630, 0.710, 0.800, 0.900, 1.000, 1.120, 1.250, 1.400, 1.600, 1.800, 2.000,
-    2.240, 2.500, 2.800, 3.150, 3.550, 4.000, 4.500, 5.000};
-static_assert(std::is_sorted(DiametrosMetricos.begin(), DiametrosMetricos.end()));
 
 Cifra DiametroMetrico(double seccion) {
     for (const double d : DiametrosMetricos) {
