@@ -4,8 +4,6 @@
 #include "Calculo.h"
 #include "Catalogos.h"
 
-#include <fmt/compile.h>
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -53,37 +51,6 @@ std::size_t PuntosDeCodigo(std::string_view texto) {
     return static_cast<std::size_t>(std::count_if(texto.begin(), texto.end(), [](char c) {
         return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
     }));
-}
-
-std::string ConSeparador(std::string texto, const Formato& formato) {
-    const auto punto = texto.find('.');
-    if (punto != std::string::npos)
-        texto.replace(punto, 1, formato.Separador());
-    return texto;
-}
-
-// Notación fija con tantos decimales. Con la forma compilada y en un arreglo, como en
-// Numeros.cpp: fmt::format, que lee la forma al correr, sumaba al WebAssembly de la página
-// todo su intérprete de formas, y lo duplicaba.
-std::string Fijo(double v, int decimales) {
-    char texto[400]; // el mayor doble tiene 309 cifras enteras, y aquí van 12 decimales a lo sumo
-    const auto escrito =
-        fmt::format_to_n(texto, sizeof texto, FMT_COMPILE("{:.{}f}"), v, decimales);
-    return std::string(texto, std::min(escrito.size, sizeof texto));
-}
-
-// Cuatro cifras significativas en notación fija: quien bobina lee metros y gramos, no
-// exponentes.
-std::string CuatroCifras(double v) {
-    if (v == 0)
-        return "0";
-    const int orden = static_cast<int>(std::floor(std::log10(std::fabs(v))));
-    int decimales = std::clamp(3 - orden, 0, 12);
-    // 9.99996 redondea a 10.000: una cifra de más.
-    const double escala = std::pow(10.0, decimales);
-    if (decimales > 0 && std::round(std::fabs(v) * escala) / escala >= std::pow(10.0, orden + 1))
-        --decimales;
-    return Fijo(v, decimales);
 }
 
 // Parte el párrafo en renglones de a lo sumo ancho puntos de código.
@@ -232,27 +199,19 @@ std::string_view MotivoSinValor(SinValor motivo) {
     return "fuera de escala";
 }
 
-std::string VeredictoDetalle(const Detalle& d) {
-    const std::string cobre = d.Ku ? " (" + Fijo(*d.Ku * 100, 0) + " % de cobre)" : std::string();
+std::string VeredictoDetalle(const Detalle& d, const Formato& formato) {
+    const CifraDetalle& ku =
+        *std::find_if(CifrasDetalle.begin(), CifrasDetalle.end(),
+                      [](const CifraDetalle& c) { return c.Campo == &Detalle::Ku; });
+    const std::string cobre =
+        d.Ku ? " (" + CifraATexto(ku, d, formato) + " % de cobre)" : std::string();
     return (d.cabe ? "El bobinado cabe en la ventana" : "El bobinado no cabe en la ventana") +
            cobre + ".";
 }
 
 std::string CifraATexto(const CifraDetalle& cifra, const Detalle& detalle, const Formato& formato) {
     const Cifra& valor = detalle.*cifra.Campo;
-    if (!valor)
-        return "—";
-    switch (cifra.Como) {
-    case Escritura::Entera:
-        return Fijo(*valor, 0);
-    case Escritura::Diametro:
-        return ConSeparador(Fijo(*valor, 3), formato);
-    case Escritura::Porcentaje:
-        return ConSeparador(Fijo(*valor * 100, 1), formato);
-    case Escritura::Cifras4:
-        break;
-    }
-    return ConSeparador(CuatroCifras(*valor), formato);
+    return valor ? EscribirCifra(*valor, cifra.Como, formato) : "—";
 }
 
 std::vector<std::string> AvisosDetalle(const Detalle& d) {
@@ -273,8 +232,8 @@ std::vector<std::string> AvisosDetalle(const Detalle& d) {
     return avisos;
 }
 
-std::string NotaDetalle(const Detalle& d) {
-    std::string nota = VeredictoDetalle(d);
+std::string NotaDetalle(const Detalle& d, const Formato& formato) {
+    std::string nota = VeredictoDetalle(d, formato);
     for (const std::string& aviso : AvisosDetalle(d))
         nota += '\n' + aviso;
     return nota + "\n\n" + std::string(SupuestosDetalle);
@@ -301,7 +260,7 @@ std::string TextoDetalle(const Detalle& d, const Formato& formato) {
         }
         texto += '\n';
     }
-    texto += '\n' + VeredictoDetalle(d) + '\n';
+    texto += '\n' + VeredictoDetalle(d, formato) + '\n';
     for (const std::string& aviso : AvisosDetalle(d))
         texto += aviso + '\n';
     texto += '\n' + Partir(SupuestosDetalle, 80);

@@ -5,6 +5,7 @@
 // secundario a plena carga. Es una función pura de números: no lee la hoja ni escribe texto;
 // LeerDatosDetalle y TextoDetalle hacen eso aparte, y las cuatro ediciones los comparten.
 
+#include "Escritura.h"
 #include "HojaTrafo.h"
 #include "Numeros.h"
 
@@ -85,14 +86,6 @@ std::optional<Detalle> DetalleDeLaHoja(const HojaTrafo& hoja, const Formato& for
 // Por qué una cifra puede quedar sin valor.
 enum class SinValor { Nunca, CaidaExcesiva, AlambreGrueso };
 
-// Cómo se escribe una cifra para el usuario.
-enum class Escritura {
-    Cifras4,    // cuatro cifras significativas
-    Entera,     // espiras a bobinar
-    Diametro,   // tres decimales, como los diámetros del catálogo
-    Porcentaje, // Ku, una fracción, en por ciento con un decimal
-};
-
 struct CifraDetalle {
     std::string_view Nombre;   // ASCII: la clave de JSON y la columna de CSV
     std::string_view Etiqueta; // la que ve el usuario
@@ -111,7 +104,7 @@ inline constexpr std::array<CifraDetalle, 29> CifrasDetalle{{
      SinValor::Nunca},
     {"Wa", "Área de la ventana", "mm²", &Detalle::Wa, Escritura::Cifras4, SinValor::Nunca},
     {"Acu", "Área de cobre", "mm²", &Detalle::Acu, Escritura::Cifras4, SinValor::Nunca},
-    {"Ku", "Cobre en la ventana", "%", &Detalle::Ku, Escritura::Porcentaje, SinValor::Nunca},
+    {"Ku", "Cobre en la ventana", "%", &Detalle::Ku, Escritura::Fraccion, SinValor::Nunca},
     {"t1", "Espesor del primario", "mm", &Detalle::t1, Escritura::Cifras4, SinValor::Nunca},
     {"t2", "Espesor del secundario", "mm", &Detalle::t2, Escritura::Cifras4, SinValor::Nunca},
     {"MLT1", "Espira media del primario", "mm", &Detalle::MLT1, Escritura::Cifras4,
@@ -138,7 +131,7 @@ inline constexpr std::array<CifraDetalle, 29> CifrasDetalle{{
     {"dV", "Caída a plena carga", "V", &Detalle::dV, Escritura::Cifras4, SinValor::Nunca},
     {"V2_carga", "V2 a plena carga", "V", &Detalle::V2_carga, Escritura::Cifras4,
      SinValor::CaidaExcesiva},
-    {"regulacion", "Regulación", "%", &Detalle::regulacion, Escritura::Cifras4,
+    {"regulacion", "Regulación", "%", &Detalle::regulacion, Escritura::Porcentaje,
      SinValor::CaidaExcesiva},
     {"N2_compensado", "N2 que da V2 a plena carga", "Nº esp", &Detalle::N2_compensado,
      Escritura::Cifras4, SinValor::CaidaExcesiva},
@@ -167,8 +160,9 @@ std::string_view MotivoSinValor(SinValor motivo);
 // excesiva solo si la caída misma tiene valor; si no, también están fuera de escala.
 SinValor MotivoDe(const CifraDetalle& cifra, const Detalle& detalle);
 
-// "El bobinado cabe en la ventana (29 % de cobre)." o "El bobinado no cabe ...".
-std::string VeredictoDetalle(const Detalle& detalle);
+// "El bobinado cabe en la ventana (29,4 % de cobre)." o "El bobinado no cabe ...", con el
+// cobre escrito como en su fila.
+std::string VeredictoDetalle(const Detalle& detalle, const Formato& formato);
 
 // El texto de una cifra con el separador del formato, sin unidad; "—" si no tiene valor.
 std::string CifraATexto(const CifraDetalle& cifra, const Detalle& detalle, const Formato& formato);
@@ -178,7 +172,7 @@ std::vector<std::string> AvisosDetalle(const Detalle& detalle);
 
 // La nota de la ventana: el veredicto, los avisos y, tras un renglón en blanco, los
 // supuestos. Sin salto de renglón al final.
-std::string NotaDetalle(const Detalle& detalle);
+std::string NotaDetalle(const Detalle& detalle, const Formato& formato);
 
 // El bloque que dalverin-calc --detalle escribe tras la hoja y que "Copiar" pone en el
 // portapapeles: etiquetas alineadas, cifras con unidad, el veredicto, los avisos y los

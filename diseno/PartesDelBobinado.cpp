@@ -11,11 +11,7 @@ bool Medida(const Cifra& c) { return c.has_value() && std::isfinite(*c) && *c >=
 
 // Un espesor escrito como los de la comprobación, con sus mismas cifras y su separador.
 std::string Milimetros(double valor, const Formato& formato) {
-    const auto fila = std::find_if(CifrasDetalle.begin(), CifrasDetalle.end(),
-                                   [](const CifraDetalle& c) { return c.Nombre == "t1"; });
-    Detalle solo{};
-    solo.t1 = valor;
-    return CifraATexto(*fila, solo, formato) + " mm";
+    return EscribirCifra(valor, Escritura::Cifras4, formato) + " mm";
 }
 
 } // namespace

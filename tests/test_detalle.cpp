@@ -287,7 +287,19 @@ TEST(Detalle, CadaCifraSeEscribeComoLaLeeQuienBobina) {
              {"a", 123456.7, ".", "123457"},
              {"a", 9.99996, ".", "10.00"},
              {"a", 0.000123456, ".", "0.0001235"},
+             // Un entero exacto no tiene nada que redondear.
+             {"a", 29, ".", "29"},
+             // Fuera de [1e-4, 1e7), con exponente.
+             {"a", 1e7, ".", "1.000e+07"},
+             {"a", 9999999.4, ".", "9999999"},
+             {"a", 0.0000999, ",", "9,990e-05"},
+             {"Pcu", 1.2345678e63, ",", "1,235e+63"},
+             {"espiras1", 8.068e34, ".", "8.068e+34"},
+             // Todo porcentaje, con un decimal; Ku es una fracción.
              {"Ku", 0.29415, ",", "29,4"},
+             {"Ku", 0.40449, ".", "40.4"},
+             {"Ku", 1.471e31, ".", "1.471e+33"},
+             {"regulacion", 11.204, ".", "11.2"},
              {"espiras2", 97, ".", "97"},
              {"d1_metrico", 0.224, ",", "0,224"},
              {"d2_metrico", 1, ".", "1.000"},
@@ -299,11 +311,24 @@ TEST(Detalle, CadaCifraSeEscribeComoLaLeeQuienBobina) {
     }
 }
 
+// El veredicto escribe el cobre como su fila, también en el borde del redondeo.
+TEST(Detalle, ElVeredictoEscribeElCobreComoSuFila) {
+    Detalle d = DetalleDe(Tipico);
+    for (const double ku : {0.40449, 0.40451, 0.0995, 2.8}) {
+        d.Ku = ku;
+        const std::string fila = CifraATexto(Fila("Ku"), d, ConSeparador(","));
+        EXPECT_NE(VeredictoDetalle(d, ConSeparador(",")).find("(" + fila + " % de cobre)"),
+                  std::string::npos)
+            << ku;
+    }
+}
+
 TEST(Detalle, ElTextoAlineaLasCifrasYDiceElVeredicto) {
     const Detalle d = DetalleDe(Tipico);
-    EXPECT_EQ(VeredictoDetalle(d), "El bobinado cabe en la ventana (29 % de cobre).");
+    EXPECT_EQ(VeredictoDetalle(d, ConSeparador(",")),
+              "El bobinado cabe en la ventana (29,4 % de cobre).");
     const std::string texto = TextoDetalle(d, ConSeparador(","));
-    EXPECT_NE(texto.find("El bobinado cabe en la ventana (29 % de cobre).\n"), std::string::npos);
+    EXPECT_NE(texto.find("El bobinado cabe en la ventana (29,4 % de cobre).\n"), std::string::npos);
     EXPECT_NE(texto.find(" : 1,208 V\n"), std::string::npos);
     EXPECT_NE(texto.find(" : 97 Nº esp\n"), std::string::npos);
     EXPECT_NE(texto.find("75 °C"), std::string::npos);
@@ -329,7 +354,7 @@ TEST(Detalle, ElTextoAlineaLasCifrasYDiceElVeredicto) {
     EXPECT_NE(conRaya.find(" : — (la caída en los bobinados iguala o supera V2)\n"),
               std::string::npos);
     EXPECT_NE(TextoDetalle(DetalleDe(Con(Chico, &DatosDetalle::N1, 2000)), Formato{})
-                  .find("El bobinado no cabe en la ventana (280 % de cobre).\n"),
+                  .find("El bobinado no cabe en la ventana (280.0 % de cobre).\n"),
               std::string::npos);
 }
 

@@ -158,12 +158,12 @@ dalverin_detalle(const char* textos, const std::uint32_t* longitudes, bool borra
         AgregarPieza(salida,
                      tiene ? std::string_view() : MotivoSinValor(MotivoDe(cifra, *detalle)));
     }
-    AgregarPieza(salida, VeredictoDetalle(*detalle));
+    AgregarPieza(salida, VeredictoDetalle(*detalle, formato));
     const std::vector<std::string> avisos = AvisosDetalle(*detalle);
     AgregarPieza(salida, std::to_string(avisos.size()));
     for (const std::string& aviso : avisos)
         AgregarPieza(salida, aviso);
-    AgregarPieza(salida, NotaDetalle(*detalle));
+    AgregarPieza(salida, NotaDetalle(*detalle, formato));
     AgregarPieza(salida, TextoDetalle(*detalle, formato));
     AgregarPieza(salida, DescripcionDelDibujo(*detalle, formato));
     const std::optional<PartesDelBobinado> partes =
