@@ -269,7 +269,8 @@ void AgregarListaJson(std::string& destino, const std::vector<std::string>& text
     destino += ']';
 }
 
-// Las cifras bajo sus nombres ASCII, en el orden en que se calculan; una sin valor da null.
+// Las cifras bajo sus nombres ASCII, en el orden en que se calculan; una sin valor da null. La
+// chapa, como texto; las decisiones, como true o false.
 void AgregarDetalleJson(std::string& destino, const Detalle& detalle) {
     destino += '{';
     for (const CifraDetalle& cifra : CifrasDetalle) {
@@ -282,9 +283,17 @@ void AgregarDetalleJson(std::string& destino, const Detalle& detalle) {
             destino += "null";
         destino += ',';
     }
-    destino += "\"cabe\":";
-    destino += detalle.cabe ? "true" : "false";
-    destino += ",\"avisos\":";
+    for (const RasgoDetalle& rasgo : RasgosDetalle) {
+        destino += '"';
+        destino += rasgo.Nombre;
+        destino += "\":";
+        if (rasgo.Texto != nullptr)
+            AgregarTextoJson(destino, detalle.*rasgo.Texto);
+        else
+            destino += detalle.*rasgo.SiNo ? "true" : "false";
+        destino += ',';
+    }
+    destino += "\"avisos\":";
     AgregarListaJson(destino, AvisosDetalle(detalle));
     destino += '}';
 }
@@ -372,8 +381,10 @@ void SalidaDeLote::Encabezado(std::string& destino) const {
             destino += separador_;
             destino += cifra.Nombre;
         }
-        destino += separador_;
-        destino += "cabe";
+        for (const RasgoDetalle& rasgo : RasgosDetalle) {
+            destino += separador_;
+            destino += rasgo.Nombre;
+        }
     }
     destino += '\n';
 }
@@ -436,9 +447,15 @@ void SalidaDeLote::FilaCsv(const Diseno& diseno, std::string& destino) const {
             if (diseno.detalle && (*diseno.detalle).*cifra.Campo)
                 Celda(Real64ATexto(*((*diseno.detalle).*cifra.Campo), formato_), destino);
         }
-        destino += separador_;
-        if (diseno.detalle)
-            destino += diseno.detalle->cabe ? "si" : "no";
+        for (const RasgoDetalle& rasgo : RasgosDetalle) {
+            destino += separador_;
+            if (!diseno.detalle)
+                continue;
+            if (rasgo.Texto != nullptr)
+                Celda((*diseno.detalle).*rasgo.Texto, destino);
+            else
+                destino += (*diseno.detalle).*rasgo.SiNo ? "si" : "no";
+        }
     }
     destino += '\n';
 }

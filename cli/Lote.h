@@ -98,7 +98,7 @@ struct Diseno {
     std::uint64_t linea = 0;
     HojaTrafo hoja;
     std::vector<std::string> avisos;
-    // Solo si se pidió y la hoja quedó completa: sin avisos y con los diez números que usa.
+    // Solo si se pidió y la hoja quedó completa: sin avisos y con todos los números que usa.
     std::optional<Detalle> detalle;
 };
 

@@ -2,142 +2,90 @@
 
 #include "Aviso.h"
 #include "Calculo.h"
-#include "Catalogos.h"
 
-#include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace {
 
-// Resistividad del cobre recocido a 20 °C, Ω·mm²/m (IACS, IEC 60028).
-constexpr double Resistividad20 = 0.017241;
-// Coeficiente de temperatura de esa resistividad a 20 °C, por °C (IEC 60028).
-constexpr double Alfa20 = 0.00393;
-// La temperatura de trabajo del bobinado, la de referencia de IEC 60034 para clase A.
-constexpr double Temperatura = 75;
-// Densidad del cobre, g/cm³: con la sección en mm² y el largo en m, la masa sale en g.
-constexpr double Densidad = 8.89;
-
-Cifra DiametroMetrico(double seccion) {
-    for (const double d : DiametrosMetricos) {
-        if (std::numbers::pi * d * d / 4 >= seccion)
-            return d;
-    }
-    return std::nullopt;
-}
-
 bool Valido(double x) { return std::isfinite(x) && x >= 0; }
 
-// Una cifra que el doble no puede representar no tiene valor: así ni el JSON ni el texto
-// reciben un infinito.
-void QuitarNoFinitas(Detalle& d) {
-    for (const CifraDetalle& c : CifrasDetalle) {
-        Cifra& cifra = d.*c.Campo;
-        if (cifra && !std::isfinite(*cifra))
-            cifra.reset();
-    }
+// Las etapas, en orden, con la geometría de una chapa.
+Detalle Comprobar(const DatosDetalle& e, const Eleccion& eleccion, const Geometria& geometria) {
+    Detalle d;
+    d.eleccion = eleccion;
+    static_cast<Geometria&>(d) = geometria;
+    static_cast<Alambres&>(d) = ElegirAlambres(e, eleccion.alambre);
+    static_cast<Ajuste&>(d) = CalcularAjuste(e, d, d);
+    static_cast<Cobre&>(d) = CalcularCobre(e, d, d);
+    static_cast<Hierro&>(d) = CalcularHierro(e, d, eleccion.acero);
+    static_cast<Calor&>(d) = CalcularCalor(e, d, d, d, eleccion.clase, eleccion.ambiente);
+    return d;
 }
 
-// Sin std::ranges: la libc++ del emscripten de Debian todavía no trae sus algoritmos.
-bool HayFueraDeEscala(const Detalle& d) {
-    return std::any_of(CifrasDetalle.begin(), CifrasDetalle.end(), [&](const CifraDetalle& c) {
-        return MotivoDe(c, d) == SinValor::Nunca && !(d.*c.Campo);
-    });
-}
+// La primera chapa del catálogo que sirve o, si ninguna, por qué: si alguna tiene la pila
+// corta, si en alguna de esas cabe el bobinado.
+struct Busqueda {
+    std::optional<Detalle> primera;
+    Servicio por_que_ninguna = Servicio::PilaLarga;
+};
 
-std::size_t PuntosDeCodigo(std::string_view texto) {
-    // Sin std::ranges: la biblioteca de C++ del emscripten de Debian no los tiene.
-    return static_cast<std::size_t>(std::count_if(texto.begin(), texto.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
-}
-
-// Parte el párrafo en renglones de a lo sumo ancho puntos de código.
-std::string Partir(std::string_view parrafo, std::size_t ancho) {
-    std::string salida, renglon;
-    std::size_t largo = 0;
-    while (!parrafo.empty()) {
-        const auto fin = parrafo.find(' ');
-        const std::string_view palabra = parrafo.substr(0, fin);
-        parrafo = fin == std::string_view::npos ? std::string_view{} : parrafo.substr(fin + 1);
-        const std::size_t n = PuntosDeCodigo(palabra);
-        if (largo > 0 && largo + 1 + n > ancho) {
-            salida += renglon + '\n';
-            renglon.clear();
-            largo = 0;
+Busqueda BuscarEnElCatalogo(const DatosDetalle& e, const Eleccion& eleccion) {
+    Busqueda busqueda;
+    for (const FilaChapa& chapa : Chapas) {
+        Detalle d = Comprobar(e, eleccion, GeometriaDeChapa(chapa, e));
+        const Servicio servicio = ServicioDe(d);
+        if (servicio == Servicio::Sirve) {
+            busqueda.primera = std::move(d);
+            busqueda.por_que_ninguna = Servicio::Sirve;
+            return busqueda;
         }
-        if (largo > 0) {
-            renglon += ' ';
-            ++largo;
-        }
-        renglon += palabra;
-        largo += n;
+        if (servicio == Servicio::Caliente)
+            busqueda.por_que_ninguna = Servicio::Caliente;
+        else if (servicio == Servicio::NoCabe && busqueda.por_que_ninguna == Servicio::PilaLarga)
+            busqueda.por_que_ninguna = Servicio::NoCabe;
     }
-    if (!renglon.empty())
-        salida += renglon + '\n';
-    return salida;
+    return busqueda;
 }
 
 } // namespace
 
-std::optional<Detalle> CalcularDetalle(const DatosDetalle& e) {
-    for (const double x : {e.L, e.N1, e.N2, e.SN1, e.SN2, e.I1, e.I2, e.V2, e.S1, e.S2}) {
+Servicio ServicioDe(const Detalle& d) {
+    if (!(d.a && d.b && *d.b <= PilaMaximaEnLenguetas * *d.a))
+        return Servicio::PilaLarga;
+    if (!d.cabe)
+        return Servicio::NoCabe;
+    if (!d.dentro_de_clase)
+        return Servicio::Caliente;
+    return Servicio::Sirve;
+}
+
+std::optional<Detalle> CalcularDetalle(const DatosDetalle& e, const Eleccion& eleccion) {
+    for (const double x :
+         {e.L, e.N1, e.N2, e.SN1, e.SN2, e.I1, e.I2, e.V2, e.S1, e.S2, e.S, e.V1, e.f, e.P}) {
         if (!Valido(x))
             return std::nullopt;
     }
-    // Chapa E-I sin desperdicio: la lengüeta central mide a, cada ventana a/2 por 3a/2, y la
-    // pila es cuadrada, de lado a.
-    Detalle d;
-    const double a = 10 * e.L;
-    const double ancho = a / 2;
-    const double alto = 3 * a / 2;
-    d.a = a;
-    d.ventana_ancho = ancho;
-    d.ventana_alto = alto;
-    d.Wa = ancho * alto;
-    const double cobre1 = e.N1 * e.SN1;
-    const double cobre2 = e.N2 * e.SN2;
-    d.Acu = cobre1 + cobre2;
-    d.Ku = *d.Acu / *d.Wa;
-    d.cabe = *d.Ku <= FactorDeCobre;
-
-    // Cada bobinado ocupa todo el alto de la ventana; el primario va contra la lengüeta y el
-    // secundario encima. La espira media rodea la lengüeta (4a) a mitad del espesor propio.
-    const double t1 = cobre1 / (FactorDeCobre * alto);
-    const double t2 = cobre2 / (FactorDeCobre * alto);
-    d.t1 = t1;
-    d.t2 = t2;
-    d.MLT1 = 4 * a + std::numbers::pi * t1;
-    d.MLT2 = 4 * a + std::numbers::pi * (2 * t1 + t2);
-    d.largo1 = e.N1 * *d.MLT1 / 1000;
-    d.largo2 = e.N2 * *d.MLT2 / 1000;
-    d.R1_20 = Resistividad20 * *d.largo1 / e.SN1;
-    d.R2_20 = Resistividad20 * *d.largo2 / e.SN2;
-    const double caliente = 1 + Alfa20 * (Temperatura - 20);
-    d.R1_75 = *d.R1_20 * caliente;
-    d.R2_75 = *d.R2_20 * caliente;
-    d.Pcu = e.I1 * e.I1 * *d.R1_75 + e.I2 * e.I2 * *d.R2_75;
-    d.masa1 = Densidad * e.SN1 * *d.largo1;
-    d.masa2 = Densidad * e.SN2 * *d.largo2;
-
-    // Sin reactancia de dispersión, la caída es la de las resistencias referidas al
-    // secundario.
-    const double relacion = e.N2 / e.N1;
-    d.Req = *d.R2_75 + *d.R1_75 * relacion * relacion;
-    const double dV = e.I2 * *d.Req;
-    d.dV = dV;
-    if (dV < e.V2) {
-        d.V2_carga = e.V2 - dV;
-        d.regulacion = 100 * dV / (e.V2 - dV);
-        d.N2_compensado = e.N2 * (e.V2 + dV) / e.V2;
-        d.V2_vacio = e.V2 + dV;
-        d.espiras2 = std::ceil(*d.N2_compensado);
+    switch (eleccion.modo) {
+    case ModoDeChapa::AMedida:
+        return Comprobar(e, eleccion, GeometriaAMedida(e));
+    case ModoDeChapa::DelCatalogo: {
+        Detalle d = Comprobar(e, eleccion, GeometriaDeChapa(eleccion.chapa, e));
+        if (ServicioDe(d) != Servicio::Sirve) {
+            const Busqueda otra = BuscarEnElCatalogo(e, eleccion);
+            if (otra.primera)
+                d.chapa_sugerida = otra.primera->chapa;
+            d.por_que_ninguna_sirve = otra.por_que_ninguna;
+        }
+        return d;
     }
-    d.espiras1 = std::ceil(e.N1);
-    d.d1_metrico = DiametroMetrico(e.S1);
-    d.d2_metrico = DiametroMetrico(e.S2);
-    QuitarNoFinitas(d);
+    case ModoDeChapa::Automatica:
+        break;
+    }
+    Busqueda busqueda = BuscarEnElCatalogo(e, eleccion);
+    if (busqueda.primera)
+        return std::move(busqueda.primera);
+    Detalle d = Comprobar(e, eleccion, GeometriaAMedida(e));
+    d.por_que_ninguna_sirve = busqueda.por_que_ninguna;
     return d;
 }
 
@@ -156,9 +104,13 @@ std::optional<DatosDetalle> LeerDatosDetalle(const HojaTrafo& hoja, const Format
                              .I2 = leer(hoja.Corrientedato, formato),
                              .V2 = leer(hoja.Tension2, formato),
                              .S1 = leer(hoja.Seccion1, formato),
-                             .S2 = leer(hoja.Seccion2, formato)};
+                             .S2 = leer(hoja.Seccion2, formato),
+                             .S = leer(hoja.Seccion, formato),
+                             .V1 = leer(hoja.Tension1, formato),
+                             .f = leer(hoja.Frecuencia, formato),
+                             .P = leer(hoja.Potencia, formato)};
     for (const double x : {datos.L, datos.N1, datos.N2, datos.SN1, datos.SN2, datos.I1, datos.I2,
-                           datos.V2, datos.S1, datos.S2}) {
+                           datos.V2, datos.S1, datos.S2, datos.S, datos.V1, datos.f, datos.P}) {
         if (!std::isfinite(x))
             return std::nullopt;
     }
@@ -174,95 +126,10 @@ bool HojaCompleta(const HojaTrafo& hoja, const Formato& formato) {
     return avisos.textos.empty() && rehecha == hoja;
 }
 
-std::optional<Detalle> DetalleDeLaHoja(const HojaTrafo& hoja, const Formato& formato) {
+std::optional<Detalle> DetalleDeLaHoja(const HojaTrafo& hoja, const Formato& formato,
+                                       const Eleccion& eleccion) {
     if (!HojaCompleta(hoja, formato))
         return std::nullopt;
     const std::optional<DatosDetalle> datos = LeerDatosDetalle(hoja, formato);
-    return datos ? CalcularDetalle(*datos) : std::nullopt;
-}
-
-SinValor MotivoDe(const CifraDetalle& cifra, const Detalle& detalle) {
-    if (cifra.Motivo == SinValor::CaidaExcesiva && !detalle.dV)
-        return SinValor::Nunca;
-    return cifra.Motivo;
-}
-
-std::string_view MotivoSinValor(SinValor motivo) {
-    switch (motivo) {
-    case SinValor::CaidaExcesiva:
-        return "la caída en los bobinados iguala o supera V2";
-    case SinValor::AlambreGrueso:
-        return "más de 5 mm: hilos en paralelo o pletina";
-    case SinValor::Nunca:
-        break;
-    }
-    return "fuera de escala";
-}
-
-std::string VeredictoDetalle(const Detalle& d, const Formato& formato) {
-    const CifraDetalle& ku =
-        *std::find_if(CifrasDetalle.begin(), CifrasDetalle.end(),
-                      [](const CifraDetalle& c) { return c.Campo == &Detalle::Ku; });
-    const std::string cobre =
-        d.Ku ? " (" + CifraATexto(ku, d, formato) + " % de cobre)" : std::string();
-    return (d.cabe ? "El bobinado cabe en la ventana" : "El bobinado no cabe en la ventana") +
-           cobre + ".";
-}
-
-std::string CifraATexto(const CifraDetalle& cifra, const Detalle& detalle, const Formato& formato) {
-    const Cifra& valor = detalle.*cifra.Campo;
-    return valor ? EscribirCifra(*valor, cifra.Como, formato) : "—";
-}
-
-std::vector<std::string> AvisosDetalle(const Detalle& d) {
-    std::vector<std::string> avisos;
-    if (!d.cabe)
-        avisos.emplace_back("Hace falta un núcleo mayor para que el bobinado entre en la ventana.");
-    if (!d.V2_carga && d.dV)
-        avisos.emplace_back("La caída en los bobinados iguala o supera V2: el secundario no da "
-                            "tensión a plena carga.");
-    if (!d.d1_metrico)
-        avisos.emplace_back("El primario pide un alambre de más de 5 mm: bobínelo con varios "
-                            "hilos en paralelo o con pletina.");
-    if (!d.d2_metrico)
-        avisos.emplace_back("El secundario pide un alambre de más de 5 mm: bobínelo con varios "
-                            "hilos en paralelo o con pletina.");
-    if (HayFueraDeEscala(d))
-        avisos.emplace_back("Algunas cifras quedan fuera de escala y no se muestran.");
-    return avisos;
-}
-
-std::string NotaDetalle(const Detalle& d, const Formato& formato) {
-    std::string nota = VeredictoDetalle(d, formato);
-    for (const std::string& aviso : AvisosDetalle(d))
-        nota += '\n' + aviso;
-    return nota + "\n\n" + std::string(SupuestosDetalle);
-}
-
-std::string TextoDetalle(const Detalle& d, const Formato& formato) {
-    std::size_t ancho = 0;
-    for (const CifraDetalle& c : CifrasDetalle)
-        ancho = std::max(ancho, PuntosDeCodigo(c.Etiqueta));
-
-    std::string texto = std::string(TituloDetalle) + '\n';
-    for (const CifraDetalle& c : CifrasDetalle) {
-        texto += c.Etiqueta;
-        texto.append(ancho - PuntosDeCodigo(c.Etiqueta), ' ');
-        texto += " : ";
-        texto += CifraATexto(c, d, formato);
-        if (!(d.*c.Campo)) {
-            texto += " (";
-            texto += MotivoSinValor(MotivoDe(c, d));
-            texto += ')';
-        } else if (!c.Unidad.empty()) {
-            texto += ' ';
-            texto += c.Unidad;
-        }
-        texto += '\n';
-    }
-    texto += '\n' + VeredictoDetalle(d, formato) + '\n';
-    for (const std::string& aviso : AvisosDetalle(d))
-        texto += aviso + '\n';
-    texto += '\n' + Partir(SupuestosDetalle, 80);
-    return texto;
+    return datos ? CalcularDetalle(*datos, eleccion) : std::nullopt;
 }

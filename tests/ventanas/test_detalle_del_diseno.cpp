@@ -208,7 +208,8 @@ TEST_F(DetalleDesdeForm1, UnCalculoConAvisosNoSeCompruebaAunqueLaHojaSeLea) {
     const Caso casos[] = {
         {"primario_fuera_de_tabla", "50", "1", "400", "1"},
         {"potencia_excedida", "50", "220", "20", "20.5"},
-        {"caja_vacia", "", "220", "12", "2"},
+        // I2 es el único dato que la comprobación no lee: lo toma de los resultados.
+        {"caja_vacia", "50", "220", "12", ""},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -220,7 +221,7 @@ TEST_F(DetalleDesdeForm1, UnCalculoConAvisosNoSeCompruebaAunqueLaHojaSeLea) {
         Entradas(c.f, c.v1, c.v2, c.i2);
         Pulsar("Calcular");
         EXPECT_EQ(respondedor.vistos.size(), 1u);
-        // La hoja que quedó tiene sus diez números: sin el aviso, se habría comprobado.
+        // La hoja que quedó tiene todos sus números: sin el aviso, se habría comprobado.
         HojaTrafo hoja;
         for (const CampoHoja& campo : CamposHoja)
             hoja.*campo.Campo = Caja(campo.Nombre.data())->text().toStdString();
