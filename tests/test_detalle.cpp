@@ -1,5 +1,6 @@
 #include "Calculo.h"
 #include "Detalle.h"
+#include "PartesDelBobinado.h"
 #include "PruebasNucleo.h"
 
 #include <gtest/gtest.h>
@@ -471,6 +472,40 @@ TEST(Detalle, ElN2CompensadoDaV2APlenaCarga) {
                         }
                 }
     EXPECT_GT(comprobados, 0);
+}
+
+// El dibujo desborda si y solo si el bobinado no cabe, también en el borde mismo del 40 %.
+TEST(Detalle, ElDibujoDesbordaSoloSiNoCabe) {
+    std::vector<Detalle> detalles;
+    for (const char* f : {"25", "50", "400"})
+        for (const char* i2 : {"0.5", "2", "8", "16"})
+            for (const char* chapa : {"auto", "medida", "EI-42", "EI-150"}) {
+                const auto datos = LeerDatosDetalle(HojaCalculada({f, "220", "24", i2}), Formato{});
+                ASSERT_TRUE(datos.has_value());
+                detalles.push_back(DetalleDe(*datos, Elegida({{"chapa", chapa}})));
+            }
+    // Ku apenas por encima del límite, y justo en él.
+    Detalle justo = DetalleDe(Tipico, Elegida({{"chapa", "medida"}}));
+    justo.Ku = FactorDeCobre;
+    justo.cabe = true;
+    detalles.push_back(justo);
+    justo.Ku = std::nextafter(FactorDeCobre, 1.0);
+    justo.cabe = false;
+    detalles.push_back(justo);
+
+    for (const Detalle& d : detalles) {
+        const auto p = CalcularPartesDelBobinado(d, {0, 0, 300, 400});
+        ASSERT_TRUE(p.has_value()) << d.chapa;
+        EXPECT_EQ(p->desborde.ancho > 0, !d.cabe) << d.chapa << " Ku " << *d.Ku;
+        const double ventana = p->ventana.ancho;
+        const double dentro = p->primario.ancho + p->secundario.ancho + p->libre.ancho;
+        EXPECT_NEAR(dentro, ventana, 1e-9 * ventana) << d.chapa;
+        EXPECT_GE(p->libre.ancho, 0);
+        // La ventana y la lengüeta, en la proporción de la chapa elegida.
+        EXPECT_NEAR(p->ventana.ancho / p->lengueta.ancho, 2 * *d.ventana_ancho / *d.a, 1e-9);
+        EXPECT_NEAR(p->ventana.alto / p->ventana.ancho, *d.ventana_alto / *d.ventana_ancho, 1e-9);
+        EXPECT_EQ(DescripcionDelDibujo(d, Formato{}).find("no cabe") != std::string::npos, !d.cabe);
+    }
 }
 
 TEST(Detalle, LaCaidaIgualAV2NoDejaTension) {

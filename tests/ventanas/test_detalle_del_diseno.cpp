@@ -252,16 +252,19 @@ TEST_F(DetalleDesdeForm1, CopiarDaElTextoDeLaLineaDeOrdenes) {
     EXPECT_TRUE(copiado.startsWith(Q(TituloDetalle) + '\n'));
 }
 
-// Un detalle armado a mano, en milímetros: lengüeta a, ventana de a/2 por 3a/2 y los dos
-// espesores. Lo demás no tiene valor.
+// Un detalle armado a mano, en milímetros: lengüeta a, ventana de a/2 por 3a/2, los dos
+// espesores y el cobre en la ventana que les corresponde, Ku = FactorDeCobre·(t1 + t2)/ancho.
+// Lo demás no tiene valor.
 Detalle DetalleAMano(double a, double t1, double t2) {
     Detalle d;
+    d.chapa = ChapaAMedida;
     d.a = a;
     d.ventana_ancho = a / 2;
     d.ventana_alto = 3 * a / 2;
     d.t1 = t1;
     d.t2 = t2;
-    d.cabe = t1 + t2 <= a / 2;
+    d.Ku = FactorDeCobre * (t1 + t2) / (a / 2);
+    d.cabe = *d.Ku <= FactorDeCobre;
     return d;
 }
 
