@@ -23,7 +23,7 @@ void CalculoTipico(benchmark::State& estado) {
 }
 BENCHMARK(CalculoTipico);
 
-// Lo que la comprobación agrega a un diseño ya calculado: leer sus diez cifras de la hoja y
+// Lo que la comprobación agrega a un diseño ya calculado: leer sus cifras de la hoja y
 // calcularla.
 void DetalleTipico(benchmark::State& estado) {
     AvisoMudo aviso;

@@ -232,7 +232,7 @@ std::vector<AvisoDeLote> AvisosConSusCampos(std::vector<std::string> textos, con
 }
 
 // Una hoja con avisos puede mezclar cifras de dos cálculos: la comprobación no la lee.
-void Calcular(Diseno& diseno, const Formato& formato, bool conDetalle) {
+void Calcular(Diseno& diseno, const Formato& formato, bool conDetalle, const Eleccion& eleccion) {
     AvisoAnotado avisos;
     Calcular(diseno.hoja, avisos, formato);
     if (!avisos.textos.empty()) {
@@ -242,7 +242,7 @@ void Calcular(Diseno& diseno, const Formato& formato, bool conDetalle) {
     if (!conDetalle)
         return;
     if (const auto datos = LeerDatosDetalle(diseno.hoja, formato))
-        diseno.detalle = CalcularDetalle(*datos);
+        diseno.detalle = CalcularDetalle(*datos, eleccion);
 }
 
 void Avisar(Diseno& diseno, std::string texto) { diseno.avisos.push_back({std::move(texto), {}}); }
@@ -329,7 +329,8 @@ void AgregarListaJson(std::string& destino, const std::vector<std::string>& text
     destino += ']';
 }
 
-// Las cifras bajo sus nombres ASCII, en el orden en que se calculan; una sin valor da null.
+// Las cifras bajo sus nombres ASCII, en el orden en que se calculan; una sin valor da null. La
+// chapa, como texto; las decisiones, como true o false.
 void AgregarDetalleJson(std::string& destino, const Detalle& detalle) {
     destino += '{';
     for (const CifraDetalle& cifra : CifrasDetalle) {
@@ -342,9 +343,17 @@ void AgregarDetalleJson(std::string& destino, const Detalle& detalle) {
             destino += "null";
         destino += ',';
     }
-    destino += "\"cabe\":";
-    destino += detalle.cabe ? "true" : "false";
-    destino += ",\"avisos\":";
+    for (const RasgoDetalle& rasgo : RasgosDetalle) {
+        destino += '"';
+        destino += rasgo.Nombre;
+        destino += "\":";
+        if (rasgo.Texto != nullptr)
+            AgregarTextoJson(destino, detalle.*rasgo.Texto);
+        else
+            destino += detalle.*rasgo.SiNo ? "true" : "false";
+        destino += ',';
+    }
+    destino += "\"avisos\":";
     AgregarListaJson(destino, AvisosDetalle(detalle));
     destino += '}';
 }
@@ -353,8 +362,8 @@ void AgregarDetalleJson(std::string& destino, const Detalle& detalle) {
 
 // Con la coma de marca decimal, "50,5" es un valor; si no, la coma separa, como en casi todo
 // lo que escriben los guiones.
-LectorDeLote::LectorDeLote(const Formato& formato, bool conDetalle)
-    : formato_(formato), conDetalle_(conDetalle),
+LectorDeLote::LectorDeLote(const Formato& formato, bool conDetalle, const Eleccion& eleccion)
+    : formato_(formato), conDetalle_(conDetalle), eleccion_(eleccion),
       separadores_(formato.Separador() == "," ? " \t;" : " \t;,") {}
 
 namespace {
@@ -428,16 +437,17 @@ bool LectorDeLote::Leer(const Linea& linea, Diseno& diseno) {
         return false;
     for (std::size_t k = 0; k < valores.size(); ++k)
         diseno.hoja.*CamposDeDatos[k] = valores[k];
-    Calcular(diseno, formato_, conDetalle_);
+    Calcular(diseno, formato_, conDetalle_, eleccion_);
     return true;
 }
 
 void CalcularDiseno(const std::array<std::string_view, CamposDeDatos.size()>& entradas,
-                    const Formato& formato, bool conDetalle, Diseno& diseno) {
+                    const Formato& formato, bool conDetalle, Diseno& diseno,
+                    const Eleccion& eleccion) {
     Vaciar(diseno, 0);
     for (std::size_t k = 0; k < entradas.size(); ++k)
         diseno.hoja.*CamposDeDatos[k] = entradas[k];
-    Calcular(diseno, formato, conDetalle);
+    Calcular(diseno, formato, conDetalle, eleccion);
 }
 
 std::string CeldaDelUsuario(std::string_view texto, const Formato& formato) {
@@ -472,8 +482,10 @@ void SalidaDeLote::Encabezado(std::string& destino) const {
             destino += separador_;
             destino += cifra.Nombre;
         }
-        destino += separador_;
-        destino += "cabe";
+        for (const RasgoDetalle& rasgo : RasgosDetalle) {
+            destino += separador_;
+            destino += rasgo.Nombre;
+        }
     }
     destino += '\n';
 }
@@ -544,9 +556,15 @@ void SalidaDeLote::FilaCsv(const Diseno& diseno, std::string& destino) const {
             if (diseno.detalle && (*diseno.detalle).*cifra.Campo)
                 Celda(Real64ATexto(*((*diseno.detalle).*cifra.Campo), formato_), destino);
         }
-        destino += separador_;
-        if (diseno.detalle)
-            destino += diseno.detalle->cabe ? "si" : "no";
+        for (const RasgoDetalle& rasgo : RasgosDetalle) {
+            destino += separador_;
+            if (!diseno.detalle)
+                continue;
+            if (rasgo.Texto != nullptr)
+                Celda((*diseno.detalle).*rasgo.Texto, destino);
+            else
+                destino += (*diseno.detalle).*rasgo.SiNo ? "si" : "no";
+        }
     }
     destino += '\n';
 }
@@ -667,15 +685,17 @@ std::string CalibreParaPlanilla(std::string_view calibre) {
 std::vector<ColumnaDelDetalle> ColumnasDelDetalle() {
     std::vector<ColumnaDelDetalle> columnas;
     for (const CifraDetalle& cifra : CifrasDetalle) {
-        std::string unidad = cifra.Como == Escritura::Porcentaje ? "fracción, no por ciento"
-                                                                 : std::string(cifra.Unidad);
-        if (cifra.Unidad == "%" && cifra.Como != Escritura::Porcentaje)
+        std::string unidad(cifra.Unidad);
+        if (cifra.Como == Escritura::Fraccion)
+            unidad = "fracción, no por ciento";
+        else if (cifra.Como == Escritura::Porcentaje)
             unidad = "por ciento";
-        if (cifra.Unidad == "Nº esp")
+        else if (cifra.Unidad == "Nº esp")
             unidad = "espiras";
         columnas.push_back({cifra.Nombre, std::move(unidad)});
     }
-    columnas.push_back({"cabe", "si o no"});
+    for (const RasgoDetalle& rasgo : RasgosDetalle)
+        columnas.push_back({rasgo.Nombre, rasgo.Texto != nullptr ? "texto" : "si o no"});
     return columnas;
 }
 

@@ -6,6 +6,7 @@
 // lanzar un proceso y libFuzzer lo recorre entero.
 
 #include "Detalle.h"
+#include "Eleccion.h"
 #include "HojaTrafo.h"
 #include "Numeros.h"
 
@@ -108,7 +109,7 @@ struct Diseno {
     std::uint64_t linea = 0;
     HojaTrafo hoja;
     std::vector<AvisoDeLote> avisos;
-    // Solo si se pidió y la hoja quedó completa: sin avisos y con los diez números que usa.
+    // Solo si se pidió y la hoja quedó completa: sin avisos y con todos los números que usa.
     std::optional<Detalle> detalle;
 };
 
@@ -118,7 +119,8 @@ struct Diseno {
 // mayúsculas o minúsculas), que se salta.
 class LectorDeLote {
 public:
-    LectorDeLote(const Formato& formato, bool conDetalle);
+    // Con conDetalle, cada hoja completa se comprueba con la elección dada.
+    LectorDeLote(const Formato& formato, bool conDetalle, const Eleccion& eleccion = {});
 
     // Devuelve false si la línea no da diseño: vacía, comentario con "#" o el encabezado. Una
     // línea demasiado larga, con un carácter de control o que no es UTF-8 válido, o con otra
@@ -129,13 +131,15 @@ public:
 private:
     Formato formato_;
     bool conDetalle_;
+    Eleccion eleccion_;
     std::string_view separadores_;
     bool antesDelPrimero_ = true; // todavía no llegó ninguna línea que cuente
 };
 
 // Calcula el diseño de los cuatro textos de las cajas de datos, tal como se dieron.
 void CalcularDiseno(const std::array<std::string_view, CamposDeDatos.size()>& entradas,
-                    const Formato& formato, bool conDetalle, Diseno& diseno);
+                    const Formato& formato, bool conDetalle, Diseno& diseno,
+                    const Eleccion& eleccion = {});
 
 // Lo que nombra un aviso, para ponerlo delante de su texto: "V1 («22x0»)", "V2 («50») e I2
 // («10»)", "primario (S1 = 133.3 mm²)". Vacío si el aviso no nombra nada.

@@ -3,6 +3,8 @@
 // valores, o con "-", lee un diseño por renglón de la entrada estándar y escribe una fila de
 // CSV (o un objeto de JSON Lines) por diseño: así mil diseños no cuestan mil procesos.
 
+#include "Catalogos.h"
+#include "Eleccion.h"
 #include "HojaTrafo.h"
 #include "Lote.h"
 #include "Numeros.h"
@@ -189,13 +191,14 @@ long long LeerEntrada(std::span<char> trozo) {
 
 // Lee los diseños de la entrada estándar (Lote.h) y escribe una fila por cada uno. Un renglón
 // con avisos no detiene a los demás: sus avisos van a la salida de errores con su número.
-int CalcularLote(Salidas& salidas, const Formato& formato, FormaDeLote forma, bool conDetalle) {
+int CalcularLote(Salidas& salidas, const Formato& formato, FormaDeLote forma, bool conDetalle,
+                 const Eleccion& eleccion) {
 #ifdef Q_OS_WIN
     // Los bytes como llegan: en modo texto, un Ctrl+Z terminaría la entrada a mitad de un archivo.
     _setmode(0, _O_BINARY);
 #endif
     const SalidaDeLote lote(formato, forma, conDetalle);
-    LectorDeLote lector(formato, conDetalle);
+    LectorDeLote lector(formato, conDetalle, eleccion);
     std::string texto;
 #ifdef Q_OS_WIN
     // Una planilla de Windows lee un CSV sin marca de orden de bytes en la página de códigos
@@ -257,6 +260,42 @@ QString ColumnasParaLaAyuda() {
     return renglones.join(",\n") + ".";
 }
 
+// La comprobación se hace con cinco elecciones, una opción cada una, descritas por su tabla.
+std::vector<QCommandLineOption> OpcionesDeLaComprobacion(const Formato& formato) {
+    std::vector<QCommandLineOption> opciones;
+    for (const OpcionDeEleccion& o : OpcionesDeEleccion)
+        opciones.emplace_back(Q(o.Nombre),
+                              Q(o.Descripcion) + ", con --detalle: " + Q(o.Valores(formato)) +
+                                  ". Por omisión, " + Q(o.Escribir(Eleccion{}, formato)) + ".",
+                              "valor");
+    return opciones;
+}
+
+// Lo que se puede elegir para la comprobación, en columnas.
+QString CatalogoParaPersonas(const Formato& formato) {
+    const auto numero = [&](double valor) { return Q(Real64ATexto(valor, formato)); };
+    QString texto = "Chapas E-I (--chapa), en mm: lengüeta central, ancho y alto de la ventana\n";
+    for (const FilaChapa& c : Chapas)
+        texto += QString("  %1 %2 %3 %4\n")
+                     .arg(Q(c.Nombre), -8)
+                     .arg(numero(c.a_mm), 6)
+                     .arg(numero(c.ancho_mm), 6)
+                     .arg(numero(c.alto_mm), 6);
+    texto += "\nAceros (--acero): pérdida máxima a 1,5 T y 50 Hz, en W/kg (EN 10106)\n";
+    for (const FilaAcero& a : Aceros)
+        // Con dos decimales, como la dice el nombre del grado: M270 es 2,70 W/kg.
+        texto +=
+            QString("  %1 %2\n")
+                .arg(Q(a.Nombre), -12)
+                .arg(QString::number(a.perdida_W_kg, 'f', 2).replace('.', Q(formato.Separador())),
+                     6);
+    texto += "\nClases de aislamiento (--clase): temperatura máxima del punto más caliente, en "
+             "°C (IEC 60085)\n";
+    for (const FilaClase& c : Clases)
+        texto += QString("  %1 %2\n").arg(Q(c.Nombre), -2).arg(numero(c.limite_C), 4);
+    return texto;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -315,7 +354,13 @@ int main(int argc, char* argv[]) {
         "marca");
     const QCommandLineOption ayuda({"h", "help"}, "Muestra esta ayuda.");
     const QCommandLineOption version({"v", "version"}, "Muestra la versión.");
-    parser.addOptions({json, detalle, decimal, ayuda, version});
+    const std::vector<QCommandLineOption> elecciones = OpcionesDeLaComprobacion(regional);
+    const QCommandLineOption chapas(
+        "chapas", "Muestra las chapas, los aceros y las clases que se pueden elegir, y termina.");
+    parser.addOptions({json, detalle});
+    for (const QCommandLineOption& o : elecciones)
+        parser.addOption(o);
+    parser.addOptions({chapas, decimal, ayuda, version});
     parser.addPositionalArgument("F", "Frecuencia f, en Hz.");
     parser.addPositionalArgument("V1", "Tensión del primario V1, en V.");
     parser.addPositionalArgument("V2", "Tensión del secundario V2, en V.");
@@ -359,11 +404,27 @@ int main(int argc, char* argv[]) {
                 QString("--decimal toma «,» o «.», y se dio «%1».").arg(marca.left(40)));
     }
     const Formato& formato = *fijado;
+    if (parser.isSet(chapas)) {
+        salidas.Escribir(stdout, CatalogoParaPersonas(formato));
+        return salidas.Terminar(SinAvisos);
+    }
+    Eleccion eleccion;
+    for (std::size_t k = 0; k < elecciones.size(); ++k) {
+        const QCommandLineOption& o = elecciones[k];
+        if (!parser.isSet(o))
+            continue;
+        const QString nombre = "--" + o.names().front();
+        if (!parser.isSet(detalle))
+            return usoIncorrecto(nombre + " elige algo de la comprobación: va con --detalle.");
+        if (const auto motivo =
+                OpcionesDeEleccion[k].Elegir(parser.value(o).toStdString(), formato, eleccion))
+            return usoIncorrecto(nombre + ": " + Q(*motivo));
+    }
     const QStringList valores = parser.positionalArguments();
     if (valores.isEmpty() || valores == QStringList{"-"})
         return CalcularLote(salidas, formato,
                             parser.isSet(json) ? FormaDeLote::JsonLines : FormaDeLote::Csv,
-                            parser.isSet(detalle));
+                            parser.isSet(detalle), eleccion);
     if (valores.size() != 4)
         return usoIncorrecto(QString("Se esperaban 4 valores (F V1 V2 I2), o ninguno para leerlos "
                                      "de la entrada estándar, y se dieron %1.")
@@ -375,7 +436,7 @@ int main(int argc, char* argv[]) {
         entradas[k] = textos[k] = valores[static_cast<qsizetype>(k)].toStdString();
     const bool conDetalle = parser.isSet(detalle);
     Diseno diseno;
-    CalcularDiseno(entradas, formato, conDetalle, diseno);
+    CalcularDiseno(entradas, formato, conDetalle, diseno, eleccion);
 
     if (parser.isSet(json)) {
         // El mismo objeto que una línea del lote, del mismo escritor y en el mismo orden, con

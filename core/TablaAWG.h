@@ -16,7 +16,9 @@ struct FilaAWG {
 };
 
 // La cota se escribe una sola vez: el texto de SN sale del mismo literal, así que no pueden
-// discrepar. Los textos usan "." en toda configuración regional y nadie los vuelve a leer.
+// discrepar. Los textos usan "." en toda configuración regional, y quien los vuelve a leer de
+// la hoja (la comprobación del diseño, los valores del JSON de dalverin-calc) los lee con
+// punto: de SN vuelve la cota misma.
 // clang-format off
 #define DALVERIN_FILA_AWG(sn, d, awg) FilaAWG{sn, #sn, d, awg}
 

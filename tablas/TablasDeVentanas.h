@@ -197,7 +197,6 @@ namespace TablaDetalleDelDiseno {
 
 inline constexpr const char* Nombre = "DetalleDelDiseno";
 inline constexpr TituloDeVentana Titulo{0, "Detalle del diseño"};
-inline constexpr TamanoTwips Cliente{12600, 7575};
 
 // Cada cifra ocupa un renglón: su etiqueta y, a la derecha, una caja de solo lectura con el
 // valor y la unidad. Se llenan de arriba abajo, primero la columna de la izquierda, en el
@@ -232,12 +231,14 @@ constexpr RectTwips LugarDeCaja(std::size_t cifra) {
     return {c.CajaX, y, c.CajaAncho, AltoDeRenglon};
 }
 
-// El dibujo a escala, con su leyenda al pie.
-inline constexpr ControlFijo Dibujo{"Dibujo", "", {9120, 120, 3360, 4905}};
-// El veredicto, los avisos y los supuestos, o el pedido de un diseño completo.
-inline constexpr ControlFijo Nota{"Nota", "", {120, 5160, 12360, 1800}};
-inline constexpr ControlFijo Copiar{"Copiar", "Copiar", {10650, 7080, 855, 375}};
-inline constexpr ControlFijo Salir{"Salir", "Salir", {11625, 7080, 855, 375}};
+// El dibujo a escala, con su leyenda al pie, a la altura de las cifras. Bajo ellas, el
+// veredicto, los avisos y los supuestos, o el pedido de un diseño completo, y los botones.
+inline constexpr ControlFijo Dibujo{"Dibujo", "", {9120, 120, 3360, Cifras.alto}};
+inline constexpr ControlFijo Nota{"Nota", "", {120, Cifras.y + Cifras.alto + 135, 12360, 1800}};
+inline constexpr int BotonesY = Nota.Lugar.y + Nota.Lugar.alto + 120;
+inline constexpr ControlFijo Copiar{"Copiar", "Copiar", {10650, BotonesY, 855, 375}};
+inline constexpr ControlFijo Salir{"Salir", "Salir", {11625, BotonesY, 855, 375}};
+inline constexpr TamanoTwips Cliente{12600, BotonesY + 375 + 120};
 
 // Al tabular: las cajas de las cifras en su orden, y después estos; Copiar tiene el foco al
 // crear la ventana.

@@ -5,6 +5,7 @@
 #include "Detalle.h"
 #include "Mensajes.h"
 #include "Numeros.h"
+#include "PartesDelBobinado.h"
 #include "TablaAWG.h"
 
 #include <algorithm>
@@ -76,20 +77,33 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
         Exigir(EsFilaDeLaTabla(hoja.SeccionNormalizada2, hoja.DText2, hoja.AWG2Text),
                "el secundario es una fila de la tabla");
 
-        // Toda hoja completa tiene su comprobación, sin NaN ni infinitos, y cabe quiere decir
-        // Ku <= 0,40.
+        // Toda hoja completa tiene su comprobación, con la chapa automática y con la de la
+        // hoja, sin NaN ni infinitos; el dibujo desborda si y solo si el bobinado no cabe, y
+        // lo que cabe llena la ventana sin pasarse.
         const auto datos = LeerDatosDetalle(hoja, formato);
         Exigir(datos.has_value(), "una hoja completa se lee para la comprobación");
-        const auto detalle = CalcularDetalle(*datos);
-        Exigir(detalle.has_value(), "una hoja completa tiene comprobación");
-        for (const CifraDetalle& c : CifrasDetalle) {
-            const Cifra& cifra = (*detalle).*c.Campo;
-            Exigir(!cifra || std::isfinite(*cifra), "cada cifra es finita o no tiene valor");
+        Eleccion aMedida;
+        aMedida.modo = ModoDeChapa::AMedida;
+        aMedida.alambre = SistemaDeAlambre::Metrico;
+        for (const Eleccion& eleccion : {Eleccion{}, aMedida}) {
+            const auto detalle = CalcularDetalle(*datos, eleccion);
+            Exigir(detalle.has_value(), "una hoja completa tiene comprobación");
+            for (const CifraDetalle& c : CifrasDetalle) {
+                const Cifra& cifra = (*detalle).*c.Campo;
+                Exigir(!cifra || std::isfinite(*cifra), "cada cifra es finita o no tiene valor");
+            }
+            if (const auto partes = CalcularPartesDelBobinado(*detalle, {0, 0, 300, 400})) {
+                Exigir((partes->desborde.ancho > 0) == !detalle->cabe,
+                       "el dibujo desborda si y solo si no cabe");
+                const double dentro =
+                    partes->primario.ancho + partes->secundario.ancho + partes->libre.ancho;
+                Exigir(std::fabs(dentro - partes->ventana.ancho) <= 1e-9 * partes->ventana.ancho,
+                       "los bobinados y lo libre llenan la ventana");
+            }
+            // Bajo los sanitizadores: escribir cada cifra y el dibujo tampoco tropieza.
+            static_cast<void>(TextoDetalle(*detalle, formato));
+            static_cast<void>(DescripcionDelDibujo(*detalle, formato));
         }
-        if (detalle->Ku)
-            Exigir((*detalle->Ku > FactorDeCobre) == !detalle->cabe, "cabe si Ku <= 0,40");
-        // Bajo los sanitizadores: escribir cada cifra tampoco tropieza.
-        static_cast<void>(TextoDetalle(*detalle, formato));
     }
     return 0;
 }

@@ -1,7 +1,9 @@
 // Pruebas de dalverin-calc: se ejecuta el binario construido, como lo haría un usuario.
 
 #include "Calculo.h"
+#include "Catalogos.h"
 #include "Detalle.h"
+#include "Eleccion.h"
 #include "Mensajes.h"
 #include "QtTexto.h"
 #include "Version.h"
@@ -346,9 +348,14 @@ TEST_P(CliEnCadaIdioma, CadaOpcionDeLaAyudaFunciona) {
     for (const auto& m : opcion.globalMatch(ayuda.salida))
         listadas << m.captured(1) << m.captured(2);
     listadas.removeAll("");
-    EXPECT_EQ(listadas.size(), 7) << listadas.join(' ').toStdString();
-    // Las opciones que toman un valor, con uno válido.
-    const std::map<QString, QString> valores{{"--decimal", "."}};
+    EXPECT_EQ(listadas.size(), 13) << listadas.join(' ').toStdString();
+    // Las opciones que toman un valor, con uno válido; las de la comprobación, con --detalle.
+    const std::map<QString, QStringList> valores{{"--decimal", {"."}},
+                                                 {"--chapa", {"EI-66", "--detalle"}},
+                                                 {"--acero", {"M400-50A", "--detalle"}},
+                                                 {"--clase", {"B", "--detalle"}},
+                                                 {"--ambiente", {"25", "--detalle"}},
+                                                 {"--alambre", {"metrico", "--detalle"}}};
     for (const QString& o : listadas) {
         QStringList argumentos{o};
         if (valores.contains(o))
@@ -809,18 +816,32 @@ TEST(Cli, QuienCierraLaSalidaAntesDelFinalNoRecibeUnMensaje) {
 TEST_P(CliEnCadaIdioma, DetalleTrasLaHoja) {
     const QString coma = QString(GetParam()).startsWith("es") ? "," : ".";
     const struct {
+        QStringList elecciones; // opción y valor
         QStringList datos;
         int estado;
         QStringList contiene;
-    } casos[] = {{{"50", "220", "12", "2"},
+    } casos[] = {{{},
+                  {"50", "220", "12", "2"},
                   0,
-                  {"El bobinado cabe en la ventana (29 % de cobre).", "1" + coma + "208 V", "97",
-                   Q(SupuestosDetalle).left(40)}},
-                 {{"25", "220", "12", "2"}, 0, {"El bobinado no cabe en la ventana"}},
-                 {{"50", "220", "1", "320"}, 1, {}}};
+                  {"Chapa EI-66 con pila de 29 mm: el bobinado cabe (37" + coma + "7 % de cobre)",
+                   "1" + coma + "265 V", "100 Nº esp", Q(SupuestosDetalle).left(40)}},
+                 {{"--chapa", "medida"},
+                  {"50", "220", "12", "2"},
+                  0,
+                  {"98" + coma + "57 Nº esp", "99 Nº esp"}},
+                 {{"--chapa", "EI-57"},
+                  {"50", "220", "12", "2"},
+                  0,
+                  {"Chapa EI-57 con pila de 33 mm: el bobinado no cabe (50" + coma + "2 % de cobre",
+                   "La menor chapa del catálogo que sirve es la EI-66."}},
+                 {{},
+                  {"25", "220", "24", "16"},
+                  0,
+                  {"el bobinado no cabe", "Ninguna chapa del catálogo sirve"}},
+                 {{}, {"50", "220", "1", "320"}, 1, {}}};
     for (const auto& c : casos) {
         const Corrida hoja = Ejecutar(GetParam(), c.datos);
-        const Corrida r = Ejecutar(GetParam(), QStringList{"--detalle"} + c.datos);
+        const Corrida r = Ejecutar(GetParam(), QStringList{"--detalle"} + c.elecciones + c.datos);
         ASSERT_EQ(r.estado, c.estado) << r.errores.toStdString();
         EXPECT_EQ(r.errores, hoja.errores);
         ASSERT_TRUE(r.salida.startsWith(hoja.salida + "\n")) << r.salida.toStdString();
@@ -836,7 +857,11 @@ TEST_P(CliEnCadaIdioma, DetalleTrasLaHoja) {
             diseno.*CamposDeDatos[k] = c.datos[static_cast<int>(k)].toStdString();
         AvisoAnotado avisos;
         Calcular(diseno, avisos, formato);
-        const auto detalle = CalcularDetalle(LeerDatosDetalle(diseno, formato).value());
+        Eleccion eleccion;
+        if (!c.elecciones.isEmpty()) {
+            ASSERT_FALSE(ElegirChapa(c.elecciones[1].toStdString(), formato, eleccion));
+        }
+        const auto detalle = CalcularDetalle(LeerDatosDetalle(diseno, formato).value(), eleccion);
         ASSERT_TRUE(detalle.has_value());
         EXPECT_EQ(bloque, Q(TextoDetalle(*detalle, formato)));
         for (const QString& texto : c.contiene)
@@ -864,19 +889,33 @@ TEST_P(CliEnCadaIdioma, DetalleEnJson) {
         nombres << Q(cifra.Nombre);
     QStringList claves = detalle.keys();
     claves.sort();
-    QStringList esperadas = nombres + QStringList{"cabe", "avisos"};
+    QStringList esperadas = nombres + QStringList{"avisos"};
+    for (const RasgoDetalle& rasgo : RasgosDetalle)
+        esperadas << Q(rasgo.Nombre);
     esperadas.sort();
     EXPECT_EQ(claves, esperadas);
     for (const QString& nombre : nombres)
         EXPECT_TRUE(detalle[nombre].isDouble() || detalle[nombre].isNull()) << nombre.toStdString();
-    EXPECT_NEAR(detalle["Ku"].toDouble(), 0.2942, 0.00005);
-    EXPECT_NEAR(detalle["dV"].toDouble(), 1.208, 0.0005);
-    EXPECT_EQ(detalle["espiras2"], QJsonValue(97));
+    EXPECT_NEAR(detalle["Ku"].toDouble(), 0.3766, 0.00005);
+    EXPECT_NEAR(detalle["dV"].toDouble(), 1.265, 0.0005);
+    EXPECT_EQ(detalle["espiras2"], QJsonValue(100));
+    EXPECT_EQ(detalle["chapa"], QJsonValue("EI-66"));
     EXPECT_EQ(detalle["cabe"], QJsonValue(true));
+    EXPECT_EQ(detalle["dentro_de_clase"], QJsonValue(true));
     EXPECT_TRUE(detalle["avisos"].isArray());
 
+    // El diseño de 400 VA a medida con 80 °C de ambiente: se pasa de la clase A y no de la F.
+    for (const auto& [clase, dentro] : {std::pair{"A", false}, std::pair{"F", true}}) {
+        const QJsonObject caliente = DetalleDe(
+            Ejecutar(GetParam(), {"--json", "--detalle", "--chapa", "medida", "--ambiente", "80",
+                                  "--clase", clase, "50", "230", "24", "16"}));
+        EXPECT_NEAR(caliente["T_bobinado"].toDouble(), 115.6, 0.05);
+        EXPECT_EQ(caliente["dentro_de_clase"], QJsonValue(dentro)) << clase;
+    }
+
     const QJsonObject noCabe = DetalleDe(Ejecutar(
-        GetParam(), QStringList{"--json", "--detalle"} + QStringList{"25", "220", "12", "2"}));
+        GetParam(), QStringList{"--json", "--detalle"} + QStringList{"25", "220", "24", "16"}));
+    EXPECT_EQ(noCabe["chapa"], QJsonValue("medida"));
     EXPECT_EQ(noCabe["cabe"], QJsonValue(false));
     EXPECT_GT(noCabe["Ku"].toDouble(), FactorDeCobre);
 
@@ -923,7 +962,7 @@ TEST_P(CliEnCadaIdioma, ElJsonSueltoEsElDelLoteSangrado) {
 TEST_P(CliEnCadaIdioma, DetalleEnElLote) {
     const bool espanol = QString(GetParam()).startsWith("es");
     const QString separador = espanol ? ";" : ",";
-    const QByteArray entrada = "50 220 12 2\n50 220 1 320\n25 220 12 2\n";
+    const QByteArray entrada = "50 220 12 2\n50 220 1 320\n25 220 24 16\n";
     const Corrida csv = Ejecutar(GetParam(), {"--detalle"}, Destino::Capturada, entrada);
     EXPECT_EQ(csv.estado, 1);
     const QStringList filas = csv.salida.split('\n', Qt::SkipEmptyParts);
@@ -931,18 +970,23 @@ TEST_P(CliEnCadaIdioma, DetalleEnElLote) {
     const QStringList encabezado = filas[0].mid(marcaDelCsv.size()).split(separador);
     const qsizetype primera = encabezado.indexOf("avisos") + 1;
     ASSERT_GT(primera, 0);
-    for (std::size_t k = 0; k < CifrasDetalle.size(); ++k)
-        EXPECT_EQ(encabezado[primera + static_cast<qsizetype>(k)], Q(CifrasDetalle[k].Nombre));
-    EXPECT_EQ(encabezado.last(), "cabe");
+    QStringList nombres;
+    for (const CifraDetalle& cifra : CifrasDetalle)
+        nombres << Q(cifra.Nombre);
+    for (const RasgoDetalle& rasgo : RasgosDetalle)
+        nombres << Q(rasgo.Nombre);
+    EXPECT_EQ(encabezado.mid(primera), nombres);
     const auto celda = [&](int fila, const QString& nombre) {
         return filas[fila].split(separador)[encabezado.indexOf(nombre)];
     };
     for (int fila = 1; fila <= 3; ++fila)
         EXPECT_EQ(filas[fila].split(separador).size(), encabezado.size()) << fila;
-    EXPECT_TRUE(celda(1, "Ku").startsWith(espanol ? "0,294" : "0.294")) << filas[1].toStdString();
+    EXPECT_TRUE(celda(1, "Ku").startsWith(espanol ? "0,376" : "0.376")) << filas[1].toStdString();
     EXPECT_FALSE(celda(1, "dV").contains(espanol ? "." : ",")) << filas[1].toStdString();
-    EXPECT_EQ(celda(1, "espiras2"), "97");
+    EXPECT_EQ(celda(1, "espiras2"), "100");
+    EXPECT_EQ(celda(1, "chapa"), "EI-66");
     EXPECT_EQ(celda(1, "cabe"), "si");
+    EXPECT_EQ(celda(1, "dentro_de_clase"), "si");
     EXPECT_EQ(celda(2, "Ku"), "");
     EXPECT_EQ(celda(2, "cabe"), "");
     EXPECT_EQ(celda(3, "cabe"), "no");
@@ -951,7 +995,7 @@ TEST_P(CliEnCadaIdioma, DetalleEnElLote) {
     const QStringList objetos = json.salida.split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(objetos.size(), 3) << json.salida.toStdString();
     const QJsonObject primero = QJsonDocument::fromJson(objetos[0].toUtf8()).object();
-    EXPECT_EQ(primero["detalle"]["espiras2"], QJsonValue(97));
+    EXPECT_EQ(primero["detalle"]["espiras2"], QJsonValue(100));
     EXPECT_EQ(primero["detalle"]["cabe"], QJsonValue(true));
     EXPECT_TRUE(QJsonDocument::fromJson(objetos[1].toUtf8())["detalle"].isNull());
     EXPECT_EQ(QJsonDocument::fromJson(objetos[2].toUtf8())["detalle"]["cabe"], QJsonValue(false));
@@ -960,6 +1004,55 @@ TEST_P(CliEnCadaIdioma, DetalleEnElLote) {
     QJsonObject sinLinea = primero;
     sinLinea.remove("linea");
     EXPECT_EQ(sinLinea, QJsonDocument::fromJson(suelto.salida.toUtf8()).object());
+
+    // Las elecciones valen para cada diseño del lote.
+    const Corrida aMedida = Ejecutar(GetParam(), {"--json", "--detalle", "--chapa", "medida"},
+                                     Destino::Capturada, "50 220 12 2\n");
+    const QJsonObject medida = QJsonDocument::fromJson(aMedida.salida.toUtf8()).object();
+    EXPECT_EQ(medida["detalle"]["chapa"], QJsonValue("medida")) << aMedida.salida.toStdString();
+    EXPECT_EQ(medida["detalle"]["espiras2"], QJsonValue(99));
+}
+
+// Lo que se elige para la comprobación: un nombre que no existe o una temperatura fuera de
+// rango es un uso incorrecto, con los valores que sirven; una elección sin --detalle, también.
+// --chapas muestra lo que se puede elegir.
+TEST_P(CliEnCadaIdioma, EleccionesDeLaComprobacion) {
+    const QString coma = QString(GetParam()).startsWith("es") ? "," : ".";
+    const std::vector<std::pair<QStringList, QString>> malos{
+        {{"--detalle", "--chapa", "EI-99"},
+         "--chapa: La chapa \"EI-99\" no existe: elija auto, medida, EI-28"},
+        {{"--detalle", "--acero", "M999"}, "--acero: El acero \"M999\" no existe: elija M270-35A"},
+        {{"--detalle", "--clase", "Z"},
+         "--clase: La clase de aislamiento \"Z\" no existe: elija A, E, B, F o H"},
+        {{"--detalle", "--ambiente", "90"},
+         "--ambiente: La temperatura ambiente \"90\" está fuera de rango: elija de -40 a 80"},
+        {{"--detalle", "--ambiente", "tibio"},
+         "--ambiente: La temperatura ambiente \"tibio\" no es un número"},
+        {{"--detalle", "--alambre", "mm"},
+         "--alambre: El alambre \"mm\" no existe: elija awg o metrico"},
+        {{"--chapa", "EI-66"}, "--chapa elige algo de la comprobación: va con --detalle."}};
+    for (const auto& [opciones, motivo] : malos) {
+        const Corrida r = Ejecutar(GetParam(), opciones + QStringList{"50", "220", "12", "2"});
+        EXPECT_EQ(r.estado, 2) << opciones.join(' ').toStdString();
+        EXPECT_TRUE(r.errores.startsWith("dalverin-calc: " + motivo)) << r.errores.toStdString();
+        EXPECT_TRUE(r.salida.isEmpty());
+    }
+    const Corrida ambiente = Ejecutar(GetParam(), {"--json", "--detalle", "--ambiente",
+                                                   "-12" + coma + "5", "50", "220", "12", "2"});
+    EXPECT_EQ(ambiente.estado, 0) << ambiente.errores.toStdString();
+
+    const Corrida chapas = Ejecutar(GetParam(), {"--chapas"});
+    EXPECT_EQ(chapas.estado, 0);
+    for (const FilaChapa& c : Chapas)
+        EXPECT_TRUE(chapas.salida.contains(Q(c.Nombre))) << c.Nombre;
+    for (const FilaAcero& a : Aceros)
+        EXPECT_TRUE(chapas.salida.contains(Q(a.Nombre))) << a.Nombre;
+    EXPECT_TRUE(chapas.salida.contains("  EI-57     19" + coma + "05  9" + coma + "525 28" + coma +
+                                       "575\n"))
+        << chapas.salida.toStdString();
+    EXPECT_TRUE(chapas.salida.contains("  M270-35A       2" + coma + "70\n"))
+        << chapas.salida.toStdString();
+    EXPECT_TRUE(chapas.salida.contains("  H   180\n")) << chapas.salida.toStdString();
 }
 
 // Las ventanas responden --help y --version en la terminal sin abrir nada: sin pantalla (así

@@ -128,7 +128,7 @@ void DetalleDelDiseno::MostrarDetalle(const std::optional<Detalle>& detalle,
         caja->setAccessibleDescription(motivo);
     }
     texto_ = Q(TextoDetalle(*detalle, formato));
-    nota_->setPlainText(Q(NotaDetalle(*detalle)));
+    nota_->setPlainText(Q(NotaDetalle(*detalle, formato)));
 }
 
 void DetalleDelDiseno::Copiar_Click() { QApplication::clipboard()->setText(texto_); }

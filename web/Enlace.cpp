@@ -155,15 +155,14 @@ dalverin_detalle(const char* textos, const std::uint32_t* longitudes, bool borra
     for (const CifraDetalle& cifra : CifrasDetalle) {
         const bool tiene = (*detalle.*cifra.Campo).has_value();
         AgregarPieza(salida, CifraATexto(cifra, *detalle, formato));
-        AgregarPieza(salida,
-                     tiene ? std::string_view() : MotivoSinValor(MotivoDe(cifra, *detalle)));
+        AgregarPieza(salida, tiene ? std::string() : MotivoSinValor(MotivoDe(cifra, *detalle)));
     }
-    AgregarPieza(salida, VeredictoDetalle(*detalle));
-    const std::vector<std::string> avisos = AvisosDetalle(*detalle);
+    AgregarPieza(salida, VeredictoDetalle(*detalle, formato));
+    const std::vector<std::string> avisos = AvisosDetalle(*detalle, formato);
     AgregarPieza(salida, std::to_string(avisos.size()));
     for (const std::string& aviso : avisos)
         AgregarPieza(salida, aviso);
-    AgregarPieza(salida, NotaDetalle(*detalle));
+    AgregarPieza(salida, NotaDetalle(*detalle, formato));
     AgregarPieza(salida, TextoDetalle(*detalle, formato));
     AgregarPieza(salida, DescripcionDelDibujo(*detalle, formato));
     const std::optional<PartesDelBobinado> partes =

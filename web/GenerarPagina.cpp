@@ -393,7 +393,7 @@ std::string Muestra(std::string_view parte, bool conTrama = false) {
 // uno; la página los llena con lo que devuelve el núcleo.
 std::string DetalleDelDiseno() {
     using namespace TablaDetalleDelDiseno;
-    // Son veintinueve y la página tiene un presupuesto de peso: cada columna lleva una vez sus
+    // Son muchas y la página tiene un presupuesto de peso: cada columna lleva una vez sus
     // medidas a lo ancho, y cada renglón solo su altura.
     std::string cifras;
     for (std::size_t k = 0; k < CifrasDetalle.size(); ++k) {

@@ -27,7 +27,7 @@ endif()
 include(GoogleTest)
 
 add_executable(pruebas_nucleo test_numeros.cpp test_calculo.cpp test_detalle.cpp test_tabla_awg.cpp PruebasNucleo.h)
-target_link_libraries(pruebas_nucleo PRIVATE dalverin_core dalverin_opciones GTest::gtest_main)
+target_link_libraries(pruebas_nucleo PRIVATE dalverin_diseno dalverin_opciones GTest::gtest_main)
 
 # El lote de dalverin-calc en el mismo proceso; Qt Core solo para leer el JSON que escribe.
 add_executable(pruebas_lote test_lote.cpp PruebasNucleo.h)
@@ -59,8 +59,8 @@ target_link_libraries(pruebas_ventanas PRIVATE pruebas_ventanas_main)
 # La calculadora se prueba como en una terminal: se cierran las salidas del hijo, se escribe en
 # un disco lleno (en Linux) y se elige el idioma.
 add_executable(pruebas_cli test_cli.cpp)
-# El núcleo, para comparar el bloque de --detalle con el que copia la ventana.
-target_link_libraries(pruebas_cli PRIVATE dalverin_core dalverin_opciones Qt6::Core
+# El diseño, para comparar el bloque de --detalle con el que copia la ventana.
+target_link_libraries(pruebas_cli PRIVATE dalverin_diseno dalverin_opciones Qt6::Core
                                           GTest::gtest_main)
 target_include_directories(pruebas_cli PRIVATE ${generado} ${PROJECT_SOURCE_DIR}/regional)
 target_compile_definitions(pruebas_cli PRIVATE DALVERIN_CALC="$<TARGET_FILE:dalverin-calc>"

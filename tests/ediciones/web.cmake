@@ -18,7 +18,7 @@ elseif(NODE AND EMCC AND CHROMIUM AND FIREFOX)
     # Los mensajes y los campos que las pruebas comparan, escritos desde el núcleo.
     add_executable(datos_de_las_pruebas web/datos_de_las_pruebas.cpp)
     target_include_directories(datos_de_las_pruebas PRIVATE ${PROJECT_SOURCE_DIR}/web)
-    target_link_libraries(datos_de_las_pruebas PRIVATE dalverin_core dalverin_opciones)
+    target_link_libraries(datos_de_las_pruebas PRIVATE dalverin_diseno dalverin_opciones)
     set(datos_de_las_pruebas ${CMAKE_BINARY_DIR}/datos_de_las_pruebas.json)
     add_custom_command(OUTPUT ${datos_de_las_pruebas}
                        COMMAND datos_de_las_pruebas ${datos_de_las_pruebas}

@@ -116,7 +116,7 @@ const CasoVentana casosDeVentanas[] = {
      QSize(378, 280), "              Versión y Autor de la aplicación", "Salir", true, true,
      "Versión y Autor de la aplicación", nullptr},
     {"DetalleDelDiseno", []() -> QWidget& { return Ventanas::Mostrar<DetalleDelDiseno>(); },
-     QSize(840, 505), "Detalle del diseño", "Copiar", true, true, "Detalle del diseño", nullptr},
+     QSize(840, 615), "Detalle del diseño", "Copiar", true, true, "Detalle del diseño", nullptr},
 };
 
 class CadaVentana : public ConVentanas, public testing::WithParamInterface<CasoVentana> {};

@@ -208,7 +208,8 @@ TEST_F(DetalleDesdeForm1, UnCalculoConAvisosNoSeCompruebaAunqueLaHojaSeLea) {
     const Caso casos[] = {
         {"primario_fuera_de_tabla", "50", "1", "400", "1"},
         {"potencia_excedida", "50", "220", "20", "20.5"},
-        {"caja_vacia", "", "220", "12", "2"},
+        // I2 es el único dato que la comprobación no lee: lo toma de los resultados.
+        {"caja_vacia", "50", "220", "12", ""},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -220,7 +221,7 @@ TEST_F(DetalleDesdeForm1, UnCalculoConAvisosNoSeCompruebaAunqueLaHojaSeLea) {
         Entradas(c.f, c.v1, c.v2, c.i2);
         Pulsar("Calcular");
         EXPECT_EQ(respondedor.vistos.size(), 1u);
-        // La hoja que quedó tiene sus diez números: sin el aviso, se habría comprobado.
+        // La hoja que quedó tiene todos sus números: sin el aviso, se habría comprobado.
         HojaTrafo hoja;
         for (const CampoHoja& campo : CamposHoja)
             hoja.*campo.Campo = Caja(campo.Nombre.data())->text().toStdString();
@@ -251,16 +252,19 @@ TEST_F(DetalleDesdeForm1, CopiarDaElTextoDeLaLineaDeOrdenes) {
     EXPECT_TRUE(copiado.startsWith(Q(TituloDetalle) + '\n'));
 }
 
-// Un detalle armado a mano, en milímetros: lengüeta a, ventana de a/2 por 3a/2 y los dos
-// espesores. Lo demás no tiene valor.
+// Un detalle armado a mano, en milímetros: lengüeta a, ventana de a/2 por 3a/2, los dos
+// espesores y el cobre en la ventana que les corresponde, Ku = FactorDeCobre·(t1 + t2)/ancho.
+// Lo demás no tiene valor.
 Detalle DetalleAMano(double a, double t1, double t2) {
     Detalle d;
+    d.chapa = ChapaAMedida;
     d.a = a;
     d.ventana_ancho = a / 2;
     d.ventana_alto = 3 * a / 2;
     d.t1 = t1;
     d.t2 = t2;
-    d.cabe = t1 + t2 <= a / 2;
+    d.Ku = FactorDeCobre * (t1 + t2) / (a / 2);
+    d.cabe = *d.Ku <= FactorDeCobre;
     return d;
 }
 

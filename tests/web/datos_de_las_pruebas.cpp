@@ -1,7 +1,7 @@
 // Escribe, en JSON, lo que las pruebas de la página comparan y no deben escribir otra vez: los
-// textos de los mensajes (también el del detalle sin diseño), los campos de la hoja en su orden
-// y los cuatro datos. Corre al
-// construir; sus textos salen de donde los toma el cálculo.
+// textos de los mensajes (también el del detalle sin diseño), los campos de la hoja en su orden,
+// los cuatro datos y las cifras del detalle en su orden. Corre al construir; sus textos salen
+// de donde los toma el cálculo.
 
 #include "Detalle.h"
 #include "HojaTrafo.h"
@@ -32,6 +32,9 @@ int main(int argc, char* argv[]) {
     json += "],\n  \"entradas\": [";
     for (const CampoDeHoja c : CamposDeDatos)
         json += std::string(c == CamposDeDatos.front() ? "" : ", ") + Cadena(CampoDe(c).Nombre);
+    json += "],\n  \"cifrasDelDetalle\": [";
+    for (const CifraDetalle& c : CifrasDetalle)
+        json += std::string(&c == CifrasDetalle.data() ? "" : ", ") + Cadena(c.Nombre);
     json += "]\n}\n";
     std::FILE* salida = std::fopen(argv[1], "wb");
     if (salida == nullptr)

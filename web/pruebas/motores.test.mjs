@@ -346,7 +346,7 @@ test(`${MOTOR}: el detalle se abre con su botón, sigue a Calcular y a Borrar y 
         const texto = CalcDetalle(entradas, ".");
         const delTexto = CifrasDelTexto(texto);
         const vista = await p.evaluar(VistaDelDetalle);
-        assert.equal(Object.keys(vista.cifras).length, 29, donde);
+        assert.deepEqual(Object.keys(vista.cifras), DATOS.cifrasDelDetalle, donde);
         for (const [nombre, valor] of Object.entries(vista.cifras)) assert.equal(valor, delTexto[etiquetas[nombre]], `${donde}: ${nombre}`);
         assert.equal(vista.dibujo, true, donde);
         assert.match(vista.descripcion, new RegExp(`primario: ${vista.cifras.t1.replace(".", "\\.")}`), donde);
@@ -377,7 +377,7 @@ test(`${MOTOR}: el detalle se abre con su botón, sigue a Calcular y a Borrar y 
     // Un cálculo rechazado, tras uno completo, tampoco: su mensaje se responde y la ventana
     // pide un diseño completo.
     await CalcularConDetalle(p, ["50", "220", "12", "2"]);
-    assert.equal(Object.keys((await p.evaluar(VistaDelDetalle)).cifras).length, 29);
+    assert.deepEqual(Object.keys((await p.evaluar(VistaDelDetalle)).cifras), DATOS.cifrasDelDetalle);
     await p.evaluar(() => {
         document.getElementById("Frecuencia").value = "";
         document.querySelector('button[data-accion="Calcular"]').click();
@@ -390,7 +390,7 @@ test(`${MOTOR}: el detalle se abre con su botón, sigue a Calcular y a Borrar y 
     assert.deepEqual(sinPartes(await p.evaluar(VistaDelDetalle)), sinDetalle, "tras un cálculo rechazado");
 
     await CalcularConDetalle(p, ["50", "220", "12", "2"]);
-    assert.equal(Object.keys((await p.evaluar(VistaDelDetalle)).cifras).length, 29);
+    assert.deepEqual(Object.keys((await p.evaluar(VistaDelDetalle)).cifras), DATOS.cifrasDelDetalle);
     await p.evaluar(() => document.querySelector('#Form1 button[data-nombre="Borrar"]').click());
     assert.deepEqual(sinPartes(await p.evaluar(VistaDelDetalle)), sinDetalle, "tras Borrar");
     assert.deepEqual(p.consola, []);

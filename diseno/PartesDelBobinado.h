@@ -15,6 +15,17 @@ struct Rectangulo {
     double x = 0, y = 0, ancho = 0, alto = 0;
 };
 
+// Qué parte del ancho de la ventana toma cada cosa, en anchos de ventana. Sale de Ku y de la
+// decisión de si cabe, no de sumar espesores: el dibujo desborda si y solo si el bobinado no
+// cabe. Cabe: primario + secundario + libre = 1. No cabe: primario + secundario = 1 y lo que
+// no cabe, desborde > 0, va fuera de la ventana.
+struct OcupacionDeLaVentana {
+    double primario = 0, secundario = 0, libre = 0, desborde = 0;
+};
+
+// Nada si al diseño le falta Ku o algún espesor.
+std::optional<OcupacionDeLaVentana> Ocupacion(const Detalle& detalle);
+
 // Los bobinados ocupan todo el alto de la ventana de la chapa, así que sus áreas guardan la
 // proporción de sus espesores.
 struct PartesDelBobinado {
@@ -28,10 +39,10 @@ struct PartesDelBobinado {
     bool desbordeCortado = false; // el desborde sigue más allá del borde del dibujo
 };
 
-// Las partes de este diseño a escala dentro de zona, o nada si al diseño le falta alguna
-// medida o la zona no tiene área. Un desborde de hasta dos anchos de ventana entra entero;
-// uno mayor llega al borde del dibujo y se corta allí, para que la ventana no se vuelva una
-// raya.
+// Las partes de este diseño a escala dentro de zona, con la lengüeta, la ventana y las piernas
+// de su chapa, o nada si al diseño le falta alguna medida o la zona no tiene área. Un desborde de
+// hasta dos anchos de ventana entra entero; uno mayor llega al borde del dibujo y se corta allí,
+// para que la ventana no se vuelva una raya.
 std::optional<PartesDelBobinado> CalcularPartesDelBobinado(const Detalle& detalle,
                                                            const Rectangulo& zona);
 

@@ -1,0 +1,127 @@
+#include "Eleccion.h"
+
+#include <vector>
+
+namespace {
+
+// "a, b, c o d".
+std::string Enumerar(const std::vector<std::string_view>& valores) {
+    std::string frase;
+    for (std::size_t k = 0; k < valores.size(); ++k) {
+        if (k > 0)
+            frase += k + 1 == valores.size() ? " o " : ", ";
+        frase += valores[k];
+    }
+    return frase;
+}
+
+template <typename Fila, std::size_t N>
+std::vector<std::string_view> Nombres(const std::array<Fila, N>& tabla) {
+    std::vector<std::string_view> nombres;
+    for (const Fila& fila : tabla)
+        nombres.push_back(fila.Nombre);
+    return nombres;
+}
+
+// Lo que escribió el usuario, entre comillas, tal cual: ya es UTF-8 o lo rechaza quien lee.
+std::string Citado(std::string_view texto) { return "\"" + std::string(texto) + "\""; }
+
+// Una temperatura que el usuario da o que sale de una tabla, tal cual: "40", "-12.5".
+std::string Grados(double valor, const Formato& formato) { return Real64ATexto(valor, formato); }
+
+} // namespace
+
+std::string ValoresDeChapa(const Formato&) {
+    std::vector<std::string_view> valores{ChapaAutomatica, ChapaAMedida};
+    for (const std::string_view nombre : Nombres(Chapas))
+        valores.push_back(nombre);
+    return Enumerar(valores);
+}
+std::string ValoresDeAcero(const Formato&) { return Enumerar(Nombres(Aceros)); }
+std::string ValoresDeClase(const Formato&) { return Enumerar(Nombres(Clases)); }
+std::string ValoresDeAmbiente(const Formato& formato) {
+    return "de " + Grados(AmbienteMinimo, formato) + " a " + Grados(AmbienteMaximo, formato) +
+           " °C";
+}
+std::string ValoresDeAlambre(const Formato&) { return Enumerar(Nombres(SistemasDeAlambre)); }
+
+std::optional<std::string> ElegirChapa(std::string_view texto, const Formato& formato,
+                                       Eleccion& eleccion) {
+    if (MismoNombre(texto, ChapaAutomatica)) {
+        eleccion.modo = ModoDeChapa::Automatica;
+    } else if (MismoNombre(texto, ChapaAMedida)) {
+        eleccion.modo = ModoDeChapa::AMedida;
+    } else if (const FilaChapa* chapa = BuscarFila(Chapas, texto)) {
+        eleccion.modo = ModoDeChapa::DelCatalogo;
+        eleccion.chapa = *chapa;
+    } else {
+        return "La chapa " + Citado(texto) + " no existe: elija " + ValoresDeChapa(formato) + ".";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ElegirAcero(std::string_view texto, const Formato& formato,
+                                       Eleccion& eleccion) {
+    const FilaAcero* acero = BuscarFila(Aceros, texto);
+    if (acero == nullptr)
+        return "El acero " + Citado(texto) + " no existe: elija " + ValoresDeAcero(formato) + ".";
+    eleccion.acero = *acero;
+    return std::nullopt;
+}
+
+std::optional<std::string> ElegirClase(std::string_view texto, const Formato& formato,
+                                       Eleccion& eleccion) {
+    const FilaClase* clase = BuscarFila(Clases, texto);
+    if (clase == nullptr)
+        return "La clase de aislamiento " + Citado(texto) + " no existe: elija " +
+               ValoresDeClase(formato) + ".";
+    eleccion.clase = *clase;
+    return std::nullopt;
+}
+
+std::optional<std::string> ElegirAmbiente(std::string_view texto, const Formato& formato,
+                                          Eleccion& eleccion) {
+    const std::optional<double> grados = TextoAReal64(texto, formato);
+    if (!grados)
+        return "La temperatura ambiente " + Citado(texto) + " no es un número: escriba los °C, " +
+               ValoresDeAmbiente(formato) + ", con \"" + formato.Separador() +
+               "\" como separador decimal.";
+    if (!(*grados >= AmbienteMinimo && *grados <= AmbienteMaximo))
+        return "La temperatura ambiente " + Citado(texto) + " está fuera de rango: elija " +
+               ValoresDeAmbiente(formato) + ".";
+    eleccion.ambiente = *grados;
+    return std::nullopt;
+}
+
+std::optional<std::string> ElegirAlambre(std::string_view texto, const Formato& formato,
+                                         Eleccion& eleccion) {
+    const NombreDeAlambre* alambre = BuscarFila(SistemasDeAlambre, texto);
+    if (alambre == nullptr)
+        return "El alambre " + Citado(texto) + " no existe: elija " + ValoresDeAlambre(formato) +
+               ".";
+    eleccion.alambre = alambre->Sistema;
+    return std::nullopt;
+}
+
+std::string EscribirChapa(const Eleccion& e, const Formato&) {
+    switch (e.modo) {
+    case ModoDeChapa::AMedida:
+        return std::string(ChapaAMedida);
+    case ModoDeChapa::DelCatalogo:
+        return std::string(e.chapa.Nombre);
+    case ModoDeChapa::Automatica:
+        break;
+    }
+    return std::string(ChapaAutomatica);
+}
+std::string EscribirAcero(const Eleccion& e, const Formato&) { return std::string(e.acero.Nombre); }
+std::string EscribirClase(const Eleccion& e, const Formato&) { return std::string(e.clase.Nombre); }
+std::string EscribirAmbiente(const Eleccion& e, const Formato& formato) {
+    return Grados(e.ambiente, formato);
+}
+std::string EscribirAlambre(const Eleccion& e, const Formato&) {
+    for (const NombreDeAlambre& n : SistemasDeAlambre)
+        if (n.Sistema == e.alambre)
+            return std::string(n.Nombre);
+    return {};
+}

@@ -1,0 +1,105 @@
+#pragma once
+
+// Lo que el usuario elige para comprobar su diseño, además de la hoja: la chapa, el acero, la
+// clase de aislamiento, la temperatura ambiente y el sistema de alambre. Cada elección se lee
+// de un texto; si no sirve, la lectura devuelve el porqué en castellano, con los valores que
+// sirven, y quien la pidió solo tiene que mostrarlo.
+
+#include "Catalogos.h"
+#include "Etapas.h"
+#include "Numeros.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+enum class ModoDeChapa {
+    Automatica,  // la primera del catálogo que sirve
+    AMedida,     // la que supone la hoja
+    DelCatalogo, // la que se nombra
+};
+
+inline constexpr std::string_view ChapaAutomatica = "auto";
+
+// La temperatura ambiente que se admite, °C.
+inline constexpr double AmbienteMinimo = -40;
+inline constexpr double AmbienteMaximo = 80;
+
+struct NombreDeAlambre {
+    std::string_view Nombre;
+    SistemaDeAlambre Sistema;
+};
+inline constexpr std::array<NombreDeAlambre, 2> SistemasDeAlambre{{
+    {"awg", SistemaDeAlambre::Awg},
+    {"metrico", SistemaDeAlambre::Metrico},
+}};
+
+inline constexpr FilaAcero AceroPorOmision = *BuscarFila(Aceros, "desconocido");
+inline constexpr FilaClase ClasePorOmision = *BuscarFila(Clases, "A");
+
+struct Eleccion {
+    ModoDeChapa modo = ModoDeChapa::Automatica;
+    FilaChapa chapa{}; // con ModoDeChapa::DelCatalogo
+    FilaAcero acero = AceroPorOmision;
+    FilaClase clase = ClasePorOmision;
+    double ambiente = 40; // °C
+    SistemaDeAlambre alambre = SistemaDeAlambre::Awg;
+
+    bool operator==(const Eleccion&) const = default;
+};
+
+// Cada una lee el texto de una elección y la pone en eleccion. Si el texto no sirve, deja la
+// elección como estaba y devuelve el mensaje. Los nombres no distinguen mayúsculas; la
+// temperatura se lee con el separador del formato.
+std::optional<std::string> ElegirChapa(std::string_view texto, const Formato& formato,
+                                       Eleccion& eleccion);
+std::optional<std::string> ElegirAcero(std::string_view texto, const Formato& formato,
+                                       Eleccion& eleccion);
+std::optional<std::string> ElegirClase(std::string_view texto, const Formato& formato,
+                                       Eleccion& eleccion);
+std::optional<std::string> ElegirAmbiente(std::string_view texto, const Formato& formato,
+                                          Eleccion& eleccion);
+std::optional<std::string> ElegirAlambre(std::string_view texto, const Formato& formato,
+                                         Eleccion& eleccion);
+
+// Las cinco elecciones por su nombre, para quien las ofrece (la línea de órdenes): cómo se
+// lee cada una, qué valores admite y cómo se escribe la que hay; la de omisión es la de
+// Eleccion{}.
+struct OpcionDeEleccion {
+    std::string_view Nombre;
+    std::string_view Descripcion;
+    std::optional<std::string> (*Elegir)(std::string_view texto, const Formato& formato,
+                                         Eleccion& eleccion);
+    // Los valores que sirven, en una frase: "A, E, B, F o H".
+    std::string (*Valores)(const Formato& formato);
+    // El texto que, leído, da la elección que hay.
+    std::string (*Escribir)(const Eleccion& eleccion, const Formato& formato);
+};
+
+std::string ValoresDeChapa(const Formato& formato);
+std::string ValoresDeAcero(const Formato& formato);
+std::string ValoresDeClase(const Formato& formato);
+std::string ValoresDeAmbiente(const Formato& formato);
+std::string ValoresDeAlambre(const Formato& formato);
+
+std::string EscribirChapa(const Eleccion& eleccion, const Formato& formato);
+std::string EscribirAcero(const Eleccion& eleccion, const Formato& formato);
+std::string EscribirClase(const Eleccion& eleccion, const Formato& formato);
+std::string EscribirAmbiente(const Eleccion& eleccion, const Formato& formato);
+std::string EscribirAlambre(const Eleccion& eleccion, const Formato& formato);
+
+inline constexpr std::array<OpcionDeEleccion, 5> OpcionesDeEleccion{{
+    {"chapa",
+     "La chapa E-I: auto (la primera del catálogo que sirve), medida (la que supone la hoja) o "
+     "una del catálogo",
+     &ElegirChapa, &ValoresDeChapa, &EscribirChapa},
+    {"acero", "El grado del acero de la chapa", &ElegirAcero, &ValoresDeAcero, &EscribirAcero},
+    {"clase", "La clase de aislamiento", &ElegirClase, &ValoresDeClase, &EscribirClase},
+    {"ambiente", "La temperatura ambiente, °C", &ElegirAmbiente, &ValoresDeAmbiente,
+     &EscribirAmbiente},
+    {"alambre",
+     "El alambre con que se cuentan las cifras del cobre: awg (el de la hoja) o metrico (IEC "
+     "60317)",
+     &ElegirAlambre, &ValoresDeAlambre, &EscribirAlambre},
+}};

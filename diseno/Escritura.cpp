@@ -1,0 +1,73 @@
+#include "Escritura.h"
+
+#include <fmt/compile.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+std::string ConSeparador(std::string texto, const Formato& formato) {
+    const auto punto = texto.find('.');
+    if (punto != std::string::npos)
+        texto.replace(punto, 1, formato.Separador());
+    return texto;
+}
+
+// Con la forma compilada y en un arreglo, como en Numeros.cpp: fmt::format, que lee la forma
+// al correr, sumaba al WebAssembly de la página todo su intérprete de formas, y lo duplicaba.
+// Solo llegan aquí cifras de la escala fija, de siete cifras enteras a lo sumo.
+std::string Fijo(double v, int decimales) {
+    char texto[64];
+    const auto escrito =
+        fmt::format_to_n(texto, sizeof texto, FMT_COMPILE("{:.{}f}"), v, decimales);
+    return std::string(texto, std::min(escrito.size, sizeof texto));
+}
+
+std::string ConExponente(double v) {
+    char texto[32];
+    const auto escrito = fmt::format_to_n(texto, sizeof texto, FMT_COMPILE("{:.3e}"), v);
+    return std::string(texto, std::min(escrito.size, sizeof texto));
+}
+
+bool EnEscalaFija(double v) {
+    const double magnitud = std::fabs(v);
+    return magnitud == 0 || (magnitud >= MenorEnFija && magnitud < MayorEnFija);
+}
+
+// Cuatro cifras significativas en notación fija: quien bobina lee metros y gramos, no
+// exponentes. Un entero exacto, como la pila de una chapa del catálogo, va sin decimales: no
+// tiene nada que redondear.
+std::string CuatroCifras(double v) {
+    if (v == 0)
+        return "0";
+    if (v == std::trunc(v))
+        return Fijo(v, 0);
+    const int orden = static_cast<int>(std::floor(std::log10(std::fabs(v))));
+    int decimales = std::clamp(3 - orden, 0, 12);
+    // 9.99996 redondea a 10.000: una cifra de más.
+    const double escala = std::pow(10.0, decimales);
+    if (decimales > 0 && std::round(std::fabs(v) * escala) / escala >= std::pow(10.0, orden + 1))
+        --decimales;
+    return Fijo(v, decimales);
+}
+
+} // namespace
+
+std::string EscribirCifra(double valor, Escritura como, const Formato& formato) {
+    const double visto = como == Escritura::Fraccion ? valor * 100 : valor;
+    if (!EnEscalaFija(visto))
+        return ConSeparador(ConExponente(visto), formato);
+    switch (como) {
+    case Escritura::Entera:
+        return Fijo(visto, 0);
+    case Escritura::Diametro:
+        return ConSeparador(Fijo(visto, 3), formato);
+    case Escritura::Fraccion:
+    case Escritura::Porcentaje:
+        return ConSeparador(Fijo(visto, DecimalesDePorcentaje), formato);
+    case Escritura::Cifras4:
+        break;
+    }
+    return ConSeparador(CuatroCifras(visto), formato);
+}

@@ -1,0 +1,321 @@
+// Lo que la comprobación dice con palabras: cada cifra como la lee quien bobina, el
+// veredicto, los avisos, los supuestos y el bloque entero. Aquí no se calcula ninguna cifra;
+// las constantes que un texto nombra se escriben desde su valor.
+
+#include "Detalle.h"
+
+#include <algorithm>
+
+namespace {
+
+// Las etiquetas que nombran una temperatura la toman de su constante: si cambia una, la
+// compilación se detiene hasta que cambie la otra.
+constexpr const CifraDetalle& FilaDe(std::string_view nombre) {
+    std::size_t k = 0;
+    while (CifrasDetalle[k].Nombre != nombre)
+        ++k;
+    return CifrasDetalle[k];
+}
+
+constexpr bool TerminaEnGrados(std::string_view etiqueta, double grados) {
+    const auto entero = static_cast<long>(grados);
+    constexpr std::string_view unidad = " °C";
+    if (entero != grados || entero <= 0 || !etiqueta.ends_with(unidad))
+        return false;
+    etiqueta.remove_suffix(unidad.size());
+    for (long n = entero; n > 0; n /= 10) {
+        if (etiqueta.empty() || etiqueta.back() != static_cast<char>('0' + n % 10))
+            return false;
+        etiqueta.remove_suffix(1);
+    }
+    return etiqueta.ends_with(' ');
+}
+
+static_assert(TerminaEnGrados(FilaDe("R1_20").Etiqueta, TemperaturaDeLaResistividad));
+static_assert(TerminaEnGrados(FilaDe("R2_20").Etiqueta, TemperaturaDeLaResistividad));
+static_assert(TerminaEnGrados(FilaDe("R1_75").Etiqueta, TemperaturaDelCobre));
+static_assert(TerminaEnGrados(FilaDe("R2_75").Etiqueta, TemperaturaDelCobre));
+
+std::size_t PuntosDeCodigo(std::string_view texto) {
+    // Sin std::ranges: la biblioteca de C++ del emscripten de Debian no los tiene.
+    return static_cast<std::size_t>(std::count_if(texto.begin(), texto.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+// Sin std::ranges: la libc++ del emscripten de Debian todavía no trae sus algoritmos.
+bool HayFueraDeEscala(const Detalle& d) {
+    return std::any_of(CifrasDetalle.begin(), CifrasDetalle.end(), [&](const CifraDetalle& c) {
+        return MotivoDe(c, d) == SinValor::Nunca && !(d.*c.Campo);
+    });
+}
+
+// Una constante tal cual, la forma más corta que la escribe: "0,96", "450".
+std::string Constante(double valor, const Formato& formato) { return Real64ATexto(valor, formato); }
+
+std::string Porcentaje(double fraccion, const Formato& formato) {
+    return EscribirCifra(fraccion, Escritura::Fraccion, formato) + " %";
+}
+
+std::string Milimetros(double valor, const Formato& formato) {
+    return EscribirCifra(valor, Escritura::Cifras4, formato) + " mm";
+}
+
+// "la clase A (105 °C)".
+std::string LaClase(const Detalle& d, const Formato& formato) {
+    return "la clase " + std::string(d.eleccion.clase.Nombre) + " (" +
+           Constante(d.eleccion.clase.limite_C, formato) + " °C)";
+}
+
+// El valor de una cifra del detalle con su unidad, como en su fila.
+std::string ConUnidad(std::string_view nombre, const Detalle& d, const Formato& formato) {
+    const CifraDetalle& fila = FilaDe(nombre);
+    return CifraATexto(fila, d, formato) + ' ' + std::string(fila.Unidad);
+}
+
+std::string PilaMaxima(const Formato& formato) {
+    return Constante(PilaMaximaEnLenguetas, formato) + " lengüetas";
+}
+
+// Por qué ninguna chapa del catálogo sirve.
+std::string PorQueNinguna(const Detalle& d, const Formato& formato) {
+    switch (d.por_que_ninguna_sirve) {
+    case Servicio::PilaLarga:
+        return "en todas, la pila pasaría de " + PilaMaxima(formato);
+    case Servicio::NoCabe:
+        return "en ninguna con la pila hasta " + PilaMaxima(formato) + " cabe el bobinado";
+    case Servicio::Caliente:
+        return "en las que cabe el bobinado, pasa de " + LaClase(d, formato);
+    case Servicio::Sirve:
+        break;
+    }
+    return {};
+}
+
+std::string Alambre(std::string_view bobinado, bool sinMetrico, const Formato& formato) {
+    std::string aviso = "El " + std::string(bobinado) + " pide un alambre de más de " +
+                        Milimetros(DiametrosMetricos.back(), formato) +
+                        ": bobínelo con varios hilos en paralelo o con pletina.";
+    if (sinMetrico)
+        aviso += " Sus cifras de cobre usan el AWG de la hoja.";
+    return aviso;
+}
+
+// Parte el párrafo en renglones de a lo sumo ancho puntos de código.
+std::string Partir(std::string_view parrafo, std::size_t ancho) {
+    std::string salida, renglon;
+    std::size_t largo = 0;
+    while (!parrafo.empty()) {
+        const auto fin = parrafo.find(' ');
+        const std::string_view palabra = parrafo.substr(0, fin);
+        parrafo = fin == std::string_view::npos ? std::string_view{} : parrafo.substr(fin + 1);
+        const std::size_t n = PuntosDeCodigo(palabra);
+        if (largo > 0 && largo + 1 + n > ancho) {
+            salida += renglon + '\n';
+            renglon.clear();
+            largo = 0;
+        }
+        if (largo > 0) {
+            renglon += ' ';
+            ++largo;
+        }
+        renglon += palabra;
+        largo += n;
+    }
+    if (!renglon.empty())
+        salida += renglon + '\n';
+    return salida;
+}
+
+} // namespace
+
+SinValor MotivoDe(const CifraDetalle& cifra, const Detalle& detalle) {
+    if (cifra.Motivo == SinValor::CaidaExcesiva && !detalle.dV)
+        return SinValor::Nunca;
+    if (cifra.Motivo == SinValor::SinCompensacion &&
+        detalle.compensacion != Compensacion::NoConverge)
+        return SinValor::Nunca;
+    return cifra.Motivo;
+}
+
+std::string MotivoSinValor(SinValor motivo) {
+    switch (motivo) {
+    case SinValor::CaidaExcesiva:
+        return "la caída en los bobinados iguala o supera V2";
+    case SinValor::SinCompensacion:
+        return "la compensación de la caída no converge";
+    case SinValor::AlambreGrueso:
+        return "más de " + Milimetros(DiametrosMetricos.back(), Formato{}) +
+               ": hilos en paralelo o pletina";
+    case SinValor::Nunca:
+        break;
+    }
+    return "fuera de escala";
+}
+
+std::string CifraATexto(const CifraDetalle& cifra, const Detalle& detalle, const Formato& formato) {
+    const Cifra& valor = detalle.*cifra.Campo;
+    return valor ? EscribirCifra(*valor, cifra.Como, formato) : "—";
+}
+
+std::string RasgoATexto(const RasgoDetalle& rasgo, const Detalle& detalle) {
+    if (rasgo.Texto != nullptr)
+        return std::string(detalle.*rasgo.Texto);
+    return detalle.*rasgo.SiNo ? "sí" : "no";
+}
+
+std::string VeredictoDetalle(const Detalle& d, const Formato& formato) {
+    std::string veredicto;
+    if (d.chapa == ChapaAMedida) {
+        veredicto = "Chapa a medida";
+        if (d.a && d.b)
+            veredicto += ", con lengüeta de " + ConUnidad("a", d, formato) + " y pila de " +
+                         ConUnidad("b", d, formato);
+    } else {
+        veredicto = "Chapa " + std::string(d.chapa);
+        if (d.b)
+            veredicto += " con pila de " + ConUnidad("b", d, formato);
+    }
+    veredicto += d.cabe ? ": el bobinado cabe" : ": el bobinado no cabe";
+    if (d.Ku) {
+        veredicto += " (" + ConUnidad("Ku", d, formato) + " de cobre";
+        if (!d.cabe)
+            veredicto += ", más del " + Porcentaje(FactorDeCobre, formato);
+        veredicto += ")";
+    }
+    if (!d.T_bobinado)
+        return veredicto + "; su temperatura queda fuera de escala.";
+    veredicto += " y su temperatura media llega a " + ConUnidad("T_bobinado", d, formato) +
+                 " con " + Constante(d.eleccion.ambiente, formato) + " °C de ambiente, ";
+    veredicto += d.dentro_de_clase ? "dentro de " : "más de lo que admite ";
+    return veredicto + LaClase(d, formato) + ".";
+}
+
+std::vector<std::string> AvisosDetalle(const Detalle& d, const Formato& formato) {
+    std::vector<std::string> avisos;
+    if (d.por_que_ninguna_sirve != Servicio::Sirve) {
+        std::string aviso = "Ninguna chapa del catálogo sirve: " + PorQueNinguna(d, formato) + ".";
+        if (d.eleccion.modo == ModoDeChapa::Automatica)
+            aviso += " La comprobación sigue con la chapa a medida.";
+        avisos.push_back(std::move(aviso));
+    }
+    if (!d.chapa_sugerida.empty())
+        avisos.push_back("La menor chapa del catálogo que sirve es la " +
+                         std::string(d.chapa_sugerida) + ".");
+    if (d.chapa != ChapaAMedida && ServicioDe(d) == Servicio::PilaLarga && d.a && d.b)
+        avisos.push_back("La pila de " + ConUnidad("b", d, formato) + " pasa de " +
+                         PilaMaxima(formato) + " (" +
+                         Milimetros(PilaMaximaEnLenguetas * *d.a, formato) + ").");
+    if (!d.cabe)
+        avisos.emplace_back("Hace falta un núcleo mayor para que el bobinado entre en la ventana.");
+    if (d.T_bobinado && !d.dentro_de_clase)
+        avisos.push_back("El bobinado pasa de " + LaClase(d, formato) +
+                         ": hace falta un núcleo mayor, un acero que pierda menos o una clase "
+                         "más alta.");
+    if (!d.V2_carga && d.dV)
+        avisos.emplace_back("La caída en los bobinados iguala o supera V2: el secundario no da "
+                            "tensión a plena carga.");
+    if (d.compensacion == Compensacion::NoConverge)
+        avisos.push_back("La compensación de la caída no converge en " +
+                         std::to_string(RondasDeCompensacion) +
+                         " rondas: la caída crece con las espiras del secundario casi tanto como "
+                         "la tensión, o más. Hace falta alambre más grueso o un núcleo mayor.");
+    if (!d.d1_metrico)
+        avisos.push_back(Alambre("primario", d.awg1_sin_metrico, formato));
+    if (!d.d2_metrico)
+        avisos.push_back(Alambre("secundario", d.awg2_sin_metrico, formato));
+    if (HayFueraDeEscala(d))
+        avisos.emplace_back("Algunas cifras quedan fuera de escala y no se muestran.");
+    return avisos;
+}
+
+std::string TextoDeSupuestos(const Detalle& d, const Formato& formato) {
+    std::string texto(SupuestosDetalle);
+    if (d.chapa == ChapaAMedida)
+        texto += " La chapa a medida es una E-I sin desperdicio, con la lengüeta igual al lado del "
+                 "núcleo, la ventana de " +
+                 Constante(AnchoAMedidaEnLenguetas, formato) + " por " +
+                 Constante(AltoAMedidaEnLenguetas, formato) +
+                 " lengüetas y la pila igual a la lengüeta.";
+    else
+        texto += " La chapa del catálogo lleva la pila en milímetros enteros, la menor que da la "
+                 "sección del núcleo.";
+    if (d.eleccion.modo == ModoDeChapa::Automatica)
+        texto += " La elección automática toma la primera chapa del catálogo, de menor a mayor, "
+                 "con la pila hasta " +
+                 PilaMaxima(formato) +
+                 ", el bobinado dentro de la ventana y la temperatura dentro de su clase.";
+    texto += " El " + Porcentaje(FactorDeCobre, formato) +
+             " de cobre en la ventana ya cuenta el carrete, el esmalte y el aislamiento. I1 no "
+             "cuenta la corriente de magnetización.";
+    texto += d.eleccion.alambre == SistemaDeAlambre::Metrico
+                 ? " Las cifras del cobre usan el alambre métrico de IEC 60317 que cubre la "
+                   "sección calculada, o el AWG de la hoja donde el métrico pasaría de " +
+                       Milimetros(DiametrosMetricos.back(), formato) + "."
+                 : std::string(" Las cifras del cobre usan el alambre AWG de la hoja.");
+    texto += " El cobre se toma a " + Constante(TemperaturaDelCobre, formato) +
+             " °C en las resistencias, llegue a la temperatura que llegue.";
+    texto += " La pérdida en el hierro parte de la máxima garantizada del acero " +
+             std::string(d.eleccion.acero.Nombre) + " (" +
+             Constante(d.eleccion.acero.perdida_W_kg, formato) + " W/kg a " +
+             Constante(InduccionDeReferencia, formato) + " T y " +
+             Constante(FrecuenciaDeReferencia, formato) + " Hz), crece con B^" +
+             Constante(ExponenteDeInduccion, formato) + " y f^" +
+             Constante(ExponenteDeFrecuencia, formato) +
+             " y no lleva factor de construcción. El hierro tiene un factor de apilado de " +
+             Constante(FactorDeApilado, formato) + " y " + Constante(DensidadDelAcero, formato) +
+             " g/cm³.";
+    texto += " El calentamiento es el medio de la regla de la superficie, " +
+             Constante(CoeficienteDeCalentamiento, formato) + "·(W/cm²)^" +
+             Constante(ExponenteDeCalentamiento, formato) +
+             " K, sobre la caja que encierra chapa y bobinados; el punto más caliente queda más "
+             "arriba. No tiene en cuenta la reactancia de dispersión.";
+    return texto;
+}
+
+std::string NotaDetalle(const Detalle& d, const Formato& formato) {
+    std::string nota = VeredictoDetalle(d, formato);
+    for (const std::string& aviso : AvisosDetalle(d, formato))
+        nota += '\n' + aviso;
+    return nota + "\n\n" + TextoDeSupuestos(d, formato);
+}
+
+std::string TextoDetalle(const Detalle& d, const Formato& formato) {
+    std::size_t ancho = 0;
+    for (const CifraDetalle& c : CifrasDetalle)
+        ancho = std::max(ancho, PuntosDeCodigo(c.Etiqueta));
+    for (const RasgoDetalle& r : RasgosDetalle)
+        ancho = std::max(ancho, PuntosDeCodigo(r.Etiqueta));
+    const auto renglon = [&](std::string_view etiqueta, const std::string& valor) {
+        std::string texto(etiqueta);
+        texto.append(ancho - PuntosDeCodigo(etiqueta), ' ');
+        return texto + " : " + valor + '\n';
+    };
+
+    std::string texto = std::string(TituloDetalle) + '\n';
+    for (const TituloDeEtapa& etapa : EtapasDetalle) {
+        texto += '\n' + std::string(etapa.Titulo) + '\n';
+        // La chapa encabeza su grupo; las decisiones lo cierran.
+        for (const RasgoDetalle& r : RasgosDetalle)
+            if (r.De == etapa.De && r.Texto != nullptr)
+                texto += renglon(r.Etiqueta, RasgoATexto(r, d));
+        for (const CifraDetalle& c : CifrasDetalle) {
+            if (c.De != etapa.De)
+                continue;
+            std::string valor = CifraATexto(c, d, formato);
+            if (!(d.*c.Campo))
+                valor += " (" + MotivoSinValor(MotivoDe(c, d)) + ')';
+            else if (!c.Unidad.empty())
+                valor += ' ' + std::string(c.Unidad);
+            texto += renglon(c.Etiqueta, valor);
+        }
+        for (const RasgoDetalle& r : RasgosDetalle)
+            if (r.De == etapa.De && r.SiNo != nullptr)
+                texto += renglon(r.Etiqueta, RasgoATexto(r, d));
+    }
+    texto += '\n' + VeredictoDetalle(d, formato) + '\n';
+    for (const std::string& aviso : AvisosDetalle(d, formato))
+        texto += aviso + '\n';
+    texto += '\n' + Partir(TextoDeSupuestos(d, formato), 80);
+    return texto;
+}
