@@ -16,14 +16,17 @@ cmake --build --preset bench -j "$(nproc)" \
 dir=build/bench/bench
 fallos=0
 
-# Calcular, y lo que la comprobación del diseño le agrega: cada uno, menos de 1 µs.
-presupuesto_ns=1000
+# Calcular, menos de 1 µs; lo que la comprobación del diseño le agrega con la chapa automática,
+# que recorre el catálogo hasta la que sirve, menos de 5 µs.
 "$dir/bench_calculo" --benchmark_repetitions=10 --benchmark_report_aggregates_only=true \
     2>/dev/null >build/bench/bench_calculo.txt
-for medida in "CalculoTipico:Calcular (ejemplo típico)" \
-    "DetalleTipico:La comprobación del diseño (ejemplo típico)"; do
-    mediana=$(awk -v m="${medida%%:*}_median" '$1 == m { print $2 }' build/bench/bench_calculo.txt)
-    printf '%s: mediana %s ns por corrida; presupuesto %s ns\n' "${medida#*:}" "$mediana" \
+for medida in "CalculoTipico:1000:Calcular (ejemplo típico)" \
+    "DetalleTipico:5000:La comprobación del diseño con la chapa automática (ejemplo típico)"; do
+    nombre=${medida%%:*}
+    resto=${medida#*:}
+    presupuesto_ns=${resto%%:*}
+    mediana=$(awk -v m="${nombre}_median" '$1 == m { print $2 }' build/bench/bench_calculo.txt)
+    printf '%s: mediana %s ns por corrida; presupuesto %s ns\n' "${resto#*:}" "$mediana" \
         "$presupuesto_ns"
     awk -v m="$mediana" -v p="$presupuesto_ns" 'BEGIN { exit !(m != "" && m <= p) }' ||
         { echo "  FUERA DE PRESUPUESTO"; fallos=1; }

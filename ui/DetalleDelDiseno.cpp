@@ -7,10 +7,12 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 
 using Ventanas::EnPixeles;
 using namespace TablaDetalleDelDiseno;
@@ -134,3 +136,47 @@ void DetalleDelDiseno::MostrarDetalle(const std::optional<Detalle>& detalle,
 void DetalleDelDiseno::Copiar_Click() { QApplication::clipboard()->setText(texto_); }
 
 void DetalleDelDiseno::Salir_Click() { hide(); }
+
+std::optional<QPoint> DetalleDelDiseno::LugarJuntoA(const QRect& marcoPrincipal,
+                                                    const QMargins& marco, const QSize& cliente,
+                                                    const QRect& disponible) {
+    const QSize conMarco = cliente.grownBy(marco);
+    const int derecha = marcoPrincipal.x() + marcoPrincipal.width();
+    const int izquierda = marcoPrincipal.x() - conMarco.width();
+    const int finDisponible = disponible.x() + disponible.width();
+    int x;
+    if (derecha + conMarco.width() <= finDisponible)
+        x = derecha;
+    else if (izquierda >= disponible.x())
+        x = izquierda;
+    else
+        return std::nullopt;
+    // A la altura de la principal, sin salir de la pantalla por abajo; si es más alta que la
+    // pantalla, desde arriba.
+    const int y =
+        std::max(disponible.y(), std::min(marcoPrincipal.y(), disponible.y() + disponible.height() -
+                                                                  conMarco.height()));
+    return QPoint(x + marco.left(), y + marco.top());
+}
+
+void DetalleDelDiseno::ColocarJuntoA(const QWidget& principal) {
+    const QScreen* pantalla = principal.screen();
+    if (pantalla == nullptr)
+        return;
+    const QRect marcoPrincipal = principal.frameGeometry();
+    const QRect cliente = principal.geometry();
+    const QMargins marco(
+        cliente.left() - marcoPrincipal.left(), cliente.top() - marcoPrincipal.top(),
+        marcoPrincipal.right() - cliente.right(), marcoPrincipal.bottom() - cliente.bottom());
+    if (const auto lugar =
+            LugarJuntoA(marcoPrincipal, marco, size(), pantalla->availableGeometry()))
+        move(*lugar - QPoint(marco.left(), marco.top()));
+}
+
+void DetalleDelDiseno::keyPressEvent(QKeyEvent* evento) {
+    if (evento->key() == Qt::Key_Escape && evento->modifiers() == Qt::NoModifier) {
+        Salir_Click();
+        return;
+    }
+    VentanaSecundaria::keyPressEvent(evento);
+}

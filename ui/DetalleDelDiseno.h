@@ -4,6 +4,10 @@
 #include "Numeros.h"
 #include "Ventanas.h"
 
+#include <QMargins>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <array>
@@ -26,6 +30,20 @@ public:
 
     // Lo que Copiar pone en el portapapeles.
     const QString& Texto() const { return texto_; }
+
+    // Pone la ventana junto a la principal, para que no la tape: a su derecha si entra en la
+    // pantalla, si no a su izquierda; si no entra de ningún lado, la deja como está.
+    void ColocarJuntoA(const QWidget& principal);
+
+    // El área cliente de una ventana de ese tamaño junto al marco de la principal, dentro de lo
+    // disponible de la pantalla, si entra; el marco de la ventana se supone como el de la
+    // principal.
+    static std::optional<QPoint> LugarJuntoA(const QRect& marcoPrincipal, const QMargins& marco,
+                                             const QSize& cliente, const QRect& disponible);
+
+protected:
+    // Escape la cierra como Salir, igual que en cualquier diálogo.
+    void keyPressEvent(QKeyEvent* evento) override;
 
 private:
     void CrearCifras();

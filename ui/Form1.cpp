@@ -181,8 +181,11 @@ void Form1::TrasCambiarLaHoja() {
         ventana->MostrarDetalle(DetalleDeLaHoja(), formato_);
 }
 
+// La primera vez se crea junto a esta ventana, no en el centro, donde la taparía.
 void Form1::AbrirDetalle() {
-    Ventanas::Mostrar<DetalleDelDiseno>().MostrarDetalle(DetalleDeLaHoja(), formato_);
+    Ventanas::Mostrar<DetalleDelDiseno>([this](DetalleDelDiseno& v) {
+        v.ColocarJuntoA(*this);
+    }).MostrarDetalle(DetalleDeLaHoja(), formato_);
 }
 
 void Form1::MostrarHoja() {

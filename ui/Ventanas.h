@@ -95,19 +95,24 @@ template <typename T> QPointer<T>& Instancia() {
 // La instancia de T si existe, visible u oculta; nunca la crea.
 template <typename T> T* Existente() { return Instancia<T>().data(); }
 
-// Muestra la única instancia de T, creándola centrada si no existe; si ya se ve, la trae
-// al frente, también si estaba minimizada.
-template <typename T> T& Mostrar() {
+// Muestra la única instancia de T, creándola centrada si no existe (y después, si es una
+// ventana propia que va en otro lugar, colocada por colocar); si ya se ve, la trae al frente,
+// también si estaba minimizada.
+template <typename T, typename Colocar> T& Mostrar(Colocar&& colocar) {
     QPointer<T>& instancia = Instancia<T>();
     if (instancia.isNull()) {
         instancia = new T;
         Centrar(*instancia);
+        colocar(*instancia);
     }
     instancia->setWindowState(instancia->windowState() & ~Qt::WindowMinimized);
     instancia->show();
     instancia->raise();
     instancia->activateWindow();
     return *instancia;
+}
+template <typename T> T& Mostrar() {
+    return Mostrar<T>([](T&) {});
 }
 
 // Cierra de inmediato todas las ventanas, visibles u ocultas, y termina el bucle de eventos.

@@ -157,11 +157,7 @@ dalverin_detalle(const char* textos, const std::uint32_t* longitudes, bool borra
         AgregarPieza(salida, CifraATexto(cifra, *detalle, formato));
         AgregarPieza(salida, tiene ? std::string() : MotivoSinValor(MotivoDe(cifra, *detalle)));
     }
-    AgregarPieza(salida, VeredictoDetalle(*detalle, formato));
-    const std::vector<std::string> avisos = AvisosDetalle(*detalle, formato);
-    AgregarPieza(salida, std::to_string(avisos.size()));
-    for (const std::string& aviso : avisos)
-        AgregarPieza(salida, aviso);
+    // El veredicto y los avisos van en la nota, que es lo que la página muestra de ellos.
     AgregarPieza(salida, NotaDetalle(*detalle, formato));
     AgregarPieza(salida, TextoDetalle(*detalle, formato));
     AgregarPieza(salida, DescripcionDelDibujo(*detalle, formato));

@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -125,6 +126,43 @@ TEST_F(DetalleDesdeForm1, F3LaAbreDesdeCualquierCajaSinCambiarSuTexto) {
     }
     EXPECT_EQ(CuantasVentanas("DetalleDelDiseno"), 1);
     EXPECT_TRUE(respondedor.vistos.empty());
+}
+
+// Escape la oculta, como Salir: sigue existiendo y vuelve como quedó.
+TEST_F(DetalleDesdeForm1, EscapeLaOcultaComoSalir) {
+    Respondedor respondedor(form);
+    Entradas("50", "220", "12", "2");
+    Pulsar("Calcular");
+    QTest::keyClick(Caja("Frecuencia"), Qt::Key_F3);
+    ASSERT_NE(Detalle(), nullptr);
+    ASSERT_TRUE(Detalle()->isVisible());
+    QTest::keyClick(Hijo<QPushButton>(Detalle(), "Copiar"), Qt::Key_Escape);
+    EXPECT_FALSE(Detalle()->isVisible());
+    EXPECT_EQ(CuantasVentanas("DetalleDelDiseno"), 1);
+    QTest::keyClick(Caja("Frecuencia"), Qt::Key_F3);
+    EXPECT_TRUE(Detalle()->isVisible());
+}
+
+// Se abre junto a la principal, no encima: a su derecha si entra en la pantalla, si no a su
+// izquierda, a su altura sin salir por abajo; si no entra de ningún lado, queda centrada.
+TEST(VentanaDelDetalleJuntoAForm1, ALaDerechaALaIzquierdaONinguna) {
+    const QMargins marco(1, 20, 1, 1);
+    const QRect disponible(0, 0, 1366, 728);
+    const struct {
+        const char* nombre;
+        QRect principal; // con su marco
+        QSize cliente;
+        std::optional<QPoint> lugar;
+    } casos[] = {
+        {"a_la_derecha", QRect(100, 100, 400, 300), QSize(500, 600), QPoint(501, 120)},
+        {"a_la_izquierda", QRect(900, 100, 400, 300), QSize(500, 600), QPoint(399, 120)},
+        {"en_ningun_lado", QRect(300, 100, 800, 300), QSize(500, 600), std::nullopt},
+        {"sin_salir_por_abajo", QRect(100, 500, 400, 200), QSize(500, 600), QPoint(501, 127)},
+        {"mas_alta_que_la_pantalla", QRect(100, 100, 400, 300), QSize(500, 900), QPoint(501, 20)},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(DetalleDelDiseno::LugarJuntoA(c.principal, marco, c.cliente, disponible), c.lugar)
+            << c.nombre;
 }
 
 // El fondo y las cajas de resultado ofrecen el detalle; una caja de datos conserva su menú de

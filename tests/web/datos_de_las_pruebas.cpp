@@ -35,6 +35,11 @@ int main(int argc, char* argv[]) {
     json += "],\n  \"cifrasDelDetalle\": [";
     for (const CifraDetalle& c : CifrasDetalle)
         json += std::string(&c == CifrasDetalle.data() ? "" : ", ") + Cadena(c.Nombre);
+    // Los rasgos (la chapa, si cabe, si queda en su clase), por la etiqueta con que los escribe
+    // el texto de la comprobación.
+    json += "],\n  \"etiquetasDeRasgos\": [";
+    for (const RasgoDetalle& r : RasgosDetalle)
+        json += std::string(&r == RasgosDetalle.data() ? "" : ", ") + Cadena(r.Etiqueta);
     json += "]\n}\n";
     std::FILE* salida = std::fopen(argv[1], "wb");
     if (salida == nullptr)

@@ -189,9 +189,6 @@
                 d.cifras[nombre] = p[k++];
                 d.motivos[nombre] = p[k++];
             }
-            d.veredicto = p[k++];
-            d.avisos = p.slice(k + 1, k + 1 + Number(p[k]));
-            k += 1 + d.avisos.length;
             d.nota = p[k++];
             d.texto = p[k++];
             d.descripcion = p[k++];

@@ -930,7 +930,11 @@ for (const [abierta, tactil] of [[true, false], [false, false], [true, true]])
         await p.emulateMedia({ media: "print" });
         const vista = await p.evaluate(VistaImpresa);
         const texto = CalcDetalle(["50", "220", "12", "2"], ".");
-        const cifras = texto.split("\n").filter((r) => r.includes(" : ")).map((r) => r.slice(r.indexOf(" : ") + 3));
+        // Las cifras; la chapa y las dos decisiones van en la nota, con el veredicto.
+        const cifras = texto
+            .split("\n")
+            .filter((r) => r.includes(" : ") && !DATOS.etiquetasDeRasgos.includes(r.slice(0, r.indexOf(" : ")).trim()))
+            .map((r) => r.slice(r.indexOf(" : ") + 3));
         const campos = Calc(["50", "220", "12", "2"], ".").hoja.campos;
         assert.deepEqual(Object.fromEntries(vista.cajas.slice(0, 19)), campos);
         assert.deepEqual(vista.cajas.slice(19).map(([, valor]) => valor), cifras);
