@@ -9,16 +9,28 @@ namespace {
 
 bool Valido(double x) { return std::isfinite(x) && x >= 0; }
 
-// Las etapas, en orden, con la geometría de una chapa.
-Detalle Comprobar(const DatosDetalle& e, const Eleccion& eleccion, const Geometria& geometria) {
+// Las primeras etapas con la geometría de una chapa: hasta ahí se sabe si la pila es corta y
+// si el bobinado cabe, que bastan para descartarla.
+Detalle Ajustar(const DatosDetalle& e, const Eleccion& eleccion, const Geometria& geometria) {
     Detalle d;
     d.eleccion = eleccion;
     static_cast<Geometria&>(d) = geometria;
     static_cast<Alambres&>(d) = ElegirAlambres(e, eleccion.alambre);
     static_cast<Ajuste&>(d) = CalcularAjuste(e, d, d);
+    return d;
+}
+
+// Las demás: el cobre, con el N2 compensado, el hierro y el calor.
+void Completar(const DatosDetalle& e, Detalle& d) {
     static_cast<Cobre&>(d) = CalcularCobre(e, d, d);
-    static_cast<Hierro&>(d) = CalcularHierro(e, d, eleccion.acero);
-    static_cast<Calor&>(d) = CalcularCalor(e, d, d, d, eleccion.clase, eleccion.ambiente);
+    static_cast<Hierro&>(d) = CalcularHierro(e, d, d.eleccion.acero);
+    static_cast<Calor&>(d) = CalcularCalor(e, d, d, d, d.eleccion.clase, d.eleccion.ambiente);
+}
+
+// Las etapas, en orden, con la geometría de una chapa.
+Detalle Comprobar(const DatosDetalle& e, const Eleccion& eleccion, const Geometria& geometria) {
+    Detalle d = Ajustar(e, eleccion, geometria);
+    Completar(e, d);
     return d;
 }
 
@@ -32,8 +44,14 @@ struct Busqueda {
 Busqueda BuscarEnElCatalogo(const DatosDetalle& e, const Eleccion& eleccion) {
     Busqueda busqueda;
     for (const FilaChapa& chapa : Chapas) {
-        Detalle d = Comprobar(e, eleccion, GeometriaDeChapa(chapa, e));
-        const Servicio servicio = ServicioDe(d);
+        // Una chapa de pila larga o en la que no cabe el bobinado no sirve, caliente lo que
+        // caliente: el resto de las etapas solo se hace en las que pueden servir.
+        Detalle d = Ajustar(e, eleccion, GeometriaDeChapa(chapa, e));
+        Servicio servicio = ServicioDe(d);
+        if (servicio != Servicio::PilaLarga && servicio != Servicio::NoCabe) {
+            Completar(e, d);
+            servicio = ServicioDe(d);
+        }
         if (servicio == Servicio::Sirve) {
             busqueda.primera = std::move(d);
             busqueda.por_que_ninguna = Servicio::Sirve;
