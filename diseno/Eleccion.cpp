@@ -24,7 +24,14 @@ std::vector<std::string_view> Nombres(const std::array<Fila, N>& tabla) {
 }
 
 // Lo que escribió el usuario, entre comillas, tal cual: ya es UTF-8 o lo rechaza quien lee.
-std::string Citado(std::string_view texto) { return "\"" + std::string(texto) + "\""; }
+// Armado por partes y no con "\"" + std::string(texto): GCC 12 ve ahí a -O3 un solapamiento que
+// no existe (-Wrestrict), y la compilación para Windows, con -Werror, se detiene.
+std::string Citado(std::string_view texto) {
+    std::string citado(1, '"');
+    citado.append(texto);
+    citado += '"';
+    return citado;
+}
 
 // Una temperatura que el usuario da o que sale de una tabla, tal cual: "40", "-12.5".
 std::string Grados(double valor, const Formato& formato) { return Real64ATexto(valor, formato); }
