@@ -40,8 +40,9 @@ inline constexpr std::size_t TextosDeEntrada = CamposHoja.size() + 1;
 
 // La respuesta de dalverin_detalle: "0" si la hoja no está completa, y si no "1", el texto
 // y el motivo (vacío si tiene valor) de cada cifra en el orden de CifrasDetalle, la nota
-// (con el veredicto y los avisos), el texto de Copiar y el dibujo en palabras. Siguen "1" y las partes del dibujo, cada una con x, y, ancho y alto, en el orden
-// de PartesDelDibujo, y "1" o "0" según se corte el desborde; o "0" si no hay dibujo.
+// (con el veredicto y los avisos), el texto de Copiar y el dibujo en palabras. Siguen "1" y las
+// partes del dibujo, cada una con x, y, ancho y alto, en el orden de PartesDelDibujo, y "1" o "0"
+// según se corte el desborde; o "0" si no hay dibujo.
 struct ParteDelDibujo {
     const char* Nombre;
     Rectangulo PartesDelBobinado::*Campo;
