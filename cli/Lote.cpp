@@ -371,14 +371,7 @@ namespace {
 // Un encabezado nombra los datos en su orden: f V1 V2 I2, en mayúsculas o minúsculas.
 bool EsEncabezado(const std::array<std::string_view, CamposDeDatos.size()>& valores) {
     for (std::size_t k = 0; k < valores.size(); ++k) {
-        const std::string_view nombre = CampoDe(CamposDeDatos[k]).Simbolo;
-        if (!std::equal(valores[k].begin(), valores[k].end(), nombre.begin(), nombre.end(),
-                        [](char a, char b) {
-                            const auto minuscula = [](char c) {
-                                return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-                            };
-                            return minuscula(a) == minuscula(b);
-                        }))
+        if (!MismoNombreSinMayusculas(valores[k], CampoDe(CamposDeDatos[k]).Simbolo))
             return false;
     }
     return true;

@@ -105,7 +105,7 @@ constexpr bool DiametrosCrecientes() {
 static_assert(DiametrosCrecientes(), "los diámetros métricos no crecen");
 
 // Dos nombres iguales, sin distinguir mayúsculas en las letras ASCII.
-constexpr bool MismoNombre(std::string_view a, std::string_view b) {
+constexpr bool MismoNombreSinMayusculas(std::string_view a, std::string_view b) {
     const auto minuscula = [](char c) {
         return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
     };
@@ -121,7 +121,7 @@ constexpr bool MismoNombre(std::string_view a, std::string_view b) {
 template <typename Fila, std::size_t N>
 constexpr const Fila* BuscarFila(const std::array<Fila, N>& tabla, std::string_view nombre) {
     for (const Fila& fila : tabla)
-        if (MismoNombre(fila.Nombre, nombre))
+        if (MismoNombreSinMayusculas(fila.Nombre, nombre))
             return &fila;
     return nullptr;
 }

@@ -54,9 +54,9 @@ std::string ValoresDeAlambre(const Formato&) { return Enumerar(Nombres(SistemasD
 
 std::optional<std::string> ElegirChapa(std::string_view texto, const Formato& formato,
                                        Eleccion& eleccion) {
-    if (MismoNombre(texto, ChapaAutomatica)) {
+    if (MismoNombreSinMayusculas(texto, ChapaAutomatica)) {
         eleccion.modo = ModoDeChapa::Automatica;
-    } else if (MismoNombre(texto, ChapaAMedida)) {
+    } else if (MismoNombreSinMayusculas(texto, ChapaAMedida)) {
         eleccion.modo = ModoDeChapa::AMedida;
     } else if (const FilaChapa* chapa = BuscarFila(Chapas, texto)) {
         eleccion.modo = ModoDeChapa::DelCatalogo;
