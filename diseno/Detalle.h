@@ -223,7 +223,16 @@ std::string TextoDeSupuestos(const Detalle& detalle, const Formato& formato);
 // supuestos. Sin salto de renglón al final.
 std::string NotaDetalle(const Detalle& detalle, const Formato& formato);
 
+// Los cuatro datos de la comprobación, como los muestra la hoja: "Para f = 50 Hz, V1 = 220 V,
+// V2 = 12 V, I2 = 2 A". La ventana y la página lo ponen en su primer renglón porque, tras
+// editar una caja sin calcular, siguen mostrando la comprobación del último cálculo completo.
+std::string DatosDeLaComprobacion(const HojaTrafo& hoja);
+
 // El bloque que dalverin-calc --detalle escribe tras la hoja y que "Copiar" pone en el
 // portapapeles: las cifras por etapas, con etiquetas alineadas y unidad, el veredicto, los
 // avisos y los supuestos. Termina en salto de renglón.
 std::string TextoDetalle(const Detalle& detalle, const Formato& formato);
+
+// Lo que "Copiar" pone en el portapapeles en la ventana y en la página: los datos, un renglón
+// en blanco y TextoDetalle, que sin la hoja delante no diría de qué diseño es.
+std::string TextoParaCopiar(const HojaTrafo& hoja, const Detalle& detalle, const Formato& formato);

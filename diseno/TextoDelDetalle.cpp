@@ -319,3 +319,21 @@ std::string TextoDetalle(const Detalle& d, const Formato& formato) {
     texto += '\n' + Partir(TextoDeSupuestos(d, formato), 80);
     return texto;
 }
+
+std::string DatosDeLaComprobacion(const HojaTrafo& hoja) {
+    std::string texto = "Para ";
+    for (const CampoHoja& campo : CamposHoja) {
+        if (campo.Sale != Origen::Dato)
+            continue;
+        if (texto.size() > 5)
+            texto += ", ";
+        texto += std::string(campo.Simbolo) + " = " + hoja.*campo.Campo;
+        if (!campo.Unidad.empty())
+            texto += ' ' + std::string(campo.Unidad);
+    }
+    return texto;
+}
+
+std::string TextoParaCopiar(const HojaTrafo& hoja, const Detalle& detalle, const Formato& formato) {
+    return DatosDeLaComprobacion(hoja) + "\n\n" + TextoDetalle(detalle, formato);
+}

@@ -510,6 +510,13 @@ TEST(Detalle, DesdeLaHojaEnCadaSeparador) {
         EXPECT_DOUBLE_EQ(datos->P, 30);
         EXPECT_DOUBLE_EQ(datos->S, *TextoAReal64(hoja.Seccion, formato));
         EXPECT_TRUE(CalcularDetalle(*datos).has_value());
+        // El renglón de los datos los copia de la hoja, con su separador.
+        EXPECT_EQ(DatosDeLaComprobacion(hoja),
+                  "Para f = 50 Hz, V1 = 220 V, V2 = 12 V, I2 = " + dos + " A");
+        const std::string copia = TextoParaCopiar(hoja, *CalcularDetalle(*datos), formato);
+        EXPECT_EQ(copia.rfind(
+                      DatosDeLaComprobacion(hoja) + "\n\n" + std::string(TituloDetalle) + '\n', 0),
+                  0U);
     }
 }
 
