@@ -67,15 +67,7 @@ Busqueda BuscarEnElCatalogo(const DatosDetalle& e, const Eleccion& eleccion) {
 
 } // namespace
 
-Servicio ServicioDe(const Detalle& d) {
-    if (!(d.a && d.b && *d.b <= PilaMaximaEnLenguetas * *d.a))
-        return Servicio::PilaLarga;
-    if (!d.cabe)
-        return Servicio::NoCabe;
-    if (!d.dentro_de_clase)
-        return Servicio::Caliente;
-    return Servicio::Sirve;
-}
+Servicio ServicioDe(const Detalle& d) { return ServicioDe(d, d, d); }
 
 std::optional<Detalle> CalcularDetalle(const DatosDetalle& e, const Eleccion& eleccion) {
     for (const double x :

@@ -20,14 +20,6 @@
 #include <string_view>
 #include <vector>
 
-// Por qué una chapa del catálogo no sirve, en el orden en que se pregunta.
-enum class Servicio {
-    Sirve,
-    PilaLarga, // la pila pasa de PilaMaximaEnLenguetas
-    NoCabe,    // el bobinado no entra en la ventana
-    Caliente,  // el bobinado pasa de la temperatura de su clase
-};
-
 // Todas las etapas de un diseño, con la chapa que se comprobó y lo que se sabe del catálogo.
 struct Detalle : Geometria, Alambres, Ajuste, Cobre, Hierro, Calor {
     Eleccion eleccion;

@@ -49,14 +49,6 @@ Bobinados BobinadosCon(const DatosDetalle& e, const Geometria& g, const Alambres
     return r;
 }
 
-Cifra DiametroMetrico(double seccion) {
-    for (const double d : DiametrosMetricos) {
-        if (std::numbers::pi * d * d / 4 >= seccion)
-            return d;
-    }
-    return std::nullopt;
-}
-
 // N2c = N2·(V2 + I2·Req(N2c))/V2: con N2c espiras, la tensión en vacío sube en la misma
 // proporción, y a plena carga queda V2. Req crece con N2c, así que se aproxima desde N2.
 struct Compensado {
@@ -78,6 +70,24 @@ Compensado CompensarN2(const DatosDetalle& e, const Geometria& g, const Alambres
 }
 
 } // namespace
+
+Cifra DiametroMetrico(double seccion) {
+    for (const double d : DiametrosMetricos) {
+        if (std::numbers::pi * d * d / 4 >= seccion)
+            return d;
+    }
+    return std::nullopt;
+}
+
+Servicio ServicioDe(const Geometria& g, const Ajuste& ajuste, const Calor& calor) {
+    if (!(g.a && g.b && *g.b <= PilaMaximaEnLenguetas * *g.a))
+        return Servicio::PilaLarga;
+    if (!ajuste.cabe)
+        return Servicio::NoCabe;
+    if (!calor.dentro_de_clase)
+        return Servicio::Caliente;
+    return Servicio::Sirve;
+}
 
 Geometria GeometriaAMedida(const DatosDetalle& e) {
     const double a = 10 * e.L;
@@ -181,13 +191,18 @@ Hierro CalcularHierro(const DatosDetalle& e, const Geometria& g, const FilaAcero
 
 Calor CalcularCalor(const DatosDetalle& e, const Geometria& g, const Cobre& cobre,
                     const Hierro& hierro, const FilaClase& clase, double ambiente) {
-    const double perdidas = V(cobre.Pcu) + V(hierro.Pfe);
-    const double rendimiento = 100 * e.P / (e.P + perdidas);
+    return CalcularCalor(e.P, g, V(cobre.t1) + V(cobre.t2), V(cobre.Pcu), hierro, clase, ambiente);
+}
+
+Calor CalcularCalor(double P, const Geometria& g, double espesor, double Pcu, const Hierro& hierro,
+                    const FilaClase& clase, double ambiente) {
+    const double perdidas = Pcu + V(hierro.Pfe);
+    const double rendimiento = 100 * P / (P + perdidas);
     // La caja que encierra chapa y bobinados: la chapa de frente, y de fondo la pila con los
     // bobinados que sobresalen de ella por los dos lados.
     const double ancho = AnchoExterior(g);
     const double alto = AltoExterior(g);
-    const double fondo = V(g.b) + 2 * (V(cobre.t1) + V(cobre.t2));
+    const double fondo = V(g.b) + 2 * espesor;
     const double superficie = 2 * (ancho * alto + ancho * fondo + alto * fondo) / 100;
     const double dT =
         CoeficienteDeCalentamiento * std::pow(perdidas / superficie, ExponenteDeCalentamiento);

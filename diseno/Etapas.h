@@ -81,6 +81,14 @@ inline constexpr double ExponenteDeCalentamiento = 0.826;
 inline constexpr double ToleranciaDeCompensacion = 1e-12;
 inline constexpr int RondasDeCompensacion = 100;
 
+// Por qué una chapa del catálogo no sirve, en el orden en que se pregunta.
+enum class Servicio {
+    Sirve,
+    PilaLarga, // la pila pasa de PilaMaximaEnLenguetas
+    NoCabe,    // el bobinado no entra en la ventana
+    Caliente,  // el bobinado pasa de la temperatura de su clase
+};
+
 // La chapa y su pila, en mm.
 struct Geometria {
     std::string_view chapa; // ChapaAMedida o el nombre de la del catálogo
@@ -109,6 +117,9 @@ struct Alambres {
 
     bool operator==(const Alambres&) const = default;
 };
+
+// El primer diámetro métrico cuya sección cubre esa, mm; sin valor si ninguno.
+Cifra DiametroMetrico(double seccion);
 
 Alambres ElegirAlambres(const DatosDetalle& datos, SistemaDeAlambre sistema);
 
@@ -188,3 +199,10 @@ struct Calor {
 
 Calor CalcularCalor(const DatosDetalle& datos, const Geometria& geometria, const Cobre& cobre,
                     const Hierro& hierro, const FilaClase& clase, double ambiente);
+// Lo mismo con cualquier número de bobinados: su espesor sumado, mm, y su pérdida, W.
+Calor CalcularCalor(double P, const Geometria& geometria, double espesor, double Pcu,
+                    const Hierro& hierro, const FilaClase& clase, double ambiente);
+
+// Si una chapa sirve, o por qué no, en el orden en que se pregunta. Hasta no saber el calor,
+// solo dice si la pila es larga o si el bobinado no cabe.
+Servicio ServicioDe(const Geometria& geometria, const Ajuste& ajuste, const Calor& calor);

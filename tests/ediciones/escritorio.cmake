@@ -26,7 +26,8 @@ if(NOT TARGET GTest::gtest OR NOT Qt6Test_FOUND)
 endif()
 include(GoogleTest)
 
-add_executable(pruebas_nucleo test_numeros.cpp test_calculo.cpp test_detalle.cpp test_tabla_awg.cpp PruebasNucleo.h)
+add_executable(pruebas_nucleo test_numeros.cpp test_calculo.cpp test_detalle.cpp test_tabla_awg.cpp
+                              test_bobinados.cpp PruebasNucleo.h)
 target_link_libraries(pruebas_nucleo PRIVATE dalverin_diseno dalverin_opciones GTest::gtest_main)
 
 # El lote de dalverin-calc en el mismo proceso; Qt Core solo para leer el JSON que escribe.
