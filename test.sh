@@ -116,7 +116,7 @@ pruebas() {
 fuzzing() {
     cmake --preset fuzz
     cmake --build --preset fuzz -j "$(nproc)"
-    local objetivo corpus pids=() objetivos=(fuzz_calculo fuzz_numeros fuzz_lote)
+    local objetivo corpus pids=() objetivos=(fuzz_calculo fuzz_numeros fuzz_lote fuzz_diseno)
     for objetivo in "${objetivos[@]}"; do
         corpus=build/fuzz/corpus_${objetivo#fuzz_}
         mkdir -p "$corpus"

@@ -1,5 +1,5 @@
 # Los objetivos de libFuzzer, que test.sh corre a la vez, un minuto cada uno.
-foreach(objetivo IN ITEMS fuzz_calculo fuzz_numeros fuzz_lote)
+foreach(objetivo IN ITEMS fuzz_calculo fuzz_numeros fuzz_lote fuzz_diseno)
     add_executable(${objetivo} ${objetivo}.cpp)
     target_link_libraries(${objetivo} PRIVATE dalverin_diseno dalverin_opciones)
     target_link_options(${objetivo} PRIVATE -fsanitize=fuzzer,address,undefined)

@@ -1,0 +1,35 @@
+#pragma once
+
+// El archivo de un diseño de varios bobinados: un documento JSON con versión, el mismo en el
+// escritorio, en la línea de órdenes y en la página. Los números van como números de JSON,
+// con ".", en cualquier idioma. Quien lee ignora los campos que no conoce, para que un
+// archivo de una versión futura que solo agrega campos se siga abriendo.
+//
+//   {"formato": "dalverin-diseno", "version": 1, "f": 50, "V1": 230,
+//    "secundarios": [{"nombre": "Alta", "tipo": "puente", "Vcc": 300, "Icc": 0.1}, ...],
+//    "chapa": "auto", "acero": "desconocido", "clase": "A", "ambiente": 40,
+//    "alambre": "awg"}
+
+#include "Bobinados.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+inline constexpr std::string_view FormatoDeArchivo = "dalverin-diseno";
+inline constexpr int VersionDeArchivo = 1;
+inline constexpr std::string_view ExtensionDeArchivo = ".dalverin";
+inline constexpr std::string_view TipoMimeDeArchivo = "application/x-dalverin-diseno+json";
+// Un diseño ocupa unos cientos de bytes: uno de más de esto no es un diseño.
+inline constexpr std::size_t TamanoMaximoDeArchivo = 1024 * 1024;
+
+struct LecturaDeDiseno {
+    std::optional<DisenoDeBobinados> diseno;
+    std::string error; // en castellano, nombra el campo y el porqué; vacío si se leyó
+};
+
+LecturaDeDiseno LeerDiseno(std::string_view texto);
+
+// El documento, sangrado, con un salto de renglón al final.
+std::string EscribirDiseno(const DisenoDeBobinados& diseno);

@@ -1,0 +1,458 @@
+#include "Json.h"
+
+#include <fast_float/fast_float.h>
+#include <fmt/format.h>
+
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+class Lector {
+public:
+    explicit Lector(std::string_view texto) : t_(texto) {}
+
+    LecturaJson Documento() {
+        LecturaJson r;
+        Blancos();
+        std::optional<ValorJson> v = Valor(0);
+        if (v) {
+            Blancos();
+            if (i_ != t_.size()) {
+                Fallar("sobra texto después del documento");
+                v.reset();
+            }
+        }
+        if (v)
+            r.valor = std::move(v);
+        else
+            r.error = std::move(error_);
+        return r;
+    }
+
+private:
+    std::string_view t_;
+    std::size_t i_ = 0;
+    std::string error_;
+
+    // El renglón y la columna, en caracteres, de la posición actual.
+    void Fallar(std::string_view porque) {
+        if (!error_.empty())
+            return;
+        std::size_t renglon = 1, columna = 1;
+        for (std::size_t k = 0; k < i_ && k < t_.size(); ++k) {
+            if (t_[k] == '\n') {
+                ++renglon;
+                columna = 1;
+            } else if ((static_cast<unsigned char>(t_[k]) & 0xC0) != 0x80) {
+                ++columna;
+            }
+        }
+        error_ = "El archivo no es JSON válido: ";
+        error_ += porque;
+        error_ += fmt::format(" (renglón {}, columna {}).", renglon, columna);
+    }
+
+    bool Fin() const { return i_ >= t_.size(); }
+    char Actual() const { return t_[i_]; }
+
+    void Blancos() {
+        while (!Fin() &&
+               (Actual() == ' ' || Actual() == '\t' || Actual() == '\n' || Actual() == '\r'))
+            ++i_;
+    }
+
+    bool Palabra(std::string_view palabra) {
+        if (t_.substr(i_, palabra.size()) != palabra)
+            return false;
+        i_ += palabra.size();
+        return true;
+    }
+
+    std::optional<ValorJson> Valor(int profundidad) {
+        if (Fin()) {
+            Fallar("el texto termina donde se esperaba un valor");
+            return std::nullopt;
+        }
+        switch (Actual()) {
+        case '{':
+            return Objeto(profundidad);
+        case '[':
+            return Lista(profundidad);
+        case '"': {
+            auto texto = Texto();
+            if (!texto)
+                return std::nullopt;
+            return ValorJson{std::move(*texto)};
+        }
+        case 't':
+            if (Palabra("true"))
+                return ValorJson{true};
+            break;
+        case 'f':
+            if (Palabra("false"))
+                return ValorJson{false};
+            break;
+        case 'n':
+            if (Palabra("null"))
+                return ValorJson{nullptr};
+            break;
+        default:
+            if (Actual() == '-' || (Actual() >= '0' && Actual() <= '9'))
+                return Numero();
+        }
+        Fallar("se esperaba un valor");
+        return std::nullopt;
+    }
+
+    bool Anidar(int profundidad) {
+        if (profundidad < ProfundidadMaximaJson)
+            return true;
+        Fallar("demasiados niveles anidados");
+        return false;
+    }
+
+    std::optional<ValorJson> Objeto(int profundidad) {
+        if (!Anidar(profundidad))
+            return std::nullopt;
+        ++i_;
+        ObjetoJson objeto;
+        Blancos();
+        if (!Fin() && Actual() == '}') {
+            ++i_;
+            return ValorJson{std::move(objeto)};
+        }
+        for (;;) {
+            Blancos();
+            if (Fin() || Actual() != '"') {
+                Fallar("se esperaba el nombre de un miembro, entre comillas");
+                return std::nullopt;
+            }
+            const std::size_t inicio = i_;
+            auto nombre = Texto();
+            if (!nombre)
+                return std::nullopt;
+            if (Miembro(objeto, *nombre) != nullptr) {
+                i_ = inicio;
+                Fallar("el miembro «" + *nombre + "» está repetido");
+                return std::nullopt;
+            }
+            Blancos();
+            if (Fin() || Actual() != ':') {
+                Fallar("se esperaba «:»");
+                return std::nullopt;
+            }
+            ++i_;
+            Blancos();
+            auto valor = Valor(profundidad + 1);
+            if (!valor)
+                return std::nullopt;
+            objeto.nombres.push_back(std::move(*nombre));
+            objeto.valores.push_back(std::move(*valor));
+            Blancos();
+            if (!Fin() && Actual() == ',') {
+                ++i_;
+                continue;
+            }
+            if (!Fin() && Actual() == '}') {
+                ++i_;
+                return ValorJson{std::move(objeto)};
+            }
+            Fallar("se esperaba «,» o «}»");
+            return std::nullopt;
+        }
+    }
+
+    std::optional<ValorJson> Lista(int profundidad) {
+        if (!Anidar(profundidad))
+            return std::nullopt;
+        ++i_;
+        ListaJson lista;
+        Blancos();
+        if (!Fin() && Actual() == ']') {
+            ++i_;
+            return ValorJson{std::move(lista)};
+        }
+        for (;;) {
+            Blancos();
+            auto valor = Valor(profundidad + 1);
+            if (!valor)
+                return std::nullopt;
+            lista.push_back(std::move(*valor));
+            Blancos();
+            if (!Fin() && Actual() == ',') {
+                ++i_;
+                continue;
+            }
+            if (!Fin() && Actual() == ']') {
+                ++i_;
+                return ValorJson{std::move(lista)};
+            }
+            Fallar("se esperaba «,» o «]»");
+            return std::nullopt;
+        }
+    }
+
+    // La gramática de RFC 8259, que fast_float no exige: sin "+", sin ceros a la izquierda,
+    // con cifras a ambos lados del punto.
+    std::optional<ValorJson> Numero() {
+        const std::size_t inicio = i_;
+        const auto cifras = [&] {
+            const std::size_t desde = i_;
+            while (!Fin() && Actual() >= '0' && Actual() <= '9')
+                ++i_;
+            return i_ > desde;
+        };
+        if (Actual() == '-')
+            ++i_;
+        if (!Fin() && Actual() == '0')
+            ++i_;
+        else if (!cifras()) {
+            Fallar("número mal escrito");
+            return std::nullopt;
+        }
+        if (!Fin() && Actual() == '.') {
+            ++i_;
+            if (!cifras()) {
+                Fallar("número mal escrito");
+                return std::nullopt;
+            }
+        }
+        if (!Fin() && (Actual() == 'e' || Actual() == 'E')) {
+            ++i_;
+            if (!Fin() && (Actual() == '+' || Actual() == '-'))
+                ++i_;
+            if (!cifras()) {
+                Fallar("número mal escrito");
+                return std::nullopt;
+            }
+        }
+        double valor = 0;
+        const char* desde = t_.data() + inicio;
+        const auto r = fast_float::from_chars(desde, t_.data() + i_, valor);
+        if (r.ec != std::errc() || r.ptr != t_.data() + i_ || !std::isfinite(valor)) {
+            i_ = inicio;
+            Fallar("número fuera de escala");
+            return std::nullopt;
+        }
+        return ValorJson{valor};
+    }
+
+    std::optional<unsigned> Hex4() {
+        if (t_.size() - i_ < 4) {
+            Fallar("escape \\u incompleto");
+            return std::nullopt;
+        }
+        unsigned valor = 0;
+        for (int k = 0; k < 4; ++k) {
+            const char c = t_[i_ + k];
+            valor <<= 4;
+            if (c >= '0' && c <= '9')
+                valor |= static_cast<unsigned>(c - '0');
+            else if (c >= 'a' && c <= 'f')
+                valor |= static_cast<unsigned>(c - 'a' + 10);
+            else if (c >= 'A' && c <= 'F')
+                valor |= static_cast<unsigned>(c - 'A' + 10);
+            else {
+                Fallar("escape \\u con una cifra que no es hexadecimal");
+                return std::nullopt;
+            }
+        }
+        i_ += 4;
+        return valor;
+    }
+
+    static void AgregarUtf8(std::string& s, std::uint32_t c) {
+        if (c < 0x80) {
+            s += static_cast<char>(c);
+        } else if (c < 0x800) {
+            s += static_cast<char>(0xC0 | (c >> 6));
+            s += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            s += static_cast<char>(0xE0 | (c >> 12));
+            s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            s += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            s += static_cast<char>(0xF0 | (c >> 18));
+            s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            s += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+
+    // El texto ya es UTF-8 válido: aquí solo se miran las comillas, los escapes y los
+    // caracteres de control, que JSON no admite sin escapar.
+    std::optional<std::string> Texto() {
+        ++i_;
+        std::string s;
+        for (;;) {
+            if (Fin()) {
+                Fallar("un texto no cierra sus comillas");
+                return std::nullopt;
+            }
+            const char c = Actual();
+            if (c == '"') {
+                ++i_;
+                return s;
+            }
+            if (static_cast<unsigned char>(c) < 0x20) {
+                Fallar("un texto tiene un carácter de control sin escapar");
+                return std::nullopt;
+            }
+            if (c != '\\') {
+                s += c;
+                ++i_;
+                continue;
+            }
+            ++i_;
+            if (Fin()) {
+                Fallar("un texto no cierra sus comillas");
+                return std::nullopt;
+            }
+            const char e = Actual();
+            ++i_;
+            switch (e) {
+            case '"':
+            case '\\':
+            case '/':
+                s += e;
+                break;
+            case 'b':
+                s += '\b';
+                break;
+            case 'f':
+                s += '\f';
+                break;
+            case 'n':
+                s += '\n';
+                break;
+            case 'r':
+                s += '\r';
+                break;
+            case 't':
+                s += '\t';
+                break;
+            case 'u': {
+                auto alto = Hex4();
+                if (!alto)
+                    return std::nullopt;
+                std::uint32_t punto = *alto;
+                if (punto >= 0xDC00 && punto <= 0xDFFF) {
+                    Fallar("escape \\u de un sustituto bajo sin su alto");
+                    return std::nullopt;
+                }
+                if (punto >= 0xD800 && punto <= 0xDBFF) {
+                    if (!Palabra("\\u")) {
+                        Fallar("escape \\u de un sustituto alto sin su bajo");
+                        return std::nullopt;
+                    }
+                    auto bajo = Hex4();
+                    if (!bajo)
+                        return std::nullopt;
+                    if (*bajo < 0xDC00 || *bajo > 0xDFFF) {
+                        Fallar("escape \\u de un sustituto alto sin su bajo");
+                        return std::nullopt;
+                    }
+                    punto = 0x10000 + ((punto - 0xD800) << 10) + (*bajo - 0xDC00);
+                }
+                AgregarUtf8(s, punto);
+                break;
+            }
+            default:
+                --i_;
+                Fallar("escape desconocido en un texto");
+                return std::nullopt;
+            }
+        }
+    }
+};
+
+} // namespace
+
+const ValorJson* Miembro(const ObjetoJson& objeto, std::string_view nombre) {
+    for (std::size_t k = 0; k < objeto.nombres.size(); ++k)
+        if (objeto.nombres[k] == nombre)
+            return &objeto.valores[k];
+    return nullptr;
+}
+
+std::optional<std::string> ProblemaDeUtf8(std::string_view bytes) {
+    for (std::size_t i = 0; i < bytes.size();) {
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t largo;
+        std::uint32_t caracter, minimo;
+        if (c >= 0xC2 && c <= 0xDF) {
+            largo = 2, caracter = c & 0x1Fu, minimo = 0x80;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            largo = 3, caracter = c & 0x0Fu, minimo = 0x800;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            largo = 4, caracter = c & 0x07u, minimo = 0x10000;
+        } else {
+            largo = 0, caracter = 0, minimo = 1;
+        }
+        bool bien = largo > 0;
+        for (std::size_t k = 1; bien && k < largo; ++k) {
+            if (i + k >= bytes.size() ||
+                (static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80) {
+                bien = false;
+                break;
+            }
+            caracter = caracter << 6 | (static_cast<unsigned char>(bytes[i + k]) & 0x3Fu);
+        }
+        // Formas largas de más, sustitutos de UTF-16 y lo que pasa de U+10FFFF.
+        if (!bien || caracter < minimo || caracter > 0x10FFFF ||
+            (caracter >= 0xD800 && caracter <= 0xDFFF))
+            return fmt::format("El archivo no es texto UTF-8: el byte {} (0x{:02X}) no forma un "
+                               "carácter.",
+                               i + 1, c);
+        i += largo;
+    }
+    return std::nullopt;
+}
+
+LecturaJson LeerJson(std::string_view texto) {
+    if (auto problema = ProblemaDeUtf8(texto))
+        return {std::nullopt, std::move(*problema)};
+    return Lector(texto).Documento();
+}
+
+void AgregarTextoJson(std::string& destino, std::string_view texto) {
+    destino += '"';
+    for (const char c : texto) {
+        switch (c) {
+        case '"':
+            destino += "\\\"";
+            break;
+        case '\\':
+            destino += "\\\\";
+            break;
+        case '\n':
+            destino += "\\n";
+            break;
+        case '\r':
+            destino += "\\r";
+            break;
+        case '\t':
+            destino += "\\t";
+            break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20)
+                destino += fmt::format("\\u{:04x}", static_cast<unsigned char>(c));
+            else
+                destino += c;
+        }
+    }
+    destino += '"';
+}
+
+void AgregarNumeroJson(std::string& destino, double valor) {
+    if (!std::isfinite(valor)) {
+        destino += "null";
+        return;
+    }
+    fmt::format_to(std::back_inserter(destino), "{}", valor);
+}

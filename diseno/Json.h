@@ -1,0 +1,55 @@
+#pragma once
+
+// Lo poco de JSON que necesitan los archivos de diseño, sin Qt, para que la página lea y
+// escriba los mismos archivos que el escritorio: un lector estricto de RFC 8259 que nunca
+// confía en su entrada (profundidad acotada, UTF-8 válido, números finitos) y las piezas
+// con que se escribe.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+struct ValorJson;
+// Los miembros de un objeto en el orden del documento, en dos vectores paralelos: vector
+// admite un tipo aún incompleto, y un par con él no.
+struct ObjetoJson {
+    std::vector<std::string> nombres;
+    std::vector<ValorJson> valores;
+};
+using ListaJson = std::vector<ValorJson>;
+
+struct ValorJson {
+    std::variant<std::nullptr_t, bool, double, std::string, ListaJson, ObjetoJson> dato;
+
+    const ObjetoJson* Objeto() const { return std::get_if<ObjetoJson>(&dato); }
+    const ListaJson* Lista() const { return std::get_if<ListaJson>(&dato); }
+    const double* Numero() const { return std::get_if<double>(&dato); }
+    const std::string* Texto() const { return std::get_if<std::string>(&dato); }
+};
+
+// El miembro de ese nombre, o nullptr.
+const ValorJson* Miembro(const ObjetoJson& objeto, std::string_view nombre);
+
+// Un documento más anidado que esto no es un diseño: se rechaza antes de agotar la pila.
+inline constexpr int ProfundidadMaximaJson = 32;
+
+struct LecturaJson {
+    std::optional<ValorJson> valor;
+    std::string error; // en castellano, con el renglón y la columna; vacío si se leyó
+};
+
+// Lee un documento entero. Un nombre repetido en un objeto es un error: no se sabría cuál
+// de los dos quiso decir quien lo escribió.
+LecturaJson LeerJson(std::string_view texto);
+
+// Por qué esos bytes no son UTF-8 válido, con la posición; nullopt si lo son.
+std::optional<std::string> ProblemaDeUtf8(std::string_view bytes);
+
+// Las piezas para escribir: un texto entre comillas, con lo que JSON pide escapar, y un
+// número finito en la forma más corta que vuelve a dar el mismo doble, siempre con ".".
+void AgregarTextoJson(std::string& destino, std::string_view texto);
+void AgregarNumeroJson(std::string& destino, double valor);

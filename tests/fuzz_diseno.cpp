@@ -1,0 +1,51 @@
+// Objetivo de libFuzzer: el archivo de diseño de varios bobinados. Cualquier texto se lee o se
+// rechaza con un mensaje; lo que se lee se calcula sin fallar, y escrito y vuelto a leer da
+// el mismo diseño.
+
+#include "ArchivoDeDiseno.h"
+#include "Bobinados.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+namespace {
+
+void Exigir(bool condicion, const char* que) {
+    if (!condicion) {
+        std::fprintf(stderr, "Propiedad violada: %s\n", que);
+        std::abort();
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
+    const std::string_view texto(reinterpret_cast<const char*>(datos), tamano);
+    const LecturaDeDiseno lectura = LeerDiseno(texto);
+    Exigir(lectura.diseno.has_value() != !lectura.error.empty(),
+           "se lee un diseño o se dice por qué no, nunca las dos cosas");
+    if (!lectura.diseno)
+        return 0;
+    const DisenoDeBobinados& d = *lectura.diseno;
+    Exigir(!d.secundarios.empty() && d.secundarios.size() <= SecundariosMaximos,
+           "de 1 a 8 secundarios");
+
+    const LecturaDeDiseno otra = LeerDiseno(EscribirDiseno(d));
+    Exigir(otra.diseno.has_value() && *otra.diseno == d, "escrito y leído, el mismo diseño");
+
+    const ResultadoDeBobinados r = CalcularBobinados(d);
+    if (r.falla != FallaDeBobinados::Ninguna)
+        return 0;
+    double suma = 0;
+    for (const ResultadoDeSecundario& s : r.secundarios)
+        suma += s.VA.value_or(NAN);
+    Exigir(std::fabs(suma - *r.nucleo.P) <= 1e-9 * *r.nucleo.P, "la potencia es la suma");
+    Exigir(*r.nucleo.P <= PotenciaMaximaDeBobinados, "a lo sumo la potencia máxima");
+    // Una sola decisión de si cabe.
+    const auto& c = r.comprobacion;
+    Exigir(c.cabe == (c.Ku.has_value() && *c.Ku <= FactorDeCobre), "cabe según su Ku");
+    return 0;
+}

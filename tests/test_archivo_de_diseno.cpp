@@ -1,0 +1,130 @@
+#include "ArchivoDeDiseno.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const Ejemplo = R"({"formato": "dalverin-diseno", "version": 1, "f": 50, "V1": 230,
+  "secundarios": [{"nombre": "Filamentos", "tipo": "ca", "V": 6.3, "I": 3},
+                  {"nombre": "Alta", "tipo": "puente", "Vcc": 300, "Icc": 0.1},
+                  {"nombre": "Baja", "tipo": "toma_central", "Vcc": 15, "Icc": 1}],
+  "chapa": "auto", "acero": "desconocido", "clase": "A", "ambiente": 40})";
+
+TEST(ArchivoDeDiseno, LeeElEjemplo) {
+    const LecturaDeDiseno l = LeerDiseno(Ejemplo);
+    ASSERT_TRUE(l.diseno.has_value()) << l.error;
+    EXPECT_EQ(l.diseno->f, 50);
+    EXPECT_EQ(l.diseno->V1, 230);
+    ASSERT_EQ(l.diseno->secundarios.size(), 3U);
+    EXPECT_EQ(l.diseno->secundarios[1], (Secundario{"Alta", TipoDeSecundario::Puente, 300, 0.1}));
+    EXPECT_EQ(l.diseno->secundarios[2].tipo, TipoDeSecundario::TomaCentral);
+    // Lo que el archivo no dice queda como siempre.
+    EXPECT_EQ(l.diseno->eleccion, Eleccion{});
+}
+
+TEST(ArchivoDeDiseno, LoEscritoSeVuelveALeerIgual) {
+    DisenoDeBobinados d{59.94, 117.5, {}, {}};
+    d.secundarios = {{"Filamentos 6,3 V «B»", TipoDeSecundario::Ca, 6.3, 3},
+                     {"\"Alta\" \\ ñ", TipoDeSecundario::Puente, 300, 0.1},
+                     {"", TipoDeSecundario::MediaOnda, 0.1 + 0.2, 1e-3}};
+    for (const auto& [opcion, texto] :
+         std::vector<std::pair<std::string_view, std::string_view>>{{"chapa", "EI-76"},
+                                                                    {"acero", "M400-50A"},
+                                                                    {"clase", "B"},
+                                                                    {"ambiente", "-12.5"},
+                                                                    {"alambre", "metrico"}})
+        for (const OpcionDeEleccion& o : OpcionesDeEleccion) {
+            if (o.Nombre == opcion) {
+                ASSERT_FALSE(o.Elegir(texto, Formato{}, d.eleccion).has_value());
+            }
+        }
+    const std::string texto = EscribirDiseno(d);
+    const LecturaDeDiseno l = LeerDiseno(texto);
+    ASSERT_TRUE(l.diseno.has_value()) << l.error << "\n" << texto;
+    EXPECT_EQ(*l.diseno, d) << texto;
+    // Los números, con punto y sin perder nada: 0,1 + 0,2 no es 0,3.
+    EXPECT_NE(texto.find("0.30000000000000004"), std::string::npos) << texto;
+}
+
+TEST(ArchivoDeDiseno, IgnoraLoQueNoConoce) {
+    const LecturaDeDiseno l = LeerDiseno(
+        R"({"formato": "dalverin-diseno", "version": 1, "f": 50, "V1": 230, "futuro": [1, {}],
+            "secundarios": [{"tipo": "ca", "V": 12, "I": 2, "color": "rojo"}]})");
+    ASSERT_TRUE(l.diseno.has_value()) << l.error;
+    EXPECT_EQ(l.diseno->secundarios.front().tension, 12);
+}
+
+// Cada rechazo nombra el campo y el porqué; ninguno se lee a medias.
+TEST(ArchivoDeDiseno, RechazaConElCampoYElPorque) {
+    const std::string cabeza = R"({"formato": "dalverin-diseno", "version": 1, )";
+    const std::string uno = R"("secundarios": [{"tipo": "ca", "V": 12, "I": 2}])";
+    struct Caso {
+        std::string texto;
+        std::string dice;
+    };
+    const std::string nueve = [] {
+        std::string s = R"("secundarios": [)";
+        for (int k = 0; k < 9; ++k)
+            s += std::string(k ? "," : "") + R"({"tipo": "ca", "V": 1, "I": 1})";
+        return s + "]";
+    }();
+    const std::vector<Caso> casos{
+        {"", "termina donde se esperaba un valor"},
+        {"[1, 2]", "no es un objeto"},
+        {R"({"formato": "otro", "version": 1})", "«formato»"},
+        {R"({"formato": "dalverin-diseno", "version": 2})", "versión 2"},
+        {R"({"formato": "dalverin-diseno"})", "«version»"},
+        {cabeza + R"("V1": 230, )" + uno + "}", "Falta el campo «f»"},
+        {cabeza + R"("f": "50", "V1": 230, )" + uno + "}", "«f» no es un número"},
+        {cabeza + R"("f": 50, "V1": -230, )" + uno + "}", "«V1» debe ser mayor que 0"},
+        {cabeza + R"("f": 50, "V1": 230})", "Falta el campo «secundarios»"},
+        {cabeza + R"("f": 50, "V1": 230, "secundarios": []})", "de 1 a 8"},
+        {cabeza + R"("f": 50, "V1": 230, )" + nueve + "}", "tiene 9"},
+        {cabeza + R"("f": 50, "V1": 230, "secundarios": [{"tipo": "puente", "V": 12, "I": 2}]})",
+         "Falta el campo «Vcc» del secundario 1"},
+        {cabeza + R"("f": 50, "V1": 230, "secundarios": [{"tipo": "trifasico", "V": 1, "I": 1}]})",
+         "ca, puente, toma_central o media_onda"},
+        {cabeza + R"("f": 50, "V1": 230, "secundarios": [{"tipo": "ca", "V": 12, "I": 0}]})",
+         "«I» del secundario 1 debe ser mayor que 0"},
+        {cabeza + R"("f": 50, "V1": 230, "secundarios": [{"nombre": ")" + std::string(41, 'x') +
+             R"(", "tipo": "ca", "V": 1, "I": 1}]})",
+         "pasa de 40 caracteres"},
+        {cabeza +
+             R"("f": 50, "V1": 230, "secundarios": [{"nombre": "a\nb", "tipo": "ca", "V": 1, "I": 1}]})",
+         "carácter de control"},
+        {cabeza + R"("f": 50, "V1": 230, )" + uno + R"(, "clase": "Z"})", "«clase»"},
+        {cabeza + R"("f": 50, "V1": 230, )" + uno + R"(, "ambiente": 95})", "«ambiente»"},
+        {cabeza + R"("f": 1e999, "V1": 230, )" + uno + "}", "fuera de escala"},
+        {cabeza + R"("f": 50, "f": 60, "V1": 230, )" + uno + "}", "«f» está repetido"},
+        {cabeza + R"("f": 050, "V1": 230, )" + uno + "}", "no es JSON válido"},
+        {"{\"formato\": \"dalverin-dise\xC3\"}", "UTF-8"},
+        {"{\"formato\": \"\xED\xA0\x80\"}", "UTF-8"},
+        {std::string(100, '[') + std::string(100, ']'), "anidados"},
+        {R"({"formato": "dalverin-diseno", "version": 1)", "«,» o «}»"},
+    };
+    for (const Caso& c : casos) {
+        const LecturaDeDiseno l = LeerDiseno(c.texto);
+        EXPECT_FALSE(l.diseno.has_value()) << c.texto;
+        EXPECT_NE(l.error.find(c.dice), std::string::npos)
+            << c.texto << "\n  dice: " << l.error << "\n  y debía decir: " << c.dice;
+    }
+}
+
+TEST(ArchivoDeDiseno, UnoDeMasDeUnMegabyteNiSeLee) {
+    std::string grande = std::string(Ejemplo);
+    grande.insert(grande.size() - 1,
+                  ", \"relleno\": \"" + std::string(TamanoMaximoDeArchivo, 'x') + "\"");
+    const LecturaDeDiseno l = LeerDiseno(grande);
+    EXPECT_FALSE(l.diseno.has_value());
+    EXPECT_NE(l.error.find("bytes"), std::string::npos) << l.error;
+}
+
+TEST(ArchivoDeDiseno, LaPosicionDelErrorEsLaDelTexto) {
+    const LecturaDeDiseno l = LeerDiseno("{\n  \"ñandú\": tru\n}");
+    EXPECT_NE(l.error.find("renglón 2, columna 12"), std::string::npos) << l.error;
+}
+
+} // namespace
