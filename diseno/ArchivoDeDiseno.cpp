@@ -23,15 +23,15 @@ class LectorDeDiseno {
 public:
     std::string error;
 
-    const ValorJson* Requerido(const ObjetoJson& o, std::string_view campo, std::size_t sec) {
-        const ValorJson* v = Miembro(o, campo);
+    const ValorDeJson* Requerido(const ObjetoDeJson& o, std::string_view campo, std::size_t sec) {
+        const ValorDeJson* v = Miembro(o, campo);
         if (v == nullptr)
             Fallar("Falta el campo " + Lugar(campo, sec) + ".");
         return v;
     }
 
-    std::optional<double> Positivo(const ObjetoJson& o, std::string_view campo, std::size_t sec) {
-        const ValorJson* v = Requerido(o, campo, sec);
+    std::optional<double> Positivo(const ObjetoDeJson& o, std::string_view campo, std::size_t sec) {
+        const ValorDeJson* v = Requerido(o, campo, sec);
         if (v == nullptr)
             return std::nullopt;
         const double* x = v->Numero();
@@ -46,8 +46,8 @@ public:
         return *x;
     }
 
-    const std::string* Texto(const ObjetoJson& o, std::string_view campo, std::size_t sec) {
-        const ValorJson* v = Miembro(o, campo);
+    const std::string* Texto(const ObjetoDeJson& o, std::string_view campo, std::size_t sec) {
+        const ValorDeJson* v = Miembro(o, campo);
         if (v == nullptr)
             return nullptr;
         const std::string* t = v->Texto();
@@ -76,9 +76,9 @@ bool TieneControl(std::string_view texto) {
     return false;
 }
 
-std::optional<Secundario> LeerSecundario(LectorDeDiseno& l, const ValorJson& valor,
+std::optional<Secundario> LeerSecundario(LectorDeDiseno& l, const ValorDeJson& valor,
                                          std::size_t numero) {
-    const ObjetoJson* o = valor.Objeto();
+    const ObjetoDeJson* o = valor.Objeto();
     if (o == nullptr) {
         l.Fallar(fmt::format("El secundario {} no es un objeto.", numero));
         return std::nullopt;
@@ -131,9 +131,9 @@ std::optional<Secundario> LeerSecundario(LectorDeDiseno& l, const ValorJson& val
 }
 
 // Una elección por su texto, como la da la línea de órdenes; el ambiente es un número.
-bool LeerElecciones(LectorDeDiseno& l, const ObjetoJson& o, Eleccion& eleccion) {
+bool LeerElecciones(LectorDeDiseno& l, const ObjetoDeJson& o, Eleccion& eleccion) {
     for (const OpcionDeEleccion& opcion : OpcionesDeEleccion) {
-        const ValorJson* v = Miembro(o, opcion.Nombre);
+        const ValorDeJson* v = Miembro(o, opcion.Nombre);
         if (v == nullptr)
             continue;
         std::string texto;
@@ -163,10 +163,10 @@ LecturaDeDiseno LeerDiseno(std::string_view texto) {
     if (texto.size() > TamanoMaximoDeArchivo)
         return {std::nullopt, fmt::format("El archivo pasa de {} bytes: no es un diseño.",
                                           TamanoMaximoDeArchivo)};
-    LecturaJson json = LeerJson(texto);
+    LecturaDeJson json = LeerJson(texto);
     if (!json.valor)
         return {std::nullopt, std::move(json.error)};
-    const ObjetoJson* raiz = json.valor->Objeto();
+    const ObjetoDeJson* raiz = json.valor->Objeto();
     if (raiz == nullptr)
         return {std::nullopt, "El archivo no es un diseño: su JSON no es un objeto."};
 
@@ -175,7 +175,7 @@ LecturaDeDiseno LeerDiseno(std::string_view texto) {
     if (formato == nullptr || *formato != FormatoDeArchivo)
         return {std::nullopt, "El archivo no es un diseño: su campo «formato» no dice «" +
                                   std::string(FormatoDeArchivo) + "»."};
-    const ValorJson* version = Miembro(*raiz, "version");
+    const ValorDeJson* version = Miembro(*raiz, "version");
     if (version == nullptr || version->Numero() == nullptr)
         return {std::nullopt, "Falta el campo «version», o no es un número."};
     if (*version->Numero() != VersionDeArchivo)
@@ -192,10 +192,10 @@ LecturaDeDiseno LeerDiseno(std::string_view texto) {
     d.f = *f;
     d.V1 = *V1;
 
-    const ValorJson* secundarios = l.Requerido(*raiz, "secundarios", 0);
+    const ValorDeJson* secundarios = l.Requerido(*raiz, "secundarios", 0);
     if (secundarios == nullptr)
         return {std::nullopt, std::move(l.error)};
-    const ListaJson* lista = secundarios->Lista();
+    const ListaDeJson* lista = secundarios->Lista();
     if (lista == nullptr)
         return {std::nullopt, "El campo «secundarios» no es una lista."};
     if (lista->empty() || lista->size() > SecundariosMaximos)

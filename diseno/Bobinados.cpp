@@ -133,7 +133,12 @@ std::pair<double, Compensacion> Compensar(const Capas& capas, std::size_t k, dou
 // La geometría y el cobre en la ventana: con eso se sabe si la chapa puede servir.
 void Ajustar(ResultadoDeBobinados& r, const Geometria& g) {
     ComprobacionDeBobinados& c = r.comprobacion;
+    const Eleccion eleccion = c.eleccion;
     c = {};
+    c.eleccion = eleccion;
+    c.d1_metrico = r.nucleo.alambre1.d_metrico;
+    c.seccion1 = r.nucleo.alambre1.seccion;
+    c.awg1_sin_metrico = r.nucleo.alambre1.sin_metrico;
     static_cast<Geometria&>(c) = g;
     const double Wa = V(g.ventana_ancho) * V(g.ventana_alto);
     double Acu = V(r.nucleo.N1) * r.nucleo.alambre1.seccion;
@@ -189,13 +194,12 @@ void Completar(ResultadoDeBobinados& r, const DisenoDeBobinados& d) {
         }
     }
     c.Pcu = Finita(Pcu);
+    c.espiras1 = r.nucleo.espiras1;
     const DatosDetalle e = DatosDelNucleo(d, r.nucleo);
     static_cast<Hierro&>(c) = CalcularHierro(e, c, d.eleccion.acero);
     static_cast<Calor&>(c) =
         CalcularCalor(e.P, c, espesor, Pcu, c, d.eleccion.clase, d.eleccion.ambiente);
 }
-
-Servicio ServicioDe(const ComprobacionDeBobinados& c) { return ServicioDe(c, c, c); }
 
 // La primera chapa del catálogo que sirve, ya comprobada en r, o por qué ninguna.
 std::pair<bool, Servicio> BuscarEnElCatalogo(ResultadoDeBobinados& r, const DisenoDeBobinados& d) {
@@ -234,6 +238,7 @@ const FilaTipoDeSecundario& FilaDe(TipoDeSecundario tipo) {
 
 ResultadoDeBobinados CalcularBobinados(const DisenoDeBobinados& d) {
     ResultadoDeBobinados r;
+    r.comprobacion.eleccion = d.eleccion;
     if (d.secundarios.empty() || d.secundarios.size() > SecundariosMaximos) {
         r.falla = FallaDeBobinados::SinSecundarios;
         return r;

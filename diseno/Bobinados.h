@@ -6,6 +6,7 @@
 // AWG), y se comprueba con las etapas de Etapas.h: la chapa, el cobre de todos los bobinados
 // en la ventana, la caída de cada secundario, el hierro y el calor. Aquí no se escribe texto.
 
+#include "Detalle.h"
 #include "Eleccion.h"
 #include "Etapas.h"
 
@@ -106,15 +107,11 @@ struct ResultadoDeSecundario {
     Compensacion compensacion = Compensacion::FueraDeEscala;
 };
 
-// La comprobación de todos los bobinados en una chapa.
-struct ComprobacionDeBobinados : Geometria, Ajuste, Hierro, Calor {
-    Cifra t1, MLT1, R1_75; // el primario
-    Cifra Pcu;             // W, todos los bobinados
-    // Si la chapa nombrada no sirve: la menor del catálogo que sí.
-    std::string_view chapa_sugerida;
-    // Si ninguna del catálogo sirve (y la automática queda a medida): por qué.
-    Servicio por_que_ninguna_sirve = Servicio::Sirve;
-};
+// La comprobación de todos los bobinados en una chapa, con las cifras de la de la hoja: la
+// chapa, el cobre en la ventana, el hierro y el calor, y la elección. De las del cobre lleva
+// solo las del primario (t1, MLT1, R1_75, d1_metrico) y Pcu, la de todos los bobinados; las
+// de cada secundario van en su ResultadoDeSecundario.
+using ComprobacionDeBobinados = Detalle;
 
 // Lo que impide calcular un diseño, como en la hoja.
 enum class FallaDeBobinados {

@@ -12,10 +12,10 @@ class Lector {
 public:
     explicit Lector(std::string_view texto) : t_(texto) {}
 
-    LecturaJson Documento() {
-        LecturaJson r;
+    LecturaDeJson Documento() {
+        LecturaDeJson r;
         Blancos();
-        std::optional<ValorJson> v = Valor(0);
+        std::optional<ValorDeJson> v = Valor(0);
         if (v) {
             Blancos();
             if (i_ != t_.size()) {
@@ -69,7 +69,7 @@ private:
         return true;
     }
 
-    std::optional<ValorJson> Valor(int profundidad) {
+    std::optional<ValorDeJson> Valor(int profundidad) {
         if (Fin()) {
             Fallar("el texto termina donde se esperaba un valor");
             return std::nullopt;
@@ -83,19 +83,19 @@ private:
             auto texto = Texto();
             if (!texto)
                 return std::nullopt;
-            return ValorJson{std::move(*texto)};
+            return ValorDeJson{std::move(*texto)};
         }
         case 't':
             if (Palabra("true"))
-                return ValorJson{true};
+                return ValorDeJson{true};
             break;
         case 'f':
             if (Palabra("false"))
-                return ValorJson{false};
+                return ValorDeJson{false};
             break;
         case 'n':
             if (Palabra("null"))
-                return ValorJson{nullptr};
+                return ValorDeJson{nullptr};
             break;
         default:
             if (Actual() == '-' || (Actual() >= '0' && Actual() <= '9'))
@@ -112,15 +112,15 @@ private:
         return false;
     }
 
-    std::optional<ValorJson> Objeto(int profundidad) {
+    std::optional<ValorDeJson> Objeto(int profundidad) {
         if (!Anidar(profundidad))
             return std::nullopt;
         ++i_;
-        ObjetoJson objeto;
+        ObjetoDeJson objeto;
         Blancos();
         if (!Fin() && Actual() == '}') {
             ++i_;
-            return ValorJson{std::move(objeto)};
+            return ValorDeJson{std::move(objeto)};
         }
         for (;;) {
             Blancos();
@@ -156,22 +156,22 @@ private:
             }
             if (!Fin() && Actual() == '}') {
                 ++i_;
-                return ValorJson{std::move(objeto)};
+                return ValorDeJson{std::move(objeto)};
             }
             Fallar("se esperaba «,» o «}»");
             return std::nullopt;
         }
     }
 
-    std::optional<ValorJson> Lista(int profundidad) {
+    std::optional<ValorDeJson> Lista(int profundidad) {
         if (!Anidar(profundidad))
             return std::nullopt;
         ++i_;
-        ListaJson lista;
+        ListaDeJson lista;
         Blancos();
         if (!Fin() && Actual() == ']') {
             ++i_;
-            return ValorJson{std::move(lista)};
+            return ValorDeJson{std::move(lista)};
         }
         for (;;) {
             Blancos();
@@ -186,7 +186,7 @@ private:
             }
             if (!Fin() && Actual() == ']') {
                 ++i_;
-                return ValorJson{std::move(lista)};
+                return ValorDeJson{std::move(lista)};
             }
             Fallar("se esperaba «,» o «]»");
             return std::nullopt;
@@ -195,7 +195,7 @@ private:
 
     // La gramática de RFC 8259, que fast_float no exige: sin "+", sin ceros a la izquierda,
     // con cifras a ambos lados del punto.
-    std::optional<ValorJson> Numero() {
+    std::optional<ValorDeJson> Numero() {
         const std::size_t inicio = i_;
         const auto cifras = [&] {
             const std::size_t desde = i_;
@@ -235,7 +235,7 @@ private:
             Fallar("número fuera de escala");
             return std::nullopt;
         }
-        return ValorJson{valor};
+        return ValorDeJson{valor};
     }
 
     std::optional<unsigned> Hex4() {
@@ -369,7 +369,7 @@ private:
 
 } // namespace
 
-const ValorJson* Miembro(const ObjetoJson& objeto, std::string_view nombre) {
+const ValorDeJson* Miembro(const ObjetoDeJson& objeto, std::string_view nombre) {
     for (std::size_t k = 0; k < objeto.nombres.size(); ++k)
         if (objeto.nombres[k] == nombre)
             return &objeto.valores[k];
@@ -414,7 +414,7 @@ std::optional<std::string> ProblemaDeUtf8(std::string_view bytes) {
     return std::nullopt;
 }
 
-LecturaJson LeerJson(std::string_view texto) {
+LecturaDeJson LeerJson(std::string_view texto) {
     if (auto problema = ProblemaDeUtf8(texto))
         return {std::nullopt, std::move(*problema)};
     return Lector(texto).Documento();

@@ -13,38 +13,38 @@
 #include <variant>
 #include <vector>
 
-struct ValorJson;
+struct ValorDeJson;
 // Los miembros de un objeto en el orden del documento, en dos vectores paralelos: vector
 // admite un tipo aún incompleto, y un par con él no.
-struct ObjetoJson {
+struct ObjetoDeJson {
     std::vector<std::string> nombres;
-    std::vector<ValorJson> valores;
+    std::vector<ValorDeJson> valores;
 };
-using ListaJson = std::vector<ValorJson>;
+using ListaDeJson = std::vector<ValorDeJson>;
 
-struct ValorJson {
-    std::variant<std::nullptr_t, bool, double, std::string, ListaJson, ObjetoJson> dato;
+struct ValorDeJson {
+    std::variant<std::nullptr_t, bool, double, std::string, ListaDeJson, ObjetoDeJson> dato;
 
-    const ObjetoJson* Objeto() const { return std::get_if<ObjetoJson>(&dato); }
-    const ListaJson* Lista() const { return std::get_if<ListaJson>(&dato); }
+    const ObjetoDeJson* Objeto() const { return std::get_if<ObjetoDeJson>(&dato); }
+    const ListaDeJson* Lista() const { return std::get_if<ListaDeJson>(&dato); }
     const double* Numero() const { return std::get_if<double>(&dato); }
     const std::string* Texto() const { return std::get_if<std::string>(&dato); }
 };
 
 // El miembro de ese nombre, o nullptr.
-const ValorJson* Miembro(const ObjetoJson& objeto, std::string_view nombre);
+const ValorDeJson* Miembro(const ObjetoDeJson& objeto, std::string_view nombre);
 
 // Un documento más anidado que esto no es un diseño: se rechaza antes de agotar la pila.
 inline constexpr int ProfundidadMaximaJson = 32;
 
-struct LecturaJson {
-    std::optional<ValorJson> valor;
+struct LecturaDeJson {
+    std::optional<ValorDeJson> valor;
     std::string error; // en castellano, con el renglón y la columna; vacío si se leyó
 };
 
 // Lee un documento entero. Un nombre repetido en un objeto es un error: no se sabría cuál
 // de los dos quiso decir quien lo escribió.
-LecturaJson LeerJson(std::string_view texto);
+LecturaDeJson LeerJson(std::string_view texto);
 
 // Por qué esos bytes no son UTF-8 válido, con la posición; nullopt si lo son.
 std::optional<std::string> ProblemaDeUtf8(std::string_view bytes);
