@@ -3,6 +3,7 @@
 // valores, o con "-", lee un diseño por renglón de la entrada estándar y escribe una fila de
 // CSV (o un objeto de JSON Lines) por diseño: así mil diseños no cuestan mil procesos.
 
+#include "ArchivoDeDiseno.h"
 #include "Catalogos.h"
 #include "Eleccion.h"
 #include "HojaTrafo.h"
@@ -12,10 +13,12 @@
 #include "Regional.h"
 #include "TablaForm1.h"
 #include "Terminal.h"
+#include "TextoDeBobinados.h"
 #include "Version.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 #include <QStringList>
 
 #include <algorithm>
@@ -296,6 +299,44 @@ QString CatalogoParaPersonas(const Formato& formato) {
     return texto;
 }
 
+// El texto de un archivo de diseño, o de la entrada estándar con "-", sin pasar del tamaño
+// que puede tener un diseño: uno mayor no se lee entero. nullopt y el porqué si no se pudo.
+std::optional<std::string> LeerArchivoDeDiseno(const QString& nombre, QString& porque) {
+    std::string texto;
+    std::vector<char> trozo(64 * 1024);
+    if (nombre == "-") {
+#ifdef Q_OS_WIN
+        _setmode(0, _O_BINARY);
+#endif
+        long long leidos;
+        while ((leidos = LeerEntrada(trozo)) > 0) {
+            texto.append(trozo.data(), static_cast<std::size_t>(leidos));
+            if (texto.size() > TamanoMaximoDeArchivo)
+                return texto;
+        }
+        if (leidos < 0) {
+            porque = "No se pudo leer la entrada estándar.";
+            return std::nullopt;
+        }
+        return texto;
+    }
+    QFile archivo(nombre);
+    if (!archivo.open(QIODevice::ReadOnly)) {
+        porque = QString("No se pudo abrir «%1»: %2.").arg(nombre, archivo.errorString());
+        return std::nullopt;
+    }
+    for (;;) {
+        const qint64 leidos = archivo.read(trozo.data(), static_cast<qint64>(trozo.size()));
+        if (leidos < 0) {
+            porque = QString("No se pudo leer «%1»: %2.").arg(nombre, archivo.errorString());
+            return std::nullopt;
+        }
+        if (leidos == 0 || texto.size() > TamanoMaximoDeArchivo)
+            return texto;
+        texto.append(trozo.data(), static_cast<std::size_t>(leidos));
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -347,6 +388,13 @@ int main(int argc, char* argv[]) {
         "detalle", "Agrega la comprobación del diseño: un bloque tras la hoja; con --json, el "
                    "objeto «detalle» (null si la hoja no está completa); leyendo de la entrada, "
                    "las mismas cifras en columnas o claves.");
+    const QCommandLineOption varios(
+        "diseno",
+        "Calcula el diseño de varios bobinados del archivo (o de la entrada estándar, con -): "
+        "el núcleo, cada secundario y la comprobación; con --json, un objeto con nucleo, "
+        "secundarios, comprobacion y avisos. Las opciones de la comprobación cambian las del "
+        "archivo.",
+        "archivo");
     const QCommandLineOption decimal(
         "decimal",
         "Fija la marca decimal de la entrada y de la salida, «,» o «.», en vez de la de la "
@@ -357,7 +405,7 @@ int main(int argc, char* argv[]) {
     const std::vector<QCommandLineOption> elecciones = OpcionesDeLaComprobacion(regional);
     const QCommandLineOption chapas(
         "chapas", "Muestra las chapas, los aceros y las clases que se pueden elegir, y termina.");
-    parser.addOptions({json, detalle});
+    parser.addOptions({json, detalle, varios});
     for (const QCommandLineOption& o : elecciones)
         parser.addOption(o);
     parser.addOptions({chapas, decimal, ayuda, version});
@@ -414,13 +462,42 @@ int main(int argc, char* argv[]) {
         if (!parser.isSet(o))
             continue;
         const QString nombre = "--" + o.names().front();
-        if (!parser.isSet(detalle))
-            return usoIncorrecto(nombre + " elige algo de la comprobación: va con --detalle.");
+        if (!parser.isSet(detalle) && !parser.isSet(varios))
+            return usoIncorrecto(nombre +
+                                 " elige algo de la comprobación: va con --detalle o --diseno.");
         if (const auto motivo =
                 OpcionesDeEleccion[k].Elegir(parser.value(o).toStdString(), formato, eleccion))
             return usoIncorrecto(nombre + ": " + Q(*motivo));
     }
     const QStringList valores = parser.positionalArguments();
+    if (parser.isSet(varios)) {
+        if (!valores.isEmpty())
+            return usoIncorrecto("--diseno lee el diseño de su archivo, y se dieron además " +
+                                 QString::number(valores.size()) + " valores.");
+        if (parser.isSet(detalle))
+            return usoIncorrecto("--diseno ya trae su comprobación: no lleva --detalle.");
+        const QString nombre = parser.value(varios);
+        QString porque;
+        const std::optional<std::string> texto = LeerArchivoDeDiseno(nombre, porque);
+        if (!texto)
+            return usoIncorrecto(porque);
+        LecturaDeDiseno lectura = LeerDiseno(*texto);
+        if (!lectura.diseno)
+            return usoIncorrecto(nombre + ": " + Q(lectura.error));
+        // Las opciones dadas ganan a las del archivo; las demás quedan como él las dice.
+        for (std::size_t k = 0; k < elecciones.size(); ++k)
+            if (parser.isSet(elecciones[k]))
+                OpcionesDeEleccion[k].Elegir(parser.value(elecciones[k]).toStdString(), formato,
+                                             lectura.diseno->eleccion);
+        const ResultadoDeBobinados resultado = CalcularBobinados(*lectura.diseno);
+        const bool calculado = resultado.falla == FallaDeBobinados::Ninguna;
+        if (!calculado)
+            salidas.Escribir(stderr, "Aviso: " + Q(MensajeDeFalla(resultado.falla)) + "\n");
+        salidas.EscribirBytes(stdout, parser.isSet(json)
+                                          ? JsonDeBobinados(resultado)
+                                          : TextoDeBobinados(*lectura.diseno, resultado, formato));
+        return salidas.Terminar(calculado ? SinAvisos : ConAvisos);
+    }
     if (valores.isEmpty() || valores == QStringList{"-"})
         return CalcularLote(salidas, formato,
                             parser.isSet(json) ? FormaDeLote::JsonLines : FormaDeLote::Csv,

@@ -62,13 +62,6 @@ public:
     }
 };
 
-std::size_t PuntosDeCodigo(std::string_view texto) {
-    std::size_t n = 0;
-    for (const char c : texto)
-        n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return n;
-}
-
 bool TieneControl(std::string_view texto) {
     for (const char c : texto)
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)

@@ -176,21 +176,29 @@ void Completar(ResultadoDeBobinados& r, const DisenoDeBobinados& d) {
         Pcu += V(s.I) * V(s.I) * R;
         const double dV = capas.Caida(k, N);
         s.dV = Finita(dV);
+        // La continua de un rectificado es el pico de la alterna menos sus diodos.
+        const auto continua = [&](double carga) -> Cifra {
+            if (!tipo.Rectificado)
+                return std::nullopt;
+            return Finita(std::numbers::sqrt2 * carga - tipo.DiodosEnConduccion * CaidaDelDiodo);
+        };
         s.V_carga = s.regulacion = s.Vcc_carga = std::nullopt;
         if (dV < V(s.V)) {
             const double carga = V(s.V) - dV;
             s.V_carga = Finita(carga);
             s.regulacion = Finita(100 * dV / carga);
-            if (tipo.Rectificado)
-                s.Vcc_carga =
-                    Finita(std::numbers::sqrt2 * carga - tipo.DiodosEnConduccion * CaidaDelDiodo);
+            s.Vcc_carga = continua(carga);
         }
         const auto [Nc, estado] = Compensar(capas, k, N, V(s.V));
         s.compensacion = estado;
-        s.N_compensado = s.espiras = std::nullopt;
+        s.N_compensado = s.espiras = s.V_carga_espiras = s.Vcc_carga_espiras = std::nullopt;
         if (estado == Compensacion::Converge) {
+            const double porMitad = std::ceil(Nc);
             s.N_compensado = Finita(Nc);
-            s.espiras = Finita(s.m * std::ceil(Nc));
+            s.espiras = Finita(s.m * porMitad);
+            const double carga = V(s.V) * porMitad / N - capas.Caida(k, porMitad);
+            s.V_carga_espiras = Finita(carga);
+            s.Vcc_carga_espiras = continua(carga);
         }
     }
     c.Pcu = Finita(Pcu);

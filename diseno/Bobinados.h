@@ -104,6 +104,9 @@ struct ResultadoDeSecundario {
     Cifra Vcc_carga;  // solo los rectificados
     Cifra N_compensado;
     Cifra espiras; // m·⌈N_compensado⌉
+    // Con ⌈N_compensado⌉ espiras por mitad, las que se bobinan: a plena carga.
+    Cifra V_carga_espiras;
+    Cifra Vcc_carga_espiras; // solo los rectificados
     Compensacion compensacion = Compensacion::FueraDeEscala;
 };
 

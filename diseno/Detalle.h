@@ -207,6 +207,14 @@ std::string RasgoATexto(const RasgoDetalle& rasgo, const Detalle& detalle);
 // Los avisos de este diseño: qué chapa sirve si la comprobada no, por qué faltan cifras, y
 // qué hacer.
 std::vector<std::string> AvisosDetalle(const Detalle& detalle, const Formato& formato = {});
+// Los de la chapa, los primeros de esos: cuál sirve si la comprobada no, y si la pila es
+// larga, el bobinado no cabe o calienta de más.
+std::vector<std::string> AvisosDeLaChapa(const Detalle& detalle, const Formato& formato = {});
+
+// Que ese bobinado ("primario", "secundario 2") pide un alambre más grueso que el mayor
+// métrico; si se pidió el métrico, también que sus cifras quedan con el AWG.
+std::string AvisoDeAlambreGrueso(std::string_view bobinado, bool sinMetrico,
+                                 const Formato& formato);
 
 // Lo que la comprobación supone, con las constantes y las elecciones de este detalle.
 std::string TextoDeSupuestos(const Detalle& detalle, const Formato& formato);

@@ -71,3 +71,35 @@ std::string EscribirCifra(double valor, Escritura como, const Formato& formato) 
     }
     return ConSeparador(CuatroCifras(visto), formato);
 }
+
+std::size_t PuntosDeCodigo(std::string_view texto) {
+    // Sin std::ranges: la biblioteca de C++ del emscripten de Debian no los tiene.
+    return static_cast<std::size_t>(std::count_if(texto.begin(), texto.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+std::string Partir(std::string_view parrafo, std::size_t ancho) {
+    std::string salida, renglon;
+    std::size_t largo = 0;
+    while (!parrafo.empty()) {
+        const auto fin = parrafo.find(' ');
+        const std::string_view palabra = parrafo.substr(0, fin);
+        parrafo = fin == std::string_view::npos ? std::string_view{} : parrafo.substr(fin + 1);
+        const std::size_t n = PuntosDeCodigo(palabra);
+        if (largo > 0 && largo + 1 + n > ancho) {
+            salida += renglon + '\n';
+            renglon.clear();
+            largo = 0;
+        }
+        if (largo > 0) {
+            renglon += ' ';
+            ++largo;
+        }
+        renglon += palabra;
+        largo += n;
+    }
+    if (!renglon.empty())
+        salida += renglon + '\n';
+    return salida;
+}

@@ -6,7 +6,9 @@
 
 #include "Numeros.h"
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 enum class Escritura {
     Cifras4,    // cuatro cifras significativas
@@ -25,3 +27,9 @@ inline constexpr int DecimalesDePorcentaje = 1;
 // La cifra con el separador del formato, sin unidad. Con exponente lleva cuatro cifras
 // significativas: "1.235e+32".
 std::string EscribirCifra(double valor, Escritura como, const Formato& formato);
+
+// Los caracteres de un texto UTF-8, para alinear columnas.
+std::size_t PuntosDeCodigo(std::string_view texto);
+
+// El párrafo en renglones de a lo sumo ancho puntos de código, cada uno con su salto.
+std::string Partir(std::string_view parrafo, std::size_t ancho);

@@ -36,13 +36,6 @@ static_assert(TerminaEnGrados(FilaDe("R2_20").Etiqueta, TemperaturaDeLaResistivi
 static_assert(TerminaEnGrados(FilaDe("R1_75").Etiqueta, TemperaturaDelCobre));
 static_assert(TerminaEnGrados(FilaDe("R2_75").Etiqueta, TemperaturaDelCobre));
 
-std::size_t PuntosDeCodigo(std::string_view texto) {
-    // Sin std::ranges: la biblioteca de C++ del emscripten de Debian no los tiene.
-    return static_cast<std::size_t>(std::count_if(texto.begin(), texto.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
-}
-
 // Sin std::ranges: la libc++ del emscripten de Debian todavía no trae sus algoritmos.
 bool HayFueraDeEscala(const Detalle& d) {
     return std::any_of(CifrasDetalle.begin(), CifrasDetalle.end(), [&](const CifraDetalle& c) {
@@ -92,7 +85,10 @@ std::string PorQueNinguna(const Detalle& d, const Formato& formato) {
     return {};
 }
 
-std::string Alambre(std::string_view bobinado, bool sinMetrico, const Formato& formato) {
+} // namespace
+
+std::string AvisoDeAlambreGrueso(std::string_view bobinado, bool sinMetrico,
+                                 const Formato& formato) {
     std::string aviso = "El " + std::string(bobinado) + " pide un alambre de más de " +
                         Milimetros(DiametrosMetricos.back(), formato) +
                         ": bobínelo con varios hilos en paralelo o con pletina.";
@@ -100,34 +96,6 @@ std::string Alambre(std::string_view bobinado, bool sinMetrico, const Formato& f
         aviso += " Sus cifras de cobre usan el AWG de la hoja.";
     return aviso;
 }
-
-// Parte el párrafo en renglones de a lo sumo ancho puntos de código.
-std::string Partir(std::string_view parrafo, std::size_t ancho) {
-    std::string salida, renglon;
-    std::size_t largo = 0;
-    while (!parrafo.empty()) {
-        const auto fin = parrafo.find(' ');
-        const std::string_view palabra = parrafo.substr(0, fin);
-        parrafo = fin == std::string_view::npos ? std::string_view{} : parrafo.substr(fin + 1);
-        const std::size_t n = PuntosDeCodigo(palabra);
-        if (largo > 0 && largo + 1 + n > ancho) {
-            salida += renglon + '\n';
-            renglon.clear();
-            largo = 0;
-        }
-        if (largo > 0) {
-            renglon += ' ';
-            ++largo;
-        }
-        renglon += palabra;
-        largo += n;
-    }
-    if (!renglon.empty())
-        salida += renglon + '\n';
-    return salida;
-}
-
-} // namespace
 
 SinValor MotivoDe(const CifraDetalle& cifra, const Detalle& detalle) {
     if (cifra.Motivo == SinValor::CaidaExcesiva && !detalle.dV)
@@ -191,7 +159,7 @@ std::string VeredictoDetalle(const Detalle& d, const Formato& formato) {
     return veredicto + LaClase(d, formato) + ".";
 }
 
-std::vector<std::string> AvisosDetalle(const Detalle& d, const Formato& formato) {
+std::vector<std::string> AvisosDeLaChapa(const Detalle& d, const Formato& formato) {
     std::vector<std::string> avisos;
     if (d.por_que_ninguna_sirve != Servicio::Sirve) {
         std::string aviso = "Ninguna chapa del catálogo sirve: " + PorQueNinguna(d, formato) + ".";
@@ -212,6 +180,11 @@ std::vector<std::string> AvisosDetalle(const Detalle& d, const Formato& formato)
         avisos.push_back("El bobinado pasa de " + LaClase(d, formato) +
                          ": hace falta un núcleo mayor, un acero que pierda menos o una clase "
                          "más alta.");
+    return avisos;
+}
+
+std::vector<std::string> AvisosDetalle(const Detalle& d, const Formato& formato) {
+    std::vector<std::string> avisos = AvisosDeLaChapa(d, formato);
     if (!d.V2_carga && d.dV)
         avisos.emplace_back("La caída en los bobinados iguala o supera V2: el secundario no da "
                             "tensión a plena carga.");
@@ -221,9 +194,9 @@ std::vector<std::string> AvisosDetalle(const Detalle& d, const Formato& formato)
                          " rondas: la caída crece con las espiras del secundario casi tanto como "
                          "la tensión, o más. Hace falta alambre más grueso o un núcleo mayor.");
     if (!d.d1_metrico)
-        avisos.push_back(Alambre("primario", d.awg1_sin_metrico, formato));
+        avisos.push_back(AvisoDeAlambreGrueso("primario", d.awg1_sin_metrico, formato));
     if (!d.d2_metrico)
-        avisos.push_back(Alambre("secundario", d.awg2_sin_metrico, formato));
+        avisos.push_back(AvisoDeAlambreGrueso("secundario", d.awg2_sin_metrico, formato));
     if (HayFueraDeEscala(d))
         avisos.emplace_back("Algunas cifras quedan fuera de escala y no se muestran.");
     return avisos;

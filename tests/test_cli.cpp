@@ -21,6 +21,7 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -339,6 +340,27 @@ TEST_P(CliEnCadaIdioma, AyudaEnCastellanoConCadaEstadoDeSalida) {
                                                                      << r.salida.toStdString();
 }
 
+// El diseño de tres secundarios de la ayuda, trabajado a mano en las pruebas del núcleo.
+const char* const TresSecundarios = R"({"formato": "dalverin-diseno", "version": 1,
+  "f": 50, "V1": 230, "chapa": "auto",
+  "secundarios": [{"nombre": "Filamentos", "tipo": "ca", "V": 6.3, "I": 3},
+                  {"nombre": "Alta", "tipo": "puente", "Vcc": 300, "Icc": 0.1},
+                  {"nombre": "Baja", "tipo": "toma_central", "Vcc": 15, "Icc": 1}]})";
+
+// Un archivo con ese texto, que se borra al salir de la prueba.
+class ArchivoTemporal {
+public:
+    explicit ArchivoTemporal(const QByteArray& texto) {
+        QFile archivo(Ruta());
+        EXPECT_TRUE(archivo.open(QIODevice::WriteOnly));
+        archivo.write(texto);
+    }
+    QString Ruta() const { return carpeta_.filePath("diseno.dalverin"); }
+
+private:
+    QTemporaryDir carpeta_;
+};
+
 TEST_P(CliEnCadaIdioma, CadaOpcionDeLaAyudaFunciona) {
     const Corrida ayuda = Ejecutar(GetParam(), {"-h"});
     ASSERT_EQ(ayuda.estado, 0);
@@ -348,7 +370,8 @@ TEST_P(CliEnCadaIdioma, CadaOpcionDeLaAyudaFunciona) {
     for (const auto& m : opcion.globalMatch(ayuda.salida))
         listadas << m.captured(1) << m.captured(2);
     listadas.removeAll("");
-    EXPECT_EQ(listadas.size(), 13) << listadas.join(' ').toStdString();
+    EXPECT_EQ(listadas.size(), 14) << listadas.join(' ').toStdString();
+    const ArchivoTemporal diseno(TresSecundarios);
     // Las opciones que toman un valor, con uno válido; las de la comprobación, con --detalle.
     const std::map<QString, QStringList> valores{{"--decimal", {"."}},
                                                  {"--chapa", {"EI-66", "--detalle"}},
@@ -360,7 +383,9 @@ TEST_P(CliEnCadaIdioma, CadaOpcionDeLaAyudaFunciona) {
         QStringList argumentos{o};
         if (valores.contains(o))
             argumentos << valores.at(o);
-        const Corrida r = Ejecutar(GetParam(), argumentos + QStringList{"50", "220", "12", "2"});
+        const Corrida r = Ejecutar(
+            GetParam(), o == "--diseno" ? QStringList{o, diseno.Ruta()}
+                                        : argumentos + QStringList{"50", "220", "12", "2"});
         EXPECT_EQ(r.estado, 0) << o.toStdString() << ": " << r.errores.toStdString();
         EXPECT_FALSE(r.salida.isEmpty()) << o.toStdString();
     }
@@ -1030,7 +1055,8 @@ TEST_P(CliEnCadaIdioma, EleccionesDeLaComprobacion) {
          "--ambiente: La temperatura ambiente \"tibio\" no es un número"},
         {{"--detalle", "--alambre", "mm"},
          "--alambre: El alambre \"mm\" no existe: elija awg o metrico"},
-        {{"--chapa", "EI-66"}, "--chapa elige algo de la comprobación: va con --detalle."}};
+        {{"--chapa", "EI-66"},
+         "--chapa elige algo de la comprobación: va con --detalle o --diseno."}};
     for (const auto& [opciones, motivo] : malos) {
         const Corrida r = Ejecutar(GetParam(), opciones + QStringList{"50", "220", "12", "2"});
         EXPECT_EQ(r.estado, 2) << opciones.join(' ').toStdString();
@@ -1053,6 +1079,65 @@ TEST_P(CliEnCadaIdioma, EleccionesDeLaComprobacion) {
     EXPECT_TRUE(chapas.salida.contains("  M270-35A       2" + coma + "70\n"))
         << chapas.salida.toStdString();
     EXPECT_TRUE(chapas.salida.contains("  H   180\n")) << chapas.salida.toStdString();
+}
+
+// El diseño de varios bobinados desde un archivo o la entrada: la hoja para personas en la
+// marca decimal de la corrida, el JSON con números, las elecciones que ganan al archivo, y los
+// rechazos con el campo y el estado 2.
+TEST_P(CliEnCadaIdioma, DisenoDeVariosBobinados) {
+    const QString coma = QString(GetParam()).startsWith("es") ? "," : ".";
+    const ArchivoTemporal archivo(TresSecundarios);
+    const Corrida texto = Ejecutar(GetParam(), {"--diseno", archivo.Ruta(), "--chapa", "medida"});
+    EXPECT_EQ(texto.estado, 0) << texto.errores.toStdString();
+    for (const QString& se_ve : {QString("Para f = 50 Hz, V1 = 230 V\n"),
+                                 QString("\nSecundario 3 («Baja»): onda completa"),
+                                 "Tensión a plena carga sin compensar      : 5" + coma + "813 V\n",
+                                 "Vcc a plena carga sin compensar          : 277" + coma + "5 V\n",
+                                 QString("Chapa                                    : medida\n"),
+                                 "Cobre en la ventana                      : 28" + coma + "6 %\n"})
+        EXPECT_TRUE(texto.salida.contains(se_ve)) << se_ve.toStdString() << "\nen\n"
+                                                  << texto.salida.toStdString();
+
+    const Corrida json = Ejecutar(GetParam(), {"--json", "--diseno", "-", "--chapa", "medida"},
+                                  Destino::Capturada, TresSecundarios);
+    EXPECT_EQ(json.estado, 0) << json.errores.toStdString();
+    const QJsonObject o = QJsonDocument::fromJson(json.salida.toUtf8()).object();
+    EXPECT_NEAR(o["nucleo"]["P"].toDouble(), 78.49, 0.005);
+    EXPECT_EQ(o["nucleo"]["AWG1"].toString(), "26");
+    const QJsonArray secundarios = o["secundarios"].toArray();
+    ASSERT_EQ(secundarios.size(), 3);
+    EXPECT_EQ(secundarios[0]["nombre"].toString(), "Filamentos");
+    EXPECT_FALSE(secundarios[0].toObject().contains("Vcc_carga"));
+    EXPECT_NEAR(secundarios[1]["Vcc_carga"].toDouble(), 277.5, 0.05);
+    EXPECT_EQ(secundarios[2]["m"].toInt(), 2);
+    EXPECT_EQ(secundarios[2]["espiras"].toInt(), 100);
+    EXPECT_NEAR(o["comprobacion"]["Ku"].toDouble(), 0.2856, 0.00005);
+    EXPECT_EQ(o["comprobacion"]["chapa"].toString(), "medida");
+    EXPECT_TRUE(o["comprobacion"]["cabe"].isBool());
+    EXPECT_TRUE(o["avisos"].isArray());
+
+    const ArchivoTemporal grande(R"({"formato": "dalverin-diseno", "version": 1, "f": 50,
+        "V1": 230, "secundarios": [{"tipo": "ca", "V": 24, "I": 16}, {"tipo": "ca", "V": 12, "I": 2}]})");
+    const Corrida excedida = Ejecutar(GetParam(), {"--diseno", grande.Ruta()});
+    EXPECT_EQ(excedida.estado, 1);
+    EXPECT_TRUE(excedida.errores.contains(potencia)) << excedida.errores.toStdString();
+    EXPECT_TRUE(excedida.salida.contains(potencia)) << excedida.salida.toStdString();
+
+    const ArchivoTemporal malo(R"({"formato": "dalverin-diseno", "version": 1, "f": 50,
+        "V1": 230, "secundarios": [{"tipo": "puente", "V": 12, "I": 1}]})");
+    const std::vector<std::pair<QStringList, QString>> malos{
+        {{"--diseno", malo.Ruta()}, malo.Ruta() + ": Falta el campo «Vcc» del secundario 1."},
+        {{"--diseno", archivo.Ruta() + ".no"}, "No se pudo abrir «" + archivo.Ruta() + ".no»"},
+        {{"--diseno", archivo.Ruta(), "50", "220", "12", "2"},
+         "--diseno lee el diseño de su archivo, y se dieron además 4 valores."},
+        {{"--diseno", archivo.Ruta(), "--detalle"}, "--diseno ya trae su comprobación"},
+        {{"--diseno", archivo.Ruta(), "--clase", "Z"}, "--clase: La clase de aislamiento"}};
+    for (const auto& [argumentos, motivo] : malos) {
+        const Corrida r = Ejecutar(GetParam(), argumentos);
+        EXPECT_EQ(r.estado, 2) << argumentos.join(' ').toStdString();
+        EXPECT_TRUE(r.errores.startsWith("dalverin-calc: " + motivo)) << r.errores.toStdString();
+        EXPECT_TRUE(r.salida.isEmpty()) << r.salida.toStdString();
+    }
 }
 
 // Las ventanas responden --help y --version en la terminal sin abrir nada: sin pantalla (así

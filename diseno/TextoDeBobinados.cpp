@@ -1,0 +1,281 @@
+#include "TextoDeBobinados.h"
+
+#include "Json.h"
+#include "Mensajes.h"
+
+#include <algorithm>
+
+namespace {
+
+const CifraDetalle& CifraDeLaComprobacion(std::string_view nombre) {
+    for (const CifraDetalle& c : CifrasDetalle)
+        if (c.Nombre == nombre)
+            return c;
+    return CifrasDetalle.front();
+}
+
+// Cada nombre de la lista está en CifrasDetalle.
+constexpr bool ComprobacionEnElDetalle() {
+    for (const std::string_view nombre : CifrasDeLaComprobacionDeBobinados) {
+        bool esta = false;
+        for (const CifraDetalle& c : CifrasDetalle)
+            esta = esta || c.Nombre == nombre;
+        if (!esta)
+            return false;
+    }
+    return true;
+}
+static_assert(ComprobacionEnElDetalle(), "una cifra de la comprobación no está en el detalle");
+
+// "Secundario 2 («Alta»)", o "Secundario 2" sin nombre.
+std::string Llamado(const ResultadoDeSecundario& s, std::size_t numero) {
+    std::string texto = "Secundario " + std::to_string(numero);
+    if (!s.pedido.nombre.empty())
+        texto += " («" + s.pedido.nombre + "»)";
+    return texto;
+}
+
+std::string ConUnidad(const Cifra& valor, Escritura como, std::string_view unidad,
+                      const Formato& formato) {
+    if (!valor)
+        return "— (fuera de escala)";
+    std::string texto = EscribirCifra(*valor, como, formato);
+    if (!unidad.empty())
+        texto += ' ' + std::string(unidad);
+    return texto;
+}
+
+// Renglones "etiqueta : valor" con las etiquetas de todo el texto alineadas.
+class Renglones {
+public:
+    void Agregar(std::string_view etiqueta, std::string valor) {
+        ancho_ = std::max(ancho_, PuntosDeCodigo(etiqueta));
+        renglones_.emplace_back(std::string(etiqueta), std::move(valor));
+    }
+    void Titulo(std::string titulo) { renglones_.emplace_back(std::move(titulo), std::nullopt); }
+
+    std::string Texto() const {
+        std::string texto;
+        for (const auto& [etiqueta, valor] : renglones_) {
+            if (!valor) {
+                texto += '\n' + etiqueta + '\n';
+                continue;
+            }
+            texto += etiqueta;
+            texto.append(ancho_ - PuntosDeCodigo(etiqueta), ' ');
+            texto += " : " + *valor + '\n';
+        }
+        return texto;
+    }
+
+private:
+    std::size_t ancho_ = 0;
+    std::vector<std::pair<std::string, std::optional<std::string>>> renglones_;
+};
+
+} // namespace
+
+std::string MensajeDeFalla(FallaDeBobinados falla) {
+    switch (falla) {
+    case FallaDeBobinados::PotenciaExcedida:
+        return std::string(MensajePotenciaExcedida);
+    case FallaDeBobinados::FueraDeTabla:
+        return std::string(MensajeFueraDeTabla);
+    case FallaDeBobinados::DatoInvalido:
+        return "La frecuencia, V1 y la tensión y la corriente de cada secundario deben ser "
+               "números mayores que 0.";
+    case FallaDeBobinados::SinSecundarios:
+        return "Un diseño lleva de 1 a " + std::to_string(SecundariosMaximos) + " secundarios.";
+    case FallaDeBobinados::Ninguna:
+        break;
+    }
+    return {};
+}
+
+std::vector<std::string> AvisosDeBobinados(const ResultadoDeBobinados& r, const Formato& formato) {
+    std::vector<std::string> avisos;
+    if (r.falla != FallaDeBobinados::Ninguna) {
+        avisos.push_back(MensajeDeFalla(r.falla));
+        return avisos;
+    }
+    if (r.continua_en_el_nucleo)
+        avisos.emplace_back("Un rectificador de media onda hace circular continua por el "
+                            "núcleo y lo satura antes: conviene la chapa siguiente, o un puente.");
+    for (std::string& aviso : AvisosDeLaChapa(r.comprobacion, formato))
+        avisos.push_back(std::move(aviso));
+    if (!r.nucleo.alambre1.d_metrico)
+        avisos.push_back(AvisoDeAlambreGrueso("primario", r.nucleo.alambre1.sin_metrico, formato));
+    for (std::size_t k = 0; k < r.secundarios.size(); ++k) {
+        const ResultadoDeSecundario& s = r.secundarios[k];
+        std::string llamado = Llamado(s, k + 1);
+        if (!s.V_carga && s.dV)
+            avisos.push_back(llamado + ": la caída en los bobinados iguala o supera su tensión, "
+                                       "y a plena carga no da nada.");
+        if (s.compensacion == Compensacion::NoConverge)
+            avisos.push_back(llamado + ": la compensación de la caída no converge en " +
+                             std::to_string(RondasDeCompensacion) +
+                             " rondas. Hace falta alambre más grueso o un núcleo mayor.");
+        if (!s.alambre.d_metrico) {
+            llamado[0] = 's';
+            avisos.push_back(AvisoDeAlambreGrueso(llamado, s.alambre.sin_metrico, formato));
+        }
+    }
+    return avisos;
+}
+
+std::string TextoDeBobinados(const DisenoDeBobinados& d, const ResultadoDeBobinados& r,
+                             const Formato& formato) {
+    std::string texto = "Diseño de varios bobinados\nPara f = " + Real64ATexto(d.f, formato) +
+                        " Hz, V1 = " + Real64ATexto(d.V1, formato) + " V\n";
+    if (r.falla != FallaDeBobinados::Ninguna)
+        return texto + '\n' + MensajeDeFalla(r.falla) + '\n';
+
+    Renglones renglones;
+    renglones.Titulo("Núcleo y primario");
+    for (const CifraDelNucleo& c : CifrasDelNucleo) {
+        renglones.Agregar(c.Etiqueta, ConUnidad(c.De(r.nucleo), c.Como, c.Unidad, formato));
+        if (c.Nombre == "d1_metrico")
+            renglones.Agregar("AWG del primario", std::string(r.nucleo.alambre1.AWG));
+    }
+
+    for (std::size_t k = 0; k < r.secundarios.size(); ++k) {
+        const ResultadoDeSecundario& s = r.secundarios[k];
+        const FilaTipoDeSecundario& tipo = FilaDe(s.pedido.tipo);
+        std::string titulo = Llamado(s, k + 1) + ": " + std::string(tipo.Descripcion);
+        titulo += tipo.Rectificado
+                      ? ", " + Real64ATexto(s.pedido.tension, formato) + " V y " +
+                            Real64ATexto(s.pedido.corriente, formato) + " A de continua"
+                      : "";
+        if (s.m > 1)
+            titulo += "; dos mitades iguales: la tensión, la corriente, las espiras, las "
+                      "secciones y la caída son de cada mitad, y la potencia, la resistencia, el "
+                      "espesor y las espiras a bobinar, de las dos";
+        renglones.Titulo(std::move(titulo));
+        for (const CifraDelSecundario& c : CifrasDelSecundario) {
+            if (c.SoloRectificado && !tipo.Rectificado)
+                continue;
+            renglones.Agregar(c.Etiqueta, ConUnidad(c.De(s), c.Como, c.Unidad, formato));
+            if (c.Nombre == "d_metrico")
+                renglones.Agregar("AWG", std::string(s.alambre.AWG));
+        }
+    }
+
+    const Detalle& c = r.comprobacion;
+    renglones.Titulo("Comprobación");
+    renglones.Agregar("Chapa", std::string(c.chapa));
+    for (const std::string_view nombre : CifrasDeLaComprobacionDeBobinados) {
+        const CifraDetalle& cifra = CifraDeLaComprobacion(nombre);
+        renglones.Agregar(cifra.Etiqueta,
+                          ConUnidad(c.*cifra.Campo, cifra.Como, cifra.Unidad, formato));
+    }
+    renglones.Agregar("Cabe en la ventana", c.cabe ? "sí" : "no");
+    renglones.Agregar("Dentro de la clase", c.dentro_de_clase ? "sí" : "no");
+
+    texto += renglones.Texto();
+    texto += '\n' + VeredictoDetalle(c, formato) + '\n';
+    for (const std::string& aviso : AvisosDeBobinados(r, formato))
+        texto += aviso + '\n';
+    const std::string supuestos =
+        TextoDeSupuestos(c, formato) + " Cada rectificador lleva diodos de silicio de " +
+        Real64ATexto(CaidaDelDiodo, formato) +
+        " V y filtro por condensador; su corriente eficaz es la de continua por el factor de su "
+        "tipo, y el rizado no se cuenta.";
+    texto += '\n' + Partir(supuestos, 80);
+    return texto;
+}
+
+namespace {
+
+void Clave(std::string& s, std::string_view nombre, int sangria) {
+    s.append(static_cast<std::size_t>(sangria), ' ');
+    AgregarTextoJson(s, nombre);
+    s += ": ";
+}
+
+void Numero(std::string& s, const Cifra& valor) {
+    if (valor)
+        AgregarNumeroJson(s, *valor);
+    else
+        s += "null";
+}
+
+} // namespace
+
+std::string JsonDeBobinados(const ResultadoDeBobinados& r) {
+    std::string s = "{\n";
+    const bool calculado = r.falla == FallaDeBobinados::Ninguna;
+    Clave(s, "nucleo", 2);
+    if (!calculado) {
+        s += "null,\n";
+    } else {
+        s += "{\n";
+        for (const CifraDelNucleo& c : CifrasDelNucleo) {
+            Clave(s, c.Nombre, 4);
+            Numero(s, c.De(r.nucleo));
+            s += ",\n";
+        }
+        Clave(s, "AWG1", 4);
+        AgregarTextoJson(s, r.nucleo.alambre1.AWG);
+        s += "\n  },\n";
+    }
+    Clave(s, "secundarios", 2);
+    s += "[";
+    for (std::size_t k = 0; calculado && k < r.secundarios.size(); ++k) {
+        const ResultadoDeSecundario& sec = r.secundarios[k];
+        const FilaTipoDeSecundario& tipo = FilaDe(sec.pedido.tipo);
+        s += k == 0 ? "\n    {\n" : ",\n    {\n";
+        Clave(s, "nombre", 6);
+        AgregarTextoJson(s, sec.pedido.nombre);
+        s += ",\n";
+        Clave(s, "tipo", 6);
+        AgregarTextoJson(s, tipo.Nombre);
+        s += ",\n";
+        Clave(s, "m", 6);
+        AgregarNumeroJson(s, sec.m);
+        s += ",\n";
+        Clave(s, "AWG", 6);
+        AgregarTextoJson(s, sec.alambre.AWG);
+        for (const CifraDelSecundario& c : CifrasDelSecundario) {
+            if (c.SoloRectificado && !tipo.Rectificado)
+                continue;
+            s += ",\n";
+            Clave(s, c.Nombre, 6);
+            Numero(s, c.De(sec));
+        }
+        s += "\n    }";
+    }
+    s += calculado && !r.secundarios.empty() ? "\n  ],\n" : "],\n";
+    Clave(s, "comprobacion", 2);
+    if (!calculado) {
+        s += "null,\n";
+    } else {
+        const Detalle& c = r.comprobacion;
+        s += "{\n";
+        Clave(s, "chapa", 4);
+        AgregarTextoJson(s, c.chapa);
+        for (const std::string_view nombre : CifrasDeLaComprobacionDeBobinados) {
+            s += ",\n";
+            Clave(s, nombre, 4);
+            Numero(s, c.*CifraDeLaComprobacion(nombre).Campo);
+        }
+        s += ",\n";
+        Clave(s, "cabe", 4);
+        s += c.cabe ? "true" : "false";
+        s += ",\n";
+        Clave(s, "dentro_de_clase", 4);
+        s += c.dentro_de_clase ? "true" : "false";
+        s += ",\n";
+        Clave(s, "veredicto", 4);
+        AgregarTextoJson(s, VeredictoDetalle(c, Formato{}));
+        s += "\n  },\n";
+    }
+    Clave(s, "avisos", 2);
+    s += "[";
+    const std::vector<std::string> avisos = AvisosDeBobinados(r, Formato{});
+    for (std::size_t k = 0; k < avisos.size(); ++k) {
+        s += k == 0 ? "\n    " : ",\n    ";
+        AgregarTextoJson(s, avisos[k]);
+    }
+    s += avisos.empty() ? "]\n}\n" : "\n  ]\n}\n";
+    return s;
+}

@@ -1,0 +1,115 @@
+#pragma once
+
+// Cómo se escribe un diseño de varios bobinados: las cifras del núcleo, las de cada
+// secundario y las de la comprobación, cada una con su nombre (la clave de JSON), su
+// etiqueta y su unidad. La línea de órdenes, las ventanas y la página escriben desde aquí.
+
+#include "Bobinados.h"
+#include "Escritura.h"
+#include "Numeros.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct CifraDelNucleo {
+    std::string_view Nombre;
+    std::string_view Etiqueta;
+    std::string_view Unidad;
+    Cifra (*De)(const NucleoDeBobinados&);
+    Escritura Como;
+};
+
+inline constexpr std::array<CifraDelNucleo, 9> CifrasDelNucleo{{
+    {"P", "Potencia", "VA", [](const NucleoDeBobinados& n) { return n.P; }, Escritura::Cifras4},
+    {"S", "Sección del núcleo", "cm²", [](const NucleoDeBobinados& n) { return n.S; },
+     Escritura::Cifras4},
+    {"L", "Lado del núcleo", "cm", [](const NucleoDeBobinados& n) { return n.L; },
+     Escritura::Cifras4},
+    {"N1", "Espiras del primario", "Nº esp", [](const NucleoDeBobinados& n) { return n.N1; },
+     Escritura::Cifras4},
+    {"I1", "Corriente del primario", "A", [](const NucleoDeBobinados& n) { return n.I1; },
+     Escritura::Cifras4},
+    {"S1", "Sección calculada del primario", "mm²",
+     [](const NucleoDeBobinados& n) { return n.alambre1.S; }, Escritura::Cifras4},
+    {"SN1", "Sección normalizada del primario", "mm²",
+     [](const NucleoDeBobinados& n) { return n.alambre1.SN; }, Escritura::Cifras4},
+    {"d1_metrico", "Alambre métrico del primario", "mm",
+     [](const NucleoDeBobinados& n) { return n.alambre1.d_metrico; }, Escritura::Diametro},
+    {"espiras1", "Espiras a bobinar en el primario", "Nº esp",
+     [](const NucleoDeBobinados& n) { return n.espiras1; }, Escritura::Entera},
+}};
+
+// Las de cada secundario. En uno de toma central, la tensión, la corriente, las espiras y la
+// caída son las de cada mitad, y las espiras a bobinar, las de las dos.
+struct CifraDelSecundario {
+    std::string_view Nombre;
+    std::string_view Etiqueta;
+    std::string_view Unidad;
+    Cifra (*De)(const ResultadoDeSecundario&);
+    Escritura Como;
+    bool SoloRectificado;
+};
+
+inline constexpr std::array<CifraDelSecundario, 17> CifrasDelSecundario{{
+    {"V", "Tensión eficaz", "V", [](const ResultadoDeSecundario& s) { return s.V; },
+     Escritura::Cifras4, false},
+    {"I", "Corriente eficaz", "A", [](const ResultadoDeSecundario& s) { return s.I; },
+     Escritura::Cifras4, false},
+    {"VA", "Potencia del bobinado", "VA", [](const ResultadoDeSecundario& s) { return s.VA; },
+     Escritura::Cifras4, false},
+    {"N", "Espiras sin compensar", "Nº esp", [](const ResultadoDeSecundario& s) { return s.N; },
+     Escritura::Cifras4, false},
+    {"S", "Sección calculada", "mm²", [](const ResultadoDeSecundario& s) { return s.alambre.S; },
+     Escritura::Cifras4, false},
+    {"SN", "Sección normalizada", "mm²",
+     [](const ResultadoDeSecundario& s) { return s.alambre.SN; }, Escritura::Cifras4, false},
+    {"d_metrico", "Alambre métrico", "mm",
+     [](const ResultadoDeSecundario& s) { return s.alambre.d_metrico; }, Escritura::Diametro,
+     false},
+    {"R_75", "Resistencia a 75 °C", "Ω", [](const ResultadoDeSecundario& s) { return s.R_75; },
+     Escritura::Cifras4, false},
+    {"dV", "Caída a plena carga", "V", [](const ResultadoDeSecundario& s) { return s.dV; },
+     Escritura::Cifras4, false},
+    {"V_carga", "Tensión a plena carga sin compensar", "V",
+     [](const ResultadoDeSecundario& s) { return s.V_carga; }, Escritura::Cifras4, false},
+    {"regulacion", "Regulación sin compensar", "%",
+     [](const ResultadoDeSecundario& s) { return s.regulacion; }, Escritura::Porcentaje, false},
+    {"Vcc_carga", "Vcc a plena carga sin compensar", "V",
+     [](const ResultadoDeSecundario& s) { return s.Vcc_carga; }, Escritura::Cifras4, true},
+    {"N_compensado", "Espiras que dan la tensión a plena carga", "Nº esp",
+     [](const ResultadoDeSecundario& s) { return s.N_compensado; }, Escritura::Cifras4, false},
+    {"espiras", "Espiras a bobinar", "Nº esp",
+     [](const ResultadoDeSecundario& s) { return s.espiras; }, Escritura::Entera, false},
+    {"V_carga_espiras", "Tensión a plena carga con esas espiras", "V",
+     [](const ResultadoDeSecundario& s) { return s.V_carga_espiras; }, Escritura::Cifras4, false},
+    {"Vcc_carga_espiras", "Vcc a plena carga con esas espiras", "V",
+     [](const ResultadoDeSecundario& s) { return s.Vcc_carga_espiras; }, Escritura::Cifras4, true},
+    {"t", "Espesor del bobinado", "mm", [](const ResultadoDeSecundario& s) { return s.t; },
+     Escritura::Cifras4, false},
+}};
+
+// Las cifras de la comprobación de la hoja que tiene también la de varios bobinados, por su
+// nombre en CifrasDetalle.
+inline constexpr std::array<std::string_view, 19> CifrasDeLaComprobacionDeBobinados{
+    "a",        "ventana_ancho", "ventana_alto", "b",   "Wa",          "Acu", "Ku",
+    "t1",       "MLT1",          "R1_75",        "Pcu", "masa_hierro", "B",   "Pfe",
+    "perdidas", "rendimiento",   "superficie",   "dT",  "T_bobinado"};
+
+// Por qué no se calculó, con los mensajes de la hoja donde los hay; vacío si se calculó.
+std::string MensajeDeFalla(FallaDeBobinados falla);
+
+// Los avisos de un diseño calculado: la continua en el núcleo, la chapa, los secundarios sin
+// tensión a plena carga o sin compensación y los alambres sin métrico.
+std::vector<std::string> AvisosDeBobinados(const ResultadoDeBobinados& resultado,
+                                           const Formato& formato);
+
+// La hoja del diseño para personas: los datos, el núcleo, un bloque por secundario y la
+// comprobación con su veredicto, sus avisos y sus supuestos. Termina en salto de renglón.
+std::string TextoDeBobinados(const DisenoDeBobinados& diseno, const ResultadoDeBobinados& resultado,
+                             const Formato& formato);
+
+// Un objeto JSON: nucleo, secundarios, comprobacion y avisos, con los números enteros, sin
+// redondear, y null donde no hay cifra. Sangrado, con salto de renglón al final.
+std::string JsonDeBobinados(const ResultadoDeBobinados& resultado);
