@@ -17,11 +17,13 @@ dir=build/bench/bench
 fallos=0
 
 # Calcular, menos de 1 µs; lo que la comprobación del diseño le agrega con la chapa automática,
-# que recorre el catálogo hasta la que sirve, menos de 5 µs.
+# que recorre el catálogo hasta la que sirve, menos de 5 µs; un diseño de ocho secundarios con
+# su comprobación, menos de 20 µs.
 "$dir/bench_calculo" --benchmark_repetitions=10 --benchmark_report_aggregates_only=true \
     2>/dev/null >build/bench/bench_calculo.txt
 for medida in "CalculoTipico:1000:Calcular (ejemplo típico)" \
-    "DetalleTipico:5000:La comprobación del diseño con la chapa automática (ejemplo típico)"; do
+    "DetalleTipico:5000:La comprobación del diseño con la chapa automática (ejemplo típico)" \
+    "OchoSecundarios:20000:Ocho secundarios con la comprobación y la chapa automática"; do
     nombre=${medida%%:*}
     resto=${medida#*:}
     presupuesto_ns=${resto%%:*}

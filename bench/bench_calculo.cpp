@@ -1,3 +1,4 @@
+#include "Bobinados.h"
 #include "Calculo.h"
 #include "Detalle.h"
 #include "PruebasNucleo.h"
@@ -36,5 +37,18 @@ void DetalleTipico(benchmark::State& estado) {
     }
 }
 BENCHMARK(DetalleTipico);
+
+// Un diseño de ocho secundarios, de cada tipo, con la chapa automática.
+void OchoSecundarios(benchmark::State& estado) {
+    DisenoDeBobinados d{50, 230, {}, {}};
+    for (const TipoDeSecundario tipo : {TipoDeSecundario::Ca, TipoDeSecundario::Puente,
+                                        TipoDeSecundario::TomaCentral, TipoDeSecundario::MediaOnda})
+        d.secundarios.insert(d.secundarios.end(), 2, Secundario{"", tipo, 12, 0.5});
+    for (auto _ : estado) {
+        const ResultadoDeBobinados r = CalcularBobinados(d);
+        benchmark::DoNotOptimize(r);
+    }
+}
+BENCHMARK(OchoSecundarios);
 
 } // namespace
