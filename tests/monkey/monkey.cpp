@@ -20,6 +20,8 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -294,6 +296,10 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication aplicacion(argc, argv);
     const Formato formato = PrepararAplicacion(aplicacion);
+    // Lo que el mono elige en el detalle no llega a las preferencias del usuario.
+    const QTemporaryDir preferencias;
+    for (const auto alcance : {QSettings::UserScope, QSettings::SystemScope})
+        QSettings::setPath(QSettings::IniFormat, alcance, preferencias.path());
 
     int pasos = 2000;
     unsigned semilla = std::random_device{}();
