@@ -190,6 +190,11 @@ QWidget* DetalleDelDiseno::CrearElecciones() {
         } else {
             auto* escrita = new QLineEdit(zona);
             escrita->setMaxLength(LargoDelAmbiente);
+            // Del ancho de una temperatura con decimales, no de los 17 caracteres de siempre.
+            const QFontMetrics medidas = escrita->fontMetrics();
+            escrita->setFixedWidth(escrita->sizeHint().width() -
+                                   17 * medidas.horizontalAdvance(QLatin1Char('x')) +
+                                   medidas.horizontalAdvance(QStringLiteral("-00,00 ")));
             escrita->setText(Q(opcion.Escribir(eleccion_, formato_)));
             // Al terminar de escribir (Enter o al salir de la caja), no a cada tecla: "90"
             // no debe elegir antes 9 °C en el camino.
