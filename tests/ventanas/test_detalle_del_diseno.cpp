@@ -937,12 +937,16 @@ TEST_F(DisposicionDelDetalle, NadaSeCortaYLasCifrasSeDesplazanDeArribaAbajo) {
     EXPECT_EQ(cifras->horizontalScrollBar()->maximum(), 0);
     EXPECT_GT(cifras->verticalScrollBar()->maximum(), 0);
     NadaSeCorta(ventana);
-    // Con el mensaje de una temperatura que no sirve, y con un diseño de cifras largas.
+    // Con el mensaje de una temperatura que no sirve, y con un diseño de miles de espiras.
     ElegirEnLaVentana(&ventana, "ambiente", "abc");
     QTest::qWait(0);
     NadaSeCorta(ventana);
-    ventana.MostrarHoja(HojaDelNucleo("400", "12", "1000", "0.001", FormatoDelUsuario()).value(),
-                        FormatoDelUsuario());
+    std::string milesima = "0";
+    milesima += FormatoDelUsuario().Separador();
+    milesima += "001";
+    ventana.MostrarHoja(
+        HojaDelNucleo("400", "12", "1000", milesima.c_str(), FormatoDelUsuario()).value(),
+        FormatoDelUsuario());
     QTest::qWait(0);
     NadaSeCorta(ventana);
     EXPECT_EQ(cifras->horizontalScrollBar()->maximum(), 0);
