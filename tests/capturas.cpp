@@ -21,7 +21,9 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QStyleFactory>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <array>
@@ -38,6 +40,10 @@ void Guardar(QWidget& ventana, const QDir& carpeta, const QString& nombre) {
 int main(int argc, char* argv[]) {
     QApplication aplicacion(argc, argv);
     PrepararAplicacion(aplicacion);
+    // Las capturas muestran las elecciones de omisión, no las que recuerde quien las hace.
+    const QTemporaryDir preferencias;
+    for (const auto alcance : {QSettings::UserScope, QSettings::SystemScope})
+        QSettings::setPath(QSettings::IniFormat, alcance, preferencias.path());
 
     QCommandLineParser opciones;
     const QCommandLineOption puntos(QStringLiteral("puntos"),

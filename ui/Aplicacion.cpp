@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QSettings>
 #include <QStringList>
 #include <QTimer>
 
@@ -47,6 +48,11 @@ Formato PrepararAplicacion(QApplication& aplicacion) {
     Q_UNUSED(aplicacion);
     QApplication::setApplicationName(QStringLiteral(DALVERIN_NOMBRE));
     QApplication::setApplicationVersion(QStringLiteral(DALVERIN_VERSION));
+    // Las preferencias (lo elegido en el detalle del diseño) van a un archivo INI del usuario
+    // en todo sistema, también en Windows en vez del registro: así las pruebas pueden
+    // llevarlas a una carpeta suya con QSettings::setPath.
+    QApplication::setOrganizationName(QStringLiteral(DALVERIN_NOMBRE));
+    QSettings::setDefaultFormat(QSettings::IniFormat);
     // Los paneles y las barras de tareas buscan el icono de la ventana en su entrada de
     // escritorio: en Wayland por este nombre, en X11 por StartupWMClass, que es "Dalverin".
     QGuiApplication::setDesktopFileName(QStringLiteral(DALVERIN_ID));

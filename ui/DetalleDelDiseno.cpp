@@ -6,18 +6,56 @@
 #include "QtTexto.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QClipboard>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSettings>
+#include <QVariant>
+
+#include <initializer_list>
+#include <map>
+#include <string_view>
+#include <utility>
 
 using Ventanas::EnPixeles;
 using namespace TablaDetalleDelDiseno;
 
 namespace {
+
+// Una cifra de solo lectura que pide el ancho de su texto entero, para que la disposición
+// nunca la corte: el de QLineEdit alcanza para 17 «x», y un número con exponente y unidad
+// puede pasarlo.
+class CajaDeCifra : public QLineEdit {
+public:
+    explicit CajaDeCifra(QWidget* padre) : QLineEdit(padre) {
+        setReadOnly(true);
+        // Se lee y se copia con el teclado, como el texto de cualquier caja.
+        setFocusPolicy(Qt::StrongFocus);
+    }
+    QSize sizeHint() const override {
+        QSize tamano = QLineEdit::sizeHint();
+        const QFontMetrics medidas = fontMetrics();
+        const int exceso =
+            medidas.horizontalAdvance(text()) - medidas.horizontalAdvance(QLatin1Char('x')) * 17;
+        if (exceso > 0)
+            tamano.rwidth() += exceso;
+        return tamano;
+    }
+    QSize minimumSizeHint() const override {
+        return {sizeHint().width(), QLineEdit::minimumSizeHint().height()};
+    }
+};
 
 QString TextoDeCifra(const CifraDetalle& cifra, const Detalle& detalle, const Formato& formato) {
     const QString valor = Q(CifraATexto(cifra, detalle, formato));
@@ -26,61 +64,248 @@ QString TextoDeCifra(const CifraDetalle& cifra, const Detalle& detalle, const Fo
     return valor + QLatin1Char(' ') + Q(cifra.Unidad);
 }
 
+template <typename Fila, std::size_t N>
+std::vector<std::string_view> NombresDe(const std::array<Fila, N>& tabla) {
+    std::vector<std::string_view> nombres;
+    for (const Fila& fila : tabla)
+        nombres.push_back(fila.Nombre);
+    return nombres;
+}
+
+std::vector<std::string_view> ValoresDeLaChapa() {
+    std::vector<std::string_view> valores{ChapaAutomatica, ChapaAMedida};
+    for (const std::string_view nombre : NombresDe(Chapas))
+        valores.push_back(nombre);
+    return valores;
+}
+
+// Cómo se ofrece cada elección de OpcionesDeEleccion, en su mismo orden: con su etiqueta y,
+// si se elige de una lista, los valores de la lista, que salen de los catálogos; sin lista,
+// se escribe.
+struct ControlDeEleccion {
+    std::string_view Opcion;
+    std::string_view Etiqueta;
+    std::vector<std::string_view> (*Lista)();
+};
+constexpr std::array<ControlDeEleccion, OpcionesDeEleccion.size()> ControlesDeEleccion{{
+    {"chapa", "Chapa", &ValoresDeLaChapa},
+    {"acero", "Acero", [] { return NombresDe(Aceros); }},
+    {"clase", "Clase", [] { return NombresDe(Clases); }},
+    {"ambiente", "Ambiente (°C)", nullptr},
+    {"alambre", "Alambre", [] { return NombresDe(SistemasDeAlambre); }},
+}};
+constexpr bool CadaControlConSuOpcion() {
+    for (std::size_t k = 0; k < OpcionesDeEleccion.size(); ++k)
+        if (ControlesDeEleccion[k].Opcion != OpcionesDeEleccion[k].Nombre)
+            return false;
+    return true;
+}
+static_assert(CadaControlConSuOpcion(), "los controles no siguen a OpcionesDeEleccion");
+
+// Una temperatura no necesita más: un texto pegado de un megabyte haría un mensaje, y una
+// ventana, más anchos que cualquier pantalla.
+constexpr int LargoDelAmbiente = 20;
+
+// Dónde va el grupo de cada etapa. Se leen en el orden de las etapas, de izquierda a derecha
+// y de arriba abajo; dos etapas en la misma celda van una bajo otra. Así las dos columnas
+// quedan parejas: el cobre, con la mitad de las cifras, al lado del hierro y el calor.
+struct LugarDeEtapa {
+    Etapa De;
+    int Fila, Columna;
+};
+constexpr std::array<LugarDeEtapa, EtapasDetalle.size()> LugaresDeEtapas{{
+    {Etapa::Geometria, 0, 0},
+    {Etapa::Ajuste, 0, 1},
+    {Etapa::Cobre, 1, 0},
+    {Etapa::Hierro, 1, 1},
+    {Etapa::Calor, 1, 1},
+}};
+constexpr bool CadaEtapaEnSuLugar() {
+    for (std::size_t k = 0; k < EtapasDetalle.size(); ++k)
+        if (LugaresDeEtapas[k].De != EtapasDetalle[k].De)
+            return false;
+    return true;
+}
+static_assert(CadaEtapaEnSuLugar(), "los lugares de las etapas no siguen a EtapasDetalle");
+
+// Los renglones de la nota a la vista; lo demás se desplaza.
+constexpr int RenglonesDeLaNota = 6;
+
 } // namespace
 
 DetalleDelDiseno::DetalleDelDiseno()
-    : VentanaSecundaria({Ventanas::TituloCon(Titulo), Cliente, Ventanas::Marco::Fijo,
+    : VentanaSecundaria({Ventanas::TituloCon(Titulo), Cliente, Ventanas::Marco::Redimensionable,
                          Ventanas::Barra::ConBoton, Ventanas::Icono::DeLaAplicacion}) {
     setObjectName(QString::fromUtf8(TablaDetalleDelDiseno::Nombre));
+    LeerPreferencias();
+    QWidget* elecciones = CrearElecciones();
     CrearCifras();
     CrearDibujo();
     CrearNota();
-    CrearBotones();
+    QLayout* botones = CrearBotones();
+    Disponer(elecciones, botones);
     OrdenarTabulacion();
-    MostrarDetalle(std::nullopt, Formato{});
+    Mostrar();
+    AjustarAncho();
+    resize(sizeHint().width(), AltoPorOmision);
 }
 
-void DetalleDelDiseno::CrearCifras() {
-    for (std::size_t k = 0; k < CifrasDetalle.size(); ++k) {
-        const CifraDetalle& cifra = CifrasDetalle[k];
-        auto* etiqueta = new QLabel(Q(cifra.Etiqueta), this);
-        etiqueta->setObjectName(Q(cifra.Nombre) + QStringLiteral("_etiqueta"));
-        etiqueta->setGeometry(EnPixeles(LugarDeEtiqueta(k)));
-        etiqueta->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        auto* caja = new QLineEdit(this);
-        caja->setObjectName(Q(cifra.Nombre));
-        caja->setReadOnly(true);
-        caja->setGeometry(EnPixeles(LugarDeCaja(k)));
-        caja->setAccessibleName(Q(cifra.Etiqueta));
+QString DetalleDelDiseno::ClaveDeEleccion(const OpcionDeEleccion& opcion) {
+    return QString::fromUtf8(TablaDetalleDelDiseno::Nombre) + QLatin1Char('/') + Q(opcion.Nombre);
+}
+
+// Se guardan con punto decimal, no con el separador del usuario, para que sigan valiendo si
+// cambia su configuración regional. Lo que no se puede leer se deja de lado sin decir nada:
+// la elección queda la de omisión.
+void DetalleDelDiseno::LeerPreferencias() {
+    const QSettings preferencias;
+    for (const OpcionDeEleccion& opcion : OpcionesDeEleccion) {
+        const QVariant valor = preferencias.value(ClaveDeEleccion(opcion));
+        if (valor.isValid())
+            opcion.Elegir(valor.toString().toStdString(), Formato{}, eleccion_);
+    }
+}
+
+QWidget* DetalleDelDiseno::CrearElecciones() {
+    auto* zona = new QWidget(this);
+    zona->setObjectName(QStringLiteral("Elecciones"));
+    auto* rejilla = new QGridLayout(zona);
+    rejilla->setContentsMargins(0, 0, 0, 0);
+    for (std::size_t k = 0; k < OpcionesDeEleccion.size(); ++k) {
+        const OpcionDeEleccion& opcion = OpcionesDeEleccion[k];
+        const ControlDeEleccion& control = ControlesDeEleccion[k];
+        const QString nombre = QStringLiteral("eleccion_") + Q(opcion.Nombre);
+        auto* etiqueta = new QLabel(Q(control.Etiqueta), zona);
+        etiqueta->setObjectName(nombre + QStringLiteral("_etiqueta"));
+        QWidget* caja;
+        if (control.Lista != nullptr) {
+            auto* lista = new QComboBox(zona);
+            for (const std::string_view valor : control.Lista())
+                lista->addItem(Q(valor));
+            lista->setCurrentText(Q(opcion.Escribir(eleccion_, formato_)));
+            connect(lista, &QComboBox::currentTextChanged, this,
+                    [this, k](const QString& texto) { Elegir(k, texto); });
+            listas_[k] = lista;
+            caja = lista;
+        } else {
+            auto* escrita = new QLineEdit(zona);
+            escrita->setMaxLength(LargoDelAmbiente);
+            // Del ancho de una temperatura con decimales, no de los 17 caracteres de siempre.
+            const QFontMetrics medidas = escrita->fontMetrics();
+            escrita->setFixedWidth(escrita->sizeHint().width() -
+                                   17 * medidas.horizontalAdvance(QLatin1Char('x')) +
+                                   medidas.horizontalAdvance(QStringLiteral("-00,00 ")));
+            escrita->setText(Q(opcion.Escribir(eleccion_, formato_)));
+            // Al terminar de escribir (Enter o al salir de la caja), no a cada tecla: "90"
+            // no debe elegir antes 9 °C en el camino.
+            connect(escrita, &QLineEdit::editingFinished, this,
+                    [this, k, escrita] { Elegir(k, escrita->text()); });
+            escritas_[k] = escrita;
+            caja = escrita;
+        }
+        caja->setObjectName(nombre);
+        caja->setAccessibleName(Q(control.Etiqueta));
+        caja->setToolTip(Q(opcion.Descripcion) + QStringLiteral(": ") +
+                         Q(opcion.Valores(formato_)) + QLatin1Char('.'));
         // Orca nombra la caja por su etiqueta antes que por su propio nombre accesible.
         etiqueta->setBuddy(caja);
-        etiquetas_[k] = etiqueta;
-        cajas_[k] = caja;
+        const int columna = 2 * static_cast<int>(k);
+        rejilla->addWidget(etiqueta, 0, columna);
+        rejilla->addWidget(caja, 0, columna + 1);
     }
+    rejilla->setColumnStretch(rejilla->columnCount(), 1);
+    mensaje_ = new QLabel(zona);
+    mensaje_->setObjectName(QStringLiteral("MensajeDeEleccion"));
+    mensaje_->setWordWrap(true);
+    mensaje_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    mensaje_->hide();
+    rejilla->addWidget(mensaje_, 1, 0, 1, rejilla->columnCount());
+    return zona;
+}
+
+// Un grupo por etapa, con su título y sus cifras en renglones de etiqueta y valor: la chapa
+// encabeza su grupo y las decisiones lo cierran, como en el texto de la comprobación.
+void DetalleDelDiseno::CrearCifras() {
+    auto* contenido = new QWidget;
+    contenido->setObjectName(QStringLiteral("Etapas"));
+    auto* rejilla = new QGridLayout(contenido);
+    std::map<std::pair<int, int>, QVBoxLayout*> celdas;
+    const auto renglon = [&](QFormLayout* grupo, std::string_view nombre,
+                             std::string_view etiquetaDelUsuario) {
+        auto* etiqueta = new QLabel(Q(etiquetaDelUsuario));
+        etiqueta->setObjectName(Q(nombre) + QStringLiteral("_etiqueta"));
+        auto* caja = new CajaDeCifra(nullptr);
+        caja->setObjectName(Q(nombre));
+        caja->setAccessibleName(Q(etiquetaDelUsuario));
+        etiqueta->setBuddy(caja);
+        grupo->addRow(etiqueta, caja);
+        enOrden_.push_back(caja);
+        return caja;
+    };
+    for (std::size_t e = 0; e < EtapasDetalle.size(); ++e) {
+        const TituloDeEtapa& etapa = EtapasDetalle[e];
+        auto* caja = new QGroupBox(Q(etapa.Titulo), contenido);
+        caja->setObjectName(QStringLiteral("etapa_") + QString::number(e));
+        auto* grupo = new QFormLayout(caja);
+        grupo->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+        for (std::size_t k = 0; k < RasgosDetalle.size(); ++k)
+            if (RasgosDetalle[k].De == etapa.De && RasgosDetalle[k].Texto != nullptr)
+                rasgos_[k] = renglon(grupo, RasgosDetalle[k].Nombre, RasgosDetalle[k].Etiqueta);
+        for (std::size_t k = 0; k < CifrasDetalle.size(); ++k)
+            if (CifrasDetalle[k].De == etapa.De)
+                cajas_[k] = renglon(grupo, CifrasDetalle[k].Nombre, CifrasDetalle[k].Etiqueta);
+        for (std::size_t k = 0; k < RasgosDetalle.size(); ++k)
+            if (RasgosDetalle[k].De == etapa.De && RasgosDetalle[k].SiNo != nullptr)
+                rasgos_[k] = renglon(grupo, RasgosDetalle[k].Nombre, RasgosDetalle[k].Etiqueta);
+        const LugarDeEtapa& lugar = LugaresDeEtapas[e];
+        QVBoxLayout*& celda = celdas[{lugar.Fila, lugar.Columna}];
+        if (celda == nullptr) {
+            celda = new QVBoxLayout;
+            rejilla->addLayout(celda, lugar.Fila, lugar.Columna);
+        }
+        celda->addWidget(caja);
+    }
+    for (const auto& [lugar, celda] : celdas)
+        celda->addStretch(1);
+    cifras_ = new QScrollArea(this);
+    cifras_->setObjectName(QStringLiteral("Cifras"));
+    cifras_->setWidgetResizable(true);
+    cifras_->setWidget(contenido);
+    // Al tabular hacia una cifra fuera de la vista, la vista va a ella.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ahora) {
+        if (ahora != nullptr && cifras_->widget()->isAncestorOf(ahora))
+            cifras_->ensureWidgetVisible(ahora);
+    });
 }
 
 void DetalleDelDiseno::CrearDibujo() {
     dibujo_ = new DibujoDelBobinado(this);
     dibujo_->setObjectName(QString::fromUtf8(Dibujo.Nombre));
-    dibujo_->setGeometry(EnPixeles(Dibujo.Lugar));
+    // El ancho de la página, para que las dos dibujen a la misma escala.
+    dibujo_->setFixedWidth(EnPixeles(Dibujo.Lugar).width());
+    dibujo_->setMinimumHeight(dibujo_->fontMetrics().height() * 16);
 }
 
 void DetalleDelDiseno::CrearNota() {
     nota_ = new QPlainTextEdit(this);
     nota_->setObjectName(QString::fromUtf8(Nota.Nombre));
     nota_->setAccessibleName(QStringLiteral("Veredicto, avisos y supuestos"));
-    nota_->setGeometry(EnPixeles(Nota.Lugar));
     nota_->setReadOnly(true);
     nota_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     nota_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     nota_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const int margen =
+        2 * (nota_->frameWidth() + static_cast<int>(nota_->document()->documentMargin()));
+    nota_->setFixedHeight(nota_->fontMetrics().lineSpacing() * RenglonesDeLaNota + margen);
 }
 
-void DetalleDelDiseno::CrearBotones() {
-    const auto crear = [this](const ControlFijo& control) {
+QLayout* DetalleDelDiseno::CrearBotones() {
+    auto* fila = new QHBoxLayout;
+    fila->addStretch(1);
+    const auto crear = [this, fila](const ControlFijo& control) {
         auto* boton = new QPushButton(QString::fromUtf8(control.Leyenda), this);
         boton->setObjectName(QString::fromUtf8(control.Nombre));
-        boton->setGeometry(EnPixeles(control.Lugar));
+        fila->addWidget(boton);
         return boton;
     };
     QPushButton* copiar = crear(Copiar);
@@ -88,8 +313,38 @@ void DetalleDelDiseno::CrearBotones() {
                                       "dalverin-calc --detalle.-"));
     connect(copiar, &QPushButton::clicked, this, &DetalleDelDiseno::Copiar_Click);
     connect(crear(Salir), &QPushButton::clicked, this, &DetalleDelDiseno::Salir_Click);
+    return fila;
 }
 
+// De arriba abajo: los datos de la comprobación, las elecciones, las cifras con el dibujo a su
+// derecha, la nota y los botones. Solo las cifras crecen con la ventana.
+void DetalleDelDiseno::Disponer(QWidget* elecciones, QLayout* botones) {
+    datos_ = new QLabel(this);
+    datos_->setObjectName(QStringLiteral("Datos"));
+    datos_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    QFont negrita = datos_->font();
+    negrita.setBold(true);
+    datos_->setFont(negrita);
+    // Sin diseño que comprobar, lo que falta deja su lugar vacío: la ventana no cambia de
+    // tamaño ni de forma con cada Calcular y Borrar.
+    for (QWidget* ocultable : std::initializer_list<QWidget*>{datos_, cifras_, dibujo_}) {
+        QSizePolicy politica = ocultable->sizePolicy();
+        politica.setRetainSizeWhenHidden(true);
+        ocultable->setSizePolicy(politica);
+    }
+    auto* medio = new QHBoxLayout;
+    medio->addWidget(cifras_, 1);
+    medio->addWidget(dibujo_);
+    auto* todo = new QVBoxLayout(this);
+    todo->addWidget(datos_);
+    todo->addWidget(elecciones);
+    todo->addLayout(medio, 1);
+    todo->addWidget(nota_);
+    todo->addLayout(botones);
+}
+
+// Las elecciones, las cifras en el orden en que se leen, la nota y los botones; Copiar tiene
+// el foco al crear la ventana.
 void DetalleDelDiseno::OrdenarTabulacion() {
     QWidget* anterior = nullptr;
     const auto siguiente = [&](QWidget* control) {
@@ -97,40 +352,96 @@ void DetalleDelDiseno::OrdenarTabulacion() {
             setTabOrder(anterior, control);
         anterior = control;
     };
-    for (QLineEdit* caja : cajas_)
+    for (std::size_t k = 0; k < OpcionesDeEleccion.size(); ++k)
+        siguiente(listas_[k] != nullptr ? static_cast<QWidget*>(listas_[k]) : escritas_[k]);
+    for (QWidget* caja : enOrden_)
         siguiente(caja);
     for (const ControlFijo* control : TrasLasCifras)
         siguiente(findChild<QWidget*>(QString::fromUtf8(control->Nombre)));
     findChild<QWidget*>(QString::fromUtf8(Copiar.Nombre))->setFocus();
 }
 
-void DetalleDelDiseno::MostrarDetalle(const std::optional<Detalle>& detalle,
-                                      const Formato& formato) {
-    for (std::size_t k = 0; k < CifrasDetalle.size(); ++k) {
-        etiquetas_[k]->setVisible(detalle.has_value());
-        cajas_[k]->setVisible(detalle.has_value());
+void DetalleDelDiseno::MostrarHoja(const HojaTrafo& hoja, const Formato& formato) {
+    if (!(formato == formato_)) {
+        formato_ = formato;
+        // Lo escrito se vuelve a escribir con el separador del usuario.
+        for (std::size_t k = 0; k < OpcionesDeEleccion.size(); ++k)
+            if (escritas_[k] != nullptr && mensaje_->isHidden())
+                escritas_[k]->setText(Q(OpcionesDeEleccion[k].Escribir(eleccion_, formato_)));
     }
-    dibujo_->setVisible(detalle.has_value());
-    dibujo_->MostrarDetalle(detalle, formato);
-    if (!detalle) {
+    hoja_ = hoja;
+    Recalcular();
+}
+
+// Lo que no sirve no cambia la elección, que sigue siendo la última buena, ni se guarda; el
+// porqué queda a la vista junto a las elecciones y en la descripción de la caja, hasta que el
+// usuario escriba algo que sirva.
+void DetalleDelDiseno::Elegir(std::size_t k, const QString& texto) {
+    const OpcionDeEleccion& opcion = OpcionesDeEleccion[k];
+    const std::optional<std::string> error =
+        opcion.Elegir(texto.toStdString(), formato_, eleccion_);
+    QWidget* caja = listas_[k] != nullptr ? static_cast<QWidget*>(listas_[k]) : escritas_[k];
+    caja->setAccessibleDescription(error ? Q(*error) : QString());
+    mensaje_->setText(error ? Q(*error) : QString());
+    mensaje_->setVisible(error.has_value());
+    if (error)
+        return;
+    QSettings().setValue(ClaveDeEleccion(opcion), Q(opcion.Escribir(eleccion_, Formato{})));
+    Recalcular();
+}
+
+void DetalleDelDiseno::Recalcular() {
+    detalle_ = hoja_ ? DetalleDeLaHoja(*hoja_, formato_, eleccion_) : std::nullopt;
+    Mostrar();
+}
+
+void DetalleDelDiseno::Mostrar() {
+    const bool hay = detalle_.has_value();
+    datos_->setVisible(hay);
+    cifras_->setVisible(hay);
+    dibujo_->setVisible(hay);
+    dibujo_->MostrarDetalle(detalle_, formato_);
+    if (!hay) {
         for (QLineEdit* caja : cajas_)
             caja->clear();
+        for (QLineEdit* caja : rasgos_)
+            caja->clear();
+        datos_->clear();
         texto_ = Q(MensajeSinDetalle) + QLatin1Char('\n');
         nota_->setPlainText(Q(MensajeSinDetalle));
         return;
     }
+    const Detalle& detalle = *detalle_;
+    datos_->setText(Q(DatosDeLaComprobacion(*hoja_)));
     for (std::size_t k = 0; k < CifrasDetalle.size(); ++k) {
         const CifraDetalle& cifra = CifrasDetalle[k];
         QLineEdit* caja = cajas_[k];
-        caja->setText(TextoDeCifra(cifra, *detalle, formato));
+        caja->setText(TextoDeCifra(cifra, detalle, formato_));
         caja->setCursorPosition(0);
-        const bool tiene = (*detalle.*cifra.Campo).has_value();
-        const QString motivo = tiene ? QString() : Q(MotivoSinValor(MotivoDe(cifra, *detalle)));
+        const bool tiene = (detalle.*cifra.Campo).has_value();
+        const QString motivo = tiene ? QString() : Q(MotivoSinValor(MotivoDe(cifra, detalle)));
         caja->setToolTip(motivo);
         caja->setAccessibleDescription(motivo);
+        caja->updateGeometry();
     }
-    texto_ = Q(TextoDetalle(*detalle, formato));
-    nota_->setPlainText(Q(NotaDetalle(*detalle, formato)));
+    for (std::size_t k = 0; k < RasgosDetalle.size(); ++k) {
+        rasgos_[k]->setText(Q(RasgoATexto(RasgosDetalle[k], detalle)));
+        rasgos_[k]->setCursorPosition(0);
+        rasgos_[k]->updateGeometry();
+    }
+    AjustarAncho();
+    texto_ = Q(TextoParaCopiar(*hoja_, detalle, formato_));
+    nota_->setPlainText(Q(NotaDetalle(detalle, formato_)));
+}
+
+// Las cifras se desplazan de arriba abajo, nunca a lo ancho: la ventana es tan ancha como sus
+// dos columnas, con la barra de desplazamiento al lado.
+void DetalleDelDiseno::AjustarAncho() {
+    QWidget* contenido = cifras_->widget();
+    contenido->layout()->activate();
+    cifras_->setMinimumWidth(contenido->minimumSizeHint().width() +
+                             cifras_->verticalScrollBar()->sizeHint().width() +
+                             2 * cifras_->frameWidth());
 }
 
 void DetalleDelDiseno::Copiar_Click() { QApplication::clipboard()->setText(texto_); }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Detalle.h"
+#include "Eleccion.h"
+#include "HojaTrafo.h"
 #include "Numeros.h"
 #include "Ventanas.h"
 
@@ -12,24 +14,37 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 class DibujoDelBobinado;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QScrollArea;
 
-// La comprobación del diseño de la hoja: las cifras, el dibujo de la ventana de la chapa y la
-// nota con el veredicto, los avisos y los supuestos. No lee la hoja: Form1 le da el detalle de
-// la hoja tal como quedó tras cada Calcular o Borrar, o nada si la hoja no está completa.
+// La comprobación del diseño de la hoja: las cinco elecciones, las cifras por etapas, el dibujo
+// de la ventana de la chapa y la nota con el veredicto, los avisos y los supuestos. Form1 le da
+// la hoja tal como quedó tras cada Calcular o Borrar; la ventana la comprueba con lo elegido, y
+// de nuevo cada vez que cambia una elección. Lo elegido se recuerda entre una ejecución y otra.
 class DetalleDelDiseno : public Ventanas::VentanaSecundaria {
 public:
     DetalleDelDiseno();
 
-    // Sin detalle, la ventana pide un diseño completo y no muestra cifras ni dibujo.
-    void MostrarDetalle(const std::optional<Detalle>& detalle, const Formato& formato);
+    // Sin hoja completa, la ventana pide un diseño completo y no muestra cifras ni dibujo.
+    void MostrarHoja(const HojaTrafo& hoja, const Formato& formato);
+
+    const Eleccion& Elegida() const { return eleccion_; }
 
     // Lo que Copiar pone en el portapapeles.
     const QString& Texto() const { return texto_; }
+
+    // El alto con que se abre, en píxeles lógicos: con su marco y la barra de tareas entra en
+    // una pantalla de 768 píxeles a escala 1,25; lo que no entra se desplaza.
+    static constexpr int AltoPorOmision = 540;
+
+    // Dónde se guarda cada elección en las preferencias del programa.
+    static QString ClaveDeEleccion(const OpcionDeEleccion& opcion);
 
     // Pone la ventana junto a la principal, para que no la tape: a su derecha si entra en la
     // pantalla, si no a su izquierda; si no entra de ningún lado, la deja como está.
@@ -46,18 +61,38 @@ protected:
     void keyPressEvent(QKeyEvent* evento) override;
 
 private:
+    void LeerPreferencias();
+    QWidget* CrearElecciones();
     void CrearCifras();
     void CrearDibujo();
     void CrearNota();
-    void CrearBotones();
+    QLayout* CrearBotones();
+    void Disponer(QWidget* elecciones, QLayout* botones);
     void OrdenarTabulacion();
+
+    void Elegir(std::size_t opcion, const QString& texto);
+    void Recalcular();
+    void Mostrar();
+    void AjustarAncho();
 
     void Copiar_Click();
     void Salir_Click();
 
-    std::array<QLabel*, CifrasDetalle.size()> etiquetas_{};
+    // Por elección, en el orden de OpcionesDeEleccion: una lista, o una caja donde se escribe.
+    std::array<QComboBox*, OpcionesDeEleccion.size()> listas_{};
+    std::array<QLineEdit*, OpcionesDeEleccion.size()> escritas_{};
+    QLabel* mensaje_ = nullptr; // por qué no sirve lo escrito
+    QLabel* datos_ = nullptr;
+    QScrollArea* cifras_ = nullptr;
     std::array<QLineEdit*, CifrasDetalle.size()> cajas_{};
+    std::array<QLineEdit*, RasgosDetalle.size()> rasgos_{};
+    std::vector<QWidget*> enOrden_; // las cajas de las cifras y los rasgos, como se leen
     DibujoDelBobinado* dibujo_ = nullptr;
     QPlainTextEdit* nota_ = nullptr;
+
+    Eleccion eleccion_;
+    std::optional<HojaTrafo> hoja_;
+    Formato formato_;
+    std::optional<Detalle> detalle_;
     QString texto_;
 };

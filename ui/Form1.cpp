@@ -167,8 +167,6 @@ void Form1::LeerCajas() {
 
 bool Form1::HojaCompleta() const { return ::HojaCompleta(hoja_, formato_); }
 
-std::optional<Detalle> Form1::DetalleDeLaHoja() const { return ::DetalleDeLaHoja(hoja_, formato_); }
-
 // Tras Calcular y Borrar, fuera de sus manejadores (el listado de Form2 los muestra tal
 // cual): un lector de pantalla oye los resultados de un cálculo completo, y de uno detenido
 // por un mensaje solo el mensaje; la ventana del detalle, si existe, sigue a la hoja.
@@ -178,14 +176,14 @@ void Form1::TrasCambiarLaHoja() {
     else
         anunciador_->Callar();
     if (DetalleDelDiseno* ventana = Ventanas::Existente<DetalleDelDiseno>())
-        ventana->MostrarDetalle(DetalleDeLaHoja(), formato_);
+        ventana->MostrarHoja(hoja_, formato_);
 }
 
 // La primera vez se crea junto a esta ventana, no en el centro, donde la taparía.
 void Form1::AbrirDetalle() {
     Ventanas::Mostrar<DetalleDelDiseno>([this](DetalleDelDiseno& v) {
         v.ColocarJuntoA(*this);
-    }).MostrarDetalle(DetalleDeLaHoja(), formato_);
+    }).MostrarHoja(hoja_, formato_);
 }
 
 void Form1::MostrarHoja() {

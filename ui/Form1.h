@@ -54,8 +54,6 @@ private:
     void CrearAccesoAlDetalle();
     void Pulsar(TablaForm1::Accion accion);
     void LeerCajas();
-    // La comprobación de la hoja, si el último cálculo la dejó completa y sin avisos.
-    std::optional<Detalle> DetalleDeLaHoja() const;
     bool HojaCompleta() const;
     void TrasCambiarLaHoja();
     void AbrirDetalle();

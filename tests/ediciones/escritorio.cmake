@@ -54,8 +54,11 @@ add_executable(pruebas_ventanas
     ventanas/test_form1.cpp ventanas/test_regional.cpp ventanas/test_salir.cpp Buzon.h)
 set_target_properties(pruebas_ventanas PROPERTIES AUTOMOC ON)
 target_include_directories(pruebas_ventanas PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-target_compile_definitions(pruebas_ventanas PRIVATE DALVERIN_FUENTES="${PROJECT_SOURCE_DIR}")
+# dalverin-calc, para comparar lo que copia el detalle con lo que escribe --detalle.
+target_compile_definitions(pruebas_ventanas PRIVATE DALVERIN_FUENTES="${PROJECT_SOURCE_DIR}"
+                                                    DALVERIN_CALC="$<TARGET_FILE:dalverin-calc>")
 target_link_libraries(pruebas_ventanas PRIVATE pruebas_ventanas_main)
+add_dependencies(pruebas_ventanas dalverin-calc)
 
 # La calculadora se prueba como en una terminal: se cierran las salidas del hijo, se escribe en
 # un disco lleno (en Linux) y se elige el idioma.

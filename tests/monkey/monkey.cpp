@@ -1,8 +1,8 @@
 // Prueba del mono: arranca la aplicación de verdad, sin pantalla, y durante un número fijo de
 // pasos hace cosas al azar con las ventanas que haya: pulsa botones, escribe en las cajas,
-// cierra ventanas y mueve el ratón sobre la ventana del autor. Responde los mensajes según
-// llegan. Comprueba que ninguna ventana exista dos veces y que un cálculo nunca escriba las
-// entradas; bajo ASan, además, que no haya fallos de memoria ni fugas.
+// elige de las listas, cierra ventanas y mueve el ratón sobre la ventana del autor. Responde
+// los mensajes según llegan. Comprueba que ninguna ventana exista dos veces y que un cálculo
+// nunca escriba las entradas; bajo ASan, además, que no haya fallos de memoria ni fugas.
 //
 // Uso: monkey [--pasos N] [--semilla S]. La semilla se imprime para repetir una corrida.
 
@@ -15,11 +15,14 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -93,7 +96,7 @@ private:
             return;
         }
         ++pasos_;
-        switch (Al(11)) {
+        switch (Al(12)) {
         case 0:
         case 1:
         case 2:
@@ -114,6 +117,9 @@ private:
             // El detalle no tiene botón: se pide con su atajo, desde Form1.
             form_->activateWindow();
             QTest::keyClick(form_, Qt::Key_F3);
+            break;
+        case 9:
+            ElegirDeUnaLista();
             break;
         default:
             MoverSobreElAutor();
@@ -221,6 +227,16 @@ private:
             Fallo("cambió el texto de " + caja->window()->objectName());
     }
 
+    // Una de las elecciones del detalle, con el teclado: la ventana vuelve a comprobar.
+    void ElegirDeUnaLista() {
+        const auto listas = Visibles<QComboBox>();
+        if (listas.empty())
+            return;
+        QComboBox* lista = listas[static_cast<std::size_t>(Al(static_cast<int>(listas.size())))];
+        lista->setFocus();
+        QTest::keyClick(lista, Al(2) == 0 ? Qt::Key_Down : Qt::Key_Up);
+    }
+
     // Las cuatro entradas a la vez, con números casi siempre legibles: así los cálculos
     // también llegan a los resultados y a la tabla.
     void LlenarEntradas() {
@@ -294,6 +310,10 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication aplicacion(argc, argv);
     const Formato formato = PrepararAplicacion(aplicacion);
+    // Lo que el mono elige en el detalle no llega a las preferencias del usuario.
+    const QTemporaryDir preferencias;
+    for (const auto alcance : {QSettings::UserScope, QSettings::SystemScope})
+        QSettings::setPath(QSettings::IniFormat, alcance, preferencias.path());
 
     int pasos = 2000;
     unsigned semilla = std::random_device{}();

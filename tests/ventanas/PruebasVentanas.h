@@ -19,6 +19,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTimer>
@@ -43,6 +44,9 @@ const QFont& LetraAntesDelArranque();
 
 // El botón de los mensajes, como lo traducía Qt justo después de PrepararAplicacion.
 const QString& AceptarAlArrancar();
+
+// Donde las pruebas guardan las preferencias del programa, en vez de las del usuario.
+const QString& CarpetaDePreferencias();
 
 // La ventana de nivel superior con ese nombre de objeto, visible u oculta, o nullptr.
 inline QWidget* VentanaLlamada(const QString& nombre) {
@@ -94,10 +98,10 @@ inline void NombresSinBlancos(QAccessibleInterface* interfaz) {
         NombresSinBlancos(interfaz->child(k));
 }
 
-// La comprobación de un diseño calculado por el núcleo solo, sin ventanas: lo que la línea de
-// órdenes escribe para esos mismos datos. Nada si el cálculo avisó de algo.
-inline std::optional<Detalle> DetalleDelNucleo(const char* f, const char* v1, const char* v2,
-                                               const char* i2, const Formato& formato) {
+// La hoja de un diseño calculado por el núcleo solo, sin ventanas; nada si el cálculo avisó
+// de algo.
+inline std::optional<HojaTrafo> HojaDelNucleo(const char* f, const char* v1, const char* v2,
+                                              const char* i2, const Formato& formato) {
     HojaTrafo hoja;
     hoja.Frecuencia = f;
     hoja.Tension1 = v1;
@@ -107,8 +111,18 @@ inline std::optional<Detalle> DetalleDelNucleo(const char* f, const char* v1, co
     Calcular(hoja, avisos, formato);
     if (!avisos.textos.empty())
         return std::nullopt;
-    const std::optional<DatosDetalle> datos = LeerDatosDetalle(hoja, formato);
-    return datos ? CalcularDetalle(*datos) : std::nullopt;
+    return hoja;
+}
+
+// La comprobación de ese diseño con esa elección: lo que la línea de órdenes escribe para esos
+// mismos datos.
+inline std::optional<Detalle> DetalleDelNucleo(const char* f, const char* v1, const char* v2,
+                                               const char* i2, const Formato& formato,
+                                               const Eleccion& eleccion = {}) {
+    const std::optional<HojaTrafo> hoja = HojaDelNucleo(f, v1, v2, i2, formato);
+    const std::optional<DatosDetalle> datos =
+        hoja ? LeerDatosDetalle(*hoja, formato) : std::nullopt;
+    return datos ? CalcularDetalle(*datos, eleccion) : std::nullopt;
 }
 
 // Lo que el usuario tiene delante cuando aparece un mensaje.
@@ -159,12 +173,14 @@ private:
     QTimer reloj_;
 };
 
-// Cada prueba empieza sin ventanas y termina destruyendo las que dejó.
+// Cada prueba empieza sin ventanas y termina destruyendo las que dejó, y olvida lo que las
+// ventanas recordaron: la siguiente empieza con las elecciones de omisión.
 class ConVentanas : public testing::Test {
 protected:
     void TearDown() override {
         Ventanas::DestruirTodas();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QSettings().clear();
     }
 };
 

@@ -9,16 +9,20 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QSettings>
+#include <QTemporaryDir>
 
 namespace {
 Formato formatoDelUsuario;
 QFont letraDelEscritorio;
 QString aceptarAlArrancar;
+QString carpetaDePreferencias;
 } // namespace
 
 const Formato& FormatoDelUsuario() { return formatoDelUsuario; }
 const QFont& LetraAntesDelArranque() { return letraDelEscritorio; }
 const QString& AceptarAlArrancar() { return aceptarAlArrancar; }
+const QString& CarpetaDePreferencias() { return carpetaDePreferencias; }
 
 int main(int argc, char* argv[]) {
 #if !defined(Q_OS_WIN)
@@ -30,5 +34,13 @@ int main(int argc, char* argv[]) {
     letraDelEscritorio = QApplication::font();
     formatoDelUsuario = PrepararAplicacion(aplicacion);
     aceptarAlArrancar = QCoreApplication::translate("QPlatformTheme", "OK");
+    // Las preferencias del usuario no se tocan: las de las pruebas van a una carpeta que se
+    // borra al terminar.
+    const QTemporaryDir preferencias;
+    if (!preferencias.isValid())
+        return 1;
+    carpetaDePreferencias = preferencias.path();
+    for (const auto alcance : {QSettings::UserScope, QSettings::SystemScope})
+        QSettings::setPath(QSettings::IniFormat, alcance, carpetaDePreferencias);
     return RUN_ALL_TESTS();
 }

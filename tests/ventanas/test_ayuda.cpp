@@ -88,7 +88,7 @@ TEST(TextosDeAyuda, ElListadoEsElCodigoDeVerdad) {
 struct CasoVentana {
     const char* nombre;
     std::function<QWidget&()> mostrar;
-    QSize cliente;
+    QSize cliente; // sin ancho, la ventana toma el de su disposición
     const char* titulo;
     const char* foco;
     bool fija;
@@ -116,7 +116,8 @@ const CasoVentana casosDeVentanas[] = {
      QSize(378, 280), "              Versión y Autor de la aplicación", "Salir", true, true,
      "Versión y Autor de la aplicación", nullptr},
     {"DetalleDelDiseno", []() -> QWidget& { return Ventanas::Mostrar<DetalleDelDiseno>(); },
-     QSize(840, 615), "Detalle del diseño", "Copiar", true, true, "Detalle del diseño", nullptr},
+     QSize(-1, DetalleDelDiseno::AltoPorOmision), "Detalle del diseño", "Copiar", false, true,
+     "Detalle del diseño", nullptr},
 };
 
 class CadaVentana : public ConVentanas, public testing::WithParamInterface<CasoVentana> {};
@@ -128,7 +129,12 @@ TEST_P(CadaVentana, UnaSolaCentradaSinDuenoYConSuFoco) {
     EXPECT_EQ(&primera, &segunda);
     EXPECT_EQ(CuantasVentanas(c.nombre), 1);
     EXPECT_EQ(primera.parentWidget(), nullptr);
-    EXPECT_EQ(primera.size(), c.cliente);
+    if (c.cliente.width() < 0) {
+        EXPECT_EQ(primera.height(), c.cliente.height());
+        EXPECT_EQ(primera.width(), primera.sizeHint().width());
+    } else {
+        EXPECT_EQ(primera.size(), c.cliente);
+    }
     if (c.titulo != nullptr) {
         EXPECT_EQ(primera.windowTitle(), QString::fromUtf8(c.titulo));
     }

@@ -10,14 +10,26 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QProcess>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSettings>
+#include <QStyleOptionFrame>
 #include <QTest>
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -100,8 +112,10 @@ protected:
         ASSERT_NE(Detalle(), nullptr);
         EXPECT_EQ(CifrasVistas(), QStringList());
         EXPECT_FALSE(Hijo(Detalle(), "Dibujo")->isVisibleTo(Detalle()));
+        EXPECT_FALSE(Hijo(Detalle(), "Datos")->isVisibleTo(Detalle()));
         EXPECT_EQ(Hijo<QPlainTextEdit>(Detalle(), "Nota")->toPlainText(), sinDetalle);
     }
+    QString DatosVistos() { return Hijo<QLabel>(Detalle(), "Datos")->text(); }
 };
 
 TEST_F(DetalleDesdeForm1, F3LaAbreDesdeCualquierCajaSinCambiarSuTexto) {
@@ -223,6 +237,14 @@ TEST_F(DetalleDesdeForm1, SigueACalcularYABorrar) {
     Pulsar("Calcular");
     EXPECT_EQ(CifrasVistas(), CifrasDelNucleo("50", "220", "12", "2"));
     EXPECT_TRUE(Hijo(Detalle(), "Dibujo")->isVisibleTo(Detalle()));
+    EXPECT_EQ(DatosVistos(), "Para f = 50 Hz, V1 = 220 V, V2 = 12 V, I2 = 2 A");
+
+    // Una caja editada sin calcular no cambia la comprobación, que sigue siendo la del último
+    // cálculo y lo dice.
+    Entradas("60", "220", "12", "2");
+    EXPECT_EQ(CifrasVistas(), CifrasDelNucleo("50", "220", "12", "2"));
+    QTest::keyClick(Caja("Frecuencia"), Qt::Key_F3);
+    EXPECT_EQ(DatosVistos(), "Para f = 50 Hz, V1 = 220 V, V2 = 12 V, I2 = 2 A");
 
     // Oculta también sigue a la hoja, y al volver muestra la última.
     QTest::mouseClick(Hijo<QPushButton>(Detalle(), "Salir"), Qt::LeftButton);
@@ -230,6 +252,7 @@ TEST_F(DetalleDesdeForm1, SigueACalcularYABorrar) {
     Pulsar("Calcular");
     EXPECT_EQ(CifrasVistas(), CifrasDelNucleo("60", "230", "24", "5"));
     EXPECT_NE(CifrasVistas(), CifrasDelNucleo("50", "220", "12", "2"));
+    EXPECT_EQ(DatosVistos(), "Para f = 60 Hz, V1 = 230 V, V2 = 24 V, I2 = 5 A");
 
     Pulsar("Borrar");
     PideUnDisenoCompleto();
@@ -271,6 +294,39 @@ TEST_F(DetalleDesdeForm1, UnCalculoConAvisosNoSeCompruebaAunqueLaHojaSeLea) {
     }
 }
 
+// Lo que escribe dalverin-calc con esos argumentos.
+QString SalidaDeLaCalculadora(const QStringList& argumentos) {
+    QProcess calculadora;
+    calculadora.start(QStringLiteral(DALVERIN_CALC), argumentos);
+    EXPECT_TRUE(calculadora.waitForFinished(30000)) << argumentos.join(' ').toStdString();
+    EXPECT_EQ(calculadora.exitCode(), 0) << argumentos.join(' ').toStdString();
+    return QString::fromUtf8(calculadora.readAllStandardOutput());
+}
+
+// Elige en la ventana como el usuario: de la lista con el teclado, o escribiendo y con Enter.
+void ElegirEnLaVentana(QWidget* ventana, const char* opcion, const char* valor) {
+    const QString nombre = QStringLiteral("eleccion_") + opcion;
+    if (auto* lista = ventana->findChild<QComboBox*>(nombre)) {
+        const int indice = lista->findText(QString::fromUtf8(valor));
+        ASSERT_GE(indice, 0) << valor;
+        lista->setFocus();
+        QTest::keyClick(lista, Qt::Key_Home);
+        for (int k = 0; k < indice; ++k)
+            QTest::keyClick(lista, Qt::Key_Down);
+        EXPECT_EQ(lista->currentText(), QString::fromUtf8(valor));
+        return;
+    }
+    auto* caja = Hijo<QLineEdit>(ventana, nombre);
+    ASSERT_NE(caja, nullptr);
+    caja->setFocus();
+    caja->selectAll();
+    QTest::keyClick(caja, Qt::Key_Delete);
+    QTest::keyClicks(caja, QString::fromUtf8(valor));
+    QTest::keyClick(caja, Qt::Key_Return);
+}
+
+// "Copiar" da el renglón de los datos, uno en blanco y, byte por byte, el bloque que
+// dalverin-calc --detalle escribe tras la hoja con las mismas elecciones.
 TEST_F(DetalleDesdeForm1, CopiarDaElTextoDeLaLineaDeOrdenes) {
     QApplication::clipboard()->setText("otra cosa");
     QTest::keyClick(Caja("Frecuencia"), Qt::Key_F3);
@@ -279,15 +335,41 @@ TEST_F(DetalleDesdeForm1, CopiarDaElTextoDeLaLineaDeOrdenes) {
     QTest::keyClick(copiar, Qt::Key_Return);
     EXPECT_EQ(QApplication::clipboard()->text(), sinDetalle + '\n');
 
+    const QStringList datos{"50", "220", "12", "2"};
     Entradas("50", "220", "12", "2");
     Pulsar("Calcular");
-    const std::optional<::Detalle> d =
-        DetalleDelNucleo("50", "220", "12", "2", FormatoDelUsuario());
-    ASSERT_TRUE(d.has_value());
-    QTest::mouseClick(copiar, Qt::LeftButton);
+    const QString hoja = SalidaDeLaCalculadora(datos);
+    ASSERT_FALSE(hoja.isEmpty());
+    const struct {
+        const char* nombre;
+        std::vector<std::pair<const char*, const char*>> elecciones;
+    } casos[] = {
+        {"de_omision", {}},
+        {"otra_en_cada_una",
+         {{"chapa", "EI-76"},
+          {"acero", "M400-50A"},
+          {"clase", "B"},
+          {"ambiente", "25"},
+          {"alambre", "metrico"}}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        QStringList argumentos{"--detalle"};
+        for (const auto& [opcion, valor] : c.elecciones) {
+            ElegirEnLaVentana(Detalle(), opcion, valor);
+            argumentos << QStringLiteral("--") + opcion << valor;
+        }
+        const QString salida = SalidaDeLaCalculadora(argumentos + datos);
+        ASSERT_TRUE(salida.startsWith(hoja + '\n')) << salida.toStdString();
+        QTest::mouseClick(copiar, Qt::LeftButton);
+        EXPECT_EQ(QApplication::clipboard()->text(),
+                  "Para f = 50 Hz, V1 = 220 V, V2 = 12 V, I2 = 2 A\n\n" +
+                      salida.mid(hoja.size() + 1));
+    }
+    // Las elecciones se ven en el texto: la chapa pedida y el alambre métrico.
     const QString copiado = QApplication::clipboard()->text();
-    EXPECT_EQ(copiado, Q(TextoDetalle(*d, FormatoDelUsuario())));
-    EXPECT_TRUE(copiado.startsWith(Q(TituloDetalle) + '\n'));
+    EXPECT_TRUE(copiado.contains("EI-76")) << copiado.toStdString();
+    EXPECT_TRUE(copiado.contains("M400-50A")) << copiado.toStdString();
 }
 
 // Un detalle armado a mano, en milímetros: lengüeta a, ventana de a/2 por 3a/2, los dos
@@ -384,7 +466,17 @@ protected:
     void SetUp() override {
         if (GetParam())
             Poner("Fusion", PaletaOscura());
+        // Del tamaño que tiene en la ventana.
+        dibujo_ = std::make_unique<DibujoDelBobinado>(nullptr);
+        dibujo_->resize(224, 300);
+        dibujo_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dibujo_.get()));
     }
+    void TearDown() override {
+        dibujo_.reset();
+        ConPaleta::TearDown();
+    }
+    std::unique_ptr<DibujoDelBobinado> dibujo_;
 };
 
 // Lo pintado dentro de r, por color: cuántos píxeles de cada uno.
@@ -400,10 +492,8 @@ std::map<QRgb, int> Colores(const QImage& imagen, const QRectF& r) {
 TEST_P(DibujoPintado, CadaParteConSuColorYEnSuProporcion) {
     for (const CasoDibujo& c : casosDeDibujo) {
         SCOPED_TRACE(c.nombre);
-        auto& ventana = Ventanas::Mostrar<DetalleDelDiseno>();
-        ventana.MostrarDetalle(DetalleAMano(20, c.t1, c.t2), FormatoDelUsuario());
-        auto* dibujo = Hijo<DibujoDelBobinado>(&ventana, "Dibujo");
-        ASSERT_TRUE(dibujo->isVisible());
+        DibujoDelBobinado* dibujo = dibujo_.get();
+        dibujo->MostrarDetalle(DetalleAMano(20, c.t1, c.t2), FormatoDelUsuario());
         const std::optional<PartesDelDibujo> p = dibujo->Partes();
         ASSERT_TRUE(p.has_value());
         QImage imagen = dibujo->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -465,26 +555,43 @@ INSTANTIATE_TEST_SUITE_P(Dibujo, DibujoPintado, testing::Values(false, true), []
 
 class VentanaDelDetalle : public ConVentanas {};
 
-// Para el lector de pantalla, cada cifra tiene el nombre de su etiqueta, y el dibujo es una
-// imagen que se dice en palabras.
+// Para el lector de pantalla, cada cifra y cada elección tienen el nombre de su etiqueta, y el
+// dibujo es una imagen que se dice en palabras.
 TEST_F(VentanaDelDetalle, LasCifrasYElDibujoTienenNombre) {
-    const std::optional<Detalle> d = DetalleDelNucleo("50", "220", "12", "2", FormatoDelUsuario());
-    ASSERT_TRUE(d.has_value());
     auto& ventana = Ventanas::Mostrar<DetalleDelDiseno>();
-    ventana.MostrarDetalle(d, FormatoDelUsuario());
+    ventana.MostrarHoja(HojaDelNucleo("50", "220", "12", "2", FormatoDelUsuario()).value(),
+                        FormatoDelUsuario());
+    std::vector<std::pair<QWidget*, QString>> conEtiqueta;
     for (const CifraDetalle& c : CifrasDetalle) {
         auto* caja = Hijo<QLineEdit>(&ventana, Q(c.Nombre));
-        QAccessibleInterface* interfaz = QAccessible::queryAccessibleInterface(caja);
-        ASSERT_NE(interfaz, nullptr);
-        EXPECT_EQ(interfaz->text(QAccessible::Name), Q(c.Etiqueta));
         EXPECT_TRUE(caja->isReadOnly());
-        const auto etiquetas = interfaz->relations(QAccessible::Label);
-        ASSERT_EQ(etiquetas.size(), 1) << c.Nombre;
-        EXPECT_EQ(etiquetas.front().first->text(QAccessible::Name), Q(c.Etiqueta));
-        // La cifra entera se ve en su caja.
-        EXPECT_LE(caja->fontMetrics().horizontalAdvance(caja->text()),
-                  caja->contentsRect().width() - 4)
-            << c.Nombre;
+        conEtiqueta.emplace_back(caja, Q(c.Etiqueta));
+    }
+    for (const RasgoDetalle& r : RasgosDetalle)
+        conEtiqueta.emplace_back(Hijo<QLineEdit>(&ventana, Q(r.Nombre)), Q(r.Etiqueta));
+    for (const char* opcion : {"chapa", "acero", "clase", "ambiente", "alambre"})
+        conEtiqueta.emplace_back(Hijo(&ventana, QStringLiteral("eleccion_") + opcion), QString());
+    for (const auto& [control, etiqueta] : conEtiqueta) {
+        const std::string nombre = control->objectName().toStdString();
+        QAccessibleInterface* interfaz = QAccessible::queryAccessibleInterface(control);
+        ASSERT_NE(interfaz, nullptr);
+        // Su etiqueta y, en una cifra, el grupo de su etapa, que también la nombra.
+        QString visible;
+        int companeras = 0;
+        for (const auto& [relacionada, relacion] : interfaz->relations(QAccessible::Label)) {
+            if (qobject_cast<QLabel*>(relacionada->object()) != nullptr) {
+                ++companeras;
+                visible = relacionada->text(QAccessible::Name);
+            } else {
+                EXPECT_NE(qobject_cast<QGroupBox*>(relacionada->object()), nullptr) << nombre;
+            }
+        }
+        EXPECT_EQ(companeras, 1) << nombre;
+        EXPECT_FALSE(visible.isEmpty()) << nombre;
+        if (!etiqueta.isEmpty()) {
+            EXPECT_EQ(visible, etiqueta) << nombre;
+        }
+        EXPECT_EQ(control->accessibleName(), visible) << nombre;
     }
     QAccessibleInterface* dibujo = QAccessible::queryAccessibleInterface(Hijo(&ventana, "Dibujo"));
     ASSERT_NE(dibujo, nullptr);
@@ -497,25 +604,383 @@ TEST_F(VentanaDelDetalle, LasCifrasYElDibujoTienenNombre) {
     EXPECT_TRUE(descripcion.contains(t2)) << descripcion.toStdString();
     EXPECT_TRUE(descripcion.contains("libre")) << descripcion.toStdString();
 
-    ventana.MostrarDetalle(DetalleAMano(20, 8, 6), FormatoDelUsuario());
-    const QString desborda = dibujo->text(QAccessible::Description);
+    DibujoDelBobinado solo(nullptr);
+    solo.MostrarDetalle(DetalleAMano(20, 8, 6), FormatoDelUsuario());
+    const QString desborda =
+        QAccessible::queryAccessibleInterface(&solo)->text(QAccessible::Description);
     EXPECT_TRUE(desborda.contains("no cabe")) << desborda.toStdString();
     EXPECT_FALSE(desborda.contains("libre")) << desborda.toStdString();
 }
 
-// Una cifra sin valor dice por qué, en su ayuda y al lector de pantalla.
+// Una cifra sin valor dice por qué, en su ayuda y al lector de pantalla: con 60 A, el
+// secundario pide más de 5 mm y no tiene alambre métrico.
 TEST_F(VentanaDelDetalle, UnaCifraSinValorDiceElMotivo) {
-    Detalle d = DetalleAMano(20, 3, 2);
+    const std::optional<Detalle> d = DetalleDelNucleo("50", "220", "2", "60", FormatoDelUsuario());
+    ASSERT_TRUE(d.has_value());
     auto& ventana = Ventanas::Mostrar<DetalleDelDiseno>();
-    ventana.MostrarDetalle(d, FormatoDelUsuario());
+    ventana.MostrarHoja(HojaDelNucleo("50", "220", "2", "60", FormatoDelUsuario()).value(),
+                        FormatoDelUsuario());
+    int sinValor = 0;
     for (const CifraDetalle& c : CifrasDetalle) {
         auto* caja = Hijo<QLineEdit>(&ventana, Q(c.Nombre));
-        const bool tiene = (d.*c.Campo).has_value();
+        const bool tiene = (*d.*c.Campo).has_value();
+        sinValor += tiene ? 0 : 1;
         EXPECT_EQ(caja->text() == QString::fromUtf8("—"), !tiene) << c.Nombre;
-        EXPECT_EQ(caja->toolTip(), tiene ? QString() : Q(MotivoSinValor(MotivoDe(c, d))))
+        EXPECT_EQ(caja->toolTip(), tiene ? QString() : Q(MotivoSinValor(MotivoDe(c, *d))))
             << c.Nombre;
         EXPECT_EQ(caja->accessibleDescription(), caja->toolTip()) << c.Nombre;
     }
+    EXPECT_GT(sinValor, 0);
+}
+
+// Las elecciones, sus listas y lo que se recuerda de ellas.
+class EleccionesDelDetalle : public ConVentanas {
+protected:
+    DetalleDelDiseno& Abrir() {
+        auto& ventana = Ventanas::Mostrar<DetalleDelDiseno>();
+        ventana.MostrarHoja(hoja_, FormatoDelUsuario());
+        return ventana;
+    }
+    void Cerrar(DetalleDelDiseno& ventana) {
+        QPointer<DetalleDelDiseno> cerrada = &ventana;
+        ventana.close();
+        QTRY_VERIFY(cerrada.isNull());
+    }
+    QStringList Lista(QWidget* ventana, const char* opcion) {
+        QStringList valores;
+        auto* lista = Hijo<QComboBox>(ventana, QStringLiteral("eleccion_") + opcion);
+        for (int k = 0; lista != nullptr && k < lista->count(); ++k)
+            valores << lista->itemText(k);
+        return valores;
+    }
+    // Lo que la ventana muestra de cada elección, en el orden de OpcionesDeEleccion.
+    QStringList Vistas(QWidget* ventana) {
+        QStringList vistas;
+        for (const OpcionDeEleccion& o : OpcionesDeEleccion) {
+            QWidget* control = Hijo(ventana, QStringLiteral("eleccion_") + Q(o.Nombre));
+            if (auto* lista = qobject_cast<QComboBox*>(control))
+                vistas << lista->currentText();
+            else if (auto* caja = qobject_cast<QLineEdit*>(control))
+                vistas << caja->text();
+        }
+        return vistas;
+    }
+    QStringList Escritas(const Eleccion& eleccion) {
+        QStringList escritas;
+        for (const OpcionDeEleccion& o : OpcionesDeEleccion)
+            escritas << Q(o.Escribir(eleccion, FormatoDelUsuario()));
+        return escritas;
+    }
+    QStringList Cifras(QWidget* ventana) {
+        QStringList cifras;
+        for (const CifraDetalle& c : CifrasDetalle)
+            cifras << Hijo<QLineEdit>(ventana, Q(c.Nombre))->text();
+        for (const RasgoDetalle& r : RasgosDetalle)
+            cifras << Hijo<QLineEdit>(ventana, Q(r.Nombre))->text();
+        return cifras << Hijo<QPlainTextEdit>(ventana, "Nota")->toPlainText();
+    }
+    QStringList CifrasDelNucleo(const Eleccion& eleccion) {
+        const std::optional<Detalle> d = DetalleDeLaHoja(hoja_, FormatoDelUsuario(), eleccion);
+        EXPECT_TRUE(d.has_value());
+        QStringList cifras;
+        for (const CifraDetalle& c : CifrasDetalle)
+            cifras << (d ? Esperado(c, *d, FormatoDelUsuario()) : QString());
+        for (const RasgoDetalle& r : RasgosDetalle)
+            cifras << (d ? Q(RasgoATexto(r, *d)) : QString());
+        return cifras << (d ? Q(NotaDetalle(*d, FormatoDelUsuario())) : QString());
+    }
+    QString Mensaje(QWidget* ventana) {
+        auto* mensaje = Hijo<QLabel>(ventana, "MensajeDeEleccion");
+        return mensaje->isVisibleTo(ventana) ? mensaje->text() : QString();
+    }
+
+    const HojaTrafo hoja_ = HojaDelNucleo("50", "220", "12", "2", FormatoDelUsuario()).value();
+};
+
+// Cada lista, de su catálogo y en su orden, con la de omisión elegida al empezar.
+TEST_F(EleccionesDelDetalle, LasListasSalenDeLosCatalogosConLaDeOmision) {
+    auto& ventana = Abrir();
+    QStringList chapas{"auto", "medida"};
+    for (const FilaChapa& f : Chapas)
+        chapas << Q(f.Nombre);
+    QStringList aceros;
+    for (const FilaAcero& f : Aceros)
+        aceros << Q(f.Nombre);
+    EXPECT_EQ(Lista(&ventana, "chapa"), chapas);
+    EXPECT_EQ(Lista(&ventana, "acero"), aceros);
+    EXPECT_EQ(Lista(&ventana, "clase"), QStringList({"A", "E", "B", "F", "H"}));
+    EXPECT_EQ(Lista(&ventana, "alambre"), QStringList({"awg", "metrico"}));
+    EXPECT_EQ(Vistas(&ventana), QStringList({"auto", "desconocido", "A", "40", "awg"}));
+    EXPECT_EQ(ventana.Elegida(), Eleccion{});
+}
+
+// Cada cambio se comprueba al momento con lo elegido, y da lo mismo que el núcleo.
+TEST_F(EleccionesDelDetalle, CambiarUnaEleccionRecalculaAlMomento) {
+    auto& ventana = Abrir();
+    const QStringList deOmision = CifrasDelNucleo(Eleccion{});
+    EXPECT_EQ(Cifras(&ventana), deOmision);
+    const struct {
+        const char* opcion;
+        const char* valor;
+    } casos[] = {{"chapa", "EI-28"}, {"chapa", "medida"}, {"acero", "M270-35A"},
+                 {"clase", "H"},     {"ambiente", "-12"}, {"alambre", "metrico"},
+                 {"chapa", "auto"},  {"ambiente", "40"}};
+    Eleccion eleccion;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.opcion) + " " + c.valor);
+        for (const OpcionDeEleccion& o : OpcionesDeEleccion)
+            if (o.Nombre == c.opcion) {
+                ASSERT_FALSE(o.Elegir(c.valor, FormatoDelUsuario(), eleccion));
+            }
+        const QStringList antes = Cifras(&ventana);
+        ElegirEnLaVentana(&ventana, c.opcion, c.valor);
+        EXPECT_EQ(ventana.Elegida(), eleccion);
+        EXPECT_EQ(Cifras(&ventana), CifrasDelNucleo(eleccion));
+        // Cada caso cambia algo a la vista: si no, no probaría que se recalcula.
+        EXPECT_NE(Cifras(&ventana), antes);
+        EXPECT_EQ(Mensaje(&ventana), QString());
+    }
+}
+
+// Una temperatura que no sirve se explica junto a las elecciones y no cambia nada: ni la
+// comprobación ni lo que se recuerda; lo que sirve borra el mensaje.
+TEST_F(EleccionesDelDetalle, UnAmbienteQueNoSirveLoDiceYConservaElUltimoBueno) {
+    auto& ventana = Abrir();
+    const QString coma = Q(FormatoDelUsuario().Separador());
+    ElegirEnLaVentana(&ventana, "ambiente", "25");
+    const QStringList con25 = Cifras(&ventana);
+    auto* caja = Hijo<QLineEdit>(&ventana, "eleccion_ambiente");
+    for (const QString& malo :
+         {QStringLiteral("abc"), QStringLiteral("90"), QStringLiteral("-40") + coma + "5",
+          QStringLiteral("1e999"), QString()}) {
+        SCOPED_TRACE(malo.toStdString());
+        ElegirEnLaVentana(&ventana, "ambiente", malo.toUtf8().constData());
+        Eleccion sinCambio;
+        const std::optional<std::string> porQue =
+            ElegirAmbiente(malo.toStdString(), FormatoDelUsuario(), sinCambio);
+        ASSERT_TRUE(porQue.has_value());
+        EXPECT_EQ(Mensaje(&ventana), Q(*porQue));
+        EXPECT_EQ(caja->accessibleDescription(), Q(*porQue));
+        EXPECT_EQ(caja->text(), malo);
+        EXPECT_EQ(ventana.Elegida().ambiente, 25);
+        EXPECT_EQ(Cifras(&ventana), con25);
+        EXPECT_EQ(QSettings().value(DetalleDelDiseno::ClaveDeEleccion(OpcionesDeEleccion[3])),
+                  "25");
+    }
+    ElegirEnLaVentana(&ventana, "ambiente", ("-12" + coma + "5").toUtf8().constData());
+    EXPECT_EQ(Mensaje(&ventana), QString());
+    EXPECT_EQ(caja->accessibleDescription(), QString());
+    EXPECT_EQ(ventana.Elegida().ambiente, -12.5);
+}
+
+// Lo elegido vuelve en la ventana siguiente, aunque la anterior se haya destruido, y se guarda
+// en las preferencias de las pruebas, no en las del usuario.
+TEST_F(EleccionesDelDetalle, LaEleccionSeRecuerdaAlVolverAAbrir) {
+    auto& ventana = Abrir();
+    const QString coma = Q(FormatoDelUsuario().Separador());
+    const std::pair<const char*, QString> elegidas[] = {{"chapa", "EI-105"},
+                                                        {"acero", "M1000-65A"},
+                                                        {"clase", "F"},
+                                                        {"ambiente", "-7" + coma + "5"},
+                                                        {"alambre", "metrico"}};
+    for (const auto& [opcion, valor] : elegidas)
+        ElegirEnLaVentana(&ventana, opcion, valor.toUtf8().constData());
+    const Eleccion eleccion = ventana.Elegida();
+    const QStringList cifras = Cifras(&ventana);
+    EXPECT_NE(eleccion, Eleccion{});
+    Cerrar(ventana);
+    EXPECT_TRUE(QSettings().fileName().startsWith(CarpetaDePreferencias()))
+        << QSettings().fileName().toStdString();
+    // Con punto, cualquiera sea el separador del usuario.
+    EXPECT_EQ(QSettings().value(DetalleDelDiseno::ClaveDeEleccion(OpcionesDeEleccion[3])), "-7.5");
+
+    auto& otra = Abrir();
+    EXPECT_EQ(otra.Elegida(), eleccion);
+    EXPECT_EQ(Vistas(&otra),
+              QStringList({"EI-105", "M1000-65A", "F", "-7" + coma + "5", "metrico"}));
+    EXPECT_EQ(Cifras(&otra), cifras);
+}
+
+// Lo que no se puede leer de las preferencias (editadas a mano, de otra versión) se deja de
+// lado sin decir nada: esa elección queda la de omisión, y las demás se leen.
+TEST_F(EleccionesDelDetalle, UnaPreferenciaIlegibleDaLaDeOmision) {
+    const struct {
+        const char* opcion;
+        QVariant valor;
+    } ilegibles[] = {{"chapa", "EI-99"},     {"acero", "M999"},
+                     {"clase", QVariant(7)}, {"ambiente", "cuarenta"},
+                     {"ambiente", "1e999"},  {"ambiente", "40,5"},
+                     {"alambre", "plata"},   {"chapa", QVariant(QStringList{"a", "b"})}};
+    for (const auto& c : ilegibles) {
+        SCOPED_TRACE(std::string(c.opcion) + " " + c.valor.toString().toStdString());
+        QSettings preferencias;
+        preferencias.clear();
+        for (const OpcionDeEleccion& o : OpcionesDeEleccion)
+            preferencias.setValue(DetalleDelDiseno::ClaveDeEleccion(o),
+                                  o.Nombre == c.opcion ? c.valor : QVariant("F"));
+        preferencias.sync();
+        Eleccion esperada;
+        esperada.clase = *BuscarFila(Clases, c.opcion == std::string("clase") ? "A" : "F");
+        auto& ventana = Abrir();
+        EXPECT_EQ(ventana.Elegida(), esperada);
+        EXPECT_EQ(Vistas(&ventana), Escritas(esperada));
+        EXPECT_EQ(Mensaje(&ventana), QString());
+        Cerrar(ventana);
+    }
+}
+
+// El dibujo toma la lengüeta y la ventana de la chapa elegida: la EI-28 tiene la ventana más
+// ancha que la serie a medida (6 × 17 mm con a = 8, frente a a/2 × 3a/2). Se ve la mitad de la
+// lengüeta.
+TEST_F(EleccionesDelDetalle, ElDibujoSigueLasProporcionesDeLaChapaElegida) {
+    auto& ventana = Abrir();
+    auto* dibujo = Hijo<DibujoDelBobinado>(&ventana, "Dibujo");
+    const struct {
+        const char* chapa;
+        double altoPorAncho, lenguetaPorAncho;
+    } casos[] = {{"EI-28", 17.0 / 6, 4.0 / 6}, {"medida", 3, 1}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.chapa);
+        ElegirEnLaVentana(&ventana, "chapa", c.chapa);
+        const std::optional<PartesDelDibujo> p = dibujo->Partes();
+        ASSERT_TRUE(p.has_value());
+        EXPECT_NEAR(p->ventana.height() / p->ventana.width(), c.altoPorAncho, 1e-9);
+        EXPECT_NEAR(p->lengueta.width() / p->ventana.width(), c.lenguetaPorAncho, 1e-9);
+    }
+}
+
+// Al tabular: las elecciones, las cifras grupo por grupo como se leen, la nota y los botones.
+TEST_F(EleccionesDelDetalle, ElOrdenDeTabulacion) {
+    auto& ventana = Abrir();
+    QStringList esperado;
+    for (const OpcionDeEleccion& o : OpcionesDeEleccion)
+        esperado << QStringLiteral("eleccion_") + Q(o.Nombre);
+    for (const TituloDeEtapa& e : EtapasDetalle) {
+        for (const RasgoDetalle& r : RasgosDetalle)
+            if (r.De == e.De && r.Texto != nullptr)
+                esperado << Q(r.Nombre);
+        for (const CifraDetalle& c : CifrasDetalle)
+            if (c.De == e.De)
+                esperado << Q(c.Nombre);
+        for (const RasgoDetalle& r : RasgosDetalle)
+            if (r.De == e.De && r.SiNo != nullptr)
+                esperado << Q(r.Nombre);
+    }
+    esperado << "Nota"
+             << "Copiar"
+             << "Salir";
+    QStringList visto;
+    QWidget* w = Hijo(&ventana, "eleccion_chapa");
+    while (w != nullptr && visto.size() < esperado.size()) {
+        visto << w->objectName();
+        do {
+            w = w->nextInFocusChain();
+        } while (w != nullptr && !((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(&ventana) &&
+                                   w->isEnabled() && !w->objectName().isEmpty()));
+    }
+    EXPECT_EQ(visto, esperado);
+}
+
+// La disposición del detalle a cada escala de pantalla (corre también con QT_SCALE_FACTOR;
+// ver tests/CMakeLists.txt): nada se corta, las cifras van en el grupo de su etapa y la ventana,
+// con su marco, entra en una pantalla de 1366 × 768 a escala 1,25; lo que no entra se desplaza
+// de arriba abajo, nunca a lo ancho.
+class DisposicionDelDetalle : public EleccionesDelDetalle {
+protected:
+    // El lugar donde la caja escribe, como lo calcula el estilo, sin su margen de 2 píxeles.
+    static int AnchoDelTexto(const QLineEdit& caja) {
+        QStyleOptionFrame opcion;
+        opcion.initFrom(&caja);
+        opcion.rect = caja.rect();
+        opcion.lineWidth = caja.hasFrame() ? caja.style()->pixelMetric(QStyle::PM_DefaultFrameWidth,
+                                                                       &opcion, &caja)
+                                           : 0;
+        opcion.state |= QStyle::State_Sunken;
+        return caja.style()->subElementRect(QStyle::SE_LineEditContents, &opcion, &caja).width() -
+               4;
+    }
+    void NadaSeCorta(QWidget& ventana) {
+        for (QLabel* etiqueta : ventana.findChildren<QLabel*>()) {
+            if (!etiqueta->isVisibleTo(&ventana) || etiqueta->text().isEmpty())
+                continue;
+            const std::string nombre = etiqueta->objectName().toStdString();
+            if (etiqueta->wordWrap()) {
+                EXPECT_LE(etiqueta->heightForWidth(etiqueta->width()), etiqueta->height())
+                    << nombre;
+            } else {
+                EXPECT_LE(etiqueta->sizeHint().width(), etiqueta->width()) << nombre;
+                EXPECT_LE(etiqueta->sizeHint().height(), etiqueta->height()) << nombre;
+            }
+        }
+        for (QLineEdit* caja : ventana.findChildren<QLineEdit*>()) {
+            if (!caja->isVisibleTo(&ventana))
+                continue;
+            EXPECT_LE(caja->fontMetrics().horizontalAdvance(caja->text()), AnchoDelTexto(*caja))
+                << caja->objectName().toStdString() << ": " << caja->text().toStdString();
+        }
+        for (QComboBox* lista : ventana.findChildren<QComboBox*>())
+            EXPECT_LE(lista->sizeHint().width(), lista->width())
+                << lista->objectName().toStdString();
+    }
+};
+
+TEST_F(DisposicionDelDetalle, NadaSeCortaYLasCifrasSeDesplazanDeArribaAbajo) {
+    auto& ventana = Abrir();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
+    const QString escala = qEnvironmentVariable("QT_SCALE_FACTOR");
+    if (!escala.isEmpty()) {
+        ASSERT_DOUBLE_EQ(ventana.devicePixelRatioF(), escala.toDouble());
+    }
+    // 768 / 1,25 = 614 píxeles lógicos, menos la barra de tareas y el título de la ventana.
+    EXPECT_LE(ventana.height(), 560);
+    auto* cifras = Hijo<QScrollArea>(&ventana, "Cifras");
+    EXPECT_EQ(cifras->horizontalScrollBar()->maximum(), 0);
+    EXPECT_GT(cifras->verticalScrollBar()->maximum(), 0);
+    NadaSeCorta(ventana);
+    // Con el mensaje de una temperatura que no sirve, y con un diseño de miles de espiras.
+    ElegirEnLaVentana(&ventana, "ambiente", "abc");
+    QTest::qWait(0);
+    NadaSeCorta(ventana);
+    std::string milesima = "0";
+    milesima += FormatoDelUsuario().Separador();
+    milesima += "001";
+    ventana.MostrarHoja(
+        HojaDelNucleo("400", "12", "1000", milesima.c_str(), FormatoDelUsuario()).value(),
+        FormatoDelUsuario());
+    QTest::qWait(0);
+    NadaSeCorta(ventana);
+    EXPECT_EQ(cifras->horizontalScrollBar()->maximum(), 0);
+}
+
+TEST_F(DisposicionDelDetalle, CadaCifraEnElGrupoDeSuEtapa) {
+    auto& ventana = Abrir();
+    std::map<Etapa, QString> titulos;
+    for (const TituloDeEtapa& e : EtapasDetalle)
+        titulos[e.De] = Q(e.Titulo);
+    std::vector<std::pair<QString, Etapa>> cajas;
+    for (const CifraDetalle& c : CifrasDetalle)
+        cajas.emplace_back(Q(c.Nombre), c.De);
+    for (const RasgoDetalle& r : RasgosDetalle)
+        cajas.emplace_back(Q(r.Nombre), r.De);
+    for (const auto& [nombre, etapa] : cajas) {
+        auto* caja = Hijo<QLineEdit>(&ventana, nombre);
+        auto* grupo = qobject_cast<QGroupBox*>(caja->parentWidget());
+        ASSERT_NE(grupo, nullptr) << nombre.toStdString();
+        EXPECT_EQ(grupo->title(), titulos[etapa]) << nombre.toStdString();
+        EXPECT_TRUE(grupo->isAncestorOf(Hijo(&ventana, nombre + "_etiqueta")));
+    }
+}
+
+// Tabular hasta una cifra fuera de la vista la trae a la vista.
+TEST_F(DisposicionDelDetalle, TabularLlevaLaVistaALaCifra) {
+    auto& ventana = Abrir();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    auto* cifras = Hijo<QScrollArea>(&ventana, "Cifras");
+    QWidget* ultima = Hijo(&ventana, Q(CifrasDetalle.back().Nombre));
+    ultima->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(cifras->verticalScrollBar()->value() > 0);
+    const QRect lugar(ultima->mapTo(cifras->viewport(), QPoint(0, 0)), ultima->size());
+    EXPECT_TRUE(cifras->viewport()->rect().contains(lugar));
 }
 
 } // namespace

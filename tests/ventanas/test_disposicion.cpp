@@ -52,8 +52,8 @@ const VentanaAProbar ventanasAProbar[] = {
     {"DetalleDelDiseno",
      []() -> QWidget& {
          auto& ventana = Ventanas::Mostrar<DetalleDelDiseno>();
-         ventana.MostrarDetalle(DetalleDelNucleo("50", "220", "12", "2", FormatoDelUsuario()),
-                                FormatoDelUsuario());
+         ventana.MostrarHoja(HojaDelNucleo("50", "220", "12", "2", FormatoDelUsuario()).value(),
+                             FormatoDelUsuario());
          return ventana;
      }},
 };
