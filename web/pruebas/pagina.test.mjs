@@ -7,7 +7,7 @@ import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { AbrirNavegador, AbrirPagina, PAGINA, RAIZ, ServirSitio, URL_PAGINA } from "./navegador.mjs";
-import { Calc, CalcDetalle, DATOS } from "./calc.mjs";
+import { Calc, CalcDetalle, DATOS, MensajeDeDalverinCalc } from "./calc.mjs";
 
 const MENSAJES = { ...DATOS.mensajes, noNumerico: (sep) => DATOS.mensajes[sep === "," ? "noNumericoComa" : "noNumericoPunto"] };
 const CAMPOS = DATOS.campos;
@@ -904,6 +904,36 @@ test("sin almacenamiento, las elecciones andan y van en la dirección", async ()
     } finally {
         await contexto.close();
     }
+});
+
+// La temperatura ambiente se escribe con el separador de la página, como los datos, y en la
+// dirección va con punto.
+test("en es-ES, la temperatura ambiente con coma en su caja y con punto en la dirección", async () => {
+    const p = await Abrir({ idioma: "es-ES" });
+    await p.goto(URL_PAGINA + "#f=50&v1=220&v2=12&i2=2&amb=25.5&alambre=metrico");
+    await p.evaluate(() => Dalverin.listo);
+    await boton(p, "Detalle").click();
+    const ambiente = p.locator('[id="e-ambiente"]');
+    assert.equal(await ambiente.inputValue(), "25,5");
+    const Copiado = () =>
+        p.evaluate(async () => {
+            let texto = null;
+            Object.defineProperty(navigator, "clipboard", { configurable: true, value: { writeText: async (t) => void (texto = t) } });
+            document.querySelector('.ventana[data-nombre="DetalleDelDiseno"] button[data-nombre="Copiar"]').click();
+            await new Promise((listo) => setTimeout(listo, 50));
+            return texto;
+        });
+    const PARA = "Para f = 50 Hz, V1 = 220 V, V2 = 12 V, I2 = 2 A\n\n";
+    assert.equal(await Copiado(), PARA + CalcDetalle(["50", "220", "12", "2"], ",", { ambiente: "25,5", alambre: "metrico" }));
+    await ambiente.fill("-12,25");
+    await ambiente.press("Enter");
+    assert.equal(await p.evaluate(() => location.hash), "#f=50&v1=220&v2=12&i2=2&chapa=auto&acero=desconocido&clase=A&amb=-12.25&alambre=metrico");
+    assert.equal(await Copiado(), PARA + CalcDetalle(["50", "220", "12", "2"], ",", { ambiente: "-12,25", alambre: "metrico" }));
+    // Con punto, en esta página, no es un número.
+    await ambiente.fill("30.5");
+    await ambiente.press("Enter");
+    assert.equal(await p.locator('[id="e-ambiente-mensaje"]').textContent(), MensajeDeDalverinCalc(["--ambiente", "30.5"], ","));
+    assert.ok((await p.evaluate(() => location.hash)).includes("&amb=-12.25&"));
 });
 
 // Sin núcleo no hay cálculo: el usuario lo sabe por un mensaje, distinto si el navegador es
