@@ -9,6 +9,7 @@
 #include "Aviso.h"
 #include "Calculo.h"
 #include "Detalle.h"
+#include "Eleccion.h"
 #include "HojaTrafo.h"
 #include "Numeros.h"
 #include "PartesDelBobinado.h"
@@ -139,8 +140,10 @@ dalverin_calcular(const char* textos, const std::uint32_t* longitudes, bool borr
     return Responder(salida);
 }
 
-// La comprobación de la hoja tal como está en las cajas, con la misma regla que el escritorio:
-// solo la de una hoja completa. Entra como en dalverin_calcular, más la zona del dibujo.
+// La comprobación de la hoja que la página guarda del último cálculo, con la misma regla que
+// el escritorio: solo la de una hoja completa. Entra como en dalverin_calcular, más las cinco
+// elecciones y la zona del dibujo. Una elección que no se lee queda como por omisión, y su
+// mensaje vuelve para que la página lo muestre.
 extern "C" EMSCRIPTEN_KEEPALIVE const Enlace::Respuesta*
 dalverin_detalle(const char* textos, const std::uint32_t* longitudes, bool borrarVisible,
                  double zonaAncho, double zonaAlto) {
@@ -148,18 +151,35 @@ dalverin_detalle(const char* textos, const std::uint32_t* longitudes, bool borra
     Formato formato;
     const HojaTrafo hoja = LeerHoja(textos, longitudes, borrarVisible, formato);
     salida.clear();
-    const std::optional<Detalle> detalle = DetalleDeLaHoja(hoja, formato);
+    Eleccion eleccion;
+    const char* p = textos;
+    for (std::size_t k = 0; k < Enlace::TextosDeEntrada; ++k)
+        p += longitudes[k];
+    for (std::size_t k = 0; k < OpcionesDeEleccion.size(); ++k) {
+        const std::uint32_t largo = longitudes[Enlace::TextosDeEntrada + k];
+        const std::optional<std::string> mensaje =
+            OpcionesDeEleccion[k].Elegir(std::string_view(p, largo), formato, eleccion);
+        p += largo;
+        AgregarPieza(salida, mensaje.value_or(std::string()));
+    }
+    for (const OpcionDeEleccion& opcion : OpcionesDeEleccion)
+        AgregarPieza(salida, opcion.Escribir(eleccion, formato));
+    const std::optional<Detalle> detalle = DetalleDeLaHoja(hoja, formato, eleccion);
     AgregarPieza(salida, detalle ? "1" : "0");
     if (!detalle)
         return Responder(salida);
+    AgregarPieza(salida, DatosDeLaComprobacion(hoja));
     for (const CifraDetalle& cifra : CifrasDetalle) {
         const bool tiene = (*detalle.*cifra.Campo).has_value();
         AgregarPieza(salida, CifraATexto(cifra, *detalle, formato));
         AgregarPieza(salida, tiene ? std::string() : MotivoSinValor(MotivoDe(cifra, *detalle)));
     }
+    for (const RasgoDetalle& rasgo : RasgosDetalle)
+        AgregarPieza(salida, RasgoATexto(rasgo, *detalle));
     // El veredicto y los avisos van en la nota, que es lo que la página muestra de ellos.
     AgregarPieza(salida, NotaDetalle(*detalle, formato));
     AgregarPieza(salida, TextoDetalle(*detalle, formato));
+    AgregarPieza(salida, TextoParaCopiar(hoja, *detalle, formato));
     AgregarPieza(salida, DescripcionDelDibujo(*detalle, formato));
     const std::optional<PartesDelBobinado> partes =
         CalcularPartesDelBobinado(*detalle, {0, 0, zonaAncho, zonaAlto});

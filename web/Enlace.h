@@ -3,6 +3,7 @@
 // La forma de lo que devuelve dalverin_calcular (Enlace.cpp). La página no la escribe a mano:
 // el generador la copia de aquí al guion, y un cambio en una la cambia en la otra.
 
+#include "Eleccion.h"
 #include "HojaTrafo.h"
 #include "PartesDelBobinado.h"
 
@@ -38,11 +39,18 @@ static_assert(PiezasPorHoja == 21);
 // un arreglo de tantas palabras de 32 bits.
 inline constexpr std::size_t TextosDeEntrada = CamposHoja.size() + 1;
 
-// La respuesta de dalverin_detalle: "0" si la hoja no está completa, y si no "1", el texto
-// y el motivo (vacío si tiene valor) de cada cifra en el orden de CifrasDetalle, la nota
-// (con el veredicto y los avisos), el texto de Copiar y el dibujo en palabras. Siguen "1" y las
-// partes del dibujo, cada una con x, y, ancho y alto, en el orden de PartesDelDibujo, y "1" o "0"
-// según se corte el desborde; o "0" si no hay dibujo.
+// A dalverin_detalle entran, tras esos textos, los de las cinco elecciones en el orden de
+// OpcionesDeEleccion.
+inline constexpr std::size_t TextosDelDetalle = TextosDeEntrada + OpcionesDeEleccion.size();
+
+// La respuesta de dalverin_detalle empieza, por cada elección, con el mensaje de por qué su
+// texto no sirve (vacío si sirve) y el texto de la que quedó. Sigue "0" si la hoja no está
+// completa, y si no "1", los datos de la comprobación ("Para f = 50 Hz, ..."), el texto y el
+// motivo (vacío si tiene valor) de cada cifra en el orden de CifrasDetalle, el texto de cada
+// rasgo en el orden de RasgosDetalle, la nota (con el veredicto y los avisos), el texto de
+// dalverin-calc --detalle, el de Copiar y el dibujo en palabras. Siguen "1" y las partes del
+// dibujo, cada una con x, y, ancho y alto, en el orden de PartesDelDibujo, y "1" o "0" según se
+// corte el desborde; o "0" si no hay dibujo.
 struct ParteDelDibujo {
     const char* Nombre;
     Rectangulo PartesDelBobinado::*Campo;

@@ -5,7 +5,9 @@
 // Corre dos veces: "caracteres" escribe los caracteres que usa la página, de los que sale su
 // letra; "pagina" escribe el sitio: dalverin.html, el manifiesto y el trabajador de servicio.
 
+#include "Catalogos.h"
 #include "Detalle.h"
+#include "Eleccion.h"
 #include "Enlace.h"
 #include "HojaTrafo.h"
 #include "PartesDelBobinado.h"
@@ -16,6 +18,7 @@
 #include "Version.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
@@ -388,35 +391,128 @@ std::string Muestra(std::string_view parte, bool conTrama = false) {
     return html + "</svg>";
 }
 
-// La comprobación del diseño: las cifras en dos columnas, el dibujo a escala con su leyenda, la
-// nota, Copiar y Salir. Sin diseño completo, las cifras y el dibujo se ocultan y la nota pide
-// uno; la página los llena con lo que devuelve el núcleo.
+// Lo que se puede elegir en cada elección de lista, de su catálogo: el valor que lee el
+// núcleo y lo que ve el usuario. Sin lista, la elección se escribe en una caja (la
+// temperatura ambiente).
+struct OpcionDeLista {
+    std::string valor, texto;
+};
+template <typename Fila, std::size_t N>
+std::vector<OpcionDeLista> PorNombre(const std::array<Fila, N>& tabla) {
+    std::vector<OpcionDeLista> lista;
+    for (const Fila& fila : tabla)
+        lista.push_back({std::string(fila.Nombre), std::string(fila.Nombre)});
+    return lista;
+}
+std::vector<OpcionDeLista> ListaDeChapas() {
+    std::vector<OpcionDeLista> lista{{std::string(ChapaAutomatica), std::string(ChapaAutomatica)},
+                                     {std::string(ChapaAMedida), std::string(ChapaAMedida)}};
+    for (OpcionDeLista& o : PorNombre(Chapas))
+        lista.push_back(std::move(o));
+    return lista;
+}
+std::vector<OpcionDeLista> ListaDeClases() {
+    std::vector<OpcionDeLista> lista;
+    for (const FilaClase& c : Clases)
+        lista.push_back(
+            {std::string(c.Nombre),
+             std::string(c.Nombre) + " (" + std::to_string(static_cast<int>(c.limite_C)) + " °C)"});
+    return lista;
+}
+std::vector<OpcionDeLista> SinLista() { return {}; }
+
+// Cada elección de OpcionesDeEleccion con su nombre en la dirección de la página, su unidad y
+// su lista.
+struct EleccionEnLaPagina {
+    std::string_view Nombre;
+    std::string_view EnLaDireccion;
+    std::string_view Unidad;
+    std::vector<OpcionDeLista> (*Lista)();
+};
+const std::array<EleccionEnLaPagina, 5> EleccionesEnLaPagina{{
+    {"chapa", "chapa", "", &ListaDeChapas},
+    {"acero", "acero", "", [] { return PorNombre(Aceros); }},
+    {"clase", "clase", "", &ListaDeClases},
+    {"ambiente", "amb", "°C", &SinLista},
+    {"alambre", "alambre", "", [] { return PorNombre(SistemasDeAlambre); }},
+}};
+const EleccionEnLaPagina& EnLaPagina(const OpcionDeEleccion& opcion) {
+    for (const EleccionEnLaPagina& e : EleccionesEnLaPagina)
+        if (e.Nombre == opcion.Nombre)
+            return e;
+    Fallar("la elección " + std::string(opcion.Nombre) + " no tiene lugar en la página");
+}
+
+std::string Capital(std::string_view nombre) {
+    std::string texto(nombre);
+    if (!texto.empty())
+        texto[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(texto[0])));
+    return texto;
+}
+
+// Las cinco elecciones, cada una con su etiqueta delante. La temperatura se escribe con el
+// teclado numérico del teléfono; su mensaje, si no sirve, va debajo y se anuncia.
+std::string Elecciones() {
+    std::string html = "<fieldset class=\"grupo elecciones\"><legend>Elección</legend>\n";
+    for (const OpcionDeEleccion& opcion : OpcionesDeEleccion) {
+        const EleccionEnLaPagina& e = EnLaPagina(opcion);
+        const std::string id = "e-" + std::string(opcion.Nombre);
+        std::string etiqueta = Capital(opcion.Nombre);
+        if (!e.Unidad.empty())
+            etiqueta += " (" + std::string(e.Unidad) + ")";
+        html += "<div class=\"campo\"><label class=\"c e\"" + Atributo("for", id) + ">" +
+                Html(etiqueta) + "</label>";
+        const std::vector<OpcionDeLista> lista = e.Lista();
+        const std::string descripcion = Atributo("title", opcion.Descripcion);
+        if (lista.empty()) {
+            html += "<input class=\"c\"" + Atributo("id", id) + descripcion +
+                    Atributo("aria-describedby", id + "-mensaje") +
+                    " inputmode=\"decimal\" autocomplete=\"off\" spellcheck=\"false\"><p "
+                    "class=\"mensaje-eleccion\" role=\"alert\"" +
+                    Atributo("id", id + "-mensaje") + "></p>";
+        } else {
+            html += "<select class=\"c\"" + Atributo("id", id) + descripcion + ">";
+            for (const OpcionDeLista& o : lista)
+                html += "<option" + Atributo("value", o.valor) + ">" + Html(o.texto) + "</option>";
+            html += "</select>";
+        }
+        html += "</div>\n";
+    }
+    return html + "</fieldset>\n";
+}
+
+// Una fila del detalle: la etiqueta y, a su lado, la caja de solo lectura con el valor.
+std::string FilaDelDetalle(std::string_view nombre, std::string_view etiqueta) {
+    const std::string id = "d-" + std::string(nombre);
+    return "<div class=\"campo\"><label class=\"c e\"" + Atributo("for", id) + ">" +
+           Html(etiqueta) + "</label><input class=\"c\" readonly" + Atributo("id", id) +
+           "></div>\n";
+}
+
+// La comprobación del diseño: los datos de los que es, las elecciones, las cifras por etapas
+// con sus títulos, como el texto de dalverin-calc --detalle, el dibujo a escala con su
+// leyenda, la nota, Copiar y Salir. Sin diseño completo, las cifras y el dibujo se ocultan y la
+// nota pide uno; la página los llena con lo que devuelve el núcleo.
 std::string DetalleDelDiseno() {
     using namespace TablaDetalleDelDiseno;
-    // Son muchas y la página tiene un presupuesto de peso: cada columna lleva una vez sus
-    // medidas a lo ancho, y cada renglón solo su altura.
     std::string cifras;
-    for (std::size_t k = 0; k < CifrasDetalle.size(); ++k) {
-        const RectTwips etiqueta = LugarDeEtiqueta(k), caja = LugarDeCaja(k);
-        if (etiqueta.y != caja.y || etiqueta.alto != caja.alto)
-            Fallar("la etiqueta y la caja de una cifra no van en el mismo renglón");
-        if (k % CifrasPorColumna == 0)
-            cifras +=
-                std::string(k == 0 ? "" : "</div>\n") + "<div class=\"columna-cifras\"" +
-                Atributo("style", "--xe:" + std::to_string(TwipsAPixeles(etiqueta.x)) +
-                                      ";--we:" + std::to_string(TwipsAPixeles(etiqueta.ancho)) +
-                                      ";--xc:" + std::to_string(TwipsAPixeles(caja.x)) +
-                                      ";--wc:" + std::to_string(TwipsAPixeles(caja.ancho)) +
-                                      ";--h:" + std::to_string(TwipsAPixeles(caja.alto))) +
-                ">\n";
-        const std::string id = "d-" + std::string(CifrasDetalle[k].Nombre);
-        cifras += "<div class=\"campo\"" +
-                  Atributo("style", "--y:" + std::to_string(TwipsAPixeles(caja.y))) +
-                  "><label class=\"c e\"" + Atributo("for", id) + ">" +
-                  Html(CifrasDetalle[k].Etiqueta) + "</label><input class=\"c\" readonly" +
-                  Atributo("id", id) + "></div>\n";
+    for (const TituloDeEtapa& etapa : EtapasDetalle) {
+        const std::string id = "etapa-" + std::to_string(static_cast<int>(etapa.De));
+        cifras += "<div class=\"etapa\" role=\"group\"" + Atributo("aria-labelledby", id) +
+                  "><h2 class=\"titulo-etapa\"" + Atributo("id", id) + ">" + Html(etapa.Titulo) +
+                  "</h2>\n";
+        // En el orden del texto: la chapa encabeza su grupo y las decisiones lo cierran.
+        for (const RasgoDetalle& r : RasgosDetalle)
+            if (r.De == etapa.De && r.Texto != nullptr)
+                cifras += FilaDelDetalle(r.Nombre, r.Etiqueta);
+        for (const CifraDetalle& c : CifrasDetalle)
+            if (c.De == etapa.De)
+                cifras += FilaDelDetalle(c.Nombre, c.Etiqueta);
+        for (const RasgoDetalle& r : RasgosDetalle)
+            if (r.De == etapa.De && r.SiNo != nullptr)
+                cifras += FilaDelDetalle(r.Nombre, r.Etiqueta);
+        cifras += "</div>\n";
     }
-    cifras += "</div>\n";
     const Zona zona = ZonaDelDibujo();
     // La trama del secundario y la cuadrícula de lo que no cabe, como las del escritorio.
     const std::string tramas =
@@ -451,11 +547,16 @@ std::string DetalleDelDiseno() {
     const std::string botones =
         "<div class=\"grupo botones\">\n" +
         Boton(Copiar.Nombre, Copiar.Leyenda, Copiar.Lugar, "Copiar", nullptr,
-              "Copia la comprobación como texto, igual que dalverin-calc --detalle.-",
+              "Copia los datos y la comprobación como texto, con el de dalverin-calc --detalle.-",
               " data-foco") +
         Boton(Salir.Nombre, Salir.Leyenda, Salir.Lugar, "Ocultar") + "</div>\n";
-    return EnPlantilla(Nombre, Titulo, Cliente,
-                       "<div class=\"grupo cifras\" hidden>\n" + cifras + "</div>\n" + dibujo +
+    // En la página el área cliente lleva además los datos, las elecciones, los títulos de las
+    // etapas y los rasgos: se alarga 80 píxeles, y así en una pantalla de 800 sigue dejando ver
+    // la fila de arriba de la ventana principal.
+    constexpr int AltoDeMas = 80 * 15;
+    return EnPlantilla(Nombre, Titulo, {Cliente.ancho, Cliente.alto + AltoDeMas},
+                       "<p class=\"datos-detalle\" hidden></p>\n" + Elecciones() +
+                           "<div class=\"grupo cifras\" hidden>\n" + cifras + "</div>\n" + dibujo +
                            nota + botones,
                        " detalle");
 }
@@ -468,6 +569,7 @@ std::string DetalleDelDiseno() {
 //  - La forma de la respuesta del enlace (Enlace.h).
 //  - Los datos con su nombre en la dirección de la página (#f=50&v1=220...), y los resultados
 //    que se anuncian tras un cálculo, con su símbolo y su unidad.
+//  - Las elecciones del detalle, con su nombre en la dirección (&chapa=EI-66&amb=40...).
 //  - El color de un enlace bajo el puntero.
 std::string DatosDeLaPagina() {
     std::string nombres, hoja, textos, datos;
@@ -491,6 +593,17 @@ std::string DatosDeLaPagina() {
         anuncio += (anuncio.empty() ? "" : ", ") + std::string("[") + Cadena(campo.Nombre) + ", " +
                    Cadena(campo.Simbolo) + ", " + Cadena(campo.Unidad) + "]";
     }
+    // Las elecciones en el orden en que el enlace las lee, con su nombre en la dirección, su
+    // valor por omisión, escrito con el punto como en la dirección, y si es un número.
+    std::string elecciones;
+    for (const OpcionDeEleccion& o : OpcionesDeEleccion)
+        elecciones += (elecciones.empty() ? "" : ", ") + std::string("[") + Cadena(o.Nombre) +
+                      ", " + Cadena(EnLaPagina(o).EnLaDireccion) + ", " +
+                      Cadena(o.Escribir(Eleccion{}, Formato{})) + ", " +
+                      (EnLaPagina(o).Lista().empty() ? "true" : "false") + "]";
+    std::string rasgos;
+    for (const RasgoDetalle& r : RasgosDetalle)
+        rasgos += (rasgos.empty() ? "" : ", ") + Cadena(r.Nombre);
     std::string cifras, partes;
     for (const CifraDetalle& c : CifrasDetalle)
         cifras += (cifras.empty() ? "" : ", ") + std::string("[") + Cadena(c.Nombre) + ", " +
@@ -509,13 +622,14 @@ std::string DatosDeLaPagina() {
            ", piezasPorHoja: " + std::to_string(Enlace::PiezasPorHoja) +
            ", cantidadDeAvisos: " + std::to_string(Enlace::PiezaCantidadDeAvisos) +
            " },\n    entradas: " + std::to_string(Enlace::TextosDeEntrada) +
-           ",\n    enLaDireccion: [" + datos + "],\n    anuncio: [" + anuncio +
-           "],\n    resaltado: " + Cadena(ColorCss(r)) +
+           ",\n    entradasDelDetalle: " + std::to_string(Enlace::TextosDelDetalle) +
+           ",\n    elecciones: [" + elecciones + "]" + ",\n    enLaDireccion: [" + datos +
+           "],\n    anuncio: [" + anuncio + "],\n    resaltado: " + Cadena(ColorCss(r)) +
            ",\n    // Las cifras del detalle con su unidad, las partes de su dibujo y la zona "
            "de la chapa.\n    detalle: { cifras: [" +
-           cifras + "], partes: [" + partes + "], zona: [" + std::to_string(zona.ancho) + ", " +
-           std::to_string(zona.alto) + "], sin: " + Cadena(MensajeSinDetalle) +
-           ", noCabe: " + Cadena(LeyendaNoCabe) +
+           cifras + "], rasgos: [" + rasgos + "], partes: [" + partes + "], zona: [" +
+           std::to_string(zona.ancho) + ", " + std::to_string(zona.alto) +
+           "], sin: " + Cadena(MensajeSinDetalle) + ", noCabe: " + Cadena(LeyendaNoCabe) +
            ", noCabeCortado: " + Cadena(LeyendaNoCabeCortado) +
            ", sinDibujo: " + Cadena(SinDibujo) + " },\n};";
 }

@@ -1,7 +1,6 @@
 // Escribe, en JSON, lo que las pruebas de la página comparan y no deben escribir otra vez: los
-// textos de los mensajes (también el del detalle sin diseño), los campos de la hoja en su orden,
-// los cuatro datos y las cifras del detalle en su orden. Corre al construir; sus textos salen
-// de donde los toma el cálculo.
+// textos de los mensajes (también el del detalle sin diseño), los campos de la hoja en su orden
+// y los cuatro datos. Corre al construir; sus textos salen de donde los toma el cálculo.
 
 #include "Detalle.h"
 #include "HojaTrafo.h"
@@ -32,14 +31,6 @@ int main(int argc, char* argv[]) {
     json += "],\n  \"entradas\": [";
     for (const CampoDeHoja c : CamposDeDatos)
         json += std::string(c == CamposDeDatos.front() ? "" : ", ") + Cadena(CampoDe(c).Nombre);
-    json += "],\n  \"cifrasDelDetalle\": [";
-    for (const CifraDetalle& c : CifrasDetalle)
-        json += std::string(&c == CifrasDetalle.data() ? "" : ", ") + Cadena(c.Nombre);
-    // Los rasgos (la chapa, si cabe, si queda en su clase), por la etiqueta con que los escribe
-    // el texto de la comprobación.
-    json += "],\n  \"etiquetasDeRasgos\": [";
-    for (const RasgoDetalle& r : RasgosDetalle)
-        json += std::string(&r == RasgosDetalle.data() ? "" : ", ") + Cadena(r.Etiqueta);
     json += "]\n}\n";
     std::FILE* salida = std::fopen(argv[1], "wb");
     if (salida == nullptr)

@@ -120,13 +120,14 @@
             this.m = modulo;
             this.capacidad = 0;
             this.textos = 0;
-            this.longitudes = modulo._malloc(4 * DATOS.entradas);
+            this.longitudes = modulo._malloc(4 * DATOS.entradasDelDetalle);
         }
 
-        // Escribe la hoja y el separador en la memoria del módulo, como los lee el enlace.
-        escribir(hoja, separador) {
+        // Escribe la hoja, el separador y lo que siga en la memoria del módulo, como los lee el
+        // enlace.
+        escribir(hoja, separador, mas = []) {
             const textos = TextosDe(hoja);
-            textos.push(separador);
+            textos.push(separador, ...mas);
             let maximo = 0;
             for (let k = 0; k < textos.length; k++) maximo += 3 * textos[k].length;
             if (maximo > this.capacidad) {
@@ -177,20 +178,27 @@
             return respuesta;
         }
 
-        // La comprobación de la hoja, o null si la hoja no está completa.
-        detalle(hoja, separador) {
-            this.escribir(hoja, separador);
+        // La comprobación de la hoja con las cinco elecciones, textos en el orden de
+        // DATOS.elecciones: por cada una, el mensaje de por qué no sirve ("" si sirve) y el texto
+        // de la que quedó; y el detalle, o null si la hoja no está completa.
+        comprobar(hoja, separador, elecciones) {
+            this.escribir(hoja, separador, elecciones);
             const [ancho, alto] = DETALLE.zona;
             const p = this.piezas(this.m._dalverin_detalle(this.textos, this.longitudes, hoja.BorrarVisible, ancho, alto));
-            if (p[0] !== "1") return null;
-            let k = 1;
-            const d = { cifras: {}, motivos: {} };
+            const n = DATOS.elecciones.length;
+            const r = { mensajes: p.slice(0, n), elegidas: p.slice(n, 2 * n), detalle: null };
+            let k = 2 * n;
+            if (p[k++] !== "1") return r;
+            const d = (r.detalle = { cifras: {}, motivos: {}, rasgos: {} });
+            d.datos = p[k++];
             for (const [nombre] of DETALLE.cifras) {
                 d.cifras[nombre] = p[k++];
                 d.motivos[nombre] = p[k++];
             }
+            for (const nombre of DETALLE.rasgos) d.rasgos[nombre] = p[k++];
             d.nota = p[k++];
             d.texto = p[k++];
+            d.copiar = p[k++];
             d.descripcion = p[k++];
             d.partes = null;
             if (p[k++] === "1") {
@@ -201,7 +209,7 @@
                 }
                 d.cortado = p[k] === "1";
             }
-            return d;
+            return r;
         }
     }
 
@@ -256,7 +264,9 @@
             return preparacion.then(Nucleo).then(() => desdeLaDireccion).then(() => true);
         },
         calcular: async (hoja, sep = Separador()) => (await Nucleo()).calcular(hoja, sep),
-        detalle: async (hoja, sep = Separador()) => (await Nucleo()).detalle(hoja, sep),
+        // Sin elecciones, las de omisión.
+        detalle: async (hoja, sep = Separador(), elegidas = ELECCIONES.map(([, , omision]) => omision)) =>
+            (await Nucleo()).comprobar(hoja, sep, elegidas).detalle,
         hojaVacia: HojaVacia,
         escribirUtf8: EscribirUtf8,
     };
@@ -422,6 +432,9 @@
                 await MostrarMensaje(r.avisos[k]);
             }
             hoja = r.hoja;
+            // El detalle comprueba la hoja del último cálculo completo, aunque después se
+            // edite una caja: la que dejó el núcleo, no lo que el usuario tecleó mientras tanto.
+            comprobada = r.avisos.length === 0 ? { ...r.hoja } : null;
             MostrarHoja(r.escritos, leidas);
             // La dirección guarda solo datos que dieron un diseño.
             if (r.avisos.length === 0) {
@@ -437,6 +450,7 @@
 
     function Borrar_Click() {
         hoja = HojaVacia();
+        comprobada = null;
         origen.clear();
         MostrarHoja();
         Anunciar();
@@ -480,9 +494,6 @@
         if (b && e.currentTarget.contains(b)) acciones[b.dataset.accion](b);
     }
     form1.addEventListener("click", Despachar);
-    // Un dato o un resultado cambiado a mano deja la hoja sin comprobar; al terminar un
-    // cálculo en curso se mira de nuevo.
-    form1.addEventListener("input", () => calculando || SeguirDetalle());
 
     // Enter en una caja de datos calcula, como en un formulario de la web.
     form1.addEventListener("keydown", (e) => {
@@ -506,7 +517,7 @@
         RecortarTodas();
     });
 
-    // ---- La dirección de la página: #f=50&v1=220&v2=12&i2=2 ----
+    // ---- La dirección de la página: #f=50&v1=220&v2=12&i2=2&chapa=auto&acero=... ----
 
     // Los datos van en la dirección siempre con ".", para que sirva en cualquier idioma; en las
     // cajas, con el separador de la página.
@@ -520,6 +531,16 @@
         const largo = DATOS.enLaDireccion.some(([campo]) => hoja[campo].length > LARGO_EN_LA_DIRECCION);
         for (const [campo, nombre] of largo ? [] : DATOS.enLaDireccion)
             if (hoja[campo] !== "") parametros.set(nombre, sep === "." ? hoja[campo] : hoja[campo].replaceAll(sep, "."));
+        CambiarDireccion(parametros);
+    }
+
+    // Las cinco elecciones van siempre tras los datos: quien abre la dirección ve la misma
+    // comprobación, sean cuales sean las que recuerda su navegador. Sin datos, la dirección
+    // queda vacía.
+    function CambiarDireccion(parametros) {
+        for (const [, nombre] of ELECCIONES) parametros.delete(nombre);
+        if (DATOS.enLaDireccion.some(([, nombre]) => parametros.has(nombre)))
+            for (const [eleccion, nombre] of ELECCIONES) parametros.set(nombre, elecciones[eleccion]);
         const hash = parametros.toString();
         // Sin entradas nuevas en el historial: Atrás sale de la página, no recorre cálculos.
         history.replaceState(history.state, "", hash ? "#" + hash : location.pathname + location.search);
@@ -527,12 +548,16 @@
     }
 
     let ultimaDireccion = null;
-    // Al arrancar, lo que el usuario ya tecleó gana a la dirección.
+    // Al arrancar, lo que el usuario ya tecleó gana a la dirección; las elecciones que trae la
+    // dirección ganan a las recordadas.
     function LeerDeLaDireccion(alArrancar = false) {
         if (location.hash === ultimaDireccion || location.hash.length < 2) return false;
         ultimaDireccion = location.hash;
-        if (alArrancar && DatosEnLasCajas().some((v) => v !== "")) return false;
         const parametros = new URLSearchParams(location.hash.slice(1));
+        const traidas = {};
+        for (const [eleccion, nombre] of ELECCIONES) if (parametros.has(nombre)) traidas[eleccion] = parametros.get(nombre);
+        if (Object.keys(traidas).length) Elegir({ ...elecciones, ...traidas }, { porOmision: true, direccion: false });
+        if (alArrancar && DatosEnLasCajas().some((v) => v !== "")) return false;
         if (!DATOS.enLaDireccion.some(([, nombre]) => parametros.has(nombre))) return false;
         const sep = Separador();
         for (const [campo, nombre] of DATOS.enLaDireccion) {
@@ -541,7 +566,12 @@
         }
         return true;
     }
-    const desdeLaDireccion = preparacion.then(() => (LeerDeLaDireccion(true) ? Calcular_Click() : undefined));
+    // Las elecciones de la dirección las lee el núcleo: se espera a que se arme, y si no se
+    // arma, el cálculo lo dice.
+    const desdeLaDireccion = preparacion
+        .then(() => Nucleo())
+        .then(() => Elegir(elecciones, { porOmision: true, direccion: false }), AnotarFalla)
+        .then(() => (LeerDeLaDireccion(true) ? Calcular_Click() : undefined));
     addEventListener("hashchange", () => {
         if (LeerDeLaDireccion()) Calcular_Click();
     });
@@ -564,10 +594,21 @@
         if (nombre === DETALLE_NOMBRE) SeguirDetalle();
         v.hidden = false;
         AlFrente(v);
+        // En la columna (un teléfono), el detalle se abre por arriba, con el foco en su
+        // título: Copiar, que la tabla elige, queda al pie de una ventana que hay que recorrer.
+        if (nombre === DETALLE_NOMBRE && getComputedStyle(v).getPropertyValue("--columna").trim() === "1") {
+            const titulo = v.querySelector(".titulo");
+            titulo.tabIndex = -1;
+            titulo.focus({ preventScroll: true });
+            v.querySelector(".cliente").scrollTop = 0;
+            return v;
+        }
         // La primera vez, el control que la tabla elige o el primero que no sea un enlace: en
         // la del autor, Salir, como en el escritorio.
         const foco =
-            v.ultimoFoco && v.ultimoFoco.isConnected ? v.ultimoFoco : (v.querySelector("[data-foco]") ?? Enfocables(v).find((e) => !e.matches("a")));
+            v.ultimoFoco && v.ultimoFoco.isConnected && !v.ultimoFoco.matches(".titulo")
+                ? v.ultimoFoco
+                : (v.querySelector("[data-foco]") ?? Enfocables(v).find((e) => !e.matches("a")));
         foco.focus();
         AlaVista(v, foco);
         return v;
@@ -604,6 +645,7 @@
         });
         Arrastrable(v);
         if (v.classList.contains("autor")) PrepararAutor(v);
+        if (nombre === DETALLE_NOMBRE) PrepararDetalle(v);
         return v;
     }
 
@@ -672,9 +714,11 @@
     // ---- Detalle del diseño ----
 
     // Como en el escritorio, la ventana, si existe, sigue a la hoja, también oculta: muestra
-    // la comprobación solo de una hoja completa, la que un cálculo sin mensajes dejó con los
-    // datos que hay ahora en las cajas. El núcleo lo decide con lo que se ve en ellas.
+    // la comprobación de la hoja del último cálculo completo (comprobada), con su primer
+    // renglón diciendo de qué datos es; tras Borrar o un cálculo que terminó en un mensaje, no
+    // hay ninguna. El núcleo decide si la hoja está completa.
     const DETALLE_NOMBRE = "DetalleDelDiseno";
+    let comprobada = null;
     function SeguirDetalle() {
         const v = ventanas.get(DETALLE_NOMBRE);
         if (!v) return;
@@ -683,16 +727,99 @@
             Nucleo().then(SeguirDetalle, AnotarFalla);
             return;
         }
-        const enLasCajas = { ...hoja };
-        for (const c of CAMPOS) enLasCajas[c] = cajas[c].value;
-        MostrarDetalle(v, enlace.detalle(enLasCajas, Separador()));
+        MostrarDetalle(v, comprobada && enlace.comprobar(comprobada, Separador(), ParaElNucleo(elecciones)).detalle);
+    }
+
+    // Las cinco elecciones, por nombre: [nombre, nombre en la dirección, por omisión, si es un
+    // número]. Se guardan con el punto, como en la dirección; al núcleo van con el separador
+    // de la página.
+    const ELECCIONES = DATOS.elecciones;
+    const POR_OMISION = Object.fromEntries(ELECCIONES.map(([nombre, , omision]) => [nombre, omision]));
+    const ParaElNucleo = (e) => ELECCIONES.map(([nombre, , , numero]) => (numero ? e[nombre].replaceAll(".", Separador()) : e[nombre]));
+    const RECORDADAS = "dalverin.elecciones";
+    // Las recordadas, como texto: las que no sirvan las descarta el núcleo al leerlas. Un
+    // navegador que no deja guardar nada anda igual, con las de omisión.
+    let elecciones = { ...POR_OMISION };
+    try {
+        const guardadas = JSON.parse(localStorage.getItem(RECORDADAS));
+        for (const [nombre] of ELECCIONES) if (typeof guardadas?.[nombre] === "string") elecciones[nombre] = guardadas[nombre];
+    } catch {}
+    let eleccionesLeidas = false;
+
+    // Lee las elecciones con el núcleo y las toma, escritas como él las escribe, y las recuerda.
+    // Con porOmision, una que no sirve queda como por omisión; si no, no se toma nada y vuelven
+    // los mensajes de las que no sirven. Al arrancar no se toca la dirección, que todavía no
+    // se leyó.
+    function Elegir(candidatas, { porOmision = false, direccion = true, textos = ParaElNucleo(candidatas) } = {}) {
+        if (!enlace) return [];
+        const r = enlace.comprobar(HojaVacia(), Separador(), textos);
+        const malas = r.mensajes.filter((m) => m !== "");
+        if (malas.length && !porOmision) return malas;
+        const sep = Separador();
+        ELECCIONES.forEach(([nombre, , , numero], k) => (elecciones[nombre] = numero ? r.elegidas[k].replaceAll(sep, ".") : r.elegidas[k]));
+        eleccionesLeidas = true;
+        try {
+            localStorage.setItem(RECORDADAS, JSON.stringify(elecciones));
+        } catch {}
+        if (direccion) CambiarDireccion(new URLSearchParams(location.hash.slice(1)));
+        const v = ventanas.get(DETALLE_NOMBRE);
+        if (v) MostrarElecciones(v);
+        SeguirDetalle();
+        return [];
+    }
+
+    // Las listas muestran las elecciones que hay; la caja de la temperatura también, salvo
+    // mientras el usuario escribe en ella.
+    function MostrarElecciones(v) {
+        for (const [nombre, , , numero] of ELECCIONES) {
+            const control = v.querySelector(`[id="e-${nombre}"]`);
+            if (document.activeElement === control) continue;
+            control.value = numero ? elecciones[nombre].replaceAll(".", Separador()) : elecciones[nombre];
+            if (numero) MensajeDeEleccion(control, "");
+        }
+    }
+
+    function MensajeDeEleccion(control, texto) {
+        document.getElementById(control.id + "-mensaje").textContent = texto;
+        if (texto) control.setAttribute("aria-invalid", "true");
+        else control.removeAttribute("aria-invalid");
+    }
+
+    // Cambiar una elección rehace la comprobación en el acto. La temperatura se toma en cuanto
+    // se lee; el mensaje de una que no sirve se da al dejarla, y hasta que se corrija sigue la
+    // última que sirvió.
+    function PrepararDetalle(v) {
+        const cambiar = (e, alDejar) => {
+            const nombre = e.target.id.slice(2);
+            const k = ELECCIONES.findIndex(([n]) => n === nombre);
+            if (k < 0) return;
+            if (!eleccionesLeidas) Elegir(elecciones, { porOmision: true });
+            const textos = ParaElNucleo(elecciones);
+            textos[k] = e.target.value;
+            const malas = Elegir(elecciones, { textos });
+            if (e.target.tagName === "INPUT" && (malas.length === 0 || alDejar)) MensajeDeEleccion(e.target, malas.join(" "));
+        };
+        v.addEventListener("input", (e) => e.target.tagName === "INPUT" && cambiar(e, false));
+        v.addEventListener("change", (e) => cambiar(e, true));
+        // Enter en la temperatura la toma, como en las cajas de datos; no cierra nada.
+        v.addEventListener("keydown", (e) => {
+            if (e.key === "Enter" && e.target.matches(".elecciones input")) {
+                e.preventDefault();
+                cambiar(e, true);
+            }
+        });
+        if (enlace && !eleccionesLeidas) Elegir(elecciones, { porOmision: true });
+        MostrarElecciones(v);
     }
 
     function MostrarDetalle(v, d) {
         v.detalle = d;
         const cifras = v.querySelector(".cifras");
         const dibujo = v.querySelector(".dibujo-detalle");
-        cifras.hidden = dibujo.hidden = !d;
+        const datos = v.querySelector(".datos-detalle");
+        cifras.hidden = dibujo.hidden = datos.hidden = !d;
+        datos.textContent = d ? d.datos : "";
+        for (const nombre of DETALLE.rasgos) v.querySelector(`[id="d-${nombre}"]`).value = d ? d.rasgos[nombre] : "";
         const nota = d ? d.nota : DETALLE.sin;
         v.querySelector('textarea[data-nombre="Nota"]').value = nota;
         v.querySelector(".nota-impresa").textContent = nota;
@@ -745,7 +872,7 @@
     // escribir en el portapapeles, se copia como siempre: seleccionado.
     async function Copiar(boton) {
         const v = boton.closest(".ventana");
-        const texto = v.detalle ? v.detalle.texto : DETALLE.sin + "\n";
+        const texto = v.detalle ? v.detalle.copiar : DETALLE.sin + "\n";
         try {
             await navigator.clipboard.writeText(texto);
             return;
@@ -791,7 +918,7 @@
     // ---- Teclado ----
 
     function Enfocables(raiz) {
-        return [...raiz.querySelectorAll("input, button, textarea, a[href]")].filter(
+        return [...raiz.querySelectorAll("input, select, button, textarea, a[href]")].filter(
             (e) => !e.hidden && e.tabIndex >= 0 && !e.closest("[hidden]") && e.getClientRects().length > 0
         );
     }
@@ -805,6 +932,12 @@
         if (!raiz) return;
         const lista = Enfocables(raiz);
         const k = lista.indexOf(e.target);
+        // Desde el título, que tiene el foco al abrir el detalle en un teléfono, Tab va al
+        // primer control y Mayús+Tab al último, sin pasar por el área que se recorre.
+        if (k < 0 && e.target.matches(".titulo") && lista.length) {
+            e.preventDefault();
+            lista[e.shiftKey ? lista.length - 1 : 0].focus();
+        }
         if (k < 0) return;
         if (e.shiftKey ? k === 0 : k === lista.length - 1) {
             e.preventDefault();

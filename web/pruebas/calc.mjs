@@ -54,9 +54,19 @@ function LeerDetalle(salida, estado, entradas) {
     return salida.split("\n\n").slice(1).join("\n\n");
 }
 
-export function CalcDetalle(entradas, separador) {
-    const r = spawnSync(CALC, ["--detalle", "--", ...entradas], { env: Entorno(separador), encoding: "utf8" });
+// Con elecciones, como { chapa: "EI-76", ambiente: "25" }: las opciones de dalverin-calc.
+export function CalcDetalle(entradas, separador, elecciones = {}) {
+    const opciones = Object.entries(elecciones).flatMap(([nombre, valor]) => ["--" + nombre, valor]);
+    const r = spawnSync(CALC, ["--detalle", ...opciones, "--", ...entradas], { env: Entorno(separador), encoding: "utf8" });
     return LeerDetalle(r.stdout, r.status, entradas);
+}
+
+// El mensaje con que dalverin-calc rechaza esas opciones, sin el nombre del programa ni el de
+// la opción: "La temperatura ambiente ...".
+export function MensajeDeDalverinCalc(opciones, separador = ".") {
+    const r = spawnSync(CALC, ["--detalle", ...opciones, "--", "50", "220", "12", "2"], { env: Entorno(separador), encoding: "utf8" });
+    const renglon = r.stderr.split("\n")[0];
+    return renglon.slice(renglon.indexOf(": ", renglon.indexOf("--")) + 2);
 }
 
 export function CalcDetalleAsync(entradas, separador) {

@@ -7,7 +7,7 @@ import { createRequire } from "node:module";
 import { AbrirMotor, MOTOR } from "./motores.mjs";
 import { RevisarDisposicion } from "./revisar.mjs";
 import { ServirSitio } from "./navegador.mjs";
-import { CalcDetalle, DATOS } from "./calc.mjs";
+import { CalcDetalle, DATOS, MensajeDeDalverinCalc } from "./calc.mjs";
 
 const motores = new Map();
 async function Motor(minimo = 0) {
@@ -283,32 +283,38 @@ test(`${MOTOR}: servida, anda sin conexión después de la primera visita`, asyn
     await p.cerrar();
 });
 
-// Lo que muestra la ventana del detalle, como lo ve el usuario: la nota, las cifras a la vista
-// (ninguna si están ocultas), si se ve el dibujo, y las partes del dibujo tal como quedaron.
+// Lo que muestra la ventana del detalle, como lo ve el usuario: el renglón de los datos, la
+// nota, los títulos de las etapas y los renglones a la vista (ninguno si están ocultos) con su
+// etiqueta y su valor, si se ve el dibujo, y las partes del dibujo tal como quedaron.
 function VistaDelDetalle() {
     const v = document.querySelector('.ventana[data-nombre="DetalleDelDiseno"]');
     const vistas = (e) => e.getClientRects().length > 0;
-    const cifras = [...v.querySelectorAll(".cifras input")].filter(vistas).map((c) => [c.id.slice(2), c.value]);
+    const filas = [...v.querySelectorAll(".cifras input")].filter(vistas);
     const dibujo = v.querySelector('[data-nombre="Dibujo"]');
     const ancho = (clase) => dibujo.querySelector("svg rect." + clase).getBBox().width;
     return {
+        datos: [...v.querySelectorAll(".datos-detalle")].filter(vistas).map((d) => d.textContent),
         nota: v.querySelector('[data-nombre="Nota"]').value,
-        cifras: Object.fromEntries(cifras),
+        etapas: [...v.querySelectorAll(".titulo-etapa")].filter(vistas).map((t) => t.textContent),
+        filas: filas.map((c) => [c.labels[0].textContent, c.value]),
+        cifras: Object.fromEntries(filas.map((c) => [c.id.slice(2), c.value])),
         dibujo: vistas(dibujo),
         partes: vistas(dibujo) ? { hueco: ancho("hueco"), primario: ancho("primario"), secundario: ancho("secundario"), desborde: ancho("desborde") } : null,
         descripcion: dibujo.getAttribute("aria-description"),
     };
 }
 
-// Las cifras del texto de dalverin-calc --detalle, por etiqueta: "valor unidad".
-function CifrasDelTexto(texto) {
-    return Object.fromEntries(
-        texto
-            .split("\n")
-            .filter((r) => r.includes(" : "))
-            .map((r) => [r.slice(0, r.indexOf(" : ")).trim(), r.slice(r.indexOf(" : ") + 3)])
-    );
+// Los renglones del texto de dalverin-calc --detalle, "etiqueta : valor", como los muestra la
+// ventana: una cifra sin valor, "—", con su motivo aparte.
+function FilasDelTexto(texto) {
+    return texto
+        .split("\n")
+        .filter((r) => r.includes(" : "))
+        .map((r) => [r.slice(0, r.indexOf(" : ")).trim(), r.slice(r.indexOf(" : ") + 3).replace(/^— \(.*\)$/, "—")]);
 }
+// Los títulos de las etapas: los renglones que abren un grupo de renglones.
+const EtapasDelTexto = (texto) => texto.split("\n").filter((r, k, todos) => todos[k - 1] === "" && todos[k + 1]?.includes(" : "));
+const DatosDe = ([f, v1, v2, i2]) => `Para f = ${f} Hz, V1 = ${v1} V, V2 = ${v2} V, I2 = ${i2} A`;
 
 // Copiar, con el portapapeles de la página cambiado por uno que anota.
 async function Copiado(p) {
@@ -323,61 +329,68 @@ async function Copiado(p) {
 
 // Calcular y esperar a que la ventana del detalle cambie: AWG 2 ya tiene texto desde el
 // cálculo anterior, y no dice cuándo termina este.
+const VistaCorta = () => document.querySelector('.ventana[data-nombre="DetalleDelDiseno"] textarea').value + document.querySelector(".datos-detalle").textContent + document.getElementById("d-a").value;
 async function CalcularConDetalle(p, entradas) {
-    const vista = () => document.querySelector('.ventana[data-nombre="DetalleDelDiseno"] textarea').value + document.getElementById("d-a").value;
-    const antes = await p.evaluar(vista);
+    const antes = await p.evaluar(VistaCorta);
     await Calcular(p, entradas);
-    await p.esperar((antes) => document.querySelector('.ventana[data-nombre="DetalleDelDiseno"] textarea').value + document.getElementById("d-a").value !== antes, antes);
+    await p.esperar(
+        (antes) => document.querySelector('.ventana[data-nombre="DetalleDelDiseno"] textarea').value + document.querySelector(".datos-detalle").textContent + document.getElementById("d-a").value !== antes,
+        antes
+    );
+}
+
+// La ventana muestra, renglón por renglón y por etapas, lo mismo que dalverin-calc --detalle
+// con esos datos y esas elecciones, y Copiar da los datos, un renglón en blanco y ese texto.
+async function ComprobarDetalle(p, entradas, elecciones, donde) {
+    const texto = CalcDetalle(entradas, ".", elecciones);
+    const vista = await p.evaluar(VistaDelDetalle);
+    assert.deepEqual(vista.datos, [DatosDe(entradas)], donde);
+    assert.deepEqual(vista.etapas, EtapasDelTexto(texto), donde);
+    assert.deepEqual(vista.filas, FilasDelTexto(texto), donde);
+    assert.equal(vista.dibujo, true, donde);
+    assert.match(vista.descripcion, new RegExp(`primario: ${vista.cifras.t1.replace(".", "\\.")}`), donde);
+    // A escala: los espesores en la proporción de las cifras, contra el ancho de la ventana.
+    const mm = (n) => parseFloat(vista.cifras[n]);
+    assert.ok(Math.abs(vista.partes.primario / vista.partes.hueco - mm("t1") / mm("ventana_ancho")) < 0.01, donde);
+    assert.ok(Math.abs(vista.partes.secundario / vista.partes.hueco - mm("t2") / mm("ventana_ancho")) < 0.01, donde);
+    assert.equal(await Copiado(p), DatosDe(entradas) + "\n\n" + texto, donde);
+    return vista;
 }
 
 test(`${MOTOR}: el detalle se abre con su botón, sigue a Calcular y a Borrar y da los textos de dalverin-calc`, async () => {
     const p = await Abrir({ ancho: 1280, alto: 800 });
     const SIN = DATOS.mensajes.sinDetalle;
-    const sinDetalle = { nota: SIN, cifras: {}, dibujo: false };
+    const sinDetalle = { datos: [], nota: SIN, etapas: [], filas: [], cifras: {}, dibujo: false };
     const sinPartes = ({ partes, descripcion, ...resto }) => resto;
     await p.evaluar(() => document.querySelector('#Form1 button[data-nombre="Detalle"]').click());
     assert.equal(await p.enfocado(), "Copiar");
     assert.deepEqual(sinPartes(await p.evaluar(VistaDelDetalle)), sinDetalle, "antes de calcular");
     assert.equal(await Copiado(p), SIN + "\n");
 
-    // Cada cifra es la del núcleo compilado para la máquina, y Copiar da su mismo texto.
-    const etiquetas = await p.evaluar(() => Object.fromEntries([...document.querySelectorAll(".cifras input")].map((c) => [c.id.slice(2), c.labels[0].textContent])));
-    const comprobar = async (entradas, donde) => {
-        const texto = CalcDetalle(entradas, ".");
-        const delTexto = CifrasDelTexto(texto);
-        const vista = await p.evaluar(VistaDelDetalle);
-        assert.deepEqual(Object.keys(vista.cifras), DATOS.cifrasDelDetalle, donde);
-        for (const [nombre, valor] of Object.entries(vista.cifras)) assert.equal(valor, delTexto[etiquetas[nombre]], `${donde}: ${nombre}`);
-        assert.equal(vista.dibujo, true, donde);
-        assert.match(vista.descripcion, new RegExp(`primario: ${vista.cifras.t1.replace(".", "\\.")}`), donde);
-        // A escala: los espesores en la proporción de las cifras, contra el ancho de la ventana.
-        const mm = (n) => parseFloat(vista.cifras[n]);
-        assert.ok(Math.abs(vista.partes.primario / vista.partes.hueco - mm("t1") / mm("ventana_ancho")) < 0.01, donde);
-        assert.ok(Math.abs(vista.partes.secundario / vista.partes.hueco - mm("t2") / mm("ventana_ancho")) < 0.01, donde);
-        assert.equal(await Copiado(p), texto, donde);
-    };
     await CalcularConDetalle(p, ["50", "220", "12", "2"]);
-    await comprobar(["50", "220", "12", "2"], "ejemplo típico");
+    await ComprobarDetalle(p, ["50", "220", "12", "2"], {}, "ejemplo típico");
 
     // Oculta también sigue a la hoja; Escape la oculta y el foco vuelve a su botón.
     await p.tecla("Escape");
     assert.equal(await p.enfocado(), "Detalle");
     await CalcularConDetalle(p, ["60", "230", "24", "5"]);
     await p.evaluar(() => document.querySelector('#Form1 button[data-nombre="Detalle"]').click());
-    await comprobar(["60", "230", "24", "5"], "tras otro cálculo, con la ventana oculta");
+    const anterior = await ComprobarDetalle(p, ["60", "230", "24", "5"], {}, "tras otro cálculo, con la ventana oculta");
 
-    // Un dato cambiado y sin calcular deja resultados de otros datos: no se comprueban.
+    // Un dato cambiado y sin calcular no cambia nada: sigue la comprobación del último
+    // cálculo completo, que su primer renglón dice de qué datos es.
     await p.evaluar(() => {
         const f = document.getElementById("Frecuencia");
         f.value = "61";
         f.dispatchEvent(new Event("input", { bubbles: true }));
     });
-    assert.deepEqual(sinPartes(await p.evaluar(VistaDelDetalle)), sinDetalle, "con un dato cambiado");
+    assert.deepEqual(await p.evaluar(VistaDelDetalle), anterior, "con un dato cambiado");
+    assert.equal(await Copiado(p), DatosDe(["60", "230", "24", "5"]) + "\n\n" + CalcDetalle(["60", "230", "24", "5"], "."), "con un dato cambiado");
 
-    // Un cálculo rechazado, tras uno completo, tampoco: su mensaje se responde y la ventana
-    // pide un diseño completo.
+    // Un cálculo rechazado, tras uno completo, sí: su mensaje se responde y la ventana pide un
+    // diseño completo.
     await CalcularConDetalle(p, ["50", "220", "12", "2"]);
-    assert.deepEqual(Object.keys((await p.evaluar(VistaDelDetalle)).cifras), DATOS.cifrasDelDetalle);
+    assert.deepEqual((await p.evaluar(VistaDelDetalle)).datos, [DatosDe(["50", "220", "12", "2"])]);
     await p.evaluar(() => {
         document.getElementById("Frecuencia").value = "";
         document.querySelector('button[data-accion="Calcular"]').click();
@@ -390,9 +403,136 @@ test(`${MOTOR}: el detalle se abre con su botón, sigue a Calcular y a Borrar y 
     assert.deepEqual(sinPartes(await p.evaluar(VistaDelDetalle)), sinDetalle, "tras un cálculo rechazado");
 
     await CalcularConDetalle(p, ["50", "220", "12", "2"]);
-    assert.deepEqual(Object.keys((await p.evaluar(VistaDelDetalle)).cifras), DATOS.cifrasDelDetalle);
+    assert.deepEqual((await p.evaluar(VistaDelDetalle)).datos, [DatosDe(["50", "220", "12", "2"])]);
     await p.evaluar(() => document.querySelector('#Form1 button[data-nombre="Borrar"]').click());
     assert.deepEqual(sinPartes(await p.evaluar(VistaDelDetalle)), sinDetalle, "tras Borrar");
     assert.deepEqual(p.consola, []);
     await p.cerrar();
 });
+
+// Las elecciones como las cambia el usuario: una lista, con su evento "change"; la
+// temperatura, tecleada y dejada.
+async function ElegirEnLaVentana(p, elecciones) {
+    await p.evaluar((elecciones) => {
+        for (const [nombre, valor] of Object.entries(elecciones)) {
+            const control = document.getElementById("e-" + nombre);
+            control.focus();
+            control.value = valor;
+            if (control.tagName === "INPUT") control.dispatchEvent(new Event("input", { bubbles: true }));
+            control.dispatchEvent(new Event("change", { bubbles: true }));
+        }
+    }, elecciones);
+}
+const EleccionesALaVista = () => Object.fromEntries([...document.querySelectorAll(".elecciones select, .elecciones input")].map((c) => [c.id.slice(2), c.value]));
+const MensajeDelAmbiente = () => {
+    const caja = document.getElementById("e-ambiente");
+    return { mensaje: document.getElementById("e-ambiente-mensaje").textContent, invalida: caja.getAttribute("aria-invalid") === "true", valor: caja.value };
+};
+const POR_OMISION = { chapa: "auto", acero: "desconocido", clase: "A", ambiente: "40", alambre: "awg" };
+const EnLaDireccion = (e) => `&chapa=${e.chapa}&acero=${e.acero}&clase=${e.clase}&amb=${e.ambiente}&alambre=${e.alambre}`;
+
+// Abre la página de nuevo, de cero (un cambio de solo el fragmento no la vuelve a cargar), y
+// su detalle.
+async function Reabrir(p, fragmento = "") {
+    const direccion = await p.evaluar(() => location.href.split("#")[0]);
+    await p.ir("about:blank");
+    await p.ir(direccion + fragmento);
+    await p.listo();
+    await p.evaluar(() => document.querySelector('#Form1 button[data-nombre="Detalle"]').click());
+}
+
+test(`${MOTOR}: las elecciones rehacen la comprobación al cambiar, van en la dirección y se recuerdan; la de la dirección gana`, async () => {
+    const p = await Abrir({ ancho: 1280, alto: 800 });
+    const ENTRADAS = ["50", "220", "12", "2"];
+    await Calcular(p, ENTRADAS);
+    await p.evaluar(() => document.querySelector('#Form1 button[data-nombre="Detalle"]').click());
+    assert.deepEqual(await p.evaluar(EleccionesALaVista), POR_OMISION);
+    assert.equal(await p.evaluar(() => location.hash), "#f=50&v1=220&v2=12&i2=2" + EnLaDireccion(POR_OMISION));
+
+    const ELEGIDAS = { chapa: "EI-76", acero: "M400-50A", clase: "B", ambiente: "25", alambre: "metrico" };
+    await ElegirEnLaVentana(p, ELEGIDAS);
+    await ComprobarDetalle(p, ENTRADAS, ELEGIDAS, "con las cinco elegidas");
+    assert.equal(await p.evaluar(() => location.hash), "#f=50&v1=220&v2=12&i2=2" + EnLaDireccion(ELEGIDAS));
+    // Una sola, en el acto.
+    await ElegirEnLaVentana(p, { clase: "H" });
+    await ComprobarDetalle(p, ENTRADAS, { ...ELEGIDAS, clase: "H" }, "con otra clase");
+    await ElegirEnLaVentana(p, { clase: "B" });
+
+    // Una temperatura que no sirve se dice con el mensaje del núcleo y deja la última que
+    // sirvió; corregida, el mensaje se va.
+    for (const mala of ["200", "abc", "25,5"]) {
+        await ElegirEnLaVentana(p, { ambiente: mala });
+        const vista = await p.evaluar(MensajeDelAmbiente);
+        assert.deepEqual(vista, { mensaje: MensajeDeDalverinCalc(["--ambiente", mala]), invalida: true, valor: mala }, mala);
+        await ComprobarDetalle(p, ENTRADAS, ELEGIDAS, `con la temperatura ${mala}`);
+        assert.ok((await p.evaluar(() => location.hash)).endsWith(EnLaDireccion(ELEGIDAS)), mala);
+    }
+    await ElegirEnLaVentana(p, { ambiente: "25" });
+    assert.deepEqual(await p.evaluar(MensajeDelAmbiente), { mensaje: "", invalida: false, valor: "25" });
+
+    // Vuelven al abrir la página otra vez, sin nada en la dirección.
+    await Reabrir(p);
+    assert.deepEqual(await p.evaluar(EleccionesALaVista), ELEGIDAS, "recordadas");
+
+    // La dirección gana a las recordadas; una que no se conoce queda como por omisión, y los
+    // datos se calculan igual.
+    const TRAIDAS = { chapa: "EI-66", acero: "M530-50A", clase: "F", ambiente: "-10", alambre: "awg" };
+    await Reabrir(p, "#f=50&v1=220&v2=12&i2=2" + EnLaDireccion(TRAIDAS));
+    assert.deepEqual(await p.evaluar(EleccionesALaVista), TRAIDAS, "de la dirección");
+    await ComprobarDetalle(p, ENTRADAS, TRAIDAS, "de la dirección");
+    await Reabrir(p, "#f=60&v1=230&v2=24&i2=5&chapa=EI-999&clase=Z&amb=abc");
+    const quedan = { ...TRAIDAS, chapa: "auto", clase: "A", ambiente: "40" };
+    assert.deepEqual(await p.evaluar(EleccionesALaVista), quedan, "con valores desconocidos en la dirección");
+    await ComprobarDetalle(p, ["60", "230", "24", "5"], quedan, "con valores desconocidos en la dirección");
+    assert.equal(await p.evaluar(() => location.hash), "#f=60&v1=230&v2=24&i2=5" + EnLaDireccion(quedan));
+
+    // Lo recordado que no sirve queda como por omisión; lo que sirve, se toma.
+    for (const [guardado, esperadas] of [
+        [JSON.stringify({ chapa: "EI-999", acero: "M400-50A", clase: 7, ambiente: "200", alambre: "metrico" }), { ...POR_OMISION, acero: "M400-50A", alambre: "metrico" }],
+        ["{roto", POR_OMISION],
+    ]) {
+        await p.evaluar((g) => localStorage.setItem("dalverin.elecciones", g), guardado);
+        await Reabrir(p);
+        assert.deepEqual(await p.evaluar(EleccionesALaVista), esperadas, guardado);
+    }
+    assert.deepEqual(p.consola, []);
+    await p.cerrar();
+});
+
+// En un teléfono, en pie y apaisado, el detalle llena la pantalla: se abre por arriba, con el
+// foco en su título y no en Copiar, al pie. Cada etiqueta queda a la izquierda de su valor, en
+// todos los renglones igual.
+for (const [ancho, alto] of [
+    [360, 740],
+    [844, 390],
+])
+    test(`${MOTOR}: detalle en un teléfono de ${ancho} × ${alto}: se abre por arriba con el foco en el título, y cada etiqueta junto a su valor`, async () => {
+        const p = await Abrir({ ancho, alto });
+        await Calcular(p, ["50", "220", "12", "2"]);
+        await p.evaluar(() => document.querySelector('#Form1 button[data-nombre="Detalle"]').click());
+        const vista = await p.evaluar(() => {
+            const v = document.querySelector('.ventana[data-nombre="DetalleDelDiseno"]');
+            const titulo = v.querySelector(".titulo").getBoundingClientRect();
+            const relaciones = new Set();
+            for (const campo of v.querySelectorAll(".campo")) {
+                const control = campo.querySelector("input, select");
+                const l = campo.querySelector("label").getBoundingClientRect();
+                const c = control.getBoundingClientRect();
+                const alLado = l.right <= c.left + 0.5 && c.left - l.right < 24 && l.top < c.bottom && c.top < l.bottom;
+                const encima = l.bottom <= c.top + 0.5 && c.top - l.bottom < 24 && l.left < c.right && c.left < l.right;
+                relaciones.add(alLado ? "al lado" : encima ? "encima" : `lejos: ${control.id}`);
+            }
+            return {
+                foco: document.activeElement === v.querySelector(".titulo"),
+                recorrido: v.querySelector(".cliente").scrollTop,
+                titulo: titulo.top >= 0 && titulo.bottom <= innerHeight,
+                relaciones: [...relaciones],
+            };
+        });
+        assert.deepEqual(vista, { foco: true, recorrido: 0, titulo: true, relaciones: ["al lado"] });
+        // Tab sigue desde el título a la primera elección.
+        await p.tecla("Tab");
+        assert.equal(await p.enfocado(), "e-chapa");
+        assert.deepEqual(p.consola, []);
+        await p.cerrar();
+    });

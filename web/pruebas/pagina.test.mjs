@@ -7,7 +7,7 @@ import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { AbrirNavegador, AbrirPagina, PAGINA, RAIZ, ServirSitio, URL_PAGINA } from "./navegador.mjs";
-import { Calc, CalcDetalle, DATOS } from "./calc.mjs";
+import { Calc, CalcDetalle, DATOS, MensajeDeDalverinCalc } from "./calc.mjs";
 
 const MENSAJES = { ...DATOS.mensajes, noNumerico: (sep) => DATOS.mensajes[sep === "," ? "noNumericoComa" : "noNumericoPunto"] };
 const CAMPOS = DATOS.campos;
@@ -237,6 +237,9 @@ async function Anteriores(p) {
 }
 const RESULTADOS = CAMPOS.filter((c) => !ENTRADAS.includes(c));
 const DE_TABLA = ["SeccionNormalizada1", "DText1", "AWG1Text", "SeccionNormalizada2", "DText2", "AWG2Text"];
+// Tras los datos, la dirección lleva las cinco elecciones del detalle; sin elegir, las de
+// omisión.
+const POR_OMISION = "&chapa=auto&acero=desconocido&clase=A&amb=40&alambre=awg";
 
 test("tras un cálculo rechazado: solo el mensaje se anuncia, la dirección no cambia y lo de antes se ve como anterior", async () => {
     const p = await Abrir();
@@ -244,7 +247,7 @@ test("tras un cálculo rechazado: solo el mensaje se anuncia, la dirección no c
     await p.keyboard.press("Enter");
     await p.waitForFunction(() => document.getElementById("Anuncio").textContent !== "");
     const direccion = await p.evaluate(() => location.hash);
-    assert.equal(direccion, "#f=50&v1=220&v2=12&i2=2");
+    assert.equal(direccion, "#f=50&v1=220&v2=12&i2=2" + POR_OMISION);
     assert.deepEqual(await Anteriores(p), { marcados: [], nombres: [], nota: false, atenuado: null });
     const antes = await Cajas(p);
 
@@ -288,7 +291,7 @@ test("resultados anteriores: lo que un cálculo escribió es de sus datos, aunqu
     await Entradas(p, ["50", "220", "1", "350"]);
     await Calcular(p, 3);
     assert.deepEqual((await Anteriores(p)).marcados.sort(), [...DE_TABLA].sort());
-    assert.equal(await p.evaluate(() => location.hash), "#f=60&v1=220&v2=12&i2=2");
+    assert.equal(await p.evaluate(() => location.hash), "#f=60&v1=220&v2=12&i2=2" + POR_OMISION);
     // Lo que el usuario escribe en un resultado es suyo, no de un cálculo.
     await p.setViewportSize({ width: 800, height: 600 });
     await Teclear(p, "AWG1Text", "20");
@@ -762,7 +765,7 @@ test("la dirección lleva los datos: se abre calculada, y cada cálculo la pone 
     assert.deepEqual(cajas, Calc(["50", "220", "12", "2,5"], ",").hoja.campos);
     await Teclear(p, "Tension2", "24,5");
     await p.keyboard.press("Enter");
-    await p.waitForFunction(() => location.hash === "#f=50&v1=220&v2=24.5&i2=2.5");
+    await p.waitForFunction((h) => location.hash === h, "#f=50&v1=220&v2=24.5&i2=2.5" + POR_OMISION);
     // Cambiada a mano, la dirección calcula otra vez.
     await p.evaluate(() => (location.hash = "#f=60&v1=110&v2=12&i2=1"));
     await p.waitForFunction(() => document.getElementById("Frecuencia").value === "60" && document.getElementById("AWG2Text").value !== "");
@@ -785,11 +788,11 @@ test("un dato pegado de un megabyte no llega a la dirección ni traba la página
     const p = await Abrir();
     await Entradas(p, ["50", "220", "12", "2"]);
     await p.keyboard.press("Enter");
-    await p.waitForFunction(() => location.hash === "#f=50&v1=220&v2=12&i2=2");
+    await p.waitForFunction((h) => location.hash === h, "#f=50&v1=220&v2=12&i2=2" + POR_OMISION);
     const razonable = "50.0000000000000000000000000000000000000000000000000000000001";
     await Teclear(p, "Frecuencia", razonable);
     await p.keyboard.press("Enter");
-    await p.waitForFunction((f) => location.hash === `#f=${f}&v1=220&v2=12&i2=2`, razonable);
+    await p.waitForFunction((h) => location.hash === h, `#f=${razonable}&v1=220&v2=12&i2=2${POR_OMISION}`);
 
     const enorme = "60." + "0".repeat(1_000_000);
     await caja(p, "Frecuencia").click();
@@ -869,6 +872,70 @@ test("lo tecleado mientras el núcleo se arma se conserva", async () => {
     }
 });
 
+// Un navegador que no deja guardar nada (almacenamiento bloqueado: leer localStorage ya falla)
+// calcula y elige igual; las elecciones siguen en la dirección.
+test("sin almacenamiento, las elecciones andan y van en la dirección", async () => {
+    const contexto = await navegador.newContext({ locale: "es-MX" });
+    try {
+        const p = await contexto.newPage();
+        const errores = [];
+        p.on("pageerror", (e) => errores.push(e.message));
+        await p.addInitScript(() =>
+            Object.defineProperty(window, "localStorage", {
+                get() {
+                    throw new DOMException("bloqueado", "SecurityError");
+                },
+            })
+        );
+        await p.goto(URL_PAGINA + "#f=50&v1=220&v2=12&i2=2&clase=F");
+        await p.evaluate(() => Dalverin.listo);
+        await boton(p, "Detalle").click();
+        await p.locator('[id="e-acero"]').selectOption("M270-35A");
+        assert.equal(await p.evaluate(() => location.hash), "#f=50&v1=220&v2=12&i2=2&chapa=auto&acero=M270-35A&clase=F&amb=40&alambre=awg");
+        const copiado = await p.evaluate(async () => {
+            let texto = null;
+            Object.defineProperty(navigator, "clipboard", { configurable: true, value: { writeText: async (t) => void (texto = t) } });
+            document.querySelector('.ventana[data-nombre="DetalleDelDiseno"] button[data-nombre="Copiar"]').click();
+            await new Promise((listo) => setTimeout(listo, 50));
+            return texto;
+        });
+        assert.equal(copiado, "Para f = 50 Hz, V1 = 220 V, V2 = 12 V, I2 = 2 A\n\n" + CalcDetalle(["50", "220", "12", "2"], ".", { acero: "M270-35A", clase: "F" }));
+        assert.deepEqual(errores, []);
+    } finally {
+        await contexto.close();
+    }
+});
+
+// La temperatura ambiente se escribe con el separador de la página, como los datos, y en la
+// dirección va con punto.
+test("en es-ES, la temperatura ambiente con coma en su caja y con punto en la dirección", async () => {
+    const p = await Abrir({ idioma: "es-ES" });
+    await p.goto(URL_PAGINA + "#f=50&v1=220&v2=12&i2=2&amb=25.5&alambre=metrico");
+    await p.evaluate(() => Dalverin.listo);
+    await boton(p, "Detalle").click();
+    const ambiente = p.locator('[id="e-ambiente"]');
+    assert.equal(await ambiente.inputValue(), "25,5");
+    const Copiado = () =>
+        p.evaluate(async () => {
+            let texto = null;
+            Object.defineProperty(navigator, "clipboard", { configurable: true, value: { writeText: async (t) => void (texto = t) } });
+            document.querySelector('.ventana[data-nombre="DetalleDelDiseno"] button[data-nombre="Copiar"]').click();
+            await new Promise((listo) => setTimeout(listo, 50));
+            return texto;
+        });
+    const PARA = "Para f = 50 Hz, V1 = 220 V, V2 = 12 V, I2 = 2 A\n\n";
+    assert.equal(await Copiado(), PARA + CalcDetalle(["50", "220", "12", "2"], ",", { ambiente: "25,5", alambre: "metrico" }));
+    await ambiente.fill("-12,25");
+    await ambiente.press("Enter");
+    assert.equal(await p.evaluate(() => location.hash), "#f=50&v1=220&v2=12&i2=2&chapa=auto&acero=desconocido&clase=A&amb=-12.25&alambre=metrico");
+    assert.equal(await Copiado(), PARA + CalcDetalle(["50", "220", "12", "2"], ",", { ambiente: "-12,25", alambre: "metrico" }));
+    // Con punto, en esta página, no es un número.
+    await ambiente.fill("30.5");
+    await ambiente.press("Enter");
+    assert.equal(await p.locator('[id="e-ambiente-mensaje"]').textContent(), MensajeDeDalverinCalc(["--ambiente", "30.5"], ","));
+    assert.ok((await p.evaluate(() => location.hash)).includes("&amb=-12.25&"));
+});
+
 // Sin núcleo no hay cálculo: el usuario lo sabe por un mensaje, distinto si el navegador es
 // viejo o si algo falló, y la falla queda en la consola.
 test("sin núcleo, un mensaje que distingue un navegador viejo de una falla", async () => {
@@ -902,6 +969,8 @@ function VistaImpresa() {
         ventanas: [...document.querySelectorAll(".ventana")].filter(visto).map((v) => v.dataset.nombre),
         dibujo: detalle ? visto(detalle.querySelector("svg rect.primario")) : false,
         nota: detalle ? [...detalle.querySelectorAll(".nota-impresa")].filter(visto).map((n) => n.textContent) : [],
+        datos: detalle ? [...detalle.querySelectorAll(".datos-detalle")].filter(visto).map((d) => d.textContent) : [],
+        elecciones: detalle ? [...detalle.querySelectorAll(".elecciones .campo")].filter(visto).map((c) => [c.querySelector("label").textContent, c.querySelector("select, input").value]) : [],
         fin: Math.max(...[...document.body.querySelectorAll("*")].filter(visto).map((e) => e.getBoundingClientRect().bottom)),
     };
 }
@@ -930,10 +999,10 @@ for (const [abierta, tactil] of [[true, false], [false, false], [true, true]])
         await p.emulateMedia({ media: "print" });
         const vista = await p.evaluate(VistaImpresa);
         const texto = CalcDetalle(["50", "220", "12", "2"], ".");
-        // Las cifras; la chapa y las dos decisiones van en la nota, con el veredicto.
+        // Cada renglón del texto, también la chapa y las dos decisiones.
         const cifras = texto
             .split("\n")
-            .filter((r) => r.includes(" : ") && !DATOS.etiquetasDeRasgos.includes(r.slice(0, r.indexOf(" : ")).trim()))
+            .filter((r) => r.includes(" : "))
             .map((r) => r.slice(r.indexOf(" : ") + 3));
         const campos = Calc(["50", "220", "12", "2"], ".").hoja.campos;
         assert.deepEqual(Object.fromEntries(vista.cajas.slice(0, 19)), campos);
@@ -942,7 +1011,11 @@ for (const [abierta, tactil] of [[true, false], [false, false], [true, true]])
         assert.deepEqual(vista.ventanas, ["DetalleDelDiseno"]);
         assert.equal(vista.dibujo, true);
         assert.equal(vista.nota.length, 1);
+        // El veredicto, que nombra la chapa y la clase, y las elecciones con que se comprobó.
         assert.ok(texto.includes(vista.nota[0].split("\n")[0]), vista.nota[0]);
+        assert.match(vista.nota[0], /^Chapa EI-66 .* clase A /);
+        assert.deepEqual(vista.datos, ["Para f = 50 Hz, V1 = 220 V, V2 = 12 V, I2 = 2 A"]);
+        assert.deepEqual(vista.elecciones, [["Chapa", "auto"], ["Acero", "desconocido"], ["Clase", "A"], ["Ambiente (°C)", "40"], ["Alambre", "awg"]]);
         assert.ok(vista.fin <= 1032, `lo impreso llega a ${vista.fin} px`);
         await p.emulateMedia({ media: "screen" });
         // Impresa sin abrirla, la ventana del detalle queda creada pero oculta.
