@@ -198,41 +198,11 @@ namespace TablaDetalleDelDiseno {
 inline constexpr const char* Nombre = "DetalleDelDiseno";
 inline constexpr TituloDeVentana Titulo{0, "Detalle del diseño"};
 
-// Cada cifra ocupa un renglón: su etiqueta y, a la derecha, una caja de solo lectura con el
-// valor y la unidad. Se llenan de arriba abajo, primero la columna de la izquierda, en el
-// orden de CifrasDetalle.
-struct Columna {
-    int EtiquetaX, EtiquetaAncho;
-    int CajaX, CajaAncho;
-};
-inline constexpr std::array<Columna, 2> Columnas{{
-    {120, 3000, 3180, 1215},
-    {4620, 3000, 7680, 1215},
-}};
-inline constexpr int CifrasPorColumna =
-    static_cast<int>((CifrasDetalle.size() + Columnas.size() - 1) / Columnas.size());
-inline constexpr int PrimerRenglonY = 120;
-inline constexpr int PasoDeRenglon = 330;
-inline constexpr int AltoDeRenglon = 285;
-
-// La zona de todas las cifras, que no se muestran cuando no hay diseño que comprobar.
-inline constexpr RectTwips Cifras{120, PrimerRenglonY,
-                                  Columnas.back().CajaX + Columnas.back().CajaAncho - 120,
-                                  (CifrasPorColumna - 1) * PasoDeRenglon + AltoDeRenglon};
-
-constexpr RectTwips LugarDeEtiqueta(std::size_t cifra) {
-    const Columna& c = Columnas[cifra / CifrasPorColumna];
-    const int y = PrimerRenglonY + static_cast<int>(cifra % CifrasPorColumna) * PasoDeRenglon;
-    return {c.EtiquetaX, y, c.EtiquetaAncho, AltoDeRenglon};
-}
-constexpr RectTwips LugarDeCaja(std::size_t cifra) {
-    const Columna& c = Columnas[cifra / CifrasPorColumna];
-    const int y = PrimerRenglonY + static_cast<int>(cifra % CifrasPorColumna) * PasoDeRenglon;
-    return {c.CajaX, y, c.CajaAncho, AltoDeRenglon};
-}
-
-// El dibujo a escala, con su leyenda al pie, a la altura de las cifras. Bajo ellas, el
-// veredicto, los avisos y los supuestos, o el pedido de un diseño completo, y los botones.
+// El escritorio dispone esta ventana solo, por etapas y con desplazamiento; la página toma de
+// aquí su tamaño y el lugar del dibujo, de la nota y de los botones, y el escritorio el ancho
+// del dibujo, para que los dos dibujen a la misma escala. Las cifras van en la zona de arriba
+// a la izquierda del dibujo.
+inline constexpr RectTwips Cifras{120, 120, 8775, 6555};
 inline constexpr ControlFijo Dibujo{"Dibujo", "", {9120, 120, 3360, Cifras.alto}};
 inline constexpr ControlFijo Nota{"Nota", "", {120, Cifras.y + Cifras.alto + 135, 12360, 1800}};
 inline constexpr int BotonesY = Nota.Lugar.y + Nota.Lugar.alto + 120;
@@ -240,8 +210,7 @@ inline constexpr ControlFijo Copiar{"Copiar", "Copiar", {10650, BotonesY, 855, 3
 inline constexpr ControlFijo Salir{"Salir", "Salir", {11625, BotonesY, 855, 375}};
 inline constexpr TamanoTwips Cliente{12600, BotonesY + 375 + 120};
 
-// Al tabular: las cajas de las cifras en su orden, y después estos; Copiar tiene el foco al
-// crear la ventana.
+// Al tabular, tras las elecciones y las cifras, estos; Copiar tiene el foco al crear la ventana.
 inline constexpr std::array<const ControlFijo*, 3> TrasLasCifras{&Nota, &Copiar, &Salir};
 
 } // namespace TablaDetalleDelDiseno
