@@ -134,7 +134,7 @@ inline constexpr std::array<CifraDetalle, 40> CifrasDetalle{{
      SinValor::CaidaExcesiva, Etapa::Cobre},
     {"regulacion", "Regulación con N2 de la hoja", "%", &Detalle::regulacion, Escritura::Porcentaje,
      SinValor::CaidaExcesiva, Etapa::Cobre},
-    {"N2_compensado", "N2 que da V2 a plena carga", "Nº esp", &Detalle::N2_compensado,
+    {"N2_compensado", "N2 compensado, sin redondear", "Nº esp", &Detalle::N2_compensado,
      Escritura::Cifras4, SinValor::SinCompensacion, Etapa::Cobre},
     {"V2_vacio", "V2 en vacío con ese N2", "V", &Detalle::V2_vacio, Escritura::Cifras4,
      SinValor::SinCompensacion, Etapa::Cobre},

@@ -78,7 +78,7 @@ inline constexpr std::array<CifraDelSecundario, 17> CifrasDelSecundario{{
      [](const ResultadoDeSecundario& s) { return s.regulacion; }, Escritura::Porcentaje, false},
     {"Vcc_carga", "Vcc a plena carga sin compensar", "V",
      [](const ResultadoDeSecundario& s) { return s.Vcc_carga; }, Escritura::Cifras4, true},
-    {"N_compensado", "Espiras que dan la tensión a plena carga", "Nº esp",
+    {"N_compensado", "Espiras compensadas, sin redondear", "Nº esp",
      [](const ResultadoDeSecundario& s) { return s.N_compensado; }, Escritura::Cifras4, false},
     {"espiras", "Espiras a bobinar", "Nº esp",
      [](const ResultadoDeSecundario& s) { return s.espiras; }, Escritura::Entera, false},
