@@ -1089,14 +1089,20 @@ TEST_P(CliEnCadaIdioma, DisenoDeVariosBobinados) {
     const ArchivoTemporal archivo(TresSecundarios);
     const Corrida texto = Ejecutar(GetParam(), {"--diseno", archivo.Ruta(), "--chapa", "medida"});
     EXPECT_EQ(texto.estado, 0) << texto.errores.toStdString();
-    for (const QString& se_ve : {QString("Para f = 50 Hz, V1 = 230 V\n"),
-                                 QString("\nSecundario 3 («Baja»): onda completa"),
-                                 "Tensión a plena carga sin compensar      : 5" + coma + "813 V\n",
-                                 "Vcc a plena carga sin compensar          : 277" + coma + "5 V\n",
-                                 QString("Chapa                                    : medida\n"),
-                                 "Cobre en la ventana                      : 28" + coma + "6 %\n"})
-        EXPECT_TRUE(texto.salida.contains(se_ve)) << se_ve.toStdString() << "\nen\n"
-                                                  << texto.salida.toStdString();
+    EXPECT_TRUE(texto.salida.startsWith("Diseño de varios bobinados\nPara f = 50 Hz, V1 = 230 V\n"))
+        << texto.salida.toStdString();
+    EXPECT_TRUE(texto.salida.contains("\nSecundario 3 («Baja»): onda completa"));
+    // Cada renglón, con su etiqueta alineada con las demás y su valor tras los dos puntos.
+    for (const auto& [etiqueta, valor] : std::vector<std::pair<QString, QString>>{
+             {"Tensión a plena carga sin compensar", "5" + coma + "813 V"},
+             {"Vcc a plena carga sin compensar", "277" + coma + "5 V"},
+             {"Chapa", "medida"},
+             {"Cobre en la ventana", "28" + coma + "6 %"}}) {
+        const QRegularExpression renglon("\n" + QRegularExpression::escape(etiqueta) +
+                                         " +: " + QRegularExpression::escape(valor) + "\n");
+        EXPECT_TRUE(texto.salida.contains(renglon)) << etiqueta.toStdString() << "\nen\n"
+                                                    << texto.salida.toStdString();
+    }
 
     const Corrida json = Ejecutar(GetParam(), {"--json", "--diseno", "-", "--chapa", "medida"},
                                   Destino::Capturada, TresSecundarios);
