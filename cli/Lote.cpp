@@ -1,6 +1,7 @@
 #include "Lote.h"
 
 #include "Calculo.h"
+#include "Json.h"
 #include "Mensajes.h"
 
 #include <algorithm>
@@ -248,36 +249,6 @@ void Calcular(Diseno& diseno, const Formato& formato, bool conDetalle, const Ele
 void Avisar(Diseno& diseno, std::string texto) { diseno.avisos.push_back({std::move(texto), {}}); }
 
 bool EsNumeroDeJson(double valor) { return std::isfinite(valor); }
-
-// Una cadena de JSON; el texto ya es UTF-8 válido.
-void AgregarTextoJson(std::string& destino, std::string_view texto) {
-    destino += '"';
-    for (const char c : texto) {
-        switch (c) {
-        case '"':
-            destino += "\\\"";
-            break;
-        case '\\':
-            destino += "\\\\";
-            break;
-        case '\n':
-            destino += "\\n";
-            break;
-        case '\r':
-            destino += "\\r";
-            break;
-        case '\t':
-            destino += "\\t";
-            break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20)
-                destino += "\\u00" + Hexadecimal(static_cast<unsigned char>(c), 2);
-            else
-                destino += c;
-        }
-    }
-    destino += '"';
-}
 
 // La forma más corta que vuelve al mismo número, como la escribe QJsonDocument; JSON no tiene
 // infinitos, que quedan en null.

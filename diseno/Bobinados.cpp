@@ -116,18 +116,9 @@ private:
 };
 
 // N = N_k·(V + dV(N))/V, desde N_k, como el N2 compensado de la hoja.
-std::pair<double, Compensacion> Compensar(const Capas& capas, std::size_t k, double N,
-                                          double tension) {
-    double n = N;
-    for (int ronda = 0; ronda < RondasDeCompensacion; ++ronda) {
-        const double siguiente = N * (tension + capas.Caida(k, n)) / tension;
-        if (!std::isfinite(siguiente))
-            return {NaN, ronda == 0 ? Compensacion::FueraDeEscala : Compensacion::NoConverge};
-        if (std::fabs(siguiente - n) <= ToleranciaDeCompensacion * std::fabs(siguiente))
-            return {siguiente, Compensacion::Converge};
-        n = siguiente;
-    }
-    return {NaN, Compensacion::NoConverge};
+PuntoFijo Compensar(const Capas& capas, std::size_t k, double N, double tension) {
+    return BuscarPuntoFijo(N,
+                           [&](double n) { return N * (tension + capas.Caida(k, n)) / tension; });
 }
 
 // La geometría y el cobre en la ventana: con eso se sabe si la chapa puede servir.
@@ -189,7 +180,9 @@ void Completar(ResultadoDeBobinados& r, const DisenoDeBobinados& d) {
             s.regulacion = Finita(100 * dV / carga);
             s.Vcc_carga = continua(carga);
         }
-        const auto [Nc, estado] = Compensar(capas, k, N, V(s.V));
+        const PuntoFijo compensado = Compensar(capas, k, N, V(s.V));
+        const double Nc = compensado.valor;
+        const Compensacion estado = compensado.estado;
         s.compensacion = estado;
         s.N_compensado = s.espiras = s.V_carga_espiras = s.Vcc_carga_espiras = std::nullopt;
         if (estado == Compensacion::Converge) {

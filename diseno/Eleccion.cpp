@@ -38,19 +38,24 @@ std::string Grados(double valor, const Formato& formato) { return Real64ATexto(v
 
 } // namespace
 
-std::string ValoresDeChapa(const Formato&) {
+std::vector<std::string_view> ListaDeChapas() {
     std::vector<std::string_view> valores{ChapaAutomatica, ChapaAMedida};
     for (const std::string_view nombre : Nombres(Chapas))
         valores.push_back(nombre);
-    return Enumerar(valores);
+    return valores;
 }
-std::string ValoresDeAcero(const Formato&) { return Enumerar(Nombres(Aceros)); }
-std::string ValoresDeClase(const Formato&) { return Enumerar(Nombres(Clases)); }
+std::vector<std::string_view> ListaDeAceros() { return Nombres(Aceros); }
+std::vector<std::string_view> ListaDeClases() { return Nombres(Clases); }
+std::vector<std::string_view> ListaDeAlambres() { return Nombres(SistemasDeAlambre); }
+
+std::string ValoresDeChapa(const Formato&) { return Enumerar(ListaDeChapas()); }
+std::string ValoresDeAcero(const Formato&) { return Enumerar(ListaDeAceros()); }
+std::string ValoresDeClase(const Formato&) { return Enumerar(ListaDeClases()); }
 std::string ValoresDeAmbiente(const Formato& formato) {
     return "de " + Grados(AmbienteMinimo, formato) + " a " + Grados(AmbienteMaximo, formato) +
            " °C";
 }
-std::string ValoresDeAlambre(const Formato&) { return Enumerar(Nombres(SistemasDeAlambre)); }
+std::string ValoresDeAlambre(const Formato&) { return Enumerar(ListaDeAlambres()); }
 
 std::optional<std::string> ElegirChapa(std::string_view texto, const Formato& formato,
                                        Eleccion& eleccion) {

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 enum class ModoDeChapa {
     Automatica,  // la primera del catálogo que sirve
@@ -68,6 +69,7 @@ std::optional<std::string> ElegirAlambre(std::string_view texto, const Formato& 
 // Eleccion{}.
 struct OpcionDeEleccion {
     std::string_view Nombre;
+    std::string_view Etiqueta; // la de la ventana y la página
     std::string_view Descripcion;
     std::optional<std::string> (*Elegir)(std::string_view texto, const Formato& formato,
                                          Eleccion& eleccion);
@@ -75,6 +77,9 @@ struct OpcionDeEleccion {
     std::string (*Valores)(const Formato& formato);
     // El texto que, leído, da la elección que hay.
     std::string (*Escribir)(const Eleccion& eleccion, const Formato& formato);
+    // Los valores, si se elige de una lista, en el orden de sus catálogos; nullptr si se
+    // escribe (la temperatura).
+    std::vector<std::string_view> (*Lista)();
 };
 
 std::string ValoresDeChapa(const Formato& formato);
@@ -83,6 +88,11 @@ std::string ValoresDeClase(const Formato& formato);
 std::string ValoresDeAmbiente(const Formato& formato);
 std::string ValoresDeAlambre(const Formato& formato);
 
+std::vector<std::string_view> ListaDeChapas();
+std::vector<std::string_view> ListaDeAceros();
+std::vector<std::string_view> ListaDeClases();
+std::vector<std::string_view> ListaDeAlambres();
+
 std::string EscribirChapa(const Eleccion& eleccion, const Formato& formato);
 std::string EscribirAcero(const Eleccion& eleccion, const Formato& formato);
 std::string EscribirClase(const Eleccion& eleccion, const Formato& formato);
@@ -90,16 +100,18 @@ std::string EscribirAmbiente(const Eleccion& eleccion, const Formato& formato);
 std::string EscribirAlambre(const Eleccion& eleccion, const Formato& formato);
 
 inline constexpr std::array<OpcionDeEleccion, 5> OpcionesDeEleccion{{
-    {"chapa",
+    {"chapa", "Chapa",
      "La chapa E-I: auto (la primera del catálogo que sirve), medida (la que supone la hoja) o "
      "una del catálogo",
-     &ElegirChapa, &ValoresDeChapa, &EscribirChapa},
-    {"acero", "El grado del acero de la chapa", &ElegirAcero, &ValoresDeAcero, &EscribirAcero},
-    {"clase", "La clase de aislamiento", &ElegirClase, &ValoresDeClase, &EscribirClase},
-    {"ambiente", "La temperatura ambiente, °C", &ElegirAmbiente, &ValoresDeAmbiente,
-     &EscribirAmbiente},
-    {"alambre",
+     &ElegirChapa, &ValoresDeChapa, &EscribirChapa, &ListaDeChapas},
+    {"acero", "Acero", "El grado del acero de la chapa", &ElegirAcero, &ValoresDeAcero,
+     &EscribirAcero, &ListaDeAceros},
+    {"clase", "Clase", "La clase de aislamiento", &ElegirClase, &ValoresDeClase, &EscribirClase,
+     &ListaDeClases},
+    {"ambiente", "Ambiente (°C)", "La temperatura ambiente, °C", &ElegirAmbiente,
+     &ValoresDeAmbiente, &EscribirAmbiente, nullptr},
+    {"alambre", "Alambre",
      "El alambre con que se cuentan las cifras del cobre: awg (el de la hoja) o metrico (IEC "
      "60317)",
-     &ElegirAlambre, &ValoresDeAlambre, &EscribirAlambre},
+     &ElegirAlambre, &ValoresDeAlambre, &EscribirAlambre, &ListaDeAlambres},
 }};

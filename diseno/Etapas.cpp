@@ -51,22 +51,9 @@ Bobinados BobinadosCon(const DatosDetalle& e, const Geometria& g, const Alambres
 
 // N2c = N2·(V2 + I2·Req(N2c))/V2: con N2c espiras, la tensión en vacío sube en la misma
 // proporción, y a plena carga queda V2. Req crece con N2c, así que se aproxima desde N2.
-struct Compensado {
-    double N2c = NaN;
-    Compensacion estado = Compensacion::FueraDeEscala;
-};
-
-Compensado CompensarN2(const DatosDetalle& e, const Geometria& g, const Alambres& w) {
-    double n = e.N2;
-    for (int ronda = 0; ronda < RondasDeCompensacion; ++ronda) {
-        const double siguiente = e.N2 * (e.V2 + e.I2 * BobinadosCon(e, g, w, n).Req) / e.V2;
-        if (!std::isfinite(siguiente))
-            return {NaN, ronda == 0 ? Compensacion::FueraDeEscala : Compensacion::NoConverge};
-        if (std::fabs(siguiente - n) <= ToleranciaDeCompensacion * std::fabs(siguiente))
-            return {siguiente, Compensacion::Converge};
-        n = siguiente;
-    }
-    return {NaN, Compensacion::NoConverge};
+PuntoFijo CompensarN2(const DatosDetalle& e, const Geometria& g, const Alambres& w) {
+    return BuscarPuntoFijo(
+        e.N2, [&](double n) { return e.N2 * (e.V2 + e.I2 * BobinadosCon(e, g, w, n).Req) / e.V2; });
 }
 
 } // namespace
@@ -161,12 +148,12 @@ Cobre CalcularCobre(const DatosDetalle& e, const Geometria& g, const Alambres& w
     }
     r.espiras1 = Finita(std::ceil(e.N1));
 
-    const Compensado c = CompensarN2(e, g, w);
+    const PuntoFijo c = CompensarN2(e, g, w);
     r.compensacion = c.estado;
     if (c.estado == Compensacion::Converge) {
-        r.N2_compensado = Finita(c.N2c);
-        r.V2_vacio = Finita(V2EnVacioCon(e, c.N2c));
-        const double espiras2 = std::ceil(c.N2c);
+        r.N2_compensado = Finita(c.valor);
+        r.V2_vacio = Finita(V2EnVacioCon(e, c.valor));
+        const double espiras2 = std::ceil(c.valor);
         r.espiras2 = Finita(espiras2);
         r.V2_vacio_espiras = Finita(V2EnVacioCon(e, espiras2));
         r.V2_carga_espiras = Finita(V2ACargaCon(e, g, w, espiras2));

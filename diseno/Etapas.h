@@ -8,6 +8,7 @@
 
 #include "Catalogos.h"
 
+#include <cmath>
 #include <optional>
 #include <string_view>
 
@@ -143,6 +144,25 @@ enum class Compensacion {
     NoConverge,    // la caída crece con las espiras más rápido de lo que las compensa
     FueraDeEscala, // ya la primera ronda no tiene valor
 };
+
+// N = siguiente(N) por aproximaciones sucesivas desde "desde": la búsqueda de las espiras que
+// compensan la caída, para el secundario de la hoja y para cada uno de varios bobinados.
+struct PuntoFijo {
+    double valor;
+    Compensacion estado;
+};
+template <typename Siguiente> PuntoFijo BuscarPuntoFijo(double desde, Siguiente siguiente) {
+    double n = desde;
+    for (int ronda = 0; ronda < RondasDeCompensacion; ++ronda) {
+        const double otro = siguiente(n);
+        if (!std::isfinite(otro))
+            return {otro, ronda == 0 ? Compensacion::FueraDeEscala : Compensacion::NoConverge};
+        if (std::fabs(otro - n) <= ToleranciaDeCompensacion * std::fabs(otro))
+            return {otro, Compensacion::Converge};
+        n = otro;
+    }
+    return {n, Compensacion::NoConverge};
+}
 
 struct Cobre {
     Cifra t1, t2;             // espesor de cada bobinado, mm

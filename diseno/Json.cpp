@@ -441,7 +441,7 @@ void AgregarTextoJson(std::string& destino, std::string_view texto) {
             break;
         default:
             if (static_cast<unsigned char>(c) < 0x20)
-                destino += fmt::format("\\u{:04x}", static_cast<unsigned char>(c));
+                destino += fmt::format("\\u{:04X}", static_cast<unsigned char>(c));
             else
                 destino += c;
         }

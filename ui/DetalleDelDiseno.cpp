@@ -64,44 +64,6 @@ QString TextoDeCifra(const CifraDetalle& cifra, const Detalle& detalle, const Fo
     return valor + QLatin1Char(' ') + Q(cifra.Unidad);
 }
 
-template <typename Fila, std::size_t N>
-std::vector<std::string_view> NombresDe(const std::array<Fila, N>& tabla) {
-    std::vector<std::string_view> nombres;
-    for (const Fila& fila : tabla)
-        nombres.push_back(fila.Nombre);
-    return nombres;
-}
-
-std::vector<std::string_view> ValoresDeLaChapa() {
-    std::vector<std::string_view> valores{ChapaAutomatica, ChapaAMedida};
-    for (const std::string_view nombre : NombresDe(Chapas))
-        valores.push_back(nombre);
-    return valores;
-}
-
-// Cómo se ofrece cada elección de OpcionesDeEleccion, en su mismo orden: con su etiqueta y,
-// si se elige de una lista, los valores de la lista, que salen de los catálogos; sin lista,
-// se escribe.
-struct ControlDeEleccion {
-    std::string_view Opcion;
-    std::string_view Etiqueta;
-    std::vector<std::string_view> (*Lista)();
-};
-constexpr std::array<ControlDeEleccion, OpcionesDeEleccion.size()> ControlesDeEleccion{{
-    {"chapa", "Chapa", &ValoresDeLaChapa},
-    {"acero", "Acero", [] { return NombresDe(Aceros); }},
-    {"clase", "Clase", [] { return NombresDe(Clases); }},
-    {"ambiente", "Ambiente (°C)", nullptr},
-    {"alambre", "Alambre", [] { return NombresDe(SistemasDeAlambre); }},
-}};
-constexpr bool CadaControlConSuOpcion() {
-    for (std::size_t k = 0; k < OpcionesDeEleccion.size(); ++k)
-        if (ControlesDeEleccion[k].Opcion != OpcionesDeEleccion[k].Nombre)
-            return false;
-    return true;
-}
-static_assert(CadaControlConSuOpcion(), "los controles no siguen a OpcionesDeEleccion");
-
 // Una temperatura no necesita más: un texto pegado de un megabyte haría un mensaje, y una
 // ventana, más anchos que cualquier pantalla.
 constexpr int LargoDelAmbiente = 20;
@@ -173,14 +135,13 @@ QWidget* DetalleDelDiseno::CrearElecciones() {
     rejilla->setContentsMargins(0, 0, 0, 0);
     for (std::size_t k = 0; k < OpcionesDeEleccion.size(); ++k) {
         const OpcionDeEleccion& opcion = OpcionesDeEleccion[k];
-        const ControlDeEleccion& control = ControlesDeEleccion[k];
         const QString nombre = QStringLiteral("eleccion_") + Q(opcion.Nombre);
-        auto* etiqueta = new QLabel(Q(control.Etiqueta), zona);
+        auto* etiqueta = new QLabel(Q(opcion.Etiqueta), zona);
         etiqueta->setObjectName(nombre + QStringLiteral("_etiqueta"));
         QWidget* caja;
-        if (control.Lista != nullptr) {
+        if (opcion.Lista != nullptr) {
             auto* lista = new QComboBox(zona);
-            for (const std::string_view valor : control.Lista())
+            for (const std::string_view valor : opcion.Lista())
                 lista->addItem(Q(valor));
             lista->setCurrentText(Q(opcion.Escribir(eleccion_, formato_)));
             connect(lista, &QComboBox::currentTextChanged, this,
@@ -204,7 +165,7 @@ QWidget* DetalleDelDiseno::CrearElecciones() {
             caja = escrita;
         }
         caja->setObjectName(nombre);
-        caja->setAccessibleName(Q(control.Etiqueta));
+        caja->setAccessibleName(Q(opcion.Etiqueta));
         caja->setToolTip(Q(opcion.Descripcion) + QStringLiteral(": ") +
                          Q(opcion.Valores(formato_)) + QLatin1Char('.'));
         // Orca nombra la caja por su etiqueta antes que por su propio nombre accesible.
