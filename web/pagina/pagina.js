@@ -631,12 +631,16 @@
     const desdeLaDireccion = preparacion
         .then(() => Nucleo())
         .then(() => Elegir(elecciones, { porOmision: true, direccion: false }), AnotarFalla)
-        .then(() => (LeerDeLaDireccion(true) ? Calcular_Click() : undefined))
-        .then(BobinadosDeLaDireccion);
+        .then(async () => {
+            // Se toma antes de calcular: el cálculo rehace la dirección.
+            const bobinados = BobinadosTraidos();
+            if (LeerDeLaDireccion(true)) await Calcular_Click();
+            BobinadosDeLaDireccion(bobinados);
+        });
     addEventListener("hashchange", async () => {
-        const hash = location.hash;
+        const bobinados = BobinadosTraidos();
         if (LeerDeLaDireccion()) await Calcular_Click();
-        BobinadosDeLaDireccion(hash);
+        BobinadosDeLaDireccion(bobinados);
     });
 
     // ---- Ventanas secundarias ----
@@ -1330,12 +1334,13 @@
 
     // La dirección con un diseño abre la ventana con él; uno que el lector rechaza da su
     // mensaje y no toca nada más.
-    async function BobinadosDeLaDireccion() {
-        const texto = new URLSearchParams(location.hash.slice(1)).get(BOBINADOS_EN_LA_DIRECCION);
+    const BobinadosTraidos = () => new URLSearchParams(location.hash.slice(1)).get(BOBINADOS_EN_LA_DIRECCION);
+    function BobinadosDeLaDireccion(texto) {
         if (texto === null || texto === bobinadosEnLaDireccion || !enlace) return;
         const r = enlace.bobinados(texto, Separador());
+        // La página queda lista sin esperar a que se responda el mensaje.
         if (r.error) {
-            await MostrarMensaje(r.error);
+            MostrarMensaje(r.error);
             return;
         }
         const v = Mostrar(BOBINADOS.nombre);

@@ -364,7 +364,7 @@ test("un número con exponente que no cabe se ve cortado en la mantisa, no en el
 const ORDEN_DE_TABULACION = [
     "Frecuencia", "Tension1", "Tension2", "Corriente2", "Calcular", "Borrar", "Potencia", "Seccion",
     "Lado", "Nºesp1", "Corriente1", "Seccion1", "SeccionNormalizada1", "Nºesp2", "Corrientedato",
-    "Seccion2", "SeccionNormalizada2", "DText1", "AWG1Text", "DText2", "AWG2Text", "Detalle", "Ayuda",
+    "Seccion2", "SeccionNormalizada2", "DText1", "AWG1Text", "DText2", "AWG2Text", "Bobinados", "Detalle", "Ayuda",
     "Autor", "Problemasregistrados", "Salir",
 ];
 
