@@ -102,8 +102,8 @@ test(`${MOTOR}: columna: títulos enteros y fórmulas sin partir`, async () => {
             return { texto: t.textContent, ancho: t.scrollWidth, visible: t.clientWidth };
         }, nombre);
         assert.ok(titulo.ancho <= titulo.visible, `el título de ${nombre} se corta: ${titulo.ancho} > ${titulo.visible}`);
-        // El del detalle no tiene blancos, tampoco en el escritorio.
-        if (nombre !== "DetalleDelDiseno") assert.match(titulo.texto, /^ +\S/, `el título de ${nombre} conserva sus blancos en el documento`);
+        // Los del detalle y de varios bobinados no tienen blancos, tampoco en el escritorio.
+        if (!["DetalleDelDiseno", "VariosBobinados"].includes(nombre)) assert.match(titulo.texto, /^ +\S/, `el título de ${nombre} conserva sus blancos en el documento`);
     }
     await MostrarSola(p, ["Ayuda123", "AyudaFormulas"]);
     const formulas = await p.evaluar(() => {

@@ -7,7 +7,7 @@ import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { AbrirNavegador, AbrirPagina, PAGINA, RAIZ, ServirSitio, URL_PAGINA } from "./navegador.mjs";
-import { Calc, CalcDetalle, DATOS, MensajeDeDalverinCalc } from "./calc.mjs";
+import { Calc, CalcDetalle, CalcDiseno, DATOS, EJEMPLO_DE_BOBINADOS, MensajeDeDalverinCalc, RenglonesDeLaHoja } from "./calc.mjs";
 
 const MENSAJES = { ...DATOS.mensajes, noNumerico: (sep) => DATOS.mensajes[sep === "," ? "noNumericoComa" : "noNumericoPunto"] };
 const CAMPOS = DATOS.campos;
@@ -1021,3 +1021,94 @@ for (const [abierta, tactil] of [[true, false], [false, false], [true, true]])
         // Impresa sin abrirla, la ventana del detalle queda creada pero oculta.
         if (!abierta) assert.equal(await p.locator('.ventana[data-nombre="DetalleDelDiseno"]').isVisible(), false);
     });
+
+// ---- Varios bobinados ----
+
+const BOBINADOS = '.ventana[data-nombre="VariosBobinados"]';
+const SecundariosALaVista = (p) => p.evaluate((b) => [...document.querySelectorAll(`${b} .secundarios tbody tr`)].map((f) => [...f.querySelectorAll("[data-campo]")].map((c) => c.value)), BOBINADOS);
+const RenglonesALaVista = (p) => p.evaluate((b) => [...document.querySelectorAll(`${b} .bloque tr`)].map((f) => [f.cells[0].textContent, f.cells[1].textContent]), BOBINADOS);
+const DIRECCION_DEL_EJEMPLO = "#bobinados=" + encodeURIComponent(JSON.stringify(JSON.parse(EJEMPLO_DE_BOBINADOS)));
+
+async function AbrirConElEjemplo(opciones) {
+    const p = await Abrir(opciones);
+    await p.goto(URL_PAGINA + DIRECCION_DEL_EJEMPLO);
+    await p.evaluate(() => Dalverin.listo);
+    await p.locator(`${BOBINADOS} .bloque`).first().waitFor();
+    return p;
+}
+
+async function Guardar(p) {
+    const [descarga] = await Promise.all([p.waitForEvent("download"), boton(p, "Guardar", BOBINADOS).click()]);
+    return { nombre: descarga.suggestedFilename(), texto: fs.readFileSync(await descarga.path(), "utf8") };
+}
+
+test("varios bobinados: Guardar descarga el archivo del escritor, Abrir lo lee de vuelta, y uno que el lector rechaza deja el diseño abierto", async () => {
+    const p = await AbrirConElEjemplo({ ancho: 1280, alto: 800 });
+    const EJEMPLO = [["ca", "Filamentos", "6.3", "3"], ["puente", "Alta", "300", "0.1"], ["toma_central", "Baja", "15", "1"]];
+    assert.deepEqual(await SecundariosALaVista(p), EJEMPLO);
+    await p.evaluate(() => {
+        const crear = URL.createObjectURL;
+        URL.createObjectURL = (b) => ((window.tipoGuardado = b.type), crear.call(URL, b));
+    });
+    const guardado = await Guardar(p);
+    assert.equal(guardado.nombre, "diseno.dalverin");
+    assert.equal(await p.evaluate(() => window.tipoGuardado), "application/x-dalverin-diseno+json");
+    // El mismo diseño, escrito por el escritor: sangrado, con todas las elecciones.
+    assert.equal(CalcDiseno(guardado.texto).texto, CalcDiseno(EJEMPLO_DE_BOBINADOS).texto);
+    assert.match(guardado.texto, /^\{\n {2}"formato": "dalverin-diseno",\n {2}"version": 1,\n[^]*"alambre": "awg"\n\}\n$/);
+
+    // Con otro nombre, Abrir trae de vuelta el guardado; guardado de nuevo, es el mismo texto.
+    await caja(p, "b-nombre-2").fill("Placa");
+    const entrada = p.locator(`${BOBINADOS} input[type="file"]`);
+    assert.equal(await entrada.getAttribute("accept"), ".dalverin,application/json");
+    await entrada.setInputFiles({ name: "diseno.dalverin", mimeType: "application/json", buffer: Buffer.from(guardado.texto) });
+    await p.waitForFunction((b) => document.getElementById("b-nombre-2").value === "Alta", BOBINADOS);
+    assert.deepEqual(await SecundariosALaVista(p), EJEMPLO);
+    assert.equal((await Guardar(p)).texto, guardado.texto);
+
+    // Los que el lector rechaza, con su mensaje, el de dalverin-calc; el diseño abierto queda.
+    const renglones = await RenglonesALaVista(p);
+    const utf8Invalido = Buffer.concat([Buffer.from('{"formato": "dalverin-diseno", "version": 1, "f": 50, "V1": 230, "secundarios": [{"nombre": "'), Buffer.from([0xff, 0xfe]), Buffer.from('", "tipo": "ca", "V": 6.3, "I": 3}]}')]);
+    for (const [caso, contenido] of [
+        ["un dato fuera de rango", Buffer.from('{"formato": "dalverin-diseno", "version": 1, "f": -5}')],
+        ["otro formato", Buffer.from('{"formato": "otro", "version": 1}')],
+        ["UTF-8 inválido", utf8Invalido],
+        ["más de 1 MB", Buffer.alloc(1024 * 1024 + 1, " ")],
+    ]) {
+        const antes = await MensajesVistos(p);
+        await entrada.setInputFiles({ name: "malo.dalverin", mimeType: "application/json", buffer: contenido });
+        const [visto] = await Responder(p, 1, antes);
+        assert.equal(visto.texto, CalcDiseno(contenido).mensaje, caso);
+        assert.deepEqual(await SecundariosALaVista(p), EJEMPLO, caso);
+        assert.deepEqual(await RenglonesALaVista(p), renglones, caso);
+    }
+});
+
+test("varios bobinados, impresa: ella sola en una hoja A4, con los datos, los resultados, la comprobación y el dibujo", async () => {
+    const p = await AbrirConElEjemplo({ ancho: 1280, alto: 800 });
+    const pdf = await p.pdf({ format: "A4", preferCSSPageSize: true });
+    assert.equal(HojasDelPdf(pdf), 1);
+    await p.setViewportSize({ width: 703, height: 1032 });
+    await p.evaluate(() => window.dispatchEvent(new Event("beforeprint")));
+    await p.emulateMedia({ media: "print" });
+    const vista = await p.evaluate((b) => {
+        const visto = (e) => e.getClientRects().length > 0 && getComputedStyle(e).visibility === "visible";
+        const v = document.querySelector(b);
+        return {
+            ventanas: [...document.querySelectorAll(".ventana, #Form1")].filter(visto).map((e) => e.dataset.nombre ?? e.id),
+            botones: [...document.querySelectorAll("button")].filter(visto).length,
+            datos: [...v.querySelectorAll(".diseno input, .diseno select")].filter(visto).map((c) => c.value),
+            renglones: [...v.querySelectorAll(".bloque tr")].filter(visto).map((f) => [f.cells[0].textContent, f.cells[1].textContent]),
+            veredicto: visto(v.querySelector(".veredicto")),
+            capas: [...v.querySelectorAll(".dibujo-bobinados .capa")].filter(visto).length,
+            fin: Math.max(...[...document.body.querySelectorAll("*")].filter(visto).map((e) => e.getBoundingClientRect().bottom)),
+        };
+    }, BOBINADOS);
+    assert.deepEqual(vista.ventanas, ["VariosBobinados"]);
+    assert.equal(vista.botones, 0);
+    assert.deepEqual(vista.datos, ["50", "230", "ca", "Filamentos", "6.3", "3", "puente", "Alta", "300", "0.1", "toma_central", "Baja", "15", "1", "medida", "desconocido", "A", "40", "awg"]);
+    assert.deepEqual(vista.renglones, RenglonesDeLaHoja(CalcDiseno(EJEMPLO_DE_BOBINADOS).texto));
+    assert.equal(vista.veredicto, true);
+    assert.equal(vista.capas, 4);
+    assert.ok(vista.fin <= 1032, `lo impreso llega a ${vista.fin} px`);
+});
