@@ -662,6 +662,15 @@ test(`${MOTOR}: varios bobinados: cada dato se juzga al teclearlo y nada de lo t
     assert.equal(await p.evaluar((b) => document.querySelector(b).hidden, BOBINADOS), false);
     const ca = await p.evaluar(VistaDeBobinados);
     assert.deepEqual(ca.renglones, RenglonesDeLaHoja(CalcDiseno('{"formato": "dalverin-diseno", "version": 1, "f": 50, "V1": 220, "secundarios": [{"nombre": "", "tipo": "ca", "V": 12, "I": 2}]}').texto));
+    // Un diseño que se lee pero no se calcula (480 VA): el mensaje de la hoja en lugar de los
+    // resultados, y en "Copiar", el texto de dalverin-calc --diseno, que termina en él.
+    await TeclearEn(p, "b-corriente-1", "40");
+    const excedido = CalcDiseno('{"formato": "dalverin-diseno", "version": 1, "f": 50, "V1": 220, "secundarios": [{"nombre": "", "tipo": "ca", "V": 12, "I": 40}]}').texto;
+    const sinResultados = await p.evaluar(VistaDeBobinados);
+    assert.deepEqual([sinResultados.falla, sinResultados.renglones, sinResultados.dibujo], [DATOS.mensajes.potencia, [], false]);
+    assert.ok(excedido.endsWith("\n" + DATOS.mensajes.potencia + "\n"));
+    assert.equal(await CopiadoDeBobinados(p), excedido);
+    await TeclearEn(p, "b-corriente-1", "2");
     // Una temperatura que el lector no admite: su mensaje, y los resultados del último diseño
     // que sí, el de "10", tecleado camino de "100".
     await TeclearEn(p, "b-ambiente", "100");
