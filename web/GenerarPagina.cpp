@@ -589,11 +589,10 @@ std::string BotonQueFluye(const char* nombre, std::string_view leyenda, std::str
 }
 
 // Un dato con su etiqueta y el renglón de su mensaje, que se da mientras se teclea.
-std::string DatoDeBobinados(std::string_view id, std::string_view etiqueta,
-                            std::string_view clase = {}) {
+std::string DatoDeBobinados(std::string_view id, std::string_view etiqueta) {
     const std::string mensaje = std::string(id) + "-mensaje";
-    return "<label class=\"c e" + std::string(clase) + "\"" + Atributo("for", id) + ">" +
-           Html(etiqueta) + "</label><input class=\"c\"" + Atributo("id", id) +
+    return "<label class=\"c e\"" + Atributo("for", id) + ">" + Html(etiqueta) +
+           "</label><input class=\"c\"" + Atributo("id", id) +
            Atributo("aria-describedby", mensaje) +
            " inputmode=\"decimal\" enterkeyhint=\"go\" autocomplete=\"off\" "
            "spellcheck=\"false\"><p class=\"mensaje-dato\" role=\"alert\"" +

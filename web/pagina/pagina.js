@@ -1025,7 +1025,7 @@
         cuerpo.replaceChildren();
         for (const s of d.secundarios) NuevaFila(v, s);
         ELECCIONES.forEach(([nombre], k) => (v.querySelector(`[id="b-${nombre}"]`).value = d.elecciones[k]));
-        for (const m of v.querySelectorAll(".mensaje-dato")) MensajeDeDato(m, "");
+        for (const m of v.querySelectorAll(".mensaje-dato, .mensaje-eleccion")) MensajeDeDato(m, "");
         Renumerar(v);
     }
 

@@ -439,8 +439,8 @@ test("accesibilidad: cada caja con su nombre y la ayuda de su etiqueta", async (
     }
     assert.equal(await p.locator("#Form1 input:not([aria-description])").count(), 0);
     assert.equal(await p.locator("#Form1 input").count(), 19);
-    // Los seis del escritorio y el del detalle, que allí no tiene botón.
-    assert.equal(await p.locator("#Form1 button").count(), 7);
+    // Los seis del escritorio y los del detalle y de varios bobinados, que allí no tienen botón.
+    assert.equal(await p.locator("#Form1 button").count(), 8);
     // Cada etiqueta nombra su caja; las unidades van aparte.
     assert.equal(await p.locator("#Form1 label").count(), 19);
     assert.equal(await p.locator("#Form1 span").count(), 17);
@@ -1084,31 +1084,45 @@ test("varios bobinados: Guardar descarga el archivo del escritor, Abrir lo lee d
     }
 });
 
-test("varios bobinados, impresa: ella sola en una hoja A4, con los datos, los resultados, la comprobación y el dibujo", async () => {
-    const p = await AbrirConElEjemplo({ ancho: 1280, alto: 800 });
-    const pdf = await p.pdf({ format: "A4", preferCSSPageSize: true });
-    assert.equal(HojasDelPdf(pdf), 1);
-    await p.setViewportSize({ width: 703, height: 1032 });
-    await p.evaluate(() => window.dispatchEvent(new Event("beforeprint")));
-    await p.emulateMedia({ media: "print" });
-    const vista = await p.evaluate((b) => {
-        const visto = (e) => e.getClientRects().length > 0 && getComputedStyle(e).visibility === "visible";
-        const v = document.querySelector(b);
-        return {
-            ventanas: [...document.querySelectorAll(".ventana, #Form1")].filter(visto).map((e) => e.dataset.nombre ?? e.id),
-            botones: [...document.querySelectorAll("button")].filter(visto).length,
-            datos: [...v.querySelectorAll(".diseno input, .diseno select")].filter(visto).map((c) => c.value),
-            renglones: [...v.querySelectorAll(".bloque tr")].filter(visto).map((f) => [f.cells[0].textContent, f.cells[1].textContent]),
-            veredicto: visto(v.querySelector(".veredicto")),
-            capas: [...v.querySelectorAll(".dibujo-bobinados .capa")].filter(visto).length,
-            fin: Math.max(...[...document.body.querySelectorAll("*")].filter(visto).map((e) => e.getBoundingClientRect().bottom)),
-        };
-    }, BOBINADOS);
-    assert.deepEqual(vista.ventanas, ["VariosBobinados"]);
-    assert.equal(vista.botones, 0);
-    assert.deepEqual(vista.datos, ["50", "230", "ca", "Filamentos", "6.3", "3", "puente", "Alta", "300", "0.1", "toma_central", "Baja", "15", "1", "medida", "desconocido", "A", "40", "awg"]);
-    assert.deepEqual(vista.renglones, RenglonesDeLaHoja(CalcDiseno(EJEMPLO_DE_BOBINADOS).texto));
-    assert.equal(vista.veredicto, true);
-    assert.equal(vista.capas, 4);
-    assert.ok(vista.fin <= 1032, `lo impreso llega a ${vista.fin} px`);
+// El ejemplo, y ocho secundarios de nombres largos, de los cuatro tipos: lo más que lleva.
+const TIPOS_DE_SECUNDARIO = ["ca", "puente", "toma_central", "media_onda"];
+const OCHO_SECUNDARIOS = JSON.stringify({
+    formato: "dalverin-diseno", version: 1, f: 50, V1: 230, chapa: "auto",
+    secundarios: TIPOS_DE_SECUNDARIO.concat(TIPOS_DE_SECUNDARIO).map((tipo, k) => ({ nombre: `Salida auxiliar número ${k + 1}`, tipo, ...(tipo === "ca" ? { V: 12, I: 1 } : { Vcc: 12 + k, Icc: 0.5 }) })),
 });
+for (const [caso, archivo] of [["el ejemplo", EJEMPLO_DE_BOBINADOS], ["ocho secundarios", OCHO_SECUNDARIOS]])
+    test(`varios bobinados, impresa con ${caso}: ella sola en una hoja A4, con los datos, los resultados, la comprobación y el dibujo`, async () => {
+        const p = await Abrir({ ancho: 1280, alto: 800 });
+        await p.goto(URL_PAGINA + "#bobinados=" + encodeURIComponent(JSON.stringify(JSON.parse(archivo))));
+        await p.evaluate(() => Dalverin.listo);
+        await p.locator(`${BOBINADOS} .bloque`).first().waitFor();
+        const pdf = await p.pdf({ format: "A4", preferCSSPageSize: true });
+        assert.equal(HojasDelPdf(pdf), 1);
+        await p.setViewportSize({ width: 703, height: 1032 });
+        await p.evaluate(() => window.dispatchEvent(new Event("beforeprint")));
+        await p.emulateMedia({ media: "print" });
+        const vista = await p.evaluate((b) => {
+            const visto = (e) => e.getClientRects().length > 0 && getComputedStyle(e).visibility === "visible";
+            const v = document.querySelector(b);
+            return {
+                ventanas: [...document.querySelectorAll(".ventana, #Form1")].filter(visto).map((e) => e.dataset.nombre ?? e.id),
+                botones: [...document.querySelectorAll("button")].filter(visto).length,
+                datos: [...v.querySelectorAll(".diseno input, .diseno select")].filter(visto).map((c) => c.value),
+                renglones: [...v.querySelectorAll(".bloque tr")].filter(visto).map((f) => [f.cells[0].textContent, f.cells[1].textContent]),
+                veredicto: visto(v.querySelector(".veredicto")),
+                capas: [...v.querySelectorAll(".dibujo-bobinados .capa")].filter(visto).length,
+                fin: Math.max(...[...document.body.querySelectorAll("*")].filter(visto).map((e) => e.getBoundingClientRect().bottom)),
+            };
+        }, BOBINADOS);
+        const { secundarios } = JSON.parse(archivo);
+        assert.deepEqual(vista.ventanas, ["VariosBobinados"]);
+        assert.equal(vista.botones, 0);
+        // f, V1, los cuatro de cada secundario y las cinco elecciones.
+        const [primero] = secundarios;
+        assert.deepEqual(vista.datos.slice(0, 6), ["50", "230", primero.tipo, primero.nombre, String(primero.V), String(primero.I)]);
+        assert.equal(vista.datos.length, 2 + 4 * secundarios.length + 5);
+        assert.deepEqual(vista.renglones, RenglonesDeLaHoja(CalcDiseno(archivo).texto));
+        assert.equal(vista.veredicto, true);
+        assert.equal(vista.capas, secundarios.length + 1);
+        assert.ok(vista.fin <= 1032, `lo impreso llega a ${vista.fin} px`);
+    });
