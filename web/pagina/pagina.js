@@ -1010,7 +1010,7 @@
         const elegidas = ELECCIONES.map(([nombre, , , numero]) => (numero ? elecciones[nombre].replaceAll(".", Separador()) : elecciones[nombre]));
         MostrarDatosDeBobinados(v, { f: datos[0], V1: datos[1], secundarios: [{ nombre: "", tipo: "ca", tension: datos[2], corriente: datos[3] }], elecciones: elegidas });
         if (enlace) {
-            for (const caja of v.querySelectorAll("input[inputmode=decimal]")) if (enlace.datoDeBobinados(caja.value, Separador()).mensaje || caja.value.trim() === "") caja.value = "";
+            for (const caja of v.querySelectorAll("#b-f, #b-V1, .secundarios input[inputmode=decimal]")) if (enlace.datoDeBobinados(caja.value, Separador()).mensaje) caja.value = "";
             RehacerBobinados(v);
         } else {
             Nucleo().then(() => RehacerBobinados(v), AnotarFalla);

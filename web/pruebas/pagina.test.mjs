@@ -1126,3 +1126,18 @@ for (const [caso, archivo] of [["el ejemplo", EJEMPLO_DE_BOBINADOS], ["ocho secu
         assert.equal(vista.capas, secundarios.length + 1);
         assert.ok(vista.fin <= 1032, `lo impreso llega a ${vista.fin} px`);
     });
+
+// En es-ES, las cajas y las cifras van con coma, como las escribe dalverin-calc con ese
+// idioma; la dirección y el archivo, con punto, como los números de JSON.
+test("varios bobinados en es-ES: coma en las cajas y en las cifras, punto en la dirección", async () => {
+    const p = await Abrir({ idioma: "es-ES", ancho: 1280, alto: 800 });
+    await p.goto(URL_PAGINA + DIRECCION_DEL_EJEMPLO);
+    await p.evaluate(() => Dalverin.listo);
+    await p.locator(`${BOBINADOS} .bloque`).first().waitFor();
+    assert.deepEqual(await SecundariosALaVista(p), [["ca", "Filamentos", "6,3", "3"], ["puente", "Alta", "300", "0,1"], ["toma_central", "Baja", "15", "1"]]);
+    assert.deepEqual(await RenglonesALaVista(p), RenglonesDeLaHoja(CalcDiseno(EJEMPLO_DE_BOBINADOS, ",").texto));
+    await caja(p, "b-tension-1").fill("6,5");
+    await p.waitForFunction(() => decodeURIComponent(location.hash).includes('"V":6.5'));
+    await caja(p, "b-tension-1").fill("6.5");
+    assert.equal(await p.locator("#b-tension-1-mensaje").textContent(), MENSAJES.noNumerico(","));
+});
