@@ -1,23 +1,31 @@
-// El enlace entre la página y el núcleo: dalverin_calcular y dalverin_detalle. Entran la hoja
-// y el separador decimal; del cálculo salen los diecinueve textos, BorrarVisible, los avisos
-// en orden y, por cada aviso, la hoja tal como estaba al darlo; de la comprobación, sus
-// textos y las partes de su dibujo. La página no calcula nada: solo muestra lo que sale de
-// aquí.
+// El enlace entre la página y el núcleo: dalverin_calcular y dalverin_detalle, de la hoja, y
+// dalverin_dato_de_bobinados y dalverin_bobinados, de la ventana de varios bobinados. Entran la
+// hoja y el separador decimal; del cálculo salen los diecinueve textos, BorrarVisible, los
+// avisos en orden y, por cada aviso, la hoja tal como estaba al darlo; de la comprobación, sus
+// textos y las partes de su dibujo. Un diseño de varios bobinados entra como el texto de su
+// archivo, la misma forma en la página, en su dirección y en el disco. La página no calcula
+// nada: solo muestra lo que sale de aquí.
 
 #include "Enlace.h"
 
+#include "ArchivoDeDiseno.h"
 #include "Aviso.h"
+#include "Bobinados.h"
 #include "Calculo.h"
 #include "Detalle.h"
 #include "Eleccion.h"
 #include "HojaTrafo.h"
+#include "Mensajes.h"
 #include "Numeros.h"
 #include "PartesDelBobinado.h"
+#include "TextoDeBobinados.h"
 
 #include <emscripten.h>
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -194,5 +202,122 @@ dalverin_detalle(const char* textos, const std::uint32_t* longitudes, bool borra
         }
         AgregarPieza(salida, partes->desbordeCortado ? "1" : "0");
     }
+    return Responder(salida);
+}
+
+namespace {
+
+// Los textos seguidos, cada uno con su longitud: el k-ésimo.
+std::string_view Texto(const char* textos, const std::uint32_t* longitudes, std::size_t k) {
+    const char* p = textos;
+    for (std::size_t j = 0; j < k; ++j)
+        p += longitudes[j];
+    return {p, longitudes[k]};
+}
+
+Formato FormatoDe(std::string_view separador) {
+    return Formato::ConSeparador(separador).value_or(Formato{});
+}
+
+// Una cifra sin unidad, como la escribe la hoja del diseño; "—" si no tiene valor.
+std::string Escrita(const Cifra& valor, Escritura como, const Formato& formato) {
+    return valor ? EscribirCifra(*valor, como, formato) : std::string("—");
+}
+
+// Un largo en mm para el dibujo, con el punto; vacío si no tiene valor.
+std::string Largo(const Cifra& valor) { return valor ? Real64ATexto(*valor, Formato{}) : ""; }
+
+} // namespace
+
+// Un dato de la ventana de varios bobinados, tal como se teclea: entran el texto y el
+// separador. Vuelven el número con el punto, como va en el archivo (vacío si no es un número
+// finito), y el mensaje de por qué no sirve como tensión, corriente o frecuencia (vacío si es
+// mayor que 0). La temperatura ambiente, que puede no serlo, la juzga el lector del archivo.
+extern "C" EMSCRIPTEN_KEEPALIVE const Enlace::Respuesta*
+dalverin_dato_de_bobinados(const char* textos, const std::uint32_t* longitudes) {
+    static std::string salida;
+    salida.clear();
+    const std::string_view separador = Texto(textos, longitudes, 1);
+    const std::optional<double> valor =
+        TextoAReal64(Texto(textos, longitudes, 0), FormatoDe(separador));
+    if (!valor || !std::isfinite(*valor)) {
+        AgregarPieza(salida, "");
+        AgregarPieza(salida, valor ? MensajeDeFalla(FallaDeBobinados::DatoInvalido)
+                                   : MensajeNoNumerico(FormatoDe(separador).Separador()));
+    } else {
+        AgregarPieza(salida, Real64ATexto(*valor, Formato{}));
+        AgregarPieza(salida,
+                     *valor > 0 ? std::string() : MensajeDeFalla(FallaDeBobinados::DatoInvalido));
+    }
+    return Responder(salida);
+}
+
+// Un diseño de varios bobinados: entran el texto de su archivo y el separador. Vuelve "0" y
+// el mensaje del lector si no se lee; si se lee, "1", el archivo como lo escribe el escritor,
+// los datos escritos con el separador (f, V1, la cantidad de secundarios y de cada uno su
+// nombre, tipo, tensión y corriente, y las cinco elecciones), el mensaje de la falla y el
+// texto de dalverin-calc --diseno. Sin falla siguen las cifras del núcleo en el orden de
+// CifrasDelNucleo y el AWG del primario; de cada secundario, si es rectificado ("1" o "0"), sus
+// cifras en el orden de CifrasDelSecundario y su AWG; la chapa, las cifras de
+// CifrasDeLaComprobacionDeBobinados, cabe y dentro de la clase ("1" o "0"); el veredicto, la
+// cantidad de avisos y cada uno y, para el dibujo, el ancho y el alto de la ventana de la chapa y
+// el espesor de cada bobinado, en mm, con el punto.
+extern "C" EMSCRIPTEN_KEEPALIVE const Enlace::Respuesta*
+dalverin_bobinados(const char* textos, const std::uint32_t* longitudes) {
+    static std::string salida;
+    salida.clear();
+    const Formato formato = FormatoDe(Texto(textos, longitudes, 1));
+    const LecturaDeDiseno lectura = LeerDiseno(Texto(textos, longitudes, 0));
+    if (!lectura.diseno) {
+        AgregarPieza(salida, "0");
+        AgregarPieza(salida, lectura.error);
+        return Responder(salida);
+    }
+    const DisenoDeBobinados& d = *lectura.diseno;
+    AgregarPieza(salida, "1");
+    AgregarPieza(salida, EscribirDiseno(d));
+    AgregarPieza(salida, Real64ATexto(d.f, formato));
+    AgregarPieza(salida, Real64ATexto(d.V1, formato));
+    AgregarPieza(salida, std::to_string(d.secundarios.size()));
+    for (const Secundario& s : d.secundarios) {
+        AgregarPieza(salida, s.nombre);
+        AgregarPieza(salida, FilaDe(s.tipo).Nombre);
+        AgregarPieza(salida, Real64ATexto(s.tension, formato));
+        AgregarPieza(salida, Real64ATexto(s.corriente, formato));
+    }
+    for (const OpcionDeEleccion& opcion : OpcionesDeEleccion)
+        AgregarPieza(salida, opcion.Escribir(d.eleccion, formato));
+    const ResultadoDeBobinados r = CalcularBobinados(d);
+    AgregarPieza(salida, MensajeDeFalla(r.falla));
+    AgregarPieza(salida, TextoDeBobinados(d, r, formato));
+    if (r.falla != FallaDeBobinados::Ninguna)
+        return Responder(salida);
+    for (const CifraDelNucleo& c : CifrasDelNucleo)
+        AgregarPieza(salida, Escrita(c.De(r.nucleo), c.Como, formato));
+    AgregarPieza(salida, r.nucleo.alambre1.AWG);
+    for (const ResultadoDeSecundario& s : r.secundarios) {
+        AgregarPieza(salida, FilaDe(s.pedido.tipo).Rectificado ? "1" : "0");
+        for (const CifraDelSecundario& c : CifrasDelSecundario)
+            AgregarPieza(salida, Escrita(c.De(s), c.Como, formato));
+        AgregarPieza(salida, s.alambre.AWG);
+    }
+    const Detalle& c = r.comprobacion;
+    AgregarPieza(salida, c.chapa);
+    for (const std::string_view nombre : CifrasDeLaComprobacionDeBobinados)
+        for (const CifraDetalle& cifra : CifrasDetalle)
+            if (cifra.Nombre == nombre)
+                AgregarPieza(salida, CifraATexto(cifra, c, formato));
+    AgregarPieza(salida, c.cabe ? "1" : "0");
+    AgregarPieza(salida, c.dentro_de_clase ? "1" : "0");
+    AgregarPieza(salida, VeredictoDetalle(c, formato));
+    const std::vector<std::string> avisos = AvisosDeBobinados(r, formato);
+    AgregarPieza(salida, std::to_string(avisos.size()));
+    for (const std::string& aviso : avisos)
+        AgregarPieza(salida, aviso);
+    AgregarPieza(salida, Largo(c.ventana_ancho));
+    AgregarPieza(salida, Largo(c.ventana_alto));
+    AgregarPieza(salida, Largo(c.t1));
+    for (const ResultadoDeSecundario& s : r.secundarios)
+        AgregarPieza(salida, Largo(s.t));
     return Responder(salida);
 }

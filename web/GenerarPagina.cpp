@@ -5,6 +5,8 @@
 // Corre dos veces: "caracteres" escribe los caracteres que usa la página, de los que sale su
 // letra; "pagina" escribe el sitio: dalverin.html, el manifiesto y el trabajador de servicio.
 
+#include "ArchivoDeDiseno.h"
+#include "Bobinados.h"
 #include "Catalogos.h"
 #include "Detalle.h"
 #include "Eleccion.h"
@@ -14,6 +16,7 @@
 #include "Plantilla.h"
 #include "TablaForm1.h"
 #include "TablasDeVentanas.h"
+#include "TextoDeBobinados.h"
 #include "Twips.h"
 #include "Version.h"
 
@@ -148,6 +151,22 @@ std::string BotonDelDetalle() {
                           "caída."));
 }
 
+// La ventana de varios bobinados, que el escritorio abre desde el menú de Form1, en la página
+// tiene su botón junto al del detalle, a su izquierda.
+constexpr const char* NombreDeBobinados = "VariosBobinados";
+constexpr const char* TituloDeBobinados = "Varios bobinados";
+
+std::string BotonDeBobinados() {
+    const RectTwips salir = TablaForm1::BotonDe(TablaForm1::Accion::Salir).Lugar;
+    constexpr int Ancho = 1800;
+    const RectTwips lugar{salir.x + salir.ancho - 2 * Ancho - 120, TablaForm1::Cliente.alto + 60,
+                          Ancho, salir.alto};
+    return Boton("Bobinados", TituloDeBobinados, lugar, "Mostrar", NombreDeBobinados, nullptr,
+                 Atributo("aria-description",
+                          "Diseña un transformador de uno a ocho secundarios, alternos o "
+                          "rectificados, y lo guarda en un archivo."));
+}
+
 std::string EtiquetaDeForm1(const TablaForm1::Etiqueta& e, const std::string& caja, bool unidad) {
     using namespace TablaForm1;
     std::string clase = unidad ? "c e unidad" : "c e";
@@ -226,8 +245,8 @@ std::string Form1() {
            "</div>\n<p id=\"Anteriores\" class=\"nota\" hidden>Los resultados atenuados son del "
            "cálculo anterior: no corresponden a los datos de ahora.</p>\n"
            "<div class=\"grupo resultados\">\n" +
-           resultados + "</div>\n<div class=\"grupo al-detalle\">\n" + BotonDelDetalle() +
-           "</div>\n<div class=\"grupo otros\">\n" + demas + "</div>\n";
+           resultados + "</div>\n<div class=\"grupo al-detalle\">\n" + BotonDeBobinados() +
+           BotonDelDetalle() + "</div>\n<div class=\"grupo otros\">\n" + demas + "</div>\n";
 }
 
 std::string SinBlancos(std::string texto) {
@@ -452,11 +471,11 @@ std::string Capital(std::string_view nombre) {
 
 // Las cinco elecciones, cada una con su etiqueta delante. La temperatura se escribe con el
 // teclado numérico del teléfono; su mensaje, si no sirve, va debajo y se anuncia.
-std::string Elecciones() {
+std::string Elecciones(std::string_view prefijo = "e-") {
     std::string html = "<fieldset class=\"grupo elecciones\"><legend>Elección</legend>\n";
     for (const OpcionDeEleccion& opcion : OpcionesDeEleccion) {
         const EleccionEnLaPagina& e = EnLaPagina(opcion);
-        const std::string id = "e-" + std::string(opcion.Nombre);
+        const std::string id = std::string(prefijo) + std::string(opcion.Nombre);
         std::string etiqueta = Capital(opcion.Nombre);
         if (!e.Unidad.empty())
             etiqueta += " (" + std::string(e.Unidad) + ")";
@@ -561,6 +580,134 @@ std::string DetalleDelDiseno() {
                        " detalle");
 }
 
+// Un botón de la ventana de varios bobinados, que no va control por control sino en renglones
+// que fluyen: sin lugar, con su acción.
+std::string BotonQueFluye(const char* nombre, std::string_view leyenda, std::string_view accion,
+                          std::string_view extra = {}) {
+    return "<button type=\"button\" class=\"c\"" + Atributo("data-nombre", nombre) +
+           Atributo("data-accion", accion) + std::string(extra) + ">" + Html(leyenda) + "</button>";
+}
+
+// Un dato con su etiqueta y el renglón de su mensaje, que se da mientras se teclea.
+std::string DatoDeBobinados(std::string_view id, std::string_view etiqueta) {
+    const std::string mensaje = std::string(id) + "-mensaje";
+    return "<label class=\"c e\"" + Atributo("for", id) + ">" + Html(etiqueta) +
+           "</label><input class=\"c\"" + Atributo("id", id) +
+           Atributo("aria-describedby", mensaje) +
+           " inputmode=\"decimal\" enterkeyhint=\"go\" autocomplete=\"off\" "
+           "spellcheck=\"false\"><p class=\"mensaje-dato\" role=\"alert\"" +
+           Atributo("id", mensaje) + "></p>";
+}
+
+// Varios bobinados: f y V1, la tabla de los secundarios (una fila por secundario, que la
+// página copia de su plantilla), las elecciones de la comprobación, los resultados, que la
+// página arma con lo que da el núcleo, el dibujo de los bobinados en la ventana de la chapa y
+// los botones de sus archivos. Los ids de cada fila llevan su número, que la página pone.
+std::string VariosBobinados() {
+    std::string tipos;
+    for (const FilaTipoDeSecundario& t : TiposDeSecundario)
+        tipos += "<option" + Atributo("value", t.Nombre) + ">" + Html(t.Descripcion) + "</option>";
+    const std::string fila =
+        "<template class=\"fila-secundario\"><tr>"
+        "<th scope=\"row\" class=\"numero\"></th>"
+        "<td class=\"celda-tipo\"><label class=\"etiqueta-celda\" data-para=\"tipo\">Tipo</label>"
+        "<select class=\"c\" data-campo=\"tipo\">" +
+        tipos +
+        "</select></td>"
+        "<td class=\"celda-nombre\"><label class=\"etiqueta-celda\" "
+        "data-para=\"nombre\">Nombre</label><input class=\"c\" data-campo=\"nombre\"" +
+        Atributo("maxlength", std::to_string(LargoMaximoDelNombre)) +
+        " autocomplete=\"off\"></td>"
+        "<td class=\"celda-dato\"><label class=\"magnitud\" data-para=\"tension\"></label><input "
+        "class=\"c\" data-campo=\"tension\" inputmode=\"decimal\" enterkeyhint=\"go\" "
+        "autocomplete=\"off\" spellcheck=\"false\"><p class=\"mensaje-dato\" "
+        "role=\"alert\"></p></td>"
+        "<td class=\"celda-dato\"><label class=\"magnitud\" data-para=\"corriente\"></label><input "
+        "class=\"c\" data-campo=\"corriente\" inputmode=\"decimal\" enterkeyhint=\"go\" "
+        "autocomplete=\"off\" spellcheck=\"false\"><p class=\"mensaje-dato\" "
+        "role=\"alert\"></p></td>"
+        "<td class=\"celda-quitar\">" +
+        BotonQueFluye("Quitar", "Quitar", "QuitarSecundario") + "</td></tr></template>\n";
+    const std::string datos = "<div class=\"grupo generales\">\n<div class=\"campo\">" +
+                              DatoDeBobinados("b-f", "Frecuencia (Hz)") +
+                              "</div>\n<div class=\"campo\">" + DatoDeBobinados("b-V1", "V1 (V)") +
+                              "</div>\n</div>\n";
+    const std::string tabla =
+        "<table class=\"secundarios\"><caption>Secundarios (de 1 a " +
+        std::to_string(SecundariosMaximos) +
+        ")</caption><thead><tr><th scope=\"col\">Nº</th><th scope=\"col\">Tipo</th><th "
+        "scope=\"col\">Nombre</th><th scope=\"col\">Tensión: V o Vcc</th><th "
+        "scope=\"col\">Corriente: I o Icc</th><th scope=\"col\"><span "
+        "class=\"oculto\">Quitar</span></th></tr></thead><tbody></tbody></table>\n" +
+        fila + "<div class=\"grupo filas\">" +
+        BotonQueFluye("Agregar", "Agregar secundario", "AgregarSecundario") + "</div>\n";
+    const std::string resultados =
+        "<section class=\"resultados-bobinados\" aria-labelledby=\"b-resultados\"><h2 "
+        "id=\"b-resultados\" class=\"titulo-etapa\">Resultados</h2>\n<p class=\"falla\" "
+        "hidden></p>\n<div class=\"bloques\"></div>\n<p class=\"veredicto\"></p>\n<ul "
+        "class=\"avisos\"></ul>\n</section>\n";
+    const std::string dibujo =
+        "<figure class=\"dibujo-bobinados\" hidden><svg role=\"img\" "
+        "aria-labelledby=\"b-dibujo\"></svg><figcaption id=\"b-dibujo\">Los bobinados en la "
+        "ventana de la chapa, del primario, contra la lengüeta, hacia afuera</figcaption><ul "
+        "class=\"leyenda\"></ul></figure>\n";
+    const std::string botones =
+        "<div class=\"grupo botones\">\n" +
+        BotonQueFluye("Abrir", "Abrir…", "AbrirDiseno",
+                      Atributo("title", "Abre un diseño guardado (" +
+                                            std::string(ExtensionDeArchivo) + ").")) +
+        BotonQueFluye("Guardar", "Guardar", "GuardarDiseno",
+                      Atributo("title", "Descarga el diseño en un archivo " +
+                                            std::string(ExtensionDeArchivo) + ".")) +
+        BotonQueFluye("Copiar", "Copiar", "Copiar",
+                      Atributo("title", "Copia el diseño y sus resultados como texto, con el de "
+                                        "dalverin-calc --diseno.")) +
+        BotonQueFluye("Salir", "Salir", "Ocultar") + "<input type=\"file\" hidden" +
+        Atributo("accept", std::string(ExtensionDeArchivo) + ",application/json") + "></div>\n";
+    return EnPlantilla(NombreDeBobinados, {0, TituloDeBobinados}, {880 * 15, 620 * 15},
+                       "<div class=\"interior\">\n<div class=\"grupo diseno\">\n" + datos + tabla +
+                           Elecciones("b-") + "</div>\n" + resultados + dibujo + botones +
+                           "</div>\n",
+                       " bobinados");
+}
+
+// Lo que la ventana de varios bobinados toma de las tablas: el archivo (su formato, su
+// extensión, su tipo MIME, su tamaño máximo y el mensaje del lector para uno mayor, que se
+// rechaza sin leerlo), los tipos de secundario y las cifras de cada bloque de resultados, con
+// su etiqueta y su unidad, en el orden en que el enlace las da. Los AWG, que no son cifras,
+// van tras el diámetro métrico, como en el texto de dalverin-calc --diseno.
+std::string DatosDeBobinados() {
+    std::string tipos, nucleo, secundario, comprobacion;
+    for (const FilaTipoDeSecundario& t : TiposDeSecundario)
+        tipos += (tipos.empty() ? "[" : ", [") + Cadena(t.Nombre) + ", " + Cadena(t.Descripcion) +
+                 ", " + (t.Rectificado ? "true" : "false") + "]";
+    for (const CifraDelNucleo& c : CifrasDelNucleo)
+        nucleo += (nucleo.empty() ? "[" : ", [") + Cadena(c.Nombre) + ", " + Cadena(c.Etiqueta) +
+                  ", " + Cadena(c.Unidad) + "]";
+    for (const CifraDelSecundario& c : CifrasDelSecundario)
+        secundario += (secundario.empty() ? "[" : ", [") + Cadena(c.Nombre) + ", " +
+                      Cadena(c.Etiqueta) + ", " + Cadena(c.Unidad) + ", " +
+                      (c.SoloRectificado ? "true" : "false") + "]";
+    for (const std::string_view nombre : CifrasDeLaComprobacionDeBobinados)
+        for (const CifraDetalle& c : CifrasDetalle)
+            if (c.Nombre == nombre)
+                comprobacion += (comprobacion.empty() ? "[" : ", [") + Cadena(c.Nombre) + ", " +
+                                Cadena(c.Etiqueta) + ", " + Cadena(c.Unidad) + "]";
+    std::string rasgos;
+    for (const RasgoDetalle& r : RasgosDetalle)
+        rasgos += (rasgos.empty() ? "" : ", ") + Cadena(r.Etiqueta);
+    const std::string muyGrande = LeerDiseno(std::string(TamanoMaximoDeArchivo + 1, ' ')).error;
+    return "{ nombre: " + Cadena(NombreDeBobinados) + ", formato: " + Cadena(FormatoDeArchivo) +
+           ", version: " + std::to_string(VersionDeArchivo) +
+           ", extension: " + Cadena(ExtensionDeArchivo) + ", mime: " + Cadena(TipoMimeDeArchivo) +
+           ", tamanoMaximo: " + std::to_string(TamanoMaximoDeArchivo) +
+           ", muyGrande: " + Cadena(muyGrande) + ", maximo: " + std::to_string(SecundariosMaximos) +
+           ", tipos: [" + tipos + "], nucleo: [" + nucleo + "], secundario: [" + secundario +
+           "], comprobacion: [" + comprobacion + "], rasgos: [" + rasgos +
+           "], awg: [\"AWG del primario\", \"AWG\"], falla: " +
+           Cadena(MensajeDeFalla(FallaDeBobinados::DatoInvalido)) + " }";
+}
+
 // Lo que el guion de la página toma de las tablas y del enlace, en un objeto.
 //  - Los campos de la hoja en el orden de CamposHoja, que es el del enlace con el núcleo. Las
 //    hojas se arman con un literal de forma fija: el motor de JavaScript escribe y lee así
@@ -612,6 +759,7 @@ std::string DatosDeLaPagina() {
         partes += (partes.empty() ? "" : ", ") + Cadena(p.Nombre);
     const Zona zona = ZonaDelDibujo();
     const auto r = TablaAutordelTrafo::ColorResaltado;
+    const std::string bobinados = DatosDeBobinados();
     return "window.DalverinDatos = {\n    nombres: [" + nombres +
            "],\n    // BorrarVisible y los diecinueve textos, desde la pieza k.\n"
            "    hoja: (p, k) => ({ BorrarVisible: p[k] === \"1\"" +
@@ -631,7 +779,7 @@ std::string DatosDeLaPagina() {
            std::to_string(zona.ancho) + ", " + std::to_string(zona.alto) +
            "], sin: " + Cadena(MensajeSinDetalle) + ", noCabe: " + Cadena(LeyendaNoCabe) +
            ", noCabeCortado: " + Cadena(LeyendaNoCabeCortado) +
-           ", sinDibujo: " + Cadena(SinDibujo) + " },\n};";
+           ", sinDibujo: " + Cadena(SinDibujo) + " },\n    bobinados: " + bobinados + ",\n};";
 }
 
 // Una plantilla llena en una sola pasada (Plantilla.h); si le falta o le sobra algo, la
@@ -693,7 +841,7 @@ Plantilla::Contenidos Cuerpo(const std::string& recursos, const std::string& lis
                             Leer(ayuda + TablaTextos::AyudaFormulas.Archivo)) +
              VentanaDeTexto(TablaTextos::Form2, Leer(listado)) +
              VentanaDeTexto(TablaTextos::Form3, Leer(ayuda + TablaTextos::Form3.Archivo)) +
-             AutordelTrafo(Leer(recursos + "/autor.svg")) + DetalleDelDiseno()},
+             AutordelTrafo(Leer(recursos + "/autor.svg")) + DetalleDelDiseno() + VariosBobinados()},
     };
 }
 
@@ -794,10 +942,11 @@ int main(int argc, char* argv[]) {
     Plantilla::Contenidos contenidos = Cuerpo(recursos, listado);
     // El icono va adentro: servida, la página no pide /favicon.ico a nadie.
     contenidos["ICONO"] = Base64(Leer(recursos + "/iconos/32.png"));
-    const std::string estilo = Llenar(
-        Leer(pagina + "/estilo.css"),
-        {{"COLUMNA", Leer(pagina + "/columna.css")}, {"DETALLE", Leer(pagina + "/detalle.css")}},
-        "estilo.css");
+    const std::string estilo = Llenar(Leer(pagina + "/estilo.css"),
+                                      {{"COLUMNA", Leer(pagina + "/columna.css")},
+                                       {"DETALLE", Leer(pagina + "/detalle.css")},
+                                       {"BOBINADOS", Leer(pagina + "/bobinados.css")}},
+                                      "estilo.css");
     contenidos["ESTILO"] = SinComentarios(estilo);
     contenidos["LETRA"] = Base64(Leer(letra));
     contenidos["DATOS"] = DatosDeLaPagina();

@@ -1,11 +1,14 @@
 // Escribe, en JSON, lo que las pruebas de la página comparan y no deben escribir otra vez: los
-// textos de los mensajes (también el del detalle sin diseño), los campos de la hoja en su orden
-// y los cuatro datos. Corre al construir; sus textos salen de donde los toma el cálculo.
+// textos de los mensajes (también el del detalle sin diseño y el de varios bobinados sin datos),
+// los campos de la hoja en su orden y los cuatro datos. Corre al construir; sus textos salen de
+// donde los toma el cálculo.
 
+#include "Bobinados.h"
 #include "Detalle.h"
 #include "HojaTrafo.h"
 #include "Mensajes.h"
 #include "Plantilla.h"
+#include "TextoDeBobinados.h"
 
 #include <cstdio>
 #include <string>
@@ -24,7 +27,10 @@ int main(int argc, char* argv[]) {
     json += "    \"fueraDeRango\": " + Cadena(MensajeFueraDeRango) + ",\n";
     json += "    \"noNumericoPunto\": " + Cadena(MensajeNoNumerico(".")) + ",\n";
     json += "    \"noNumericoComa\": " + Cadena(MensajeNoNumerico(",")) + ",\n";
-    json += "    \"sinDetalle\": " + Cadena(MensajeSinDetalle) + "\n  },\n";
+    json += "    \"sinDetalle\": " + Cadena(MensajeSinDetalle) + ",\n";
+    json +=
+        "    \"bobinadosInvalidos\": " + Cadena(MensajeDeFalla(FallaDeBobinados::DatoInvalido)) +
+        "\n  },\n";
     json += "  \"campos\": [";
     for (const CampoHoja& c : CamposHoja)
         json += std::string(&c == CamposHoja.data() ? "" : ", ") + Cadena(c.Nombre);

@@ -5,7 +5,7 @@
     // Los nombres de los campos, cómo se arma una hoja y la forma de la respuesta del enlace
     // salen, al construir, de CamposHoja y de Enlace.h.
     const DATOS = window.DalverinDatos;
-    const { nombres: CAMPOS, hoja: HojaDesde, textos: TextosDe, respuesta: RESPUESTA, detalle: DETALLE } = DATOS;
+    const { nombres: CAMPOS, hoja: HojaDesde, textos: TextosDe, respuesta: RESPUESTA, detalle: DETALLE, bobinados: BOBINADOS } = DATOS;
 
     // El separador decimal sale del idioma del navegador, como en el escritorio sale de la
     // configuración regional: "," para es-ES, "." para es-MX o en. Se averigua después de la
@@ -128,8 +128,15 @@
         escribir(hoja, separador, mas = []) {
             const textos = TextosDe(hoja);
             textos.push(separador, ...mas);
+            this.escribirTextos(textos);
+        }
+
+        // Los textos seguidos, cada uno con su longitud en su palabra. Un Uint8Array va tal
+        // cual: los bytes de un archivo llegan al lector sin pasar por un texto de JavaScript,
+        // que cambiaría los que no son UTF-8.
+        escribirTextos(textos) {
             let maximo = 0;
-            for (let k = 0; k < textos.length; k++) maximo += 3 * textos[k].length;
+            for (let k = 0; k < textos.length; k++) maximo += textos[k] instanceof Uint8Array ? textos[k].length : 3 * textos[k].length;
             if (maximo > this.capacidad) {
                 if (this.textos) this.m._free(this.textos);
                 this.capacidad = Math.max(maximo, 4096);
@@ -145,7 +152,12 @@
             let fin = this.textos;
             for (let k = 0; k < textos.length; k++) {
                 const inicio = fin;
-                fin = EscribirUtf8(textos[k], this.bytes, fin);
+                if (textos[k] instanceof Uint8Array) {
+                    this.bytes.set(textos[k], fin);
+                    fin += textos[k].length;
+                } else {
+                    fin = EscribirUtf8(textos[k], this.bytes, fin);
+                }
                 this.palabras[base + k] = fin - inicio;
             }
         }
@@ -211,6 +223,46 @@
             }
             return r;
         }
+
+        // Un dato de varios bobinados tal como se teclea: el número con el punto ("" si no lo
+        // es) y el mensaje de por qué no sirve ("" si sirve).
+        datoDeBobinados(texto, separador) {
+            this.escribirTextos([texto, separador]);
+            const [valor, mensaje] = this.piezas(this.m._dalverin_dato_de_bobinados(this.textos, this.longitudes));
+            return { valor, mensaje };
+        }
+
+        // Un diseño de varios bobinados, desde el texto (o los bytes) de su archivo: el error
+        // del lector, o el archivo como lo escribe el núcleo, sus datos con el separador de la
+        // página y, si se calcula, sus cifras (Enlace.cpp dice en qué orden).
+        bobinados(archivo, separador) {
+            this.escribirTextos([archivo, separador]);
+            const p = this.piezas(this.m._dalverin_bobinados(this.textos, this.longitudes));
+            let k = 0;
+            if (p[k++] !== "1") return { error: p[k] };
+            const r = { archivo: p[k++], f: p[k++], V1: p[k++], secundarios: [] };
+            for (let n = Number(p[k++]); n > 0; n--, k += 4) r.secundarios.push({ nombre: p[k], tipo: p[k + 1], tension: p[k + 2], corriente: p[k + 3] });
+            r.elecciones = p.slice(k, (k += DATOS.elecciones.length));
+            r.falla = p[k++];
+            r.texto = p[k++];
+            if (r.falla) return r;
+            const Cifras = (lista) => Object.fromEntries(lista.map(([nombre]) => [nombre, p[k++]]));
+            r.nucleo = Cifras(BOBINADOS.nucleo);
+            r.awg1 = p[k++];
+            r.resultados = r.secundarios.map(() => {
+                const rectificado = p[k++] === "1";
+                return { rectificado, cifras: Cifras(BOBINADOS.secundario), awg: p[k++] };
+            });
+            r.chapa = p[k++];
+            r.comprobacion = Cifras(BOBINADOS.comprobacion);
+            r.cabe = p[k++] === "1";
+            r.dentroDeClase = p[k++] === "1";
+            r.veredicto = p[k++];
+            r.avisos = [];
+            for (let n = Number(p[k++]); n > 0; n--) r.avisos.push(p[k++]);
+            r.dibujo = { ancho: p[k++], alto: p[k++], espesores: p.slice(k, k + 1 + r.secundarios.length) };
+            return r;
+        }
     }
 
     const Decodificador = new TextDecoder();
@@ -268,6 +320,7 @@
         detalle: async (hoja, sep = Separador(), elegidas = ELECCIONES.map(([, , omision]) => omision)) =>
             (await Nucleo()).comprobar(hoja, sep, elegidas).detalle,
         hojaVacia: HojaVacia,
+        bobinados: async (archivo, sep = Separador()) => (await Nucleo()).bobinados(archivo, sep),
         escribirUtf8: EscribirUtf8,
     };
 
@@ -488,6 +541,10 @@
         Ocultar: (boton) => Ocultar(boton.closest(".ventana")),
         Terminar: Terminar,
         Copiar: Copiar,
+        AgregarSecundario: (boton) => AgregarSecundario(boton.closest(".ventana")),
+        QuitarSecundario: QuitarSecundario,
+        AbrirDiseno: (boton) => boton.closest(".ventana").querySelector('input[type="file"]').click(),
+        GuardarDiseno: (boton) => GuardarDiseno(boton.closest(".ventana")),
     };
     function Despachar(e) {
         const b = e.target.closest("button[data-accion]");
@@ -541,6 +598,9 @@
         for (const [, nombre] of ELECCIONES) parametros.delete(nombre);
         if (DATOS.enLaDireccion.some(([, nombre]) => parametros.has(nombre)))
             for (const [eleccion, nombre] of ELECCIONES) parametros.set(nombre, elecciones[eleccion]);
+        // El diseño de varios bobinados, si la ventana tiene uno, va al final: es el más largo.
+        parametros.delete(BOBINADOS_EN_LA_DIRECCION);
+        if (bobinadosEnLaDireccion !== null) parametros.set(BOBINADOS_EN_LA_DIRECCION, bobinadosEnLaDireccion);
         const hash = parametros.toString();
         // Sin entradas nuevas en el historial: Atrás sale de la página, no recorre cálculos.
         history.replaceState(history.state, "", hash ? "#" + hash : location.pathname + location.search);
@@ -571,9 +631,16 @@
     const desdeLaDireccion = preparacion
         .then(() => Nucleo())
         .then(() => Elegir(elecciones, { porOmision: true, direccion: false }), AnotarFalla)
-        .then(() => (LeerDeLaDireccion(true) ? Calcular_Click() : undefined));
-    addEventListener("hashchange", () => {
-        if (LeerDeLaDireccion()) Calcular_Click();
+        .then(async () => {
+            // Se toma antes de calcular: el cálculo rehace la dirección.
+            const bobinados = BobinadosTraidos();
+            if (LeerDeLaDireccion(true)) await Calcular_Click();
+            BobinadosDeLaDireccion(bobinados);
+        });
+    addEventListener("hashchange", async () => {
+        const bobinados = BobinadosTraidos();
+        if (LeerDeLaDireccion()) await Calcular_Click();
+        BobinadosDeLaDireccion(bobinados);
     });
 
     // ---- Ventanas secundarias ----
@@ -646,12 +713,18 @@
         Arrastrable(v);
         if (v.classList.contains("autor")) PrepararAutor(v);
         if (nombre === DETALLE_NOMBRE) PrepararDetalle(v);
+        if (nombre === BOBINADOS.nombre) PrepararBobinados(v);
         return v;
     }
 
     function Destruir(v) {
         v.remove();
         ventanas.delete(v.dataset.nombre);
+        // Cerrado, el diseño de varios bobinados deja la dirección.
+        if (v.dataset.nombre === BOBINADOS.nombre && bobinadosEnLaDireccion !== null) {
+            bobinadosEnLaDireccion = null;
+            CambiarDireccion(new URLSearchParams(location.hash.slice(1)));
+        }
         DevolverFoco(v);
     }
 
@@ -872,7 +945,7 @@
     // escribir en el portapapeles, se copia como siempre: seleccionado.
     async function Copiar(boton) {
         const v = boton.closest(".ventana");
-        const texto = v.detalle ? v.detalle.copiar : DETALLE.sin + "\n";
+        const texto = v.paraCopiar ?? (v.detalle ? v.detalle.copiar : DETALLE.sin + "\n");
         try {
             await navigator.clipboard.writeText(texto);
             return;
@@ -890,6 +963,9 @@
     // crea oculta, y así queda.
     addEventListener("beforeprint", () => {
         if (!form1.isConnected) return;
+        // Con la de varios bobinados a la vista, se imprime ella sola.
+        const bobinados = ventanas.get(BOBINADOS.nombre);
+        document.body.classList.toggle("imprime-bobinados", Boolean(bobinados && !bobinados.hidden));
         if (!ventanas.has(DETALLE_NOMBRE)) {
             const v = Crear(DETALLE_NOMBRE);
             v.hidden = true;
@@ -897,6 +973,380 @@
         }
         SeguirDetalle();
     });
+
+    // ---- Varios bobinados ----
+
+    // La ventana guarda su diseño como el texto de su archivo, la misma forma que va al disco y
+    // a la dirección; el núcleo lo lee, lo calcula y lo escribe. Los datos se juzgan mientras se
+    // teclean, y cada cambio que da un diseño que se lee rehace los resultados; con un dato que
+    // no sirve, quedan los del último, atenuados.
+    const TIPOS = Object.fromEntries(BOBINADOS.tipos.map(([nombre, descripcion, rectificado]) => [nombre, { descripcion, rectificado }]));
+    // #...&bobinados={"formato":...}: el archivo sin blancos, codificado como cualquier valor de
+    // la dirección.
+    const BOBINADOS_EN_LA_DIRECCION = "bobinados";
+    let bobinadosEnLaDireccion = null;
+
+    function PrepararBobinados(v) {
+        v.archivo = null;
+        v.paraCopiar = BOBINADOS.falla + "\n";
+        v.addEventListener("input", (e) => e.target.matches("input:not([type=file]), select") && RehacerBobinados(v));
+        v.addEventListener("change", (e) => e.target.matches("select") && RehacerBobinados(v));
+        // Enter en una caja rehace y anuncia, como Calcular en la principal; no cierra nada.
+        v.addEventListener("keydown", (e) => {
+            if (e.key === "Enter" && !e.isComposing && e.target.matches("input:not([type=file])")) {
+                e.preventDefault();
+                RehacerBobinados(v, true);
+            }
+        });
+        const archivo = v.querySelector('input[type="file"]');
+        archivo.addEventListener("change", () => {
+            const elegido = archivo.files[0];
+            archivo.value = "";
+            if (elegido) AbrirDiseno(v, elegido);
+        });
+        // La primera vez, los cuatro datos de la principal, como un secundario alterno; lo que
+        // no sea un número queda vacío.
+        const datos = DATOS_DE_ENTRADA.map((c) => cajas[c].value);
+        const elegidas = ELECCIONES.map(([nombre, , , numero]) => (numero ? elecciones[nombre].replaceAll(".", Separador()) : elecciones[nombre]));
+        MostrarDatosDeBobinados(v, { f: datos[0], V1: datos[1], secundarios: [{ nombre: "", tipo: "ca", tension: datos[2], corriente: datos[3] }], elecciones: elegidas });
+        if (enlace) {
+            for (const caja of v.querySelectorAll("#b-f, #b-V1, .secundarios input[inputmode=decimal]")) if (enlace.datoDeBobinados(caja.value, Separador()).mensaje) caja.value = "";
+            RehacerBobinados(v);
+        } else {
+            Nucleo().then(() => RehacerBobinados(v), AnotarFalla);
+        }
+    }
+
+    // Las cajas y listas de la ventana con los datos de un diseño, ya escritos con el separador.
+    function MostrarDatosDeBobinados(v, d) {
+        v.querySelector("#b-f").value = d.f;
+        v.querySelector("#b-V1").value = d.V1;
+        const cuerpo = v.querySelector(".secundarios tbody");
+        cuerpo.replaceChildren();
+        for (const s of d.secundarios) NuevaFila(v, s);
+        ELECCIONES.forEach(([nombre], k) => (v.querySelector(`[id="b-${nombre}"]`).value = d.elecciones[k]));
+        for (const m of v.querySelectorAll(".mensaje-dato, .mensaje-eleccion")) MensajeDeDato(m, "");
+        Renumerar(v);
+    }
+
+    function NuevaFila(v, s) {
+        const fila = v.querySelector(".fila-secundario").content.firstElementChild.cloneNode(true);
+        fila.querySelector('[data-campo="tipo"]').value = s.tipo;
+        fila.querySelector('[data-campo="nombre"]').value = s.nombre;
+        fila.querySelector('[data-campo="tension"]').value = s.tension;
+        fila.querySelector('[data-campo="corriente"]').value = s.corriente;
+        v.querySelector(".secundarios tbody").appendChild(fila);
+        return fila;
+    }
+
+    // Cada fila con su número en sus ids y en el nombre de su botón; cada dato con la magnitud
+    // de su tipo (V o Vcc, I o Icc). De 1 a BOBINADOS.maximo filas.
+    function Renumerar(v) {
+        const filas = [...v.querySelectorAll(".secundarios tbody tr")];
+        filas.forEach((fila, k) => {
+            const n = k + 1;
+            fila.querySelector(".numero").textContent = n;
+            for (const control of fila.querySelectorAll("[data-campo]")) {
+                const id = `b-${control.dataset.campo}-${n}`;
+                control.id = id;
+                fila.querySelector(`label[data-para="${control.dataset.campo}"]`).htmlFor = id;
+                const mensaje = control.nextElementSibling;
+                if (mensaje?.classList.contains("mensaje-dato")) {
+                    mensaje.id = id + "-mensaje";
+                    control.setAttribute("aria-describedby", mensaje.id);
+                }
+            }
+            const rectificado = TIPOS[fila.querySelector('[data-campo="tipo"]').value]?.rectificado;
+            fila.querySelector('label[data-para="tension"]').textContent = rectificado ? "Vcc (V)" : "V (V)";
+            fila.querySelector('label[data-para="corriente"]').textContent = rectificado ? "Icc (A)" : "I (A)";
+            const nombre = fila.querySelector('[data-campo="nombre"]').value.trim();
+            const quitar = fila.querySelector('[data-accion="QuitarSecundario"]');
+            quitar.setAttribute("aria-label", `Quitar el secundario ${n}${nombre ? ` («${nombre}»)` : ""}`);
+            quitar.disabled = filas.length === 1;
+        });
+        v.querySelector('[data-accion="AgregarSecundario"]').disabled = filas.length >= BOBINADOS.maximo;
+    }
+
+    function AgregarSecundario(v) {
+        if (v.querySelectorAll(".secundarios tbody tr").length >= BOBINADOS.maximo) return;
+        const fila = NuevaFila(v, { nombre: "", tipo: "ca", tension: "", corriente: "" });
+        Renumerar(v);
+        fila.querySelector("select").focus();
+        RehacerBobinados(v);
+    }
+
+    // El foco pasa a la fila que toma su lugar, o a la anterior si era la última.
+    function QuitarSecundario(boton) {
+        const v = boton.closest(".ventana");
+        const fila = boton.closest("tr");
+        if (v.querySelectorAll(".secundarios tbody tr").length <= 1) return;
+        const siguiente = fila.nextElementSibling ?? fila.previousElementSibling;
+        fila.remove();
+        Renumerar(v);
+        const quitar = siguiente.querySelector('[data-accion="QuitarSecundario"]');
+        (quitar.disabled ? v.querySelector('[data-accion="AgregarSecundario"]') : quitar).focus();
+        RehacerBobinados(v);
+    }
+
+    function MensajeDeDato(mensaje, texto) {
+        mensaje.textContent = texto;
+        const caja = mensaje.previousElementSibling;
+        if (texto) caja.setAttribute("aria-invalid", "true");
+        else caja.removeAttribute("aria-invalid");
+    }
+
+    // El archivo de lo que hay en la ventana, o null si un dato no sirve: cada caja dice por
+    // qué, y una vacía, que falta. Los números van como los escribe el núcleo, con el punto.
+    function ArchivoDeLaVentana(v) {
+        const sep = Separador();
+        let sirve = true;
+        const Numero = (caja, positivo = true) => {
+            const { valor, mensaje } = enlace.datoDeBobinados(caja.value, sep);
+            const vacia = caja.value.trim() === "";
+            const texto = vacia ? "" : valor === "" ? mensaje : positivo ? mensaje : "";
+            const renglon = caja.nextElementSibling?.classList.contains("mensaje-dato") ? caja.nextElementSibling : document.getElementById(caja.id + "-mensaje");
+            // Mientras se teclea, una caja vacía no se reprocha; solo no da diseño.
+            if (renglon) MensajeDeDato(renglon, texto);
+            if (vacia || texto) sirve = false;
+            return valor;
+        };
+        const f = Numero(v.querySelector("#b-f"));
+        const V1 = Numero(v.querySelector("#b-V1"));
+        const secundarios = [...v.querySelectorAll(".secundarios tbody tr")].map((fila) => {
+            const tipo = fila.querySelector('[data-campo="tipo"]').value;
+            const [tension, corriente] = TIPOS[tipo].rectificado ? ["Vcc", "Icc"] : ["V", "I"];
+            return `{"nombre":${JSON.stringify(fila.querySelector('[data-campo="nombre"]').value)},"tipo":${JSON.stringify(tipo)},"${tension}":${Numero(fila.querySelector('[data-campo="tension"]'))},"${corriente}":${Numero(fila.querySelector('[data-campo="corriente"]'))}}`;
+        });
+        const partes = [`"formato":${JSON.stringify(BOBINADOS.formato)}`, `"version":${BOBINADOS.version}`, `"f":${f}`, `"V1":${V1}`, `"secundarios":[${secundarios.join(",")}]`];
+        for (const [nombre, , , numero] of ELECCIONES) {
+            const control = v.querySelector(`[id="b-${nombre}"]`);
+            partes.push(`${JSON.stringify(nombre)}:${numero ? Numero(control, false) : JSON.stringify(control.value)}`);
+        }
+        return sirve ? `{${partes.join(",")}}` : null;
+    }
+
+    // Lee la ventana y, si da un diseño, lo calcula y lo muestra; con anunciar, lo anuncia
+    // aunque no haya cambiado.
+    function RehacerBobinados(v, anunciar = false) {
+        if (!enlace) return;
+        Renumerar(v);
+        const archivo = ArchivoDeLaVentana(v);
+        const resultados = v.querySelector(".resultados-bobinados");
+        const falla = v.querySelector(".falla");
+        if (archivo === null) {
+            // Sin resultados de antes, el porqué de que no los haya.
+            resultados.classList.toggle("anterior", v.archivo !== null);
+            if (v.archivo === null) {
+                falla.textContent = BOBINADOS.falla;
+                falla.hidden = false;
+            }
+            v.vigente = false;
+            return;
+        }
+        const r = enlace.bobinados(archivo, Separador());
+        if (r.error) {
+            // Un valor que el lector no admite (una temperatura fuera de rango): su mensaje, y
+            // los resultados de antes, atenuados.
+            falla.textContent = r.error;
+            falla.hidden = false;
+            resultados.classList.toggle("anterior", v.archivo !== null);
+            v.vigente = false;
+            return;
+        }
+        MostrarBobinados(v, r, anunciar);
+    }
+
+    function MostrarBobinados(v, r, anunciar = false) {
+        v.archivo = r.archivo;
+        v.vigente = true;
+        v.paraCopiar = r.texto;
+        const resultados = v.querySelector(".resultados-bobinados");
+        resultados.classList.remove("anterior");
+        const falla = v.querySelector(".falla");
+        falla.textContent = r.falla;
+        falla.hidden = !r.falla;
+        const bloques = v.querySelector(".bloques");
+        const dibujo = v.querySelector(".dibujo-bobinados");
+        bloques.replaceChildren();
+        v.querySelector(".veredicto").textContent = r.falla ? "" : r.veredicto;
+        v.querySelector(".avisos").replaceChildren(...(r.falla ? [] : r.avisos).map((a) => Object.assign(document.createElement("li"), { textContent: a })));
+        dibujo.hidden = Boolean(r.falla);
+        bobinadosEnLaDireccion = JSON.stringify(JSON.parse(r.archivo));
+        CambiarDireccion(new URLSearchParams(location.hash.slice(1)));
+        if (r.falla) {
+            AnunciarBobinados(v, [r.falla], anunciar);
+            return;
+        }
+        const ConUnidad = (texto, unidad) => (unidad && texto !== "—" ? `${texto} ${unidad}` : texto);
+        const [awgPrimario, awg] = BOBINADOS.awg;
+        const nucleo = [];
+        for (const [nombre, etiqueta, unidad] of BOBINADOS.nucleo) {
+            nucleo.push([etiqueta, ConUnidad(r.nucleo[nombre], unidad)]);
+            if (nombre === "d1_metrico") nucleo.push([awgPrimario, r.awg1]);
+        }
+        bloques.appendChild(Bloque("Núcleo y primario", nucleo));
+        r.resultados.forEach((s, k) => {
+            const filas = [];
+            for (const [nombre, etiqueta, unidad, soloRectificado] of BOBINADOS.secundario) {
+                if (soloRectificado && !s.rectificado) continue;
+                filas.push([etiqueta, ConUnidad(s.cifras[nombre], unidad)]);
+                if (nombre === "d_metrico") filas.push([awg, s.awg]);
+            }
+            bloques.appendChild(Bloque(`${Llamado(r, k)}: ${TIPOS[r.secundarios[k].tipo].descripcion}`, filas));
+        });
+        const [chapa, cabe, dentro] = BOBINADOS.rasgos;
+        const comprobacion = [[chapa, r.chapa]];
+        for (const [nombre, etiqueta, unidad] of BOBINADOS.comprobacion) comprobacion.push([etiqueta, ConUnidad(r.comprobacion[nombre], unidad)]);
+        comprobacion.push([cabe, r.cabe ? "sí" : "no"], [dentro, r.dentroDeClase ? "sí" : "no"]);
+        bloques.appendChild(Bloque("Comprobación", comprobacion));
+        DibujarBobinados(dibujo, r);
+        const anuncio = [`P: ${ConUnidad(r.nucleo.P, "VA")}`, `N1: ${r.nucleo.N1}`];
+        r.resultados.forEach((s, k) => anuncio.push(`${Llamado(r, k)}: ${s.cifras.espiras} espiras`));
+        AnunciarBobinados(v, anuncio, anunciar);
+    }
+
+    // "Secundario 2 («Alta»)", como en el texto de dalverin-calc --diseno.
+    const Llamado = (r, k) => `Secundario ${k + 1}${r.secundarios[k].nombre ? ` («${r.secundarios[k].nombre}»)` : ""}`;
+
+    // Un bloque de resultados: una tabla con su título, la etiqueta de cada cifra como
+    // encabezado de su renglón.
+    function Bloque(titulo, filas) {
+        const tabla = document.createElement("table");
+        tabla.className = "bloque";
+        tabla.createCaption().textContent = titulo;
+        const cuerpo = tabla.createTBody();
+        for (const [etiqueta, valor] of filas) {
+            const fila = cuerpo.insertRow();
+            const encabezado = document.createElement("th");
+            encabezado.scope = "row";
+            encabezado.textContent = etiqueta;
+            fila.appendChild(encabezado);
+            fila.insertCell().textContent = valor;
+        }
+        return tabla;
+    }
+
+    // Se anuncia lo que cambió, un momento después de dejar de teclear: no en cada tecla.
+    let anuncioDeBobinados = 0;
+    function AnunciarBobinados(v, partes, siempre) {
+        const texto = partes.join(", ");
+        if (!siempre && texto === v.anunciado) return;
+        v.anunciado = texto;
+        clearTimeout(anuncioDeBobinados);
+        anuncioDeBobinados = setTimeout(() => Anunciar(partes), siempre ? 0 : 600);
+    }
+
+    // Cada bobinado es una capa en la ventana de la chapa, a escala: el primario contra la
+    // lengüeta y los secundarios hacia afuera, en su orden. Lo que pasa del hueco va en rojo,
+    // más allá de la pierna exterior. Los largos son los del núcleo, en mm.
+    const SVG = "http://www.w3.org/2000/svg";
+    const TONOS = [120, 35, 280, 180, 330, 60, 200, 15];
+    function DibujarBobinados(dibujo, r) {
+        const svg = dibujo.querySelector("svg");
+        const leyenda = dibujo.querySelector(".leyenda");
+        const ancho = Number(r.dibujo.ancho);
+        const alto = Number(r.dibujo.alto);
+        const espesores = r.dibujo.espesores.map(Number);
+        svg.replaceChildren();
+        leyenda.replaceChildren();
+        dibujo.hidden = !(ancho > 0 && alto > 0 && espesores.every((t) => t >= 0));
+        if (dibujo.hidden) return;
+        const total = espesores.reduce((a, t) => a + t, 0);
+        const hierro = Math.min(ancho, alto) / 3;
+        const derecha = Math.max(ancho + hierro, total) + hierro / 4;
+        svg.setAttribute("viewBox", `${-hierro} ${-hierro} ${hierro + derecha} ${alto + 2 * hierro}`);
+        const Rect = (clase, x, y, w, h, color) => {
+            const e = document.createElementNS(SVG, "rect");
+            e.setAttribute("class", clase);
+            for (const [a, valor] of [["x", x], ["y", y], ["width", Math.max(0, w)], ["height", h]]) e.setAttribute(a, valor);
+            if (color) e.style.fill = color;
+            svg.appendChild(e);
+        };
+        Rect("hierro", -hierro, -hierro, 2 * hierro + ancho, alto + 2 * hierro);
+        Rect("hueco", 0, 0, ancho, alto);
+        const nombres = ["Primario", ...r.resultados.map((s, k) => Llamado(r, k))];
+        const gruesos = [`${r.comprobacion.t1} mm`, ...r.resultados.map((s) => `${s.cifras.t} mm`)];
+        let x = 0;
+        let desborda = false;
+        espesores.forEach((t, k) => {
+            const color = k === 0 ? "var(--primario)" : `hsl(${TONOS[(k - 1) % TONOS.length]} 55% 50%)`;
+            Rect("capa", x, 0, Math.min(x + t, ancho) - x, alto, color);
+            if (x + t > ancho) {
+                Rect("desborde", Math.max(x, ancho), 0, x + t - Math.max(x, ancho), alto);
+                desborda = true;
+            }
+            x += t;
+            const muestra = document.createElementNS(SVG, "svg");
+            muestra.setAttribute("class", "muestra");
+            muestra.setAttribute("viewBox", "0 0 10 10");
+            muestra.setAttribute("aria-hidden", "true");
+            const cuadro = document.createElementNS(SVG, "rect");
+            cuadro.setAttribute("width", 10);
+            cuadro.setAttribute("height", 10);
+            cuadro.style.fill = color;
+            muestra.appendChild(cuadro);
+            const li = document.createElement("li");
+            li.append(muestra, `${nombres[k]}: ${gruesos[k]}`);
+            leyenda.appendChild(li);
+        });
+        Rect("contorno", 0, 0, ancho, alto);
+        if (desborda) {
+            const li = document.createElement("li");
+            li.className = "desborde-texto";
+            li.textContent = DETALLE.noCabe;
+            leyenda.appendChild(li);
+        }
+    }
+
+    // Descarga el diseño como lo escribe el núcleo; con un dato que no sirve, su mensaje.
+    async function GuardarDiseno(v) {
+        if (!v.vigente || v.archivo === null) {
+            const malo = [...v.querySelectorAll(".mensaje-dato, .falla")].find((m) => m.textContent && !m.hidden);
+            await MostrarMensaje(malo && malo.classList.contains("mensaje-dato") ? malo.textContent : v.querySelector(".falla").textContent || BOBINADOS.falla);
+            return;
+        }
+        const a = Object.assign(document.createElement("a"), {
+            href: URL.createObjectURL(new Blob([v.archivo], { type: BOBINADOS.mime })),
+            download: "diseno" + BOBINADOS.extension,
+        });
+        document.body.appendChild(a);
+        a.click();
+        a.remove();
+        setTimeout(() => URL.revokeObjectURL(a.href), 10000);
+    }
+
+    // Uno de más de BOBINADOS.tamanoMaximo se rechaza sin leerlo. Uno que el lector rechaza deja
+    // el diseño abierto como estaba.
+    async function AbrirDiseno(v, archivo) {
+        if (archivo.size > BOBINADOS.tamanoMaximo) {
+            await MostrarMensaje(BOBINADOS.muyGrande);
+            return;
+        }
+        const bytes = new Uint8Array(await archivo.arrayBuffer());
+        const r = (await Nucleo()).bobinados(bytes, Separador());
+        if (r.error) {
+            await MostrarMensaje(r.error);
+            return;
+        }
+        MostrarDatosDeBobinados(v, r);
+        MostrarBobinados(v, r, true);
+    }
+
+    // La dirección con un diseño abre la ventana con él; uno que el lector rechaza da su
+    // mensaje y no toca nada más.
+    const BobinadosTraidos = () => new URLSearchParams(location.hash.slice(1)).get(BOBINADOS_EN_LA_DIRECCION);
+    function BobinadosDeLaDireccion(texto) {
+        if (texto === null || texto === bobinadosEnLaDireccion || !enlace) return;
+        const r = enlace.bobinados(texto, Separador());
+        // La página queda lista sin esperar a que se responda el mensaje.
+        if (r.error) {
+            MostrarMensaje(r.error);
+            return;
+        }
+        const v = Mostrar(BOBINADOS.nombre);
+        MostrarDatosDeBobinados(v, r);
+        MostrarBobinados(v, r, true);
+    }
 
     // "Si": una página no puede cerrar su propia pestaña. Se cierran todas sus ventanas, se
     // quita la principal y queda el aviso de que ya se puede cerrar, con la opción de empezar

@@ -113,3 +113,28 @@ export function CalcLote(lista, separador) {
         return { ...Leer(linea, 0, lista[k]), completa: objeto.detalle !== null };
     });
 }
+
+// dalverin-calc --diseno con el texto de un archivo, por la entrada: su hoja, o su mensaje si
+// el lector lo rechaza (sin el nombre del programa ni el del archivo).
+export function CalcDiseno(archivo, separador = ".") {
+    const r = spawnSync(CALC, ["--diseno", "-"], { input: archivo, env: Entorno(separador), encoding: "utf8", maxBuffer: 16 * 1024 * 1024 });
+    // "dalverin-calc: -: El campo «f» debe ser mayor que 0."
+    if (r.status === 2) return { mensaje: r.stderr.split("\n")[0].replace(/^dalverin-calc: -: /, "") };
+    if (r.status !== 0 && r.status !== 1) throw new Error(`dalverin-calc --diseno salió con ${r.status}: ${r.stderr}`);
+    return { texto: r.stdout };
+}
+
+// Los renglones "etiqueta : valor" de la hoja de dalverin-calc --diseno, en su orden.
+export const RenglonesDeLaHoja = (texto) =>
+    texto
+        .split("\n")
+        .filter((r) => r.includes(" : "))
+        .map((r) => [r.slice(0, r.indexOf(" : ")).trimEnd(), r.slice(r.indexOf(" : ") + 3)]);
+
+// El diseño del ejemplo de varios bobinados: un alterno, un puente y una toma central.
+export const EJEMPLO_DE_BOBINADOS = `{"formato": "dalverin-diseno", "version": 1, "f": 50, "V1": 230,
+ "secundarios": [{"nombre": "Filamentos", "tipo": "ca", "V": 6.3, "I": 3},
+                 {"nombre": "Alta", "tipo": "puente", "Vcc": 300, "Icc": 0.1},
+                 {"nombre": "Baja", "tipo": "toma_central", "Vcc": 15, "Icc": 1}],
+ "chapa": "medida", "acero": "desconocido", "clase": "A", "ambiente": 40}
+`;

@@ -6,8 +6,8 @@ import fs from "node:fs";
 import { createRequire } from "node:module";
 import { AbrirMotor, MOTOR } from "./motores.mjs";
 import { RevisarDisposicion } from "./revisar.mjs";
-import { ServirSitio } from "./navegador.mjs";
-import { CalcDetalle, DATOS, MensajeDeDalverinCalc } from "./calc.mjs";
+import { ServirSitio, URL_PAGINA } from "./navegador.mjs";
+import { CalcDetalle, CalcDiseno, DATOS, EJEMPLO_DE_BOBINADOS, MensajeDeDalverinCalc, RenglonesDeLaHoja } from "./calc.mjs";
 
 const motores = new Map();
 async function Motor(minimo = 0) {
@@ -35,6 +35,7 @@ const VENTANAS = [
     ["Form3", ["Form3"]],
     ["AutordelTrafo", ["AutordelTrafo"]],
     ["DetalleDelDiseno", ["DetalleDelDiseno"]],
+    ["VariosBobinados", ["VariosBobinados"]],
 ];
 
 // Abre una ventana con sus botones y deja solo esa a la vista.
@@ -101,8 +102,8 @@ test(`${MOTOR}: columna: títulos enteros y fórmulas sin partir`, async () => {
             return { texto: t.textContent, ancho: t.scrollWidth, visible: t.clientWidth };
         }, nombre);
         assert.ok(titulo.ancho <= titulo.visible, `el título de ${nombre} se corta: ${titulo.ancho} > ${titulo.visible}`);
-        // El del detalle no tiene blancos, tampoco en el escritorio.
-        if (nombre !== "DetalleDelDiseno") assert.match(titulo.texto, /^ +\S/, `el título de ${nombre} conserva sus blancos en el documento`);
+        // Los del detalle y de varios bobinados no tienen blancos, tampoco en el escritorio.
+        if (!["DetalleDelDiseno", "VariosBobinados"].includes(nombre)) assert.match(titulo.texto, /^ +\S/, `el título de ${nombre} conserva sus blancos en el documento`);
     }
     await MostrarSola(p, ["Ayuda123", "AyudaFormulas"]);
     const formulas = await p.evaluar(() => {
@@ -536,3 +537,185 @@ for (const [ancho, alto] of [
         assert.deepEqual(p.consola, []);
         await p.cerrar();
     });
+
+// ---- Varios bobinados ----
+
+const BOBINADOS = '.ventana[data-nombre="VariosBobinados"]';
+// Lo que muestra la ventana: sus datos, tal como están en las cajas, los renglones de sus
+// resultados (etiqueta y valor), el veredicto, los avisos y si se ve el dibujo.
+const VistaDeBobinados = () => {
+    const v = document.querySelector('.ventana[data-nombre="VariosBobinados"]');
+    return {
+        datos: [v.querySelector("#b-f").value, v.querySelector("#b-V1").value],
+        secundarios: [...v.querySelectorAll(".secundarios tbody tr")].map((f) => [...f.querySelectorAll("[data-campo]")].map((c) => c.value)),
+        renglones: [...v.querySelectorAll(".bloque tr")].map((f) => [f.cells[0].textContent, f.cells[1].textContent]),
+        veredicto: v.querySelector(".veredicto").textContent,
+        avisos: [...v.querySelectorAll(".avisos li")].map((a) => a.textContent),
+        falla: v.querySelector(".falla").hidden ? "" : v.querySelector(".falla").textContent,
+        dibujo: !v.querySelector(".dibujo-bobinados").hidden && v.querySelectorAll(".dibujo-bobinados .capa").length,
+    };
+};
+
+// Un control de la ventana recibe lo tecleado: se enfoca y se escribe encima de lo que tenía.
+async function TeclearEn(p, id, texto) {
+    await p.evaluar((id) => {
+        const c = document.getElementById(id);
+        c.focus();
+        c.select();
+    }, id);
+    await p.teclear(texto);
+}
+// Una lista cambia como la cambia el usuario: su valor y su evento "change".
+const ElegirTipo = (p, id, tipo) =>
+    p.evaluar(([id, tipo]) => {
+        const c = document.getElementById(id);
+        c.value = tipo;
+        c.dispatchEvent(new Event("change", { bubbles: true }));
+    }, [id, tipo]);
+
+async function CopiadoDeBobinados(p) {
+    return p.evaluar(async () => {
+        let copiado = null;
+        Object.defineProperty(navigator, "clipboard", { configurable: true, value: { writeText: async (t) => void (copiado = t) } });
+        document.querySelector('.ventana[data-nombre="VariosBobinados"] button[data-nombre="Copiar"]').click();
+        await new Promise((listo) => setTimeout(listo, 50));
+        return copiado;
+    });
+}
+
+test(`${MOTOR}: varios bobinados: se llena desde la principal, las filas se agregan y quitan con el teclado, y el ejemplo da las cifras y el texto de dalverin-calc --diseno`, async () => {
+    const p = await Abrir({ ancho: 1280, alto: 800 });
+    await Calcular(p, ["50", "230", "6.3", "3"]);
+    await p.evaluar(() => document.querySelector('#Form1 button[data-nombre="Bobinados"]').focus());
+    await p.tecla("Enter");
+    assert.equal(await p.enfocado(), "b-f");
+    const inicial = await p.evaluar(VistaDeBobinados);
+    assert.deepEqual([inicial.datos, inicial.secundarios], [["50", "230"], [["ca", "", "6.3", "3"]]]);
+    assert.equal(inicial.falla, "");
+
+    // Con el teclado: Agregar deja el foco en el tipo de la fila nueva; el Quitar de cada fila
+    // se llama por su número y su nombre.
+    const agregar = () => p.evaluar((b) => document.querySelector(`${b} button[data-accion="AgregarSecundario"]`).focus(), BOBINADOS);
+    for (let fila = 2; fila <= 4; fila++) {
+        await agregar();
+        await p.tecla("Enter");
+        assert.equal(await p.enfocado(), `b-tipo-${fila}`);
+    }
+    await TeclearEn(p, "b-nombre-1", "Filamentos");
+    for (const [fila, tipo, nombre, tension, corriente] of [[2, "puente", "Alta", "300", "0.1"], [3, "toma_central", "Baja", "15", "1"]]) {
+        await ElegirTipo(p, `b-tipo-${fila}`, tipo);
+        await TeclearEn(p, `b-nombre-${fila}`, nombre);
+        await TeclearEn(p, `b-tension-${fila}`, tension);
+        await TeclearEn(p, `b-corriente-${fila}`, corriente);
+    }
+    await p.evaluar(() => {
+        const chapa = document.getElementById("b-chapa");
+        chapa.value = "medida";
+        chapa.dispatchEvent(new Event("change", { bubbles: true }));
+    });
+    const quitar = () => p.evaluar((b) => [...document.querySelectorAll(`${b} button[data-accion="QuitarSecundario"]`)].map((q) => q.getAttribute("aria-label")), BOBINADOS);
+    assert.deepEqual(await quitar(), ["Quitar el secundario 1 («Filamentos»)", "Quitar el secundario 2 («Alta»)", "Quitar el secundario 3 («Baja»)", "Quitar el secundario 4"]);
+    // Sin datos, la cuarta no da diseño: los resultados de antes quedan, atenuados.
+    assert.equal(await p.evaluar((b) => document.querySelector(`${b} .resultados-bobinados`).classList.contains("anterior"), BOBINADOS), true);
+    await p.evaluar((b) => document.querySelectorAll(`${b} button[data-accion="QuitarSecundario"]`)[3].focus(), BOBINADOS);
+    await p.tecla("Enter");
+    assert.equal(await p.enfocado(), "Quitar");
+    assert.equal(await p.evaluar(() => document.activeElement.getAttribute("aria-label")), "Quitar el secundario 3 («Baja»)");
+
+    const hoja = CalcDiseno(EJEMPLO_DE_BOBINADOS).texto;
+    const vista = await p.evaluar(VistaDeBobinados);
+    assert.deepEqual(vista.renglones, RenglonesDeLaHoja(hoja));
+    // Las cifras del ejemplo: P, N1 y su AWG, la Vcc del puente y sus espiras, las dos mitades
+    // de la toma central y el cobre en la ventana.
+    const cifra = (etiqueta, desde = 0) => vista.renglones.slice(desde).find(([e]) => e === etiqueta)[1];
+    const alta = vista.renglones.findIndex(([e, v]) => e === "Tensión eficaz" && v === "213.1 V");
+    assert.deepEqual(
+        [cifra("Potencia"), cifra("Espiras del primario"), cifra("AWG del primario"), cifra("Vcc a plena carga sin compensar", alta), cifra("Espiras a bobinar", alta), cifra("Espiras a bobinar", alta + 1 + vista.renglones.slice(alta + 1).findIndex(([e]) => e === "Tensión eficaz")), cifra("Cobre en la ventana")],
+        ["78.49 VA", "932.8 Nº esp", "26", "277.5 V", "936 Nº esp", "100 Nº esp", "28.6 %"]
+    );
+    assert.ok(hoja.includes("\n" + vista.veredicto + "\n"));
+    assert.deepEqual(vista.avisos, []);
+    assert.equal(vista.dibujo, 4, "una capa por bobinado");
+    assert.equal(await CopiadoDeBobinados(p), hoja);
+    await p.esperar(() => document.getElementById("Anuncio").textContent.startsWith("P: 78.49 VA"));
+    assert.deepEqual(p.consola, []);
+    await p.cerrar();
+});
+
+// Con un dato que no sirve, la caja conserva lo tecleado y dice por qué, con el mensaje de la
+// hoja para lo que no es un número; Enter no cierra la ventana.
+test(`${MOTOR}: varios bobinados: cada dato se juzga al teclearlo y nada de lo tecleado se pierde`, async () => {
+    const p = await Abrir({ ancho: 1280, alto: 800 });
+    await p.evaluar(() => document.querySelector('#Form1 button[data-nombre="Bobinados"]').click());
+    // La principal sin datos: una fila vacía, y el porqué de que no haya resultados.
+    const vacia = await p.evaluar(VistaDeBobinados);
+    assert.deepEqual([vacia.datos, vacia.secundarios, vacia.falla], [["", ""], [["ca", "", "", ""]], DATOS.mensajes.bobinadosInvalidos]);
+    const mensaje = (id) => p.evaluar((id) => [document.getElementById(id).value, document.getElementById(id + "-mensaje").textContent, document.getElementById(id).getAttribute("aria-invalid")], id);
+    for (const [texto, esperado] of [["12,5", DATOS.mensajes.noNumericoPunto], ["abc", DATOS.mensajes.noNumericoPunto], ["0", vacia.falla], ["-3", vacia.falla], ["50", ""]]) {
+        await TeclearEn(p, "b-f", texto);
+        assert.deepEqual(await mensaje("b-f"), [texto, esperado, esperado ? "true" : null], texto);
+    }
+    await TeclearEn(p, "b-V1", "220");
+    await TeclearEn(p, "b-tension-1", "12");
+    await TeclearEn(p, "b-corriente-1", "2");
+    await p.tecla("Enter");
+    assert.equal(await p.evaluar((b) => document.querySelector(b).hidden, BOBINADOS), false);
+    const ca = await p.evaluar(VistaDeBobinados);
+    assert.deepEqual(ca.renglones, RenglonesDeLaHoja(CalcDiseno('{"formato": "dalverin-diseno", "version": 1, "f": 50, "V1": 220, "secundarios": [{"nombre": "", "tipo": "ca", "V": 12, "I": 2}]}').texto));
+    // Un diseño que se lee pero no se calcula (480 VA): el mensaje de la hoja en lugar de los
+    // resultados, y en "Copiar", el texto de dalverin-calc --diseno, que termina en él.
+    await TeclearEn(p, "b-corriente-1", "40");
+    const excedido = CalcDiseno('{"formato": "dalverin-diseno", "version": 1, "f": 50, "V1": 220, "secundarios": [{"nombre": "", "tipo": "ca", "V": 12, "I": 40}]}').texto;
+    const sinResultados = await p.evaluar(VistaDeBobinados);
+    assert.deepEqual([sinResultados.falla, sinResultados.renglones, sinResultados.dibujo], [DATOS.mensajes.potencia, [], false]);
+    assert.ok(excedido.endsWith("\n" + DATOS.mensajes.potencia + "\n"));
+    assert.equal(await CopiadoDeBobinados(p), excedido);
+    await TeclearEn(p, "b-corriente-1", "2");
+    // Una temperatura que el lector no admite: su mensaje, y los resultados del último diseño
+    // que sí, el de "10", tecleado camino de "100".
+    await TeclearEn(p, "b-ambiente", "100");
+    const Con = (ambiente) => `{"formato": "dalverin-diseno", "version": 1, "f": 50, "V1": 220, "secundarios": [{"tipo": "ca", "V": 12, "I": 2}], "ambiente": ${ambiente}}`;
+    const caliente = await p.evaluar(VistaDeBobinados);
+    assert.equal(caliente.falla, CalcDiseno(Con(100)).mensaje);
+    assert.deepEqual(caliente.renglones, RenglonesDeLaHoja(CalcDiseno(Con(10)).texto));
+    assert.equal(await p.evaluar((b) => document.querySelector(`${b} .resultados-bobinados`).classList.contains("anterior"), BOBINADOS), true);
+    assert.deepEqual(p.consola, []);
+    await p.cerrar();
+});
+
+// #f=...&bobinados={...}: quien abre la dirección ve el mismo diseño con las mismas cifras, y
+// también los cuatro datos de la principal, calculados. Una que el lector rechaza da su
+// mensaje y deja andar el resto de la dirección.
+test(`${MOTOR}: varios bobinados: la dirección lleva el diseño entero, ida y vuelta; una mala da el mensaje del lector`, async () => {
+    const p = await Abrir({ ancho: 1280, alto: 800 });
+    await p.ir(URL_PAGINA + "#f=50&v1=220&v2=12&i2=2&bobinados=" + encodeURIComponent(JSON.stringify(JSON.parse(EJEMPLO_DE_BOBINADOS))));
+    await p.listo();
+    await p.esperar((b) => document.querySelector(b) && !document.querySelector(b).hidden && document.querySelectorAll(`${b} .bloque`).length > 0, BOBINADOS);
+    const abierta = await p.evaluar(VistaDeBobinados);
+    assert.deepEqual(abierta.secundarios, [["ca", "Filamentos", "6.3", "3"], ["puente", "Alta", "300", "0.1"], ["toma_central", "Baja", "15", "1"]]);
+    assert.deepEqual(abierta.renglones, RenglonesDeLaHoja(CalcDiseno(EJEMPLO_DE_BOBINADOS).texto));
+    await p.esperar(() => document.getElementById("AWG2Text").value === "18");
+    // Un cambio va a la dirección, y la dirección, recargada, lo trae.
+    await TeclearEn(p, "b-nombre-2", "Placa");
+    const direccion = await p.evaluar(() => location.href);
+    assert.match(direccion, /#f=50&v1=220&v2=12&i2=2&.*bobinados=/);
+    await p.ir("about:blank");
+    await p.ir(direccion);
+    await p.listo();
+    await p.esperar((b) => document.querySelectorAll(`${b} .bloque`).length > 0, BOBINADOS);
+    const vuelta = await p.evaluar(VistaDeBobinados);
+    assert.deepEqual(vuelta.secundarios[1], ["puente", "Placa", "300", "0.1"]);
+    assert.deepEqual(vuelta.renglones, abierta.renglones);
+
+    const malo = '{"formato":"dalverin-diseno","version":1,"f":-5}';
+    await p.ir("about:blank");
+    await p.ir(URL_PAGINA + "#f=50&v1=220&v2=12&i2=2&bobinados=" + encodeURIComponent(malo));
+    await p.listo();
+    await p.esperar(() => document.getElementById("Mensaje").open);
+    assert.equal(await p.evaluar(() => document.getElementById("MensajeTexto").textContent), CalcDiseno(malo).mensaje);
+    await p.evaluar(() => document.getElementById("Aceptar").click());
+    assert.equal(await p.evaluar(() => document.getElementById("AWG2Text").value), "18");
+    assert.equal(await p.evaluar((b) => document.querySelector(b), BOBINADOS), null);
+    assert.deepEqual(p.consola, []);
+    await p.cerrar();
+});

@@ -7,7 +7,7 @@ import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { AbrirNavegador, AbrirPagina, PAGINA, RAIZ, ServirSitio, URL_PAGINA } from "./navegador.mjs";
-import { Calc, CalcDetalle, DATOS, MensajeDeDalverinCalc } from "./calc.mjs";
+import { Calc, CalcDetalle, CalcDiseno, DATOS, EJEMPLO_DE_BOBINADOS, MensajeDeDalverinCalc, RenglonesDeLaHoja } from "./calc.mjs";
 
 const MENSAJES = { ...DATOS.mensajes, noNumerico: (sep) => DATOS.mensajes[sep === "," ? "noNumericoComa" : "noNumericoPunto"] };
 const CAMPOS = DATOS.campos;
@@ -364,7 +364,7 @@ test("un número con exponente que no cabe se ve cortado en la mantisa, no en el
 const ORDEN_DE_TABULACION = [
     "Frecuencia", "Tension1", "Tension2", "Corriente2", "Calcular", "Borrar", "Potencia", "Seccion",
     "Lado", "Nºesp1", "Corriente1", "Seccion1", "SeccionNormalizada1", "Nºesp2", "Corrientedato",
-    "Seccion2", "SeccionNormalizada2", "DText1", "AWG1Text", "DText2", "AWG2Text", "Detalle", "Ayuda",
+    "Seccion2", "SeccionNormalizada2", "DText1", "AWG1Text", "DText2", "AWG2Text", "Bobinados", "Detalle", "Ayuda",
     "Autor", "Problemasregistrados", "Salir",
 ];
 
@@ -439,8 +439,8 @@ test("accesibilidad: cada caja con su nombre y la ayuda de su etiqueta", async (
     }
     assert.equal(await p.locator("#Form1 input:not([aria-description])").count(), 0);
     assert.equal(await p.locator("#Form1 input").count(), 19);
-    // Los seis del escritorio y el del detalle, que allí no tiene botón.
-    assert.equal(await p.locator("#Form1 button").count(), 7);
+    // Los seis del escritorio y los del detalle y de varios bobinados, que allí no tienen botón.
+    assert.equal(await p.locator("#Form1 button").count(), 8);
     // Cada etiqueta nombra su caja; las unidades van aparte.
     assert.equal(await p.locator("#Form1 label").count(), 19);
     assert.equal(await p.locator("#Form1 span").count(), 17);
@@ -1021,3 +1021,123 @@ for (const [abierta, tactil] of [[true, false], [false, false], [true, true]])
         // Impresa sin abrirla, la ventana del detalle queda creada pero oculta.
         if (!abierta) assert.equal(await p.locator('.ventana[data-nombre="DetalleDelDiseno"]').isVisible(), false);
     });
+
+// ---- Varios bobinados ----
+
+const BOBINADOS = '.ventana[data-nombre="VariosBobinados"]';
+const SecundariosALaVista = (p) => p.evaluate((b) => [...document.querySelectorAll(`${b} .secundarios tbody tr`)].map((f) => [...f.querySelectorAll("[data-campo]")].map((c) => c.value)), BOBINADOS);
+const RenglonesALaVista = (p) => p.evaluate((b) => [...document.querySelectorAll(`${b} .bloque tr`)].map((f) => [f.cells[0].textContent, f.cells[1].textContent]), BOBINADOS);
+const DIRECCION_DEL_EJEMPLO = "#bobinados=" + encodeURIComponent(JSON.stringify(JSON.parse(EJEMPLO_DE_BOBINADOS)));
+
+async function AbrirConElEjemplo(opciones) {
+    const p = await Abrir(opciones);
+    await p.goto(URL_PAGINA + DIRECCION_DEL_EJEMPLO);
+    await p.evaluate(() => Dalverin.listo);
+    await p.locator(`${BOBINADOS} .bloque`).first().waitFor();
+    return p;
+}
+
+async function Guardar(p) {
+    const [descarga] = await Promise.all([p.waitForEvent("download"), boton(p, "Guardar", BOBINADOS).click()]);
+    return { nombre: descarga.suggestedFilename(), texto: fs.readFileSync(await descarga.path(), "utf8") };
+}
+
+test("varios bobinados: Guardar descarga el archivo del escritor, Abrir lo lee de vuelta, y uno que el lector rechaza deja el diseño abierto", async () => {
+    const p = await AbrirConElEjemplo({ ancho: 1280, alto: 800 });
+    const EJEMPLO = [["ca", "Filamentos", "6.3", "3"], ["puente", "Alta", "300", "0.1"], ["toma_central", "Baja", "15", "1"]];
+    assert.deepEqual(await SecundariosALaVista(p), EJEMPLO);
+    await p.evaluate(() => {
+        const crear = URL.createObjectURL;
+        URL.createObjectURL = (b) => ((window.tipoGuardado = b.type), crear.call(URL, b));
+    });
+    const guardado = await Guardar(p);
+    assert.equal(guardado.nombre, "diseno.dalverin");
+    assert.equal(await p.evaluate(() => window.tipoGuardado), "application/x-dalverin-diseno+json");
+    // El mismo diseño, escrito por el escritor: sangrado, con todas las elecciones.
+    assert.equal(CalcDiseno(guardado.texto).texto, CalcDiseno(EJEMPLO_DE_BOBINADOS).texto);
+    assert.match(guardado.texto, /^\{\n {2}"formato": "dalverin-diseno",\n {2}"version": 1,\n[^]*"alambre": "awg"\n\}\n$/);
+
+    // Con otro nombre, Abrir trae de vuelta el guardado; guardado de nuevo, es el mismo texto.
+    await caja(p, "b-nombre-2").fill("Placa");
+    const entrada = p.locator(`${BOBINADOS} input[type="file"]`);
+    assert.equal(await entrada.getAttribute("accept"), ".dalverin,application/json");
+    await entrada.setInputFiles({ name: "diseno.dalverin", mimeType: "application/json", buffer: Buffer.from(guardado.texto) });
+    await p.waitForFunction((b) => document.getElementById("b-nombre-2").value === "Alta", BOBINADOS);
+    assert.deepEqual(await SecundariosALaVista(p), EJEMPLO);
+    assert.equal((await Guardar(p)).texto, guardado.texto);
+
+    // Los que el lector rechaza, con su mensaje, el de dalverin-calc; el diseño abierto queda.
+    const renglones = await RenglonesALaVista(p);
+    const utf8Invalido = Buffer.concat([Buffer.from('{"formato": "dalverin-diseno", "version": 1, "f": 50, "V1": 230, "secundarios": [{"nombre": "'), Buffer.from([0xff, 0xfe]), Buffer.from('", "tipo": "ca", "V": 6.3, "I": 3}]}')]);
+    for (const [caso, contenido] of [
+        ["un dato fuera de rango", Buffer.from('{"formato": "dalverin-diseno", "version": 1, "f": -5}')],
+        ["otro formato", Buffer.from('{"formato": "otro", "version": 1}')],
+        ["UTF-8 inválido", utf8Invalido],
+        ["más de 1 MB", Buffer.alloc(1024 * 1024 + 1, " ")],
+    ]) {
+        const antes = await MensajesVistos(p);
+        await entrada.setInputFiles({ name: "malo.dalverin", mimeType: "application/json", buffer: contenido });
+        const [visto] = await Responder(p, 1, antes);
+        assert.equal(visto.texto, CalcDiseno(contenido).mensaje, caso);
+        assert.deepEqual(await SecundariosALaVista(p), EJEMPLO, caso);
+        assert.deepEqual(await RenglonesALaVista(p), renglones, caso);
+    }
+});
+
+// El ejemplo, y ocho secundarios de nombres largos, de los cuatro tipos: lo más que lleva.
+const TIPOS_DE_SECUNDARIO = ["ca", "puente", "toma_central", "media_onda"];
+const OCHO_SECUNDARIOS = JSON.stringify({
+    formato: "dalverin-diseno", version: 1, f: 50, V1: 230, chapa: "auto",
+    secundarios: TIPOS_DE_SECUNDARIO.concat(TIPOS_DE_SECUNDARIO).map((tipo, k) => ({ nombre: `Salida auxiliar número ${k + 1}`, tipo, ...(tipo === "ca" ? { V: 12, I: 1 } : { Vcc: 12 + k, Icc: 0.5 }) })),
+});
+for (const [caso, archivo] of [["el ejemplo", EJEMPLO_DE_BOBINADOS], ["ocho secundarios", OCHO_SECUNDARIOS]])
+    test(`varios bobinados, impresa con ${caso}: ella sola en una hoja A4, con los datos, los resultados, la comprobación y el dibujo`, async () => {
+        const p = await Abrir({ ancho: 1280, alto: 800 });
+        await p.goto(URL_PAGINA + "#bobinados=" + encodeURIComponent(JSON.stringify(JSON.parse(archivo))));
+        await p.evaluate(() => Dalverin.listo);
+        await p.locator(`${BOBINADOS} .bloque`).first().waitFor();
+        const pdf = await p.pdf({ format: "A4", preferCSSPageSize: true });
+        assert.equal(HojasDelPdf(pdf), 1);
+        await p.setViewportSize({ width: 703, height: 1032 });
+        await p.evaluate(() => window.dispatchEvent(new Event("beforeprint")));
+        await p.emulateMedia({ media: "print" });
+        const vista = await p.evaluate((b) => {
+            const visto = (e) => e.getClientRects().length > 0 && getComputedStyle(e).visibility === "visible";
+            const v = document.querySelector(b);
+            return {
+                ventanas: [...document.querySelectorAll(".ventana, #Form1")].filter(visto).map((e) => e.dataset.nombre ?? e.id),
+                botones: [...document.querySelectorAll("button")].filter(visto).length,
+                datos: [...v.querySelectorAll(".diseno input, .diseno select")].filter(visto).map((c) => c.value),
+                renglones: [...v.querySelectorAll(".bloque tr")].filter(visto).map((f) => [f.cells[0].textContent, f.cells[1].textContent]),
+                veredicto: visto(v.querySelector(".veredicto")),
+                capas: [...v.querySelectorAll(".dibujo-bobinados .capa")].filter(visto).length,
+                fin: Math.max(...[...document.body.querySelectorAll("*")].filter(visto).map((e) => e.getBoundingClientRect().bottom)),
+            };
+        }, BOBINADOS);
+        const { secundarios } = JSON.parse(archivo);
+        assert.deepEqual(vista.ventanas, ["VariosBobinados"]);
+        assert.equal(vista.botones, 0);
+        // f, V1, los cuatro de cada secundario y las cinco elecciones.
+        const [primero] = secundarios;
+        assert.deepEqual(vista.datos.slice(0, 6), ["50", "230", primero.tipo, primero.nombre, String(primero.V), String(primero.I)]);
+        assert.equal(vista.datos.length, 2 + 4 * secundarios.length + 5);
+        assert.deepEqual(vista.renglones, RenglonesDeLaHoja(CalcDiseno(archivo).texto));
+        assert.equal(vista.veredicto, true);
+        assert.equal(vista.capas, secundarios.length + 1);
+        assert.ok(vista.fin <= 1032, `lo impreso llega a ${vista.fin} px`);
+    });
+
+// En es-ES, las cajas y las cifras van con coma, como las escribe dalverin-calc con ese
+// idioma; la dirección y el archivo, con punto, como los números de JSON.
+test("varios bobinados en es-ES: coma en las cajas y en las cifras, punto en la dirección", async () => {
+    const p = await Abrir({ idioma: "es-ES", ancho: 1280, alto: 800 });
+    await p.goto(URL_PAGINA + DIRECCION_DEL_EJEMPLO);
+    await p.evaluate(() => Dalverin.listo);
+    await p.locator(`${BOBINADOS} .bloque`).first().waitFor();
+    assert.deepEqual(await SecundariosALaVista(p), [["ca", "Filamentos", "6,3", "3"], ["puente", "Alta", "300", "0,1"], ["toma_central", "Baja", "15", "1"]]);
+    assert.deepEqual(await RenglonesALaVista(p), RenglonesDeLaHoja(CalcDiseno(EJEMPLO_DE_BOBINADOS, ",").texto));
+    await caja(p, "b-tension-1").fill("6,5");
+    await p.waitForFunction(() => decodeURIComponent(location.hash).includes('"V":6.5'));
+    await caja(p, "b-tension-1").fill("6.5");
+    assert.equal(await p.locator("#b-tension-1-mensaje").textContent(), MENSAJES.noNumerico(","));
+});
