@@ -51,7 +51,8 @@ target_link_libraries(pruebas_ventanas_main PUBLIC dalverin_ui dalverin_opciones
 add_executable(pruebas_ventanas
     ventanas/test_autor.cpp ventanas/test_ayuda.cpp ventanas/test_carga.cpp
     ventanas/test_cajas.cpp ventanas/test_detalle_del_diseno.cpp ventanas/test_disposicion.cpp
-    ventanas/test_form1.cpp ventanas/test_regional.cpp ventanas/test_salir.cpp Buzon.h)
+    ventanas/test_form1.cpp ventanas/test_regional.cpp ventanas/test_salir.cpp
+    ventanas/test_varios_bobinados.cpp Buzon.h)
 set_target_properties(pruebas_ventanas PROPERTIES AUTOMOC ON)
 target_include_directories(pruebas_ventanas PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_compile_definitions(pruebas_ventanas PRIVATE DALVERIN_FUENTES="${PROJECT_SOURCE_DIR}")
