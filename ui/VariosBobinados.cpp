@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -301,8 +302,16 @@ void VariosBobinados::CrearTabla(QBoxLayout& disposicion) {
     tabla_->setHorizontalHeaderLabels({QStringLiteral("Tipo"), QStringLiteral("Nombre"),
                                        QStringLiteral("V o Vcc (V)"),
                                        QStringLiteral("I o Icc (A)")});
-    tabla_->horizontalHeader()->setSectionResizeMode(ColumnaTipo, QHeaderView::ResizeToContents);
-    tabla_->horizontalHeader()->setSectionResizeMode(ColumnaNombre, QHeaderView::Stretch);
+    // El nombre toma lo que sobra; las demás, lo que piden sus textos, en la letra de la ventana.
+    QHeaderView* cabecera = tabla_->horizontalHeader();
+    const QFontMetrics medidas(font());
+    cabecera->setSectionResizeMode(QHeaderView::Fixed);
+    cabecera->setSectionResizeMode(ColumnaNombre, QHeaderView::Stretch);
+    cabecera->resizeSection(ColumnaTipo, medidas.horizontalAdvance(QString(18, 'n')));
+    for (const int columna : {ColumnaTension, ColumnaCorriente})
+        cabecera->resizeSection(columna,
+                                medidas.horizontalAdvance(QStringLiteral("V o Vcc (V)")) + 16);
+    tabla_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tabla_->setSelectionMode(QAbstractItemView::NoSelection);
     // Tab recorre las cajas de los renglones, no las celdas vacías detrás de ellas.
     tabla_->setTabKeyNavigation(false);
