@@ -145,6 +145,12 @@ if(DESKTOP_FILE_VALIDATE)
     add_test(NAME entrada_de_escritorio
              COMMAND ${DESKTOP_FILE_VALIDATE} ${escritorio}/org.example.dalverin.desktop)
 endif()
+dalverin_buscar_herramienta(UPDATE_MIME_DATABASE update-mime-database)
+if(UPDATE_MIME_DATABASE)
+    add_test(NAME tipo_mime
+             COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/paquete/prueba_tipo_mime.sh
+                     ${UPDATE_MIME_DATABASE} ${escritorio}/dalverin.xml)
+endif()
 dalverin_buscar_herramienta(APPSTREAMCLI appstreamcli)
 if(APPSTREAMCLI)
     add_test(NAME metainfo
