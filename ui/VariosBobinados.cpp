@@ -275,6 +275,7 @@ void VariosBobinados::CrearDatos(QBoxLayout& disposicion) {
     const auto caja = [&](const char* nombre, const QString& etiqueta, const QString& accesible) {
         auto* e = new QLineEdit(this);
         e->setObjectName(QString::fromLatin1(nombre));
+        e->setAcceptDrops(false);
         e->setAccessibleName(accesible);
         auto* l = new QLabel(etiqueta, this);
         l->setBuddy(e);
@@ -409,6 +410,8 @@ void VariosBobinados::AgregarSecundario(const Secundario& secundario) {
             fila.tipo->setCurrentIndex(static_cast<int>(k));
     const auto caja = [this](const QString& texto) {
         auto* e = new QLineEdit(texto);
+        // Un archivo soltado sobre una caja lo abre la ventana; no escribe su ruta en ella.
+        e->setAcceptDrops(false);
         connect(e, &QLineEdit::textEdited, this, [this] { TrasEditar(); });
         return e;
     };

@@ -13,11 +13,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #ifdef DALVERIN_IMPRIME
 #include <QPrinter>
@@ -84,6 +86,7 @@ protected:
     // Se abre como el usuario: F4 en Form1.
     VariosBobinados* Abrir() {
         form->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(form));
         QTest::keyClick(form, Qt::Key_F4);
         auto* v = dynamic_cast<VariosBobinados*>(VentanaLlamada("VariosBobinados"));
         EXPECT_NE(v, nullptr);
@@ -341,7 +344,10 @@ TEST_F(ConVariosBobinados, UnArchivoQueNoSirveNoTocaElDisenoAbierto) {
         EXPECT_TRUE(v->Modificado()) << c.nombre;
         EXPECT_TRUE(v->Archivo().isEmpty()) << c.nombre;
     }
+    Contestador aceptar;
     EXPECT_FALSE(v->AbrirArchivo(Ruta("no_existe.dalverin")));
+    EXPECT_EQ(aceptar.textos.size(), 1);
+    EXPECT_EQ(v->Diseno(), antes);
 }
 
 TEST_F(ConVariosBobinados, UnDisenoCambiadoPreguntaAntesDeCerrarse) {
@@ -356,6 +362,7 @@ TEST_F(ConVariosBobinados, UnDisenoCambiadoPreguntaAntesDeCerrarse) {
         EXPECT_TRUE(nadie.textos.isEmpty());
     }
     v = Abrir();
+    ASSERT_FALSE(v.isNull());
     Teclear(En(v, "V1"), "230");
     {
         Contestador cancelar(QStringLiteral("Cancelar"));
@@ -378,10 +385,39 @@ TEST_F(ConVariosBobinados, UnDisenoCambiadoPreguntaAntesDeCerrarse) {
         EXPECT_TRUE(QFile::exists(aGuardar));
     }
     v = Abrir();
+    ASSERT_FALSE(v.isNull());
     Teclear(En(v, "V1"), "240");
     Contestador noGuardar(QStringLiteral("No guardar"));
     v->close();
     QTRY_VERIFY(v.isNull());
+}
+
+// Soltar un .dalverin sobre la ventana lo abre, preguntando antes por los cambios; otro
+// archivo no se acepta.
+TEST_F(ConVariosBobinados, SoltarUnArchivoLoAbre) {
+    Entradas("50", "220", "12", "2");
+    VariosBobinados* v = Abrir();
+    ASSERT_NE(v, nullptr);
+    const auto soltar = [&](const QString& ruta) {
+        QMimeData datos;
+        datos.setUrls({QUrl::fromLocalFile(ruta)});
+        QDragEnterEvent entra(QPoint(10, 10), Qt::CopyAction, &datos, Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(v, &entra);
+        if (!entra.isAccepted())
+            return false;
+        QDropEvent suelta(QPointF(10, 10), Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(v, &suelta);
+        return true;
+    };
+    EXPECT_FALSE(soltar(Escribir("ejemplo.json", Ejemplo)));
+    Teclear(En(v, "V1"), "230");
+    Contestador noGuardar(QStringLiteral("No guardar"));
+    const QString ruta = Escribir("ejemplo.dalverin", Ejemplo);
+    EXPECT_TRUE(soltar(ruta));
+    QTRY_COMPARE(v->Archivo(), ruta);
+    EXPECT_EQ(noGuardar.textos.size(), 1);
+    EXPECT_EQ(En(v, "Nombre2")->text(), "Alta");
 }
 
 #ifdef DALVERIN_IMPRIME
