@@ -17,21 +17,21 @@ void MostrarMensaje(QWidget* padre, const QString& texto) {
 
 RespuestaAlGuardar PreguntarSiGuardar(QWidget* padre, const QString& texto) {
     TraducirQt(*QCoreApplication::instance());
-    QMessageBox caja(QMessageBox::NoIcon, QStringLiteral("Dalverin"), texto,
-                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, padre);
+    QMessageBox caja(QMessageBox::NoIcon, QStringLiteral("Dalverin"), texto, QMessageBox::NoButton,
+                     padre);
     caja.setWindowModality(Qt::ApplicationModal);
-    // Los textos del programa, no los de la traducción de Qt, que podría no estar.
-    caja.button(QMessageBox::Save)->setText(QStringLiteral("Guardar"));
-    caja.button(QMessageBox::Discard)->setText(QStringLiteral("No guardar"));
-    caja.button(QMessageBox::Cancel)->setText(QStringLiteral("Cancelar"));
-    caja.setDefaultButton(QMessageBox::Save);
-    caja.setEscapeButton(QMessageBox::Cancel);
-    switch (caja.exec()) {
-    case QMessageBox::Save:
+    // Botones propios, no los estándar: la traducción de Qt, que puede llegar con la caja ya
+    // armada, les cambiaría el texto.
+    QPushButton* guardar = caja.addButton(QStringLiteral("Guardar"), QMessageBox::AcceptRole);
+    QPushButton* noGuardar =
+        caja.addButton(QStringLiteral("No guardar"), QMessageBox::DestructiveRole);
+    QPushButton* cancelar = caja.addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);
+    caja.setDefaultButton(guardar);
+    caja.setEscapeButton(cancelar);
+    caja.exec();
+    if (caja.clickedButton() == guardar)
         return RespuestaAlGuardar::Guardar;
-    case QMessageBox::Discard:
+    if (caja.clickedButton() == noGuardar)
         return RespuestaAlGuardar::NoGuardar;
-    default:
-        return RespuestaAlGuardar::Cancelar;
-    }
+    return RespuestaAlGuardar::Cancelar;
 }
