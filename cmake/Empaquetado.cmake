@@ -16,6 +16,9 @@ install(TARGETS dalverin-calc RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPON
 install(TARGETS dalverin RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT dalverin)
 install(FILES "${recursos}/escritorio/${DALVERIN_ID}.desktop"
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT dalverin)
+# El tipo de los diseños .dalverin, que la entrada de escritorio dice abrir.
+install(FILES "${recursos}/escritorio/dalverin.xml" DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
+        RENAME ${DALVERIN_ID}.xml COMPONENT dalverin)
 install(FILES "${generado}/${DALVERIN_ID}.metainfo.xml"
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT dalverin)
 foreach(lado IN ITEMS 16 32 48)

@@ -16,6 +16,10 @@ ManifestDPIAware true
 
 !include "${IDENTIDAD}"
 !define CLAVE_DESINSTALAR "Software\Microsoft\Windows\CurrentVersion\Uninstall\Dalverin"
+; Los diseños .dalverin se abren con Dalverin: la extensión apunta a un tipo de archivo propio.
+!define CLAVE_EXTENSION "Software\Classes\.dalverin"
+!define TIPO_DE_ARCHIVO "Dalverin.Diseno"
+!define CLAVE_TIPO "Software\Classes\${TIPO_DE_ARCHIVO}"
 
 Name "${NOMBRE} ${VERSION}"
 OutFile "${SALIDA}"
@@ -97,6 +101,15 @@ Section "Dalverin"
         '"$INSTDIR\desinstalar.exe" /$MultiUser.InstallMode /S'
     WriteRegDWORD SHCTX "${CLAVE_DESINSTALAR}" "NoModify" 1
     WriteRegDWORD SHCTX "${CLAVE_DESINSTALAR}" "NoRepair" 1
+    ; La extensión .dalverin, en la rama del modo elegido (todos los usuarios o solo este).
+    WriteRegStr SHCTX "${CLAVE_EXTENSION}" "" "${TIPO_DE_ARCHIVO}"
+    WriteRegStr SHCTX "${CLAVE_EXTENSION}" "Content Type" "application/x-dalverin-diseno+json"
+    WriteRegStr SHCTX "${CLAVE_TIPO}" "" "Diseño de Dalverin"
+    WriteRegStr SHCTX "${CLAVE_TIPO}\DefaultIcon" "" "$INSTDIR\dalverin.exe,0"
+    WriteRegStr SHCTX "${CLAVE_TIPO}\shell\open\command" "" '"$INSTDIR\dalverin.exe" "%1"'
+    ; El Explorador relee las asociaciones (SHCNE_ASSOCCHANGED).
+    System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
+
     ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
     IntFmt $0 "0x%08X" $0
     WriteRegDWORD SHCTX "${CLAVE_DESINSTALAR}" "EstimatedSize" "$0"
@@ -108,4 +121,10 @@ Section "Uninstall"
     Delete "$INSTDIR\desinstalar.exe"
     RMDir "$INSTDIR"
     DeleteRegKey SHCTX "${CLAVE_DESINSTALAR}"
+    DeleteRegKey SHCTX "${CLAVE_TIPO}"
+    ; La extensión se quita solo si sigue siendo nuestra: otro programa pudo tomarla después.
+    ReadRegStr $0 SHCTX "${CLAVE_EXTENSION}" ""
+    StrCmp $0 "${TIPO_DE_ARCHIVO}" 0 +2
+        DeleteRegKey SHCTX "${CLAVE_EXTENSION}"
+    System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
 SectionEnd

@@ -9,6 +9,7 @@
 #include "Numeros.h"
 #include "QtTexto.h"
 #include "Salirdeltrafo.h"
+#include "VariosBobinados.h"
 #include "Ventanas.h"
 #include "ayuda/AutordelTrafo.h"
 #include "ayuda/Ayuda123.h"
@@ -19,6 +20,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -85,6 +87,24 @@ int main(int argc, char* argv[]) {
     for (QAction* accion : form->actions())
         accion->trigger();
     Guardar(Ventanas::Mostrar<DetalleDelDiseno>(), carpeta, "detalledeldiseno");
+    // Varios bobinados con el ejemplo de tres secundarios, abierto de su archivo.
+    const QTemporaryDir temporal;
+    const QString ejemplo = temporal.filePath(QStringLiteral("ejemplo.dalverin"));
+    QFile archivo(ejemplo);
+    if (!archivo.open(QIODevice::WriteOnly) ||
+        archivo.write(R"({"formato": "dalverin-diseno", "version": 1, "f": 50, "V1": 230,
+ "secundarios": [{"nombre": "Filamentos", "tipo": "ca", "V": 6.3, "I": 3},
+                 {"nombre": "Alta", "tipo": "puente", "Vcc": 300, "Icc": 0.1},
+                 {"nombre": "Baja", "tipo": "toma_central", "Vcc": 15, "Icc": 1}],
+ "chapa": "medida", "acero": "desconocido", "clase": "A", "ambiente": 40})") < 0)
+        return 1;
+    archivo.close();
+    VariosBobinados& varios = Ventanas::Mostrar<VariosBobinados>();
+    if (!varios.AbrirArchivo(ejemplo))
+        return 1;
+    // La pantalla sin cabeza es chica: la captura muestra la ventana entera, como en 1366×768.
+    varios.resize(1100, 620);
+    Guardar(varios, carpeta, "variosbobinados");
 
     Ventanas::DestruirTodas();
     return 0;

@@ -42,7 +42,25 @@ public:
     }
 };
 
+void AgregarArchivo(QCommandLineParser& parser) {
+    parser.addPositionalArgument(QStringLiteral("archivo"),
+                                 QStringLiteral("Un diseño de varios bobinados (.dalverin), "
+                                                "que se abre en su ventana."),
+                                 QStringLiteral("[ARCHIVO.dalverin]"));
+}
+
 } // namespace
+
+void AbrirLoPedido(Form1& principal, const QStringList& argumentos) {
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    AgregarArchivo(parser);
+    // Las opciones que Qt no consumió no impiden abrir el archivo.
+    parser.parse(argumentos);
+    const QStringList archivos = parser.positionalArguments();
+    if (!archivos.isEmpty())
+        principal.AbrirVariosBobinados(archivos.front());
+}
 
 Formato PrepararAplicacion(QApplication& aplicacion) {
     Q_UNUSED(aplicacion);
@@ -86,6 +104,7 @@ std::optional<int> ResponderEnLaTerminal(int argc, char* argv[]) {
     const QCommandLineOption ayuda({"h", "help"}, "Muestra esta ayuda.");
     const QCommandLineOption version({"v", "version"}, "Muestra la versión.");
     parser.addOptions({ayuda, version});
+    AgregarArchivo(parser);
     // Las opciones que no son estas se dejan a Qt, como siempre: aquí no son un error.
     parser.parse(argumentos);
     if (!parser.isSet(ayuda) && !parser.isSet(version))

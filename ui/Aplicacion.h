@@ -2,6 +2,8 @@
 
 #include "Numeros.h"
 
+#include <QStringList>
+
 #include <optional>
 
 class Form1;
@@ -20,6 +22,10 @@ Formato PrepararAplicacion(QApplication& aplicacion);
 // ventana, también sin pantalla: devuelve el estado de salida. Con cualquier otra cosa devuelve
 // nullopt y arranca el programa; Qt consume sus propias opciones (-style, -platform...).
 std::optional<int> ResponderEnLaTerminal(int argc, char* argv[]);
+
+// "dalverin ARCHIVO.dalverin": abre ese diseño en Varios bobinados, junto a Form1. Los
+// argumentos son los que Qt deja tras quitar los suyos (QCoreApplication::arguments()).
+void AbrirLoPedido(Form1& principal, const QStringList& argumentos);
 
 // Crea Form1 y la muestra en el centro de la pantalla, como al arrancar el programa.
 Form1& MostrarVentanaPrincipal(const Formato& formato);

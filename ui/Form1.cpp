@@ -7,6 +7,7 @@
 #include "DetalleDelDiseno.h"
 #include "Mensaje.h"
 #include "Salirdeltrafo.h"
+#include "VariosBobinados.h"
 #include "Ventanas.h"
 #include "ayuda/AutordelTrafo.h"
 #include "ayuda/Ayuda123.h"
@@ -117,6 +118,12 @@ void Form1::CrearAccesoAlDetalle() {
     detalle_->setShortcutContext(Qt::WindowShortcut);
     connect(detalle_, &QAction::triggered, this, [this] { AbrirDetalle(); });
     addAction(detalle_);
+    // F4, como F3, no edita en ninguna caja de texto.
+    varios_ = new QAction(QStringLiteral("Varios bobinados…"), this);
+    varios_->setShortcut(QKeySequence(Qt::Key_F4));
+    varios_->setShortcutContext(Qt::WindowShortcut);
+    connect(varios_, &QAction::triggered, this, [this] { AbrirVariosBobinados(); });
+    addAction(varios_);
     for (std::size_t k = 0; k < CamposHoja.size(); ++k)
         if (CamposHoja[k].Sale != Origen::Dato)
             cajas_[k]->installEventFilter(this);
@@ -125,6 +132,7 @@ void Form1::CrearAccesoAlDetalle() {
 void Form1::contextMenuEvent(QContextMenuEvent* evento) {
     QMenu menu;
     menu.addAction(detalle_);
+    menu.addAction(varios_);
     menu.exec(evento->globalPos());
 }
 
@@ -136,6 +144,7 @@ bool Form1::eventFilter(QObject* objeto, QEvent* evento) {
     QMenu* menu = caja->createStandardContextMenu();
     menu->addSeparator();
     menu->addAction(detalle_);
+    menu->addAction(varios_);
     menu->exec(static_cast<QContextMenuEvent*>(evento)->globalPos());
     delete menu;
     return true;
@@ -184,6 +193,16 @@ void Form1::AbrirDetalle() {
     Ventanas::Mostrar<DetalleDelDiseno>([this](DetalleDelDiseno& v) {
         v.ColocarJuntoA(*this);
     }).MostrarHoja(hoja_, formato_);
+}
+
+void Form1::AbrirVariosBobinados(const QString& archivo) {
+    const auto dato = [this](CampoDeHoja campo) { return cajas_[IndiceDe(campo)]->text(); };
+    VariosBobinados& ventana = Ventanas::Mostrar<VariosBobinados>([&](VariosBobinados& v) {
+        v.EmpezarCon(formato_, dato(&HojaTrafo::Frecuencia), dato(&HojaTrafo::Tension1),
+                     dato(&HojaTrafo::Tension2), dato(&HojaTrafo::Corriente2));
+    });
+    if (!archivo.isEmpty() && ventana.PuedeDescartar())
+        ventana.AbrirArchivo(archivo);
 }
 
 void Form1::MostrarHoja() {

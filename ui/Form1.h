@@ -6,6 +6,7 @@
 #include "Numeros.h"
 #include "TablaForm1.h"
 
+#include <QString>
 #include <QWidget>
 
 #include <array>
@@ -24,6 +25,10 @@ class Form1 : public QWidget {
 public:
     // El formato regional con que se leen y escriben los números de las cajas.
     explicit Form1(Formato formato);
+
+    // Muestra Varios bobinados; la primera vez, con los cuatro datos de la hoja. Con un archivo,
+    // lo abre en ella (preguntando antes si hay cambios sin guardar).
+    void AbrirVariosBobinados(const QString& archivo = {});
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
@@ -71,5 +76,6 @@ private:
     std::array<QLineEdit*, CamposHoja.size()> cajas_{}; // en el orden de CamposHoja
     QPushButton* borrar_ = nullptr;
     QAction* detalle_ = nullptr; // el menú contextual y su atajo
+    QAction* varios_ = nullptr;  // lo mismo, para Varios bobinados
     Anunciador* anunciador_ = nullptr;
 };

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 void MostrarMensaje(QWidget* padre, const QString& texto) {
     // Su botón dice "Aceptar" aunque el mensaje llegue antes que la traducción de Qt.
@@ -12,4 +13,25 @@ void MostrarMensaje(QWidget* padre, const QString& texto) {
                      padre);
     caja.setWindowModality(Qt::ApplicationModal);
     caja.exec();
+}
+
+RespuestaAlGuardar PreguntarSiGuardar(QWidget* padre, const QString& texto) {
+    TraducirQt(*QCoreApplication::instance());
+    QMessageBox caja(QMessageBox::NoIcon, QStringLiteral("Dalverin"), texto, QMessageBox::NoButton,
+                     padre);
+    caja.setWindowModality(Qt::ApplicationModal);
+    // Botones propios, no los estándar: la traducción de Qt, que puede llegar con la caja ya
+    // armada, les cambiaría el texto.
+    QPushButton* guardar = caja.addButton(QStringLiteral("Guardar"), QMessageBox::AcceptRole);
+    QPushButton* noGuardar =
+        caja.addButton(QStringLiteral("No guardar"), QMessageBox::DestructiveRole);
+    QPushButton* cancelar = caja.addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);
+    caja.setDefaultButton(guardar);
+    caja.setEscapeButton(cancelar);
+    caja.exec();
+    if (caja.clickedButton() == guardar)
+        return RespuestaAlGuardar::Guardar;
+    if (caja.clickedButton() == noGuardar)
+        return RespuestaAlGuardar::NoGuardar;
+    return RespuestaAlGuardar::Cancelar;
 }

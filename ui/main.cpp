@@ -1,4 +1,5 @@
 #include "Aplicacion.h"
+#include "Form1.h"
 #include "Ventanas.h"
 
 #include <QApplication>
@@ -7,7 +8,8 @@ int main(int argc, char* argv[]) {
     if (const auto estado = ResponderEnLaTerminal(argc, argv))
         return *estado;
     QApplication aplicacion(argc, argv);
-    MostrarVentanaPrincipal(PrepararAplicacion(aplicacion));
+    AbrirLoPedido(MostrarVentanaPrincipal(PrepararAplicacion(aplicacion)),
+                  QApplication::arguments());
     const int resultado = QApplication::exec();
     Ventanas::DestruirTodas();
     return resultado;

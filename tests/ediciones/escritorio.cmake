@@ -51,7 +51,8 @@ target_link_libraries(pruebas_ventanas_main PUBLIC dalverin_ui dalverin_opciones
 add_executable(pruebas_ventanas
     ventanas/test_autor.cpp ventanas/test_ayuda.cpp ventanas/test_carga.cpp
     ventanas/test_cajas.cpp ventanas/test_detalle_del_diseno.cpp ventanas/test_disposicion.cpp
-    ventanas/test_form1.cpp ventanas/test_regional.cpp ventanas/test_salir.cpp Buzon.h)
+    ventanas/test_form1.cpp ventanas/test_regional.cpp ventanas/test_salir.cpp
+    ventanas/test_varios_bobinados.cpp Buzon.h)
 set_target_properties(pruebas_ventanas PROPERTIES AUTOMOC ON)
 target_include_directories(pruebas_ventanas PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 # dalverin-calc, para comparar lo que copia el detalle con lo que escribe --detalle.
@@ -146,6 +147,12 @@ dalverin_buscar_herramienta(DESKTOP_FILE_VALIDATE desktop-file-validate)
 if(DESKTOP_FILE_VALIDATE)
     add_test(NAME entrada_de_escritorio
              COMMAND ${DESKTOP_FILE_VALIDATE} ${escritorio}/org.example.dalverin.desktop)
+endif()
+dalverin_buscar_herramienta(UPDATE_MIME_DATABASE update-mime-database)
+if(UPDATE_MIME_DATABASE)
+    add_test(NAME tipo_mime
+             COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/paquete/prueba_tipo_mime.sh
+                     ${UPDATE_MIME_DATABASE} ${escritorio}/dalverin.xml)
 endif()
 dalverin_buscar_herramienta(APPSTREAMCLI appstreamcli)
 if(APPSTREAMCLI)

@@ -11,11 +11,13 @@
 #include "Form1.h"
 #include "Numeros.h"
 #include "QtTexto.h"
+#include "VariosBobinados.h"
 #include "Ventanas.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -36,8 +38,8 @@
 namespace {
 
 const char* const NombresDeVentanas[] = {
-    "Form1",         "Salirdeltrafo", "Ayuda123", "AyudaSignificado",
-    "AyudaFormulas", "Form2",         "Form3",    "AutordelTrafo"};
+    "Form1", "Salirdeltrafo", "Ayuda123",      "AyudaSignificado", "AyudaFormulas",
+    "Form2", "Form3",         "AutordelTrafo", "VariosBobinados"};
 
 class Mono {
 public:
@@ -81,10 +83,22 @@ private:
 
     int Al(int n) { return std::uniform_int_distribution<int>(0, n - 1)(azar_); }
 
+    // Un mensaje se acepta; la pregunta por los cambios de Varios bobinados se responde con
+    // cualquiera de sus botones, y el diálogo de impresión se cancela.
     void ResponderMensaje() {
-        if (auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* caja = qobject_cast<QMessageBox*>(modal)) {
             ++respondidos_;
-            caja->button(QMessageBox::Ok)->click();
+            if (QAbstractButton* aceptar = caja->button(QMessageBox::Ok)) {
+                aceptar->click();
+                return;
+            }
+            const QList<QAbstractButton*> botones = caja->buttons();
+            if (!botones.isEmpty())
+                botones[Al(static_cast<int>(botones.size()))]->click();
+        } else if (auto* dialogo = qobject_cast<QDialog*>(modal)) {
+            ++respondidos_;
+            dialogo->reject();
         }
     }
 
@@ -114,9 +128,9 @@ private:
             CerrarVentana();
             break;
         case 8:
-            // El detalle no tiene botón: se pide con su atajo, desde Form1.
+            // El detalle y Varios bobinados no tienen botón: se piden con su atajo, desde Form1.
             form_->activateWindow();
-            QTest::keyClick(form_, Qt::Key_F3);
+            QTest::keyClick(form_, Al(2) == 0 ? Qt::Key_F3 : Qt::Key_F4);
             break;
         case 9:
             ElegirDeUnaLista();
@@ -327,7 +341,13 @@ int main(int argc, char* argv[]) {
     std::printf("Mono: semilla %u, %d pasos\n", semilla, pasos);
     std::fflush(stdout);
 
-    // Los correos que se abrirían no llegan a ningún cliente de verdad.
+    // Los correos que se abrirían no llegan a ningún cliente de verdad, y los diálogos de
+    // archivos de Varios bobinados se responden solos: una vez un archivo de una carpeta
+    // temporal, otra vez cancelados.
     const Buzon buzon;
+    const QTemporaryDir carpeta;
+    VariosBobinados::PedirArchivosCon([&carpeta, veces = 0](bool, const QString&) mutable {
+        return ++veces % 2 == 0 ? carpeta.filePath(QStringLiteral("mono.dalverin")) : QString();
+    });
     return Mono(semilla, pasos, formato).Correr();
 }

@@ -27,6 +27,7 @@ esperado=$(sort <<'FIN'
 /usr/share/man/es/man1/dalverin-calc.1
 /usr/share/man/es/man1/dalverin.1
 /usr/share/metainfo/org.example.dalverin.metainfo.xml
+/usr/share/mime/packages/org.example.dalverin.xml
 FIN
 )
 fallos=0

@@ -58,6 +58,7 @@ espera_archivos() { # $1 = paquete, lo demás = rutas
 espera_archivos dalverin /usr/bin/dalverin \
     /usr/share/applications/org.example.dalverin.desktop \
     /usr/share/metainfo/org.example.dalverin.metainfo.xml \
+    /usr/share/mime/packages/org.example.dalverin.xml \
     /usr/share/icons/hicolor/16x16/apps/org.example.dalverin.png \
     /usr/share/icons/hicolor/32x32/apps/org.example.dalverin.png \
     /usr/share/icons/hicolor/48x48/apps/org.example.dalverin.png \
@@ -67,7 +68,7 @@ espera_archivos dalverin /usr/bin/dalverin \
 espera_archivos dalverin-calc /usr/bin/dalverin-calc \
     /usr/share/doc/dalverin-calc/copyright /usr/share/doc/dalverin-calc/changelog.gz \
     /usr/share/man/es/man1/dalverin-calc.1.gz
-instalados dalverin-calc | grep -E 'bin/dalverin$|applications|metainfo|icons' &&
+instalados dalverin-calc | grep -E 'bin/dalverin$|applications|metainfo|icons|mime' &&
     falla "dalverin-calc lleva lo de arriba"
 instalados dalverin | grep -E 'dalverin-calc' && falla "dalverin lleva lo de arriba"
 

@@ -34,6 +34,7 @@
 namespace {
 
 const QString opcionDetalle = QString::fromUtf8("Detalle del diseño…");
+const QString opcionVarios = QString::fromUtf8("Varios bobinados…");
 const QString sinDetalle = Q(MensajeSinDetalle);
 
 // El texto que la ventana debe dar a una cifra: el del núcleo, con su unidad si tiene valor.
@@ -209,12 +210,14 @@ TEST_F(DetalleDesdeForm1, ElMenuContextualLaAbreDesdeElFondoYLasCajasDeResultado
         const QStringList opciones =
             OpcionesDelMenu([&] { MenuContextual(c.control, c.lugar); }, c.conDetalle);
         if (c.menuDeTexto) {
-            // Las opciones de edición de siempre, en su orden, y el detalle al final.
+            // Las opciones de edición de siempre, en su orden, y el detalle y Varios bobinados
+            // al final.
             ASSERT_GE(opciones.size(), deTexto.size());
             EXPECT_EQ(opciones.mid(0, deTexto.size()), deTexto);
-            EXPECT_EQ(opciones.size(), deTexto.size() + (c.conDetalle ? 1 : 0));
+            EXPECT_EQ(opciones.mid(deTexto.size()),
+                      c.conDetalle ? QStringList({opcionDetalle, opcionVarios}) : QStringList());
         } else {
-            EXPECT_EQ(opciones, QStringList({opcionDetalle}));
+            EXPECT_EQ(opciones, QStringList({opcionDetalle, opcionVarios}));
         }
         EXPECT_EQ(opciones.contains(opcionDetalle), c.conDetalle);
         QCoreApplication::processEvents();

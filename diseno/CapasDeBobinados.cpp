@@ -1,0 +1,129 @@
+#include "CapasDeBobinados.h"
+
+#include "Escritura.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double DesbordeMaximoEnVentanas = 2.0;
+
+bool Medida(const Cifra& c) { return c.has_value() && std::isfinite(*c) && *c >= 0; }
+
+bool Positiva(const Cifra& c) { return Medida(c) && *c > 0; }
+
+std::string Milimetros(double valor, const Formato& formato) {
+    return EscribirCifra(valor, Escritura::Cifras4, formato) + " mm";
+}
+
+// Los espesores del primario y de cada secundario, o nada si alguno falta.
+std::optional<std::vector<double>> Espesores(const ResultadoDeBobinados& r) {
+    if (r.falla != FallaDeBobinados::Ninguna || !Medida(r.comprobacion.t1))
+        return std::nullopt;
+    std::vector<double> t{*r.comprobacion.t1};
+    for (const ResultadoDeSecundario& s : r.secundarios) {
+        if (!Medida(s.t))
+            return std::nullopt;
+        t.push_back(*s.t);
+    }
+    return t;
+}
+
+// Qué parte del ancho de la ventana toma cada bobinado: entre todos, Ku/FactorDeCobre.
+std::optional<std::vector<double>> Fracciones(const ResultadoDeBobinados& r) {
+    const Detalle& d = r.comprobacion;
+    const std::optional<std::vector<double>> t = Espesores(r);
+    if (!t || !Medida(d.Ku))
+        return std::nullopt;
+    double suma = 0;
+    for (const double e : *t)
+        suma += e;
+    const double pedido = *d.Ku / FactorDeCobre;
+    std::vector<double> f;
+    for (const double e : *t)
+        f.push_back(suma > 0 ? pedido * e / suma : 0);
+    return f;
+}
+
+} // namespace
+
+std::string NombreDeCapa(const ResultadoDeBobinados& resultado, std::size_t secundario) {
+    const std::string& nombre = resultado.secundarios[secundario].pedido.nombre;
+    if (!nombre.empty())
+        return nombre;
+    return "Secundario " + std::to_string(secundario + 1);
+}
+
+std::optional<CapasDeBobinados> CalcularCapasDeBobinados(const ResultadoDeBobinados& resultado,
+                                                         const Rectangulo& zona) {
+    const Detalle& d = resultado.comprobacion;
+    const std::optional<std::vector<double>> fracciones = Fracciones(resultado);
+    if (!fracciones || !Positiva(d.a) || !Positiva(d.ventana_ancho) || !Positiva(d.ventana_alto) ||
+        !(zona.ancho > 0) || !(zona.alto > 0))
+        return std::nullopt;
+    const double media = *d.a / 2;
+    const double ancho = *d.ventana_ancho;
+    const double alto = *d.ventana_alto;
+    // Que no cabe lo dice la comprobación; el desborde, entonces, es lo que Ku pide de más.
+    const double desborde =
+        d.cabe ? 0 : std::max(0.0, (*d.Ku - FactorDeCobre) / FactorDeCobre) * ancho;
+    const double desbordeVisto = std::min(desborde, DesbordeMaximoEnVentanas * ancho);
+    const double total = media + ancho + std::max(media, desbordeVisto);
+    const double totalAlto = media + alto + media;
+    const double escala = std::min(zona.ancho / total, zona.alto / totalAlto);
+    const double x0 = zona.x + (zona.ancho - total * escala) / 2;
+    const double y0 = zona.y + (zona.alto - totalAlto * escala) / 2;
+    const auto rect = [&](double x, double y, double w, double h) {
+        return Rectangulo{x0 + x * escala, y0 + y * escala, w * escala, h * escala};
+    };
+
+    CapasDeBobinados c;
+    c.hierro = rect(0, 0, media + ancho + media, totalAlto);
+    c.lengueta = rect(0, 0, media, totalAlto);
+    c.ventana = rect(media, media, ancho, alto);
+    // Las capas se cortan en el borde de la ventana: lo que sigue es el desborde, en rojo.
+    double x = 0;
+    for (std::size_t k = 0; k < fracciones->size(); ++k) {
+        const double desde = std::min(x, ancho);
+        const double hasta = std::min(x + (*fracciones)[k] * ancho, ancho);
+        x += (*fracciones)[k] * ancho;
+        c.capas.push_back({k == 0 ? std::string("Primario") : NombreDeCapa(resultado, k - 1),
+                           rect(media + desde, media, hasta - desde, alto)});
+    }
+    if (d.cabe)
+        c.libre = rect(media + std::min(x, ancho), media, ancho - std::min(x, ancho), alto);
+    else
+        c.desborde = rect(media + ancho, media, desbordeVisto, alto);
+    c.desbordeCortado = desborde > desbordeVisto;
+    return c;
+}
+
+std::string DescripcionDeLasCapas(const ResultadoDeBobinados& resultado, const Formato& formato) {
+    const std::optional<CapasDeBobinados> capas = CalcularCapasDeBobinados(resultado, {0, 0, 1, 1});
+    if (!capas)
+        return std::string(SinDibujo);
+    const Detalle& d = resultado.comprobacion;
+    const double ancho = *d.ventana_ancho;
+    std::string texto = "Ventana de " + Milimetros(ancho, formato) + " de ancho por " +
+                        Milimetros(*d.ventana_alto, formato) +
+                        " de alto, junto a la lengüeta central. Contra la lengüeta, el primario: " +
+                        Milimetros(*d.t1, formato);
+    for (std::size_t k = 0; k < resultado.secundarios.size(); ++k) {
+        texto += k == 0 ? "; sobre él, " : "; encima, ";
+        texto += NombreDeCapa(resultado, k);
+        texto += ": ";
+        texto += Milimetros(*resultado.secundarios[k].t, formato);
+    }
+    texto += ". ";
+    if (d.cabe) {
+        texto += "Quedan libres ";
+        texto += Milimetros(capas->libre.ancho / capas->ventana.ancho * ancho, formato);
+        texto += ".";
+    } else {
+        texto += "El bobinado no cabe: sobresale ";
+        texto += Milimetros((*d.Ku - FactorDeCobre) / FactorDeCobre * ancho, formato);
+        texto += " de la ventana, dibujado en rojo.";
+    }
+    return texto;
+}

@@ -1,0 +1,482 @@
+#include "Aplicacion.h"
+#include "ArchivoDeDiseno.h"
+#include "ConForm1.h"
+#include "Form1.h"
+#include "Mensajes.h"
+#include "PruebasVentanas.h"
+#include "QtTexto.h"
+#include "VariosBobinados.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#ifdef DALVERIN_IMPRIME
+#include <QPrinter>
+#endif
+
+#include <functional>
+
+namespace {
+
+const char* const Ejemplo =
+    R"({"formato": "dalverin-diseno", "version": 1, "f": 50, "V1": 230,
+ "secundarios": [{"nombre": "Filamentos", "tipo": "ca", "V": 6.3, "I": 3},
+                 {"nombre": "Alta", "tipo": "puente", "Vcc": 300, "Icc": 0.1},
+                 {"nombre": "Baja", "tipo": "toma_central", "Vcc": 15, "Icc": 1}],
+ "chapa": "medida", "acero": "desconocido", "clase": "A", "ambiente": 40})";
+
+// Responde cada caja de mensaje con el botón de ese texto (o Aceptar), anotando lo que decía.
+class Contestador {
+public:
+    explicit Contestador(QString boton = {}) : boton_(std::move(boton)) {
+        QObject::connect(&reloj_, &QTimer::timeout, [this] { Revisar(); });
+        reloj_.start(5);
+    }
+    QStringList textos;
+    QStringList botones; // los de la última caja
+
+private:
+    void Revisar() {
+        auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (caja == nullptr || !caja->isVisible())
+            return;
+        textos << caja->text();
+        botones.clear();
+        QAbstractButton* elegido = nullptr;
+        for (QAbstractButton* b : caja->buttons()) {
+            botones << b->text();
+            if (b->text() == boton_ ||
+                (boton_.isEmpty() && caja->buttonRole(b) == QMessageBox::AcceptRole))
+                elegido = b;
+        }
+        ASSERT_NE(elegido, nullptr) << caja->text().toStdString();
+        elegido->click();
+    }
+    QString boton_;
+    QTimer reloj_;
+};
+
+class ConVariosBobinados : public ConForm1 {
+protected:
+    void SetUp() override {
+        ConForm1::SetUp();
+        ASSERT_TRUE(carpeta.isValid());
+        VariosBobinados::PedirArchivosCon([this](bool guardar, const QString&) {
+            ++pedidos;
+            return guardar ? aGuardar : aAbrir;
+        });
+    }
+    void TearDown() override {
+        VariosBobinados::PedirArchivosCon({});
+        // Las que quedan con cambios no preguntan al destruirse.
+        ConForm1::TearDown();
+    }
+
+    // Se abre como el usuario: F4 en Form1.
+    VariosBobinados* Abrir() {
+        form->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(form));
+        QTest::keyClick(form, Qt::Key_F4);
+        auto* v = dynamic_cast<VariosBobinados*>(VentanaLlamada("VariosBobinados"));
+        EXPECT_NE(v, nullptr);
+        if (v != nullptr) {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(v));
+        }
+        return v;
+    }
+
+    QString Ruta(const char* nombre) const { return carpeta.filePath(QString::fromUtf8(nombre)); }
+    QString Escribir(const char* nombre, const QByteArray& texto) const {
+        QFile archivo(Ruta(nombre));
+        EXPECT_TRUE(archivo.open(QIODevice::WriteOnly));
+        archivo.write(texto);
+        return archivo.fileName();
+    }
+
+    // Un número con el separador del usuario.
+    static QString N(QString texto) {
+        return texto.replace('.', Q(FormatoDelUsuario().Separador()));
+    }
+    // La cifra que muestra la ventana, leída como la lee el usuario.
+    static double Mostrada(const VariosBobinados& v, const char* clave) {
+        const QString texto = v.CifraMostrada(QString::fromUtf8(clave)).section(' ', 0, 0);
+        const auto valor = TextoAReal64(texto.toStdString(), FormatoDelUsuario());
+        EXPECT_TRUE(valor.has_value()) << clave << ": " << texto.toStdString();
+        return valor.value_or(-1);
+    }
+
+    template <typename T = QLineEdit> T* En(VariosBobinados* v, const char* nombre) {
+        return Hijo<T>(v, QString::fromUtf8(nombre));
+    }
+    void Teclear(QLineEdit* caja, const QString& texto) {
+        caja->setFocus();
+        caja->selectAll();
+        QTest::keyClick(caja, Qt::Key_Delete);
+        QTest::keyClicks(caja, texto);
+    }
+
+    QTemporaryDir carpeta;
+    QString aGuardar, aAbrir;
+    int pedidos = 0;
+};
+
+TEST_F(ConVariosBobinados, EmpiezaConLosDatosDeLaHojaComoUnSecundarioAlterno) {
+    Entradas("50", "220", "12", "2");
+    VariosBobinados* v = Abrir();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(En(v, "f")->text(), "50");
+    EXPECT_EQ(En(v, "V1")->text(), "220");
+    EXPECT_EQ(En<QComboBox>(v, "Tipo1")->currentText(), Q(TiposDeSecundario[0].Descripcion));
+    EXPECT_EQ(En(v, "Tension1")->text(), "12");
+    EXPECT_EQ(En(v, "Corriente1")->text(), "2");
+    EXPECT_FALSE(v->Modificado());
+    EXPECT_TRUE(v->Estado().isEmpty());
+    // El ejemplo típico, en la chapa que supone la hoja: lo mismo que su comprobación.
+    auto* chapa = En<QComboBox>(v, "chapa");
+    chapa->setCurrentText("medida");
+    Q_EMIT chapa->activated(chapa->currentIndex());
+    EXPECT_NEAR(Mostrada(*v, "Secundario 1.N_compensado"), 98.57, 0.01);
+    // Se abre una sola vez: la segunda, la misma ventana con lo que tenga.
+    Teclear(En(v, "f"), "60");
+    Abrir();
+    EXPECT_EQ(CuantasVentanas("VariosBobinados"), 1);
+    EXPECT_EQ(En(v, "f")->text(), "60");
+}
+
+TEST_F(ConVariosBobinados, SinNumerosEnLaHojaEmpiezaConUnRenglonVacio) {
+    Entradas("50", "x", "12", "2");
+    VariosBobinados* v = Abrir();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->findChild<QTableWidget*>("Secundarios")->rowCount(), 1);
+    for (const char* caja : {"f", "V1", "Tension1", "Corriente1"})
+        EXPECT_TRUE(En(v, caja)->text().isEmpty()) << caja;
+    EXPECT_FALSE(v->Estado().isEmpty());
+}
+
+TEST_F(ConVariosBobinados, LaTablaSeEditaConElTeclado) {
+    Entradas("50", "230", "6.3", "3");
+    VariosBobinados* v = Abrir();
+    ASSERT_NE(v, nullptr);
+    auto* tabla = v->findChild<QTableWidget*>("Secundarios");
+    EXPECT_FALSE(tabla->accessibleName().isEmpty());
+    EXPECT_EQ(tabla->horizontalHeaderItem(2)->text(), "V o Vcc (V)");
+    En(v, "Tension1")->setFocus();
+    QTest::keyClick(En(v, "Tension1"), Qt::Key_Plus, Qt::ControlModifier);
+    ASSERT_EQ(tabla->rowCount(), 2);
+    auto* tipo = En<QComboBox>(v, "Tipo2");
+    EXPECT_TRUE(tipo->hasFocus());
+    QTest::keyClick(tipo, Qt::Key_Down); // el puente, segundo de la lista
+    EXPECT_EQ(tipo->currentText(), Q(TiposDeSecundario[1].Descripcion));
+    EXPECT_EQ(tabla->verticalHeaderItem(1)->text(), "2: Vcc, Icc");
+    EXPECT_EQ(En(v, "Tension2")->accessibleName(), "Vcc del secundario 2, en V");
+    QTest::keyClick(tipo, Qt::Key_Tab);
+    QTest::keyClicks(QApplication::focusWidget(), "Alta");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClicks(QApplication::focusWidget(), "300");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClicks(QApplication::focusWidget(), N("0.1"));
+    EXPECT_EQ(En(v, "Nombre2")->text(), "Alta");
+    EXPECT_TRUE(v->Estado().isEmpty()) << v->Estado().toStdString();
+    EXPECT_FALSE(v->CifraMostrada("Alta.Vcc_carga").isEmpty());
+    EXPECT_TRUE(v->Modificado());
+    // Control+Menos quita el renglón del foco.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_EQ(tabla->rowCount(), 1);
+    EXPECT_EQ(En(v, "Tension1")->text(), N("6.3"));
+    EXPECT_TRUE(v->CifraMostrada("Alta.Vcc_carga").isEmpty());
+}
+
+TEST_F(ConVariosBobinados, DeUnoAOchoSecundarios) {
+    Entradas("50", "230", "12", "1");
+    VariosBobinados* v = Abrir();
+    ASSERT_NE(v, nullptr);
+    auto* tabla = v->findChild<QTableWidget*>("Secundarios");
+    auto* agregar = En<QPushButton>(v, "Agregar");
+    auto* quitar = En<QPushButton>(v, "Quitar");
+    EXPECT_FALSE(quitar->isEnabled());
+    QTest::keyClick(v, Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_EQ(tabla->rowCount(), 1);
+    for (int k = 0; k < 10; ++k)
+        QTest::keyClick(v, Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_EQ(tabla->rowCount(), static_cast<int>(SecundariosMaximos));
+    EXPECT_FALSE(agregar->isEnabled());
+    EXPECT_TRUE(quitar->isEnabled());
+    QTest::mouseClick(quitar, Qt::LeftButton);
+    EXPECT_EQ(tabla->rowCount(), static_cast<int>(SecundariosMaximos) - 1);
+    EXPECT_TRUE(agregar->isEnabled());
+}
+
+TEST_F(ConVariosBobinados, CadaValorSeRevisaAlEscribirloSinPerderLoEscrito) {
+    Entradas("50", "220", "12", "2");
+    VariosBobinados* v = Abrir();
+    ASSERT_NE(v, nullptr);
+    const QString antes = v->CifraMostrada("P");
+    const QString noNumerico = Q(MensajeNoNumerico(FormatoDelUsuario().Separador()));
+    struct Caso {
+        const char* caja;
+        QString texto;
+        QString mensaje;
+    };
+    const std::vector<Caso> casos{
+        {"V1", "22x", "V1: " + noNumerico},
+        {"f", "0", "f: tiene que ser mayor que cero."},
+        {"Corriente1", "-2", "Secundario 1, I: tiene que ser mayor que cero."},
+        {"Tension1", "", "Secundario 1, V: falta el valor."},
+        {"Nombre1", QString(41, 'a'), "Secundario 1: el nombre pasa de 40 caracteres."},
+    };
+    for (const Caso& c : casos) {
+        QLineEdit* caja = En(v, c.caja);
+        const QString bueno = caja->text();
+        Teclear(caja, c.texto);
+        EXPECT_EQ(v->Estado(), c.mensaje) << c.caja;
+        EXPECT_EQ(caja->text(), c.texto) << c.caja;
+        // Quedan los últimos resultados que se calcularon.
+        EXPECT_EQ(v->CifraMostrada("P"), antes) << c.caja;
+        Teclear(caja, bueno);
+        EXPECT_TRUE(v->Estado().isEmpty()) << c.caja;
+    }
+}
+
+TEST_F(ConVariosBobinados, ElEjemploDeTresSecundarios) {
+    VariosBobinados* v = Abrir();
+    ASSERT_NE(v, nullptr);
+    aAbrir = Escribir("ejemplo.dalverin", Ejemplo);
+    QTest::mouseClick(En<QPushButton>(v, "Abrir"), Qt::LeftButton);
+    EXPECT_EQ(pedidos, 1);
+    ASSERT_EQ(v->Archivo(), aAbrir);
+    EXPECT_TRUE(v->windowTitle().startsWith("ejemplo.dalverin")) << v->windowTitle().toStdString();
+    EXPECT_FALSE(v->Modificado());
+    EXPECT_EQ(v->findChild<QTableWidget*>("Secundarios")->rowCount(), 3);
+    EXPECT_EQ(En<QComboBox>(v, "chapa")->currentText(), "medida");
+    struct Cifra {
+        const char* clave;
+        double valor, tolerancia;
+    };
+    for (const Cifra& c : {Cifra{"P", 78.49, 0.01}, Cifra{"N1", 932.8, 0.1},
+                           Cifra{"Alta.Vcc_carga", 277.5, 0.1}, Cifra{"Baja.espiras", 100, 0},
+                           Cifra{"Filamentos.espiras", 28, 0}, Cifra{"Ku", 28.56, 0.05}})
+        EXPECT_NEAR(Mostrada(*v, c.clave), c.valor, c.tolerancia) << c.clave;
+    EXPECT_EQ(v->CifraMostrada("Filamentos.Vcc_carga"), QString()); // alterno: sin Vcc
+    EXPECT_EQ(v->CifraMostrada("Baja.AWG"), "21");
+    // El anuncio lleva la potencia y el veredicto.
+    auto* anuncio = v->findChild<QWidget*>("Anuncio");
+    ASSERT_NE(anuncio, nullptr);
+    EXPECT_TRUE(anuncio->accessibleName().contains(N("78.49")))
+        << anuncio->accessibleName().toStdString();
+}
+
+TEST_F(ConVariosBobinados, GuardaYVuelveAAbrirElMismoDiseno) {
+    Entradas("50", "220", "12", "2");
+    VariosBobinados* v = Abrir();
+    ASSERT_NE(v, nullptr);
+    Teclear(En(v, "Nombre1"), "Bajo voltaje ");
+    QTest::sendKeyEvent(QTest::Click, En(v, "Nombre1"), Qt::Key_unknown, QString::fromUtf8("ñ"),
+                        Qt::NoModifier);
+    QTest::keyClick(v, Qt::Key_Plus, Qt::ControlModifier);
+    En<QComboBox>(v, "Tipo2")->setCurrentIndex(3);
+    Q_EMIT En<QComboBox>(v, "Tipo2")->activated(3);
+    Teclear(En(v, "Tension2"), "24");
+    Teclear(En(v, "Corriente2"), N("0.5"));
+    const std::optional<DisenoDeBobinados> guardado = v->Diseno();
+    ASSERT_TRUE(guardado.has_value());
+    aGuardar = Ruta("sin_extension");
+    QTest::mouseClick(En<QPushButton>(v, "Guardar"), Qt::LeftButton);
+    const QString ruta = aGuardar + ".dalverin";
+    EXPECT_EQ(v->Archivo(), ruta);
+    EXPECT_FALSE(v->Modificado());
+    QFile archivo(ruta);
+    ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
+    const LecturaDeDiseno leido = LeerDiseno(archivo.readAll().toStdString());
+    ASSERT_TRUE(leido.diseno.has_value()) << leido.error;
+    EXPECT_EQ(*leido.diseno, *guardado);
+
+    // Cambiado y vuelto a abrir sin guardar: queda lo del archivo.
+    Teclear(En(v, "f"), "60");
+    aAbrir = ruta;
+    Contestador noGuardar(QStringLiteral("No guardar"));
+    QTest::mouseClick(En<QPushButton>(v, "Abrir"), Qt::LeftButton);
+    EXPECT_EQ(noGuardar.textos.size(), 1);
+    QStringList botones = noGuardar.botones;
+    botones.sort();
+    EXPECT_EQ(botones, QStringList({"Cancelar", "Guardar", "No guardar"}));
+    EXPECT_EQ(v->Diseno(), guardado);
+    EXPECT_EQ(En(v, "Nombre1")->text(), QString::fromUtf8("Bajo voltaje ñ"));
+}
+
+TEST_F(ConVariosBobinados, UnArchivoQueNoSirveNoTocaElDisenoAbierto) {
+    Entradas("50", "220", "12", "2");
+    VariosBobinados* v = Abrir();
+    ASSERT_NE(v, nullptr);
+    Teclear(En(v, "Nombre1"), "Mio");
+    const std::optional<DisenoDeBobinados> antes = v->Diseno();
+    struct Caso {
+        const char* nombre;
+        QByteArray texto;
+        QString debeDecir;
+    };
+    const std::vector<Caso> casos{
+        {"otro.dalverin", R"({"formato": "otro", "version": 1})", "formato"},
+        {"sin_f.dalverin", R"({"formato": "dalverin-diseno", "version": 1, "V1": 230,
+          "secundarios": [{"tipo": "ca", "V": 12, "I": 1}]})",
+         "f"},
+        {"grande.dalverin", QByteArray(static_cast<int>(TamanoMaximoDeArchivo) + 10, ' '), "MB"},
+    };
+    for (const Caso& c : casos) {
+        const QString ruta = Escribir(c.nombre, c.texto);
+        const LecturaDeDiseno lectura = LeerDiseno(c.texto.toStdString());
+        ASSERT_FALSE(lectura.diseno.has_value()) << c.nombre;
+        Contestador aceptar;
+        EXPECT_FALSE(v->AbrirArchivo(ruta));
+        ASSERT_EQ(aceptar.textos.size(), 1) << c.nombre;
+        EXPECT_TRUE(aceptar.textos.front().endsWith(Q(lectura.error))) << c.nombre;
+        EXPECT_EQ(v->Diseno(), antes) << c.nombre;
+        EXPECT_TRUE(v->Modificado()) << c.nombre;
+        EXPECT_TRUE(v->Archivo().isEmpty()) << c.nombre;
+    }
+    Contestador aceptar;
+    EXPECT_FALSE(v->AbrirArchivo(Ruta("no_existe.dalverin")));
+    EXPECT_EQ(aceptar.textos.size(), 1);
+    EXPECT_EQ(v->Diseno(), antes);
+}
+
+TEST_F(ConVariosBobinados, UnDisenoCambiadoPreguntaAntesDeCerrarse) {
+    Entradas("50", "220", "12", "2");
+    QPointer<VariosBobinados> v = Abrir();
+    ASSERT_FALSE(v.isNull());
+    // Sin cambios se cierra sin preguntar.
+    {
+        Contestador nadie;
+        v->close();
+        QTRY_VERIFY(v.isNull());
+        EXPECT_TRUE(nadie.textos.isEmpty());
+    }
+    v = Abrir();
+    ASSERT_FALSE(v.isNull());
+    Teclear(En(v, "V1"), "230");
+    {
+        Contestador cancelar(QStringLiteral("Cancelar"));
+        v->close();
+        EXPECT_EQ(cancelar.textos.size(), 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_FALSE(v.isNull());
+        EXPECT_TRUE(v->isVisible());
+    }
+    {
+        // Guardar pide el archivo; si se cancela, la ventana sigue.
+        aGuardar.clear();
+        Contestador guardar(QStringLiteral("Guardar"));
+        v->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_FALSE(v.isNull());
+        aGuardar = Ruta("al_cerrar.dalverin");
+        v->close();
+        QTRY_VERIFY(v.isNull());
+        EXPECT_TRUE(QFile::exists(aGuardar));
+    }
+    v = Abrir();
+    ASSERT_FALSE(v.isNull());
+    Teclear(En(v, "V1"), "240");
+    Contestador noGuardar(QStringLiteral("No guardar"));
+    v->close();
+    QTRY_VERIFY(v.isNull());
+}
+
+// Soltar un .dalverin sobre la ventana lo abre, preguntando antes por los cambios; otro
+// archivo no se acepta.
+TEST_F(ConVariosBobinados, SoltarUnArchivoLoAbre) {
+    Entradas("50", "220", "12", "2");
+    VariosBobinados* v = Abrir();
+    ASSERT_NE(v, nullptr);
+    const auto soltar = [&](const QString& ruta) {
+        QMimeData datos;
+        datos.setUrls({QUrl::fromLocalFile(ruta)});
+        QDragEnterEvent entra(QPoint(10, 10), Qt::CopyAction, &datos, Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(v, &entra);
+        if (!entra.isAccepted())
+            return false;
+        QDropEvent suelta(QPointF(10, 10), Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(v, &suelta);
+        return true;
+    };
+    EXPECT_FALSE(soltar(Escribir("ejemplo.json", Ejemplo)));
+    Teclear(En(v, "V1"), "230");
+    Contestador noGuardar(QStringLiteral("No guardar"));
+    const QString ruta = Escribir("ejemplo.dalverin", Ejemplo);
+    EXPECT_TRUE(soltar(ruta));
+    QTRY_COMPARE(v->Archivo(), ruta);
+    EXPECT_EQ(noGuardar.textos.size(), 1);
+    EXPECT_EQ(En(v, "Nombre2")->text(), "Alta");
+}
+
+#ifdef DALVERIN_IMPRIME
+TEST_F(ConVariosBobinados, SeImprimeEnUnaSolaHoja) {
+    VariosBobinados* v = Abrir();
+    ASSERT_NE(v, nullptr);
+    ASSERT_TRUE(v->AbrirArchivo(Escribir("ejemplo.dalverin", Ejemplo)));
+    // Ocho secundarios: la hoja más larga que se puede pedir.
+    for (int k = 0; k < 5; ++k)
+        QTest::keyClick(v, Qt::Key_Plus, Qt::ControlModifier);
+    for (int k = 4; k <= 8; ++k) {
+        Teclear(En(v, QString("Tension%1").arg(k).toLatin1().constData()), "5");
+        Teclear(En(v, QString("Corriente%1").arg(k).toLatin1().constData()), "1");
+    }
+    ASSERT_TRUE(v->Estado().isEmpty()) << v->Estado().toStdString();
+    QPrinter impresora(QPrinter::HighResolution);
+    impresora.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = Ruta("hoja.pdf");
+    impresora.setOutputFileName(pdf);
+    v->ImprimirEn(impresora);
+    QFile archivo(pdf);
+    ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
+    const QByteArray bytes = archivo.readAll();
+    // "/Type /Page" y no "/Type /Pages", el árbol que las reúne.
+    int paginas = 0;
+    for (qsizetype k = bytes.indexOf("/Type /Page"); k >= 0;
+         k = bytes.indexOf("/Type /Page", k + 1))
+        paginas += bytes.mid(k + 11, 1) != "s" ? 1 : 0;
+    EXPECT_EQ(paginas, 1);
+    EXPECT_TRUE(bytes.contains("/MediaBox [0 0 595")) << "A4";
+}
+#endif
+
+TEST_F(ConVariosBobinados, LaLineaDeOrdenesAbreElArchivo) {
+    const QString ruta = Escribir("ejemplo.dalverin", Ejemplo);
+    AbrirLoPedido(*form, {"dalverin", ruta});
+    auto* v = dynamic_cast<VariosBobinados*>(VentanaLlamada("VariosBobinados"));
+    ASSERT_NE(v, nullptr);
+    EXPECT_TRUE(v->isVisible());
+    EXPECT_EQ(v->Archivo(), ruta);
+    EXPECT_EQ(En(v, "Nombre3")->text(), "Baja");
+}
+
+TEST_F(ConVariosBobinados, LaLineaDeOrdenesConUnArchivoMaloAbreLaVentanaConLaHoja) {
+    Entradas("50", "220", "12", "2");
+    const QString ruta = Escribir("malo.dalverin", "{");
+    Contestador aceptar;
+    AbrirLoPedido(*form, {"dalverin", ruta});
+    EXPECT_EQ(aceptar.textos.size(), 1);
+    auto* v = dynamic_cast<VariosBobinados*>(VentanaLlamada("VariosBobinados"));
+    ASSERT_NE(v, nullptr);
+    EXPECT_TRUE(v->Archivo().isEmpty());
+    EXPECT_EQ(En(v, "Tension1")->text(), "12");
+    // Sin archivo, nada se abre.
+    Ventanas::DestruirTodas();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    form = &MostrarVentanaPrincipal(FormatoDelUsuario());
+    AbrirLoPedido(*form, {"dalverin"});
+    EXPECT_EQ(VentanaLlamada("VariosBobinados"), nullptr);
+}
+
+} // namespace

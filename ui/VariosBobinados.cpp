@@ -1,0 +1,798 @@
+#include "VariosBobinados.h"
+
+#include "Anunciador.h"
+#include "ArchivoDeDiseno.h"
+#include "DibujoDeBobinados.h"
+#include "EleccionesDeComprobacion.h"
+#include "Escritura.h"
+#include "Mensaje.h"
+#include "Mensajes.h"
+#include "TextoDeBobinados.h"
+
+#include "QtTexto.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBoxLayout>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QFormLayout>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPainter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTimer>
+#include <QUrl>
+
+#ifdef DALVERIN_IMPRIME
+#include <QPrintDialog>
+#include <QPrinter>
+#endif
+
+#include <algorithm>
+
+namespace {
+
+const QString Titulo = QStringLiteral("Varios bobinados");
+
+enum Columna { ColumnaTipo, ColumnaNombre, ColumnaTension, ColumnaCorriente, Columnas };
+
+QString DialogoDeArchivos(bool guardar, const QString& sugerida) {
+    const QString filtro = QStringLiteral("Diseños de Dalverin (*%1)").arg(Q(ExtensionDeArchivo));
+    QFileDialog dialogo(QApplication::activeWindow(),
+                        guardar ? QStringLiteral("Guardar el diseño")
+                                : QStringLiteral("Abrir un diseño"),
+                        sugerida, filtro);
+    dialogo.setAcceptMode(guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialogo.setFileMode(guardar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialogo.setDefaultSuffix(Q(ExtensionDeArchivo).mid(1));
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
+        return {};
+    return dialogo.selectedFiles().front();
+}
+
+VariosBobinados::PedidoDeArchivo& PedidoActual() {
+    static VariosBobinados::PedidoDeArchivo pedido = &DialogoDeArchivos;
+    return pedido;
+}
+
+bool EsDiseno(const QUrl& direccion) {
+    return direccion.isLocalFile() &&
+           direccion.toLocalFile().endsWith(Q(ExtensionDeArchivo), Qt::CaseInsensitive);
+}
+
+// Las etiquetas de la tensión y la corriente según el tipo: V e I, o Vcc e Icc.
+QString NombreDeTension(const FilaTipoDeSecundario& tipo) {
+    return tipo.Rectificado ? QStringLiteral("Vcc") : QStringLiteral("V");
+}
+QString NombreDeCorriente(const FilaTipoDeSecundario& tipo) {
+    return tipo.Rectificado ? QStringLiteral("Icc") : QStringLiteral("I");
+}
+
+QString ConUnidad(const Cifra& valor, Escritura como, std::string_view unidad,
+                  const Formato& formato) {
+    if (!valor)
+        return QStringLiteral("—");
+    QString texto = Q(EscribirCifra(*valor, como, formato));
+    if (!unidad.empty())
+        texto += QLatin1Char(' ') + Q(unidad);
+    return texto;
+}
+
+const CifraDetalle& CifraDeLaComprobacion(std::string_view nombre) {
+    return *std::find_if(CifrasDetalle.begin(), CifrasDetalle.end(),
+                         [&](const CifraDetalle& c) { return c.Nombre == nombre; });
+}
+
+// Los resultados en HTML, una tabla por bloque, y el texto de cada cifra mostrada por su
+// clave ("P", "Alta.Vcc_carga"), que las pruebas leen como el usuario.
+class Hoja {
+public:
+    explicit Hoja(QMap<QString, QString>& mostradas) : mostradas_(mostradas) {}
+    void Titulo(const QString& titulo) {
+        Cerrar();
+        html_ += QStringLiteral("<h3>%1</h3><table cellspacing=\"0\" cellpadding=\"1\">")
+                     .arg(titulo.toHtmlEscaped());
+        abierta_ = true;
+    }
+    void Renglon(const QString& clave, const QString& etiqueta, const QString& valor) {
+        if (!clave.isEmpty())
+            mostradas_[clave] = valor;
+        html_ += QStringLiteral("<tr><td>%1</td><td>&nbsp;&nbsp;</td><td>%2</td></tr>")
+                     .arg(etiqueta.toHtmlEscaped(), valor.toHtmlEscaped());
+    }
+    void Parrafo(const QString& texto) {
+        Cerrar();
+        html_ += QStringLiteral("<p>%1</p>").arg(texto.toHtmlEscaped());
+    }
+    QString Html() {
+        Cerrar();
+        return html_;
+    }
+
+private:
+    void Cerrar() {
+        if (abierta_)
+            html_ += QStringLiteral("</table>");
+        abierta_ = false;
+    }
+    QMap<QString, QString>& mostradas_;
+    QString html_;
+    bool abierta_ = false;
+};
+
+QString HtmlDeResultados(const ResultadoDeBobinados& r, const Formato& formato,
+                         QMap<QString, QString>& mostradas) {
+    Hoja hoja(mostradas);
+    if (r.falla != FallaDeBobinados::Ninguna) {
+        hoja.Parrafo(Q(MensajeDeFalla(r.falla)));
+        return hoja.Html();
+    }
+    hoja.Titulo(QStringLiteral("Núcleo y primario"));
+    for (const CifraDelNucleo& c : CifrasDelNucleo) {
+        hoja.Renglon(Q(c.Nombre), Q(c.Etiqueta),
+                     ConUnidad(c.De(r.nucleo), c.Como, c.Unidad, formato));
+        if (c.Nombre == "d1_metrico")
+            hoja.Renglon(QStringLiteral("AWG1"), QStringLiteral("AWG del primario"),
+                         Q(r.nucleo.alambre1.AWG));
+    }
+    for (std::size_t k = 0; k < r.secundarios.size(); ++k) {
+        const ResultadoDeSecundario& s = r.secundarios[k];
+        const FilaTipoDeSecundario& tipo = FilaDe(s.pedido.tipo);
+        const QString nombre = Q(NombreDeCapa(r, k));
+        hoja.Titulo(nombre + QStringLiteral(": ") + Q(tipo.Descripcion));
+        for (const CifraDelSecundario& c : CifrasDelSecundario) {
+            if (c.SoloRectificado && !tipo.Rectificado)
+                continue;
+            hoja.Renglon(nombre + QLatin1Char('.') + Q(c.Nombre), Q(c.Etiqueta),
+                         ConUnidad(c.De(s), c.Como, c.Unidad, formato));
+            if (c.Nombre == "d_metrico")
+                hoja.Renglon(nombre + QStringLiteral(".AWG"), QStringLiteral("AWG"),
+                             Q(s.alambre.AWG));
+        }
+    }
+    const Detalle& d = r.comprobacion;
+    hoja.Titulo(QStringLiteral("Comprobación"));
+    for (const RasgoDetalle& rasgo : RasgosDetalle)
+        if (rasgo.Texto != nullptr)
+            hoja.Renglon(Q(rasgo.Nombre), Q(rasgo.Etiqueta), Q(RasgoATexto(rasgo, d)));
+    for (const std::string_view nombre : CifrasDeLaComprobacionDeBobinados) {
+        const CifraDetalle& cifra = CifraDeLaComprobacion(nombre);
+        hoja.Renglon(Q(cifra.Nombre), Q(cifra.Etiqueta),
+                     ConUnidad(d.*cifra.Campo, cifra.Como, cifra.Unidad, formato));
+    }
+    for (const RasgoDetalle& rasgo : RasgosDetalle)
+        if (rasgo.SiNo != nullptr)
+            hoja.Renglon(Q(rasgo.Nombre), Q(rasgo.Etiqueta), Q(RasgoATexto(rasgo, d)));
+    hoja.Parrafo(Q(VeredictoDetalle(d, formato)));
+    for (const std::string& aviso : AvisosDeBobinados(r, formato))
+        hoja.Parrafo(Q(aviso));
+    return hoja.Html();
+}
+
+// Lo que oye un lector de pantalla tras cada cálculo: la potencia y el veredicto, o la falla.
+QString Anuncio(const ResultadoDeBobinados& r, const Formato& formato) {
+    if (r.falla != FallaDeBobinados::Ninguna)
+        return Q(MensajeDeFalla(r.falla));
+    return QStringLiteral("Potencia %1. %2")
+        .arg(ConUnidad(r.nucleo.P, Escritura::Cifras4, "VA", formato),
+             Q(VeredictoDetalle(r.comprobacion, formato)));
+}
+
+} // namespace
+
+VariosBobinados::VariosBobinados()
+    : VentanaSecundaria({Titulo,
+                         {15600, 9000},
+                         Ventanas::Marco::Redimensionable,
+                         Ventanas::Barra::ConBoton,
+                         Ventanas::Icono::DeLaAplicacion}) {
+    setObjectName(QStringLiteral("VariosBobinados"));
+    setAcceptDrops(true);
+    auto* exterior = new QVBoxLayout(this);
+    exterior->setContentsMargins(0, 0, 0, 0);
+    // En una pantalla chica, toda la ventana se recorre: nada queda cortado.
+    auto* recorrido = new QScrollArea(this);
+    recorrido->setObjectName(QStringLiteral("Recorrido"));
+    recorrido->setWidgetResizable(true);
+    recorrido->setFrameShape(QFrame::NoFrame);
+    exterior->addWidget(recorrido);
+    auto* contenido = new QWidget(recorrido);
+    recorrido->setWidget(contenido);
+
+    auto* raiz = new QVBoxLayout(contenido);
+    CrearBotonesDeArchivo(*raiz);
+    auto* columnas = new QHBoxLayout;
+    raiz->addLayout(columnas, 1);
+    auto* izquierda = new QVBoxLayout;
+    columnas->addLayout(izquierda, 0);
+    CrearDatos(*izquierda);
+    CrearTabla(*izquierda);
+    elecciones_ = new EleccionesDeComprobacion(formato_, contenido);
+    elecciones_->setObjectName(QStringLiteral("Elecciones"));
+    elecciones_->alCambiar = [this] { TrasEditar(); };
+    izquierda->addWidget(elecciones_);
+    izquierda->addStretch(1);
+    CrearResultados(*columnas);
+    anunciador_ = new Anunciador(this);
+
+    // Entra en la pantalla disponible; lo que no quepa se recorre.
+    if (const QScreen* pantalla = QGuiApplication::primaryScreen()) {
+        const QSize disponible = pantalla->availableGeometry().size() - QSize(40, 60);
+        resize(size().boundedTo(disponible));
+    }
+    AgregarSecundario({});
+    ActualizarTitulo();
+}
+
+void VariosBobinados::CrearBotonesDeArchivo(QBoxLayout& disposicion) {
+    auto* renglon = new QHBoxLayout;
+    const auto boton = [&](const QString& leyenda, const char* nombre, const QString& ayuda) {
+        auto* b = new QPushButton(leyenda, this);
+        b->setObjectName(QString::fromLatin1(nombre));
+        b->setToolTip(ayuda);
+        renglon->addWidget(b);
+        return b;
+    };
+    connect(boton(QStringLiteral("Abrir…"), "Abrir",
+                  QStringLiteral("Abre un diseño guardado (.dalverin). También se puede soltar "
+                                 "el archivo sobre la ventana.")),
+            &QPushButton::clicked, this, [this] { Abrir_Click(); });
+    connect(boton(QStringLiteral("Guardar…"), "Guardar",
+                  QStringLiteral("Guarda el diseño en un archivo .dalverin.")),
+            &QPushButton::clicked, this, [this] { Guardar_Click(); });
+    QPushButton* imprimir =
+        boton(QStringLiteral("Imprimir…"), "Imprimir",
+              QStringLiteral("Imprime los datos, los resultados, la comprobación y el dibujo en "
+                             "una hoja A4, o los guarda en PDF."));
+    connect(imprimir, &QPushButton::clicked, this, [this] { Imprimir_Click(); });
+#ifndef DALVERIN_IMPRIME
+    imprimir->hide();
+#endif
+    renglon->addStretch(1);
+    disposicion.addLayout(renglon);
+}
+
+void VariosBobinados::CrearDatos(QBoxLayout& disposicion) {
+    auto* formulario = new QFormLayout;
+    const auto caja = [&](const char* nombre, const QString& etiqueta, const QString& accesible) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(QString::fromLatin1(nombre));
+        e->setAcceptDrops(false);
+        e->setAccessibleName(accesible);
+        auto* l = new QLabel(etiqueta, this);
+        l->setBuddy(e);
+        l->setAccessibleName(accesible);
+        formulario->addRow(l, e);
+        connect(e, &QLineEdit::textEdited, this, [this] { TrasEditar(); });
+        return e;
+    };
+    f_ = caja("f", QStringLiteral("&f (Hz)"), QStringLiteral("Frecuencia, en Hz"));
+    V1_ = caja("V1", QStringLiteral("V&1 (V)"), QStringLiteral("Tensión del primario, en V"));
+    disposicion.addLayout(formulario);
+}
+
+void VariosBobinados::CrearTabla(QBoxLayout& disposicion) {
+    auto* titulo = new QLabel(QStringLiteral("&Secundarios"), this);
+    disposicion.addWidget(titulo);
+    tabla_ = new QTableWidget(0, Columnas, this);
+    tabla_->setObjectName(QStringLiteral("Secundarios"));
+    titulo->setBuddy(tabla_);
+    tabla_->setAccessibleName(QStringLiteral("Secundarios"));
+    const QString teclas = QStringLiteral(
+        "Control+Más agrega un secundario y Control+Menos quita el del renglón con el foco.");
+    tabla_->setAccessibleDescription(teclas);
+    tabla_->setToolTip(teclas);
+    tabla_->setHorizontalHeaderLabels({QStringLiteral("Tipo"), QStringLiteral("Nombre"),
+                                       QStringLiteral("V o Vcc (V)"),
+                                       QStringLiteral("I o Icc (A)")});
+    // El nombre toma lo que sobra; las demás, lo que piden sus textos, en la letra de la ventana.
+    QHeaderView* cabecera = tabla_->horizontalHeader();
+    const QFontMetrics medidas(font());
+    cabecera->setSectionResizeMode(QHeaderView::Fixed);
+    cabecera->setSectionResizeMode(ColumnaNombre, QHeaderView::Stretch);
+    cabecera->resizeSection(ColumnaTipo, medidas.horizontalAdvance(QString(18, 'n')));
+    for (const int columna : {ColumnaTension, ColumnaCorriente})
+        cabecera->resizeSection(columna,
+                                medidas.horizontalAdvance(QStringLiteral("V o Vcc (V)")) + 16);
+    tabla_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tabla_->setSelectionMode(QAbstractItemView::NoSelection);
+    // Tab recorre las cajas de los renglones, no las celdas vacías detrás de ellas.
+    tabla_->setTabKeyNavigation(false);
+    tabla_->setMinimumSize(440, 170);
+    disposicion.addWidget(tabla_, 1);
+
+    auto* botones = new QHBoxLayout;
+    agregar_ = new QPushButton(QStringLiteral("Agregar secundario"), this);
+    agregar_->setObjectName(QStringLiteral("Agregar"));
+    agregar_->setToolTip(QStringLiteral("Agrega un secundario al final (Control+Más)."));
+    quitar_ = new QPushButton(QStringLiteral("Quitar secundario"), this);
+    quitar_->setObjectName(QStringLiteral("Quitar"));
+    quitar_->setToolTip(QStringLiteral(
+        "Quita el secundario del renglón con el foco, o el último (Control+Menos)."));
+    botones->addWidget(agregar_);
+    botones->addWidget(quitar_);
+    botones->addStretch(1);
+    disposicion.addLayout(botones);
+    connect(agregar_, &QPushButton::clicked, this, [this] { Agregar_Click(); });
+    connect(quitar_, &QPushButton::clicked, this, [this] { Quitar_Click(); });
+
+    // Las teclas valen en toda la ventana: Suprimir e Insertar ya editan en las cajas.
+    const auto atajo = [this](QList<QKeySequence> teclas, void (VariosBobinados::*hacer)()) {
+        auto* accion = new QAction(this);
+        accion->setShortcuts(teclas);
+        accion->setShortcutContext(Qt::WindowShortcut);
+        connect(accion, &QAction::triggered, this, [this, hacer] { (this->*hacer)(); });
+        addAction(accion);
+    };
+    atajo({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+          &VariosBobinados::Agregar_Click);
+    atajo({QKeySequence(Qt::CTRL | Qt::Key_Minus)}, &VariosBobinados::Quitar_Click);
+
+    estado_ = new QLabel(this);
+    estado_->setObjectName(QStringLiteral("Estado"));
+    estado_->setWordWrap(true);
+    estado_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    estado_->setAccessibleName(QStringLiteral("Datos que no se leen"));
+    disposicion.addWidget(estado_);
+}
+
+void VariosBobinados::CrearResultados(QBoxLayout& disposicion) {
+    resultados_ = new QTextEdit(this);
+    resultados_->setObjectName(QStringLiteral("Resultados"));
+    resultados_->setAccessibleName(QStringLiteral("Resultados"));
+    resultados_->setReadOnly(true);
+    resultados_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    resultados_->setMinimumWidth(330);
+    disposicion.addWidget(resultados_, 1);
+    dibujo_ = new DibujoDeBobinados(this);
+    dibujo_->setObjectName(QStringLiteral("Dibujo"));
+    disposicion.addWidget(dibujo_, 0);
+}
+
+void VariosBobinados::EmpezarCon(const Formato& formato, const QString& f, const QString& V1,
+                                 const QString& V2, const QString& I2) {
+    formato_ = formato;
+    elecciones_->UsarFormato(formato_);
+
+    const auto leer = [&](const QString& texto) {
+        return TextoAReal64(texto.trimmed().toStdString(), formato_);
+    };
+    DisenoDeBobinados diseno;
+    const auto vf = leer(f), v1 = leer(V1), v2 = leer(V2), i2 = leer(I2);
+    if (vf && v1 && v2 && i2)
+        diseno = {*vf, *v1, {{"", TipoDeSecundario::Ca, *v2, *i2}}, {}};
+    else
+        diseno.secundarios.push_back({});
+    PonerDiseno(diseno);
+    if (!(vf && v1 && v2 && i2)) {
+        // Sin números en la hoja, las cajas quedan vacías, no en cero.
+        f_->clear();
+        V1_->clear();
+        for (const FilaDeSecundario& fila : filas_) {
+            fila.tension->clear();
+            fila.corriente->clear();
+        }
+        Recalcular();
+    }
+    setWindowModified(false);
+    ActualizarTitulo();
+}
+
+void VariosBobinados::AgregarSecundario(const Secundario& secundario) {
+    const int renglon = tabla_->rowCount();
+    tabla_->insertRow(renglon);
+    FilaDeSecundario fila;
+    fila.tipo = new QComboBox;
+    for (const FilaTipoDeSecundario& tipo : TiposDeSecundario)
+        fila.tipo->addItem(Q(tipo.Descripcion), Q(tipo.Nombre));
+    fila.tipo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    fila.tipo->setMinimumContentsLength(16);
+    for (std::size_t k = 0; k < TiposDeSecundario.size(); ++k)
+        if (TiposDeSecundario[k].Tipo == secundario.tipo)
+            fila.tipo->setCurrentIndex(static_cast<int>(k));
+    const auto caja = [this](const QString& texto) {
+        auto* e = new QLineEdit(texto);
+        // Un archivo soltado sobre una caja lo abre la ventana; no escribe su ruta en ella.
+        e->setAcceptDrops(false);
+        connect(e, &QLineEdit::textEdited, this, [this] { TrasEditar(); });
+        return e;
+    };
+    fila.nombre = caja(Q(secundario.nombre));
+    const auto numero = [this](double valor) {
+        return valor > 0 ? Q(Real64ATexto(valor, formato_)) : QString();
+    };
+    fila.tension = caja(numero(secundario.tension));
+    fila.corriente = caja(numero(secundario.corriente));
+    connect(fila.tipo, &QComboBox::activated, this, [this] {
+        RenombrarFilas();
+        TrasEditar();
+    });
+    tabla_->setCellWidget(renglon, ColumnaTipo, fila.tipo);
+    tabla_->setCellWidget(renglon, ColumnaNombre, fila.nombre);
+    tabla_->setCellWidget(renglon, ColumnaTension, fila.tension);
+    tabla_->setCellWidget(renglon, ColumnaCorriente, fila.corriente);
+    filas_.push_back(fila);
+    RenombrarFilas();
+}
+
+// Los nombres de cada caja dicen su renglón y qué magnitud piden, según su tipo; el orden de
+// tabulación sigue los renglones.
+void VariosBobinados::RenombrarFilas() {
+    QWidget* anterior = V1_;
+    for (std::size_t k = 0; k < filas_.size(); ++k) {
+        const FilaDeSecundario& fila = filas_[k];
+        const FilaTipoDeSecundario& tipo =
+            TiposDeSecundario[static_cast<std::size_t>(std::max(0, fila.tipo->currentIndex()))];
+        const QString n = QString::number(k + 1);
+        const QString tension = NombreDeTension(tipo);
+        const QString corriente = NombreDeCorriente(tipo);
+        fila.tipo->setObjectName(QStringLiteral("Tipo") + n);
+        fila.tipo->setAccessibleName(QStringLiteral("Tipo del secundario ") + n);
+        fila.nombre->setObjectName(QStringLiteral("Nombre") + n);
+        fila.nombre->setAccessibleName(QStringLiteral("Nombre del secundario ") + n);
+        fila.tension->setObjectName(QStringLiteral("Tension") + n);
+        fila.tension->setAccessibleName(tension + QStringLiteral(" del secundario ") + n +
+                                        QStringLiteral(", en V"));
+        fila.tension->setPlaceholderText(tension);
+        fila.corriente->setObjectName(QStringLiteral("Corriente") + n);
+        fila.corriente->setAccessibleName(corriente + QStringLiteral(" del secundario ") + n +
+                                          QStringLiteral(", en A"));
+        fila.corriente->setPlaceholderText(corriente);
+        tabla_->setVerticalHeaderItem(static_cast<int>(k),
+                                      new QTableWidgetItem(n + QStringLiteral(": ") + tension +
+                                                           QStringLiteral(", ") + corriente));
+        for (QWidget* control :
+             {static_cast<QWidget*>(fila.tipo), static_cast<QWidget*>(fila.nombre),
+              static_cast<QWidget*>(fila.tension), static_cast<QWidget*>(fila.corriente)}) {
+            setTabOrder(anterior, control);
+            anterior = control;
+        }
+    }
+    setTabOrder(anterior, agregar_);
+    agregar_->setEnabled(filas_.size() < SecundariosMaximos);
+    quitar_->setEnabled(filas_.size() > 1);
+}
+
+// La tabla destruye las cajas de un renglón quitado más tarde: hasta entonces no deben
+// confundirse con las de su nuevo renglón del mismo nombre.
+void VariosBobinados::QuitarFila(std::size_t k) {
+    const FilaDeSecundario& fila = filas_[k];
+    for (QWidget* w :
+         {static_cast<QWidget*>(fila.tipo), static_cast<QWidget*>(fila.nombre),
+          static_cast<QWidget*>(fila.tension), static_cast<QWidget*>(fila.corriente)}) {
+        w->setObjectName(QString());
+        w->hide();
+    }
+    tabla_->removeRow(static_cast<int>(k));
+}
+
+void VariosBobinados::Agregar_Click() {
+    if (filas_.size() >= SecundariosMaximos)
+        return;
+    AgregarSecundario({});
+    filas_.back().tipo->setFocus();
+    TrasEditar();
+}
+
+// Quita el renglón donde está el foco; fuera de la tabla, el último.
+void VariosBobinados::Quitar_Click() {
+    if (filas_.size() <= 1)
+        return;
+    std::size_t cual = filas_.size() - 1;
+    for (std::size_t k = 0; k < filas_.size(); ++k)
+        for (QWidget* w :
+             {static_cast<QWidget*>(filas_[k].tipo), static_cast<QWidget*>(filas_[k].nombre),
+              static_cast<QWidget*>(filas_[k].tension), static_cast<QWidget*>(filas_[k].corriente)})
+            if (w->hasFocus())
+                cual = k;
+    const bool teniaFoco = tabla_->isAncestorOf(QApplication::focusWidget());
+    QuitarFila(cual);
+    filas_.erase(filas_.begin() + static_cast<std::ptrdiff_t>(cual));
+    RenombrarFilas();
+    if (teniaFoco)
+        filas_[std::min(cual, filas_.size() - 1)].tipo->setFocus();
+    TrasEditar();
+}
+
+void VariosBobinados::PonerDiseno(const DisenoDeBobinados& diseno) {
+    poniendo_ = true;
+    f_->setText(Q(Real64ATexto(diseno.f, formato_)));
+    V1_->setText(Q(Real64ATexto(diseno.V1, formato_)));
+    while (!filas_.empty()) {
+        QuitarFila(filas_.size() - 1);
+        filas_.pop_back();
+    }
+    for (const Secundario& s : diseno.secundarios)
+        AgregarSecundario(s);
+    if (filas_.empty())
+        AgregarSecundario({});
+    elecciones_->Poner(diseno.eleccion);
+    poniendo_ = false;
+    Recalcular();
+}
+
+QString VariosBobinados::Revisar(std::optional<DisenoDeBobinados>* diseno) const {
+    const QString noNumerico = Q(MensajeNoNumerico(formato_.Separador()));
+    DisenoDeBobinados d;
+    const auto leer = [&](const QLineEdit* caja, const QString& donde, double& valor) -> QString {
+        const QString texto = caja->text().trimmed();
+        if (texto.isEmpty())
+            return donde + QStringLiteral(": falta el valor.");
+        const std::optional<double> leido = TextoAReal64(texto.toStdString(), formato_);
+        if (!leido)
+            return donde + QStringLiteral(": ") + noNumerico;
+        if (!(*leido > 0))
+            return donde + QStringLiteral(": tiene que ser mayor que cero.");
+        valor = *leido;
+        return {};
+    };
+    QString error = leer(f_, QStringLiteral("f"), d.f);
+    if (error.isEmpty())
+        error = leer(V1_, QStringLiteral("V1"), d.V1);
+    for (std::size_t k = 0; k < filas_.size() && error.isEmpty(); ++k) {
+        const FilaDeSecundario& fila = filas_[k];
+        const FilaTipoDeSecundario& tipo =
+            TiposDeSecundario[static_cast<std::size_t>(std::max(0, fila.tipo->currentIndex()))];
+        const QString donde = QStringLiteral("Secundario ") + QString::number(k + 1);
+        Secundario s;
+        s.tipo = tipo.Tipo;
+        s.nombre = fila.nombre->text().toStdString();
+        if (PuntosDeCodigo(s.nombre) > LargoMaximoDelNombre)
+            error = donde +
+                    QStringLiteral(": el nombre pasa de %1 caracteres.").arg(LargoMaximoDelNombre);
+        if (error.isEmpty())
+            error =
+                leer(fila.tension, donde + QStringLiteral(", ") + NombreDeTension(tipo), s.tension);
+        if (error.isEmpty())
+            error = leer(fila.corriente, donde + QStringLiteral(", ") + NombreDeCorriente(tipo),
+                         s.corriente);
+        d.secundarios.push_back(std::move(s));
+    }
+    if (error.isEmpty())
+        error = elecciones_->Error();
+    d.eleccion = elecciones_->Actual();
+    if (error.isEmpty() && diseno != nullptr)
+        *diseno = std::move(d);
+    return error;
+}
+
+std::optional<DisenoDeBobinados> VariosBobinados::Diseno() const {
+    std::optional<DisenoDeBobinados> diseno;
+    Revisar(&diseno);
+    return diseno;
+}
+
+void VariosBobinados::TrasEditar() {
+    if (poniendo_)
+        return;
+    setWindowModified(true);
+    ActualizarTitulo();
+    Recalcular();
+}
+
+// Un dato que no se lee deja a la vista los últimos resultados y su mensaje; lo escrito queda.
+void VariosBobinados::Recalcular() {
+    if (poniendo_)
+        return;
+    std::optional<DisenoDeBobinados> diseno;
+    const QString error = Revisar(&diseno);
+    estado_->setText(error);
+    estado_->setVisible(!error.isEmpty());
+    if (!diseno) {
+        anunciador_->Anunciar(error);
+        return;
+    }
+    const ResultadoDeBobinados resultado = CalcularBobinados(*diseno);
+    mostradas_.clear();
+    html_ = HtmlDeResultados(resultado, formato_, mostradas_);
+    // El usuario sigue leyendo donde estaba.
+    const int desde = resultados_->verticalScrollBar()->value();
+    resultados_->setHtml(html_);
+    resultados_->verticalScrollBar()->setValue(desde);
+    dibujo_->MostrarResultado(resultado, formato_);
+    anunciador_->Anunciar(Anuncio(resultado, formato_));
+}
+
+QString VariosBobinados::Estado() const { return estado_->text(); }
+
+void VariosBobinados::ActualizarTitulo() {
+    const QString archivo =
+        archivo_.isEmpty() ? QStringLiteral("Sin guardar") : QFileInfo(archivo_).fileName();
+    setWindowTitle(archivo + QStringLiteral("[*] - ") + Titulo);
+}
+
+bool VariosBobinados::Guardar_Click() {
+    std::optional<DisenoDeBobinados> diseno;
+    const QString error = Revisar(&diseno);
+    if (!diseno) {
+        MostrarMensaje(this, QStringLiteral("No se puede guardar un diseño con datos que no se "
+                                            "leen. ") +
+                                 error);
+        return false;
+    }
+    QString ruta = PedidoActual()(
+        true, archivo_.isEmpty() ? QStringLiteral("diseno") + Q(ExtensionDeArchivo) : archivo_);
+    if (ruta.isEmpty())
+        return false;
+    if (QFileInfo(ruta).suffix().isEmpty())
+        ruta += Q(ExtensionDeArchivo);
+    // Se escribe aparte y se renombra al final: si algo falla, el archivo anterior sigue entero.
+    QSaveFile archivo(ruta);
+    const std::string texto = EscribirDiseno(*diseno);
+    const bool escrito = archivo.open(QIODevice::WriteOnly) &&
+                         archivo.write(texto.data(), static_cast<qint64>(texto.size())) ==
+                             static_cast<qint64>(texto.size()) &&
+                         archivo.commit();
+    if (!escrito) {
+        MostrarMensaje(this, QStringLiteral("No se pudo guardar el diseño en %1: %2")
+                                 .arg(QDir::toNativeSeparators(ruta), archivo.errorString()));
+        return false;
+    }
+    archivo_ = ruta;
+    setWindowModified(false);
+    ActualizarTitulo();
+    return true;
+}
+
+void VariosBobinados::Abrir_Click() {
+    if (!PuedeDescartar())
+        return;
+    const QString ruta = PedidoActual()(false, archivo_);
+    if (!ruta.isEmpty())
+        AbrirArchivo(ruta);
+}
+
+bool VariosBobinados::AbrirArchivo(const QString& ruta) {
+    QFile archivo(ruta);
+    const QString nativa = QDir::toNativeSeparators(ruta);
+    if (!archivo.open(QIODevice::ReadOnly)) {
+        MostrarMensaje(
+            this, QStringLiteral("No se pudo abrir %1: %2").arg(nativa, archivo.errorString()));
+        return false;
+    }
+    // Uno más que el máximo basta para que el lector diga que es demasiado grande.
+    const QByteArray bytes = archivo.read(static_cast<qint64>(TamanoMaximoDeArchivo) + 1);
+    const LecturaDeDiseno lectura =
+        LeerDiseno(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (!lectura.diseno) {
+        MostrarMensaje(this,
+                       QStringLiteral("No se pudo abrir %1: %2").arg(nativa, Q(lectura.error)));
+        return false;
+    }
+    PonerDiseno(*lectura.diseno);
+    archivo_ = ruta;
+    setWindowModified(false);
+    ActualizarTitulo();
+    return true;
+}
+
+bool VariosBobinados::PuedeDescartar() {
+    if (!isWindowModified())
+        return true;
+    const QString nombre = archivo_.isEmpty()
+                               ? QStringLiteral("El diseño")
+                               : QStringLiteral("El diseño %1").arg(QFileInfo(archivo_).fileName());
+    switch (PreguntarSiGuardar(this, nombre + QStringLiteral(" tiene cambios sin guardar. "
+                                                             "¿Guardarlos?"))) {
+    case RespuestaAlGuardar::Guardar:
+        return Guardar_Click();
+    case RespuestaAlGuardar::NoGuardar:
+        return true;
+    case RespuestaAlGuardar::Cancelar:
+        break;
+    }
+    return false;
+}
+
+void VariosBobinados::PedirArchivosCon(PedidoDeArchivo pedido) {
+    PedidoActual() = pedido ? std::move(pedido) : PedidoDeArchivo(&DialogoDeArchivos);
+}
+
+void VariosBobinados::closeEvent(QCloseEvent* evento) {
+    if (!PuedeDescartar()) {
+        evento->ignore();
+        return;
+    }
+    VentanaSecundaria::closeEvent(evento);
+}
+
+void VariosBobinados::dragEnterEvent(QDragEnterEvent* evento) {
+    const QList<QUrl> urls = evento->mimeData()->urls();
+    if (urls.size() == 1 && EsDiseno(urls.front()))
+        evento->acceptProposedAction();
+}
+
+void VariosBobinados::dropEvent(QDropEvent* evento) {
+    const QList<QUrl> urls = evento->mimeData()->urls();
+    if (urls.size() != 1 || !EsDiseno(urls.front()))
+        return;
+    evento->acceptProposedAction();
+    const QString ruta = urls.front().toLocalFile();
+    // El mensaje no puede abrirse dentro del arrastre: la fuente espera que termine.
+    QTimer::singleShot(0, this, [this, ruta] {
+        if (PuedeDescartar())
+            AbrirArchivo(ruta);
+    });
+}
+
+void VariosBobinados::Imprimir_Click() {
+#ifdef DALVERIN_IMPRIME
+    QPrinter impresora(QPrinter::HighResolution);
+    impresora.setPageSize(QPageSize(QPageSize::A4));
+    impresora.setDocName(windowTitle().remove(QStringLiteral("[*]")));
+    QPrintDialog dialogo(&impresora, this);
+    if (dialogo.exec() == QDialog::Accepted)
+        ImprimirEn(impresora);
+#endif
+}
+
+#ifdef DALVERIN_IMPRIME
+void VariosBobinados::ImprimirEn(QPrinter& impresora) {
+    impresora.setPageSize(QPageSize(QPageSize::A4));
+    impresora.setFullPage(false);
+    // Todo se arma en píxeles de pantalla, con letra en píxeles, y se escala a la página.
+    QFont letra = font();
+    letra.setPixelSize(11);
+    QString datos = QStringLiteral("<h2>%1</h2><p>")
+                        .arg(windowTitle().remove(QStringLiteral("[*]")).toHtmlEscaped());
+    datos += QStringLiteral("f = %1 Hz, V1 = %2 V<br>")
+                 .arg(f_->text().toHtmlEscaped(), V1_->text().toHtmlEscaped());
+    for (std::size_t k = 0; k < filas_.size(); ++k) {
+        const FilaDeSecundario& fila = filas_[k];
+        const FilaTipoDeSecundario& tipo =
+            TiposDeSecundario[static_cast<std::size_t>(std::max(0, fila.tipo->currentIndex()))];
+        datos += QStringLiteral("%1. %2 (%3): %4 = %5 V, %6 = %7 A<br>")
+                     .arg(QString::number(k + 1), fila.nombre->text().toHtmlEscaped(),
+                          Q(tipo.Descripcion), NombreDeTension(tipo),
+                          fila.tension->text().toHtmlEscaped(), NombreDeCorriente(tipo),
+                          fila.corriente->text().toHtmlEscaped());
+    }
+    const Eleccion& eleccion = elecciones_->Actual();
+    QStringList elegidas;
+    for (const OpcionDeEleccion& opcion : OpcionesDeEleccion)
+        elegidas << Q(opcion.Nombre) + QStringLiteral(": ") +
+                        Q(opcion.Escribir(eleccion, formato_)).toHtmlEscaped();
+    datos += elegidas.join(QStringLiteral(", ")) + QStringLiteral("</p>");
+
+    QTextDocument documento;
+    documento.setDefaultFont(letra);
+    documento.setHtml(datos + html_);
+    constexpr double AnchoDelTexto = 560;
+    constexpr double AnchoDelDibujo = 300;
+    constexpr double Separacion = 20;
+    documento.setTextWidth(AnchoDelTexto);
+    const QSizeF texto = documento.size();
+    const double altoDelDibujo = std::max(texto.height() / 2, 360.0);
+    const QSizeF contenido(AnchoDelTexto + Separacion + AnchoDelDibujo,
+                           std::max(texto.height(), altoDelDibujo));
+
+    QPainter pintor(&impresora);
+    const QRectF pagina = impresora.pageLayout().paintRectPixels(impresora.resolution());
+    const double escala =
+        std::min(pagina.width() / contenido.width(), pagina.height() / contenido.height());
+    pintor.scale(escala, escala);
+    documento.drawContents(&pintor);
+    pintor.translate(AnchoDelTexto + Separacion, 0);
+    dibujo_->Pintar(pintor,
+                    QRect(0, 0, static_cast<int>(AnchoDelDibujo), static_cast<int>(altoDelDibujo)),
+                    letra);
+}
+#endif

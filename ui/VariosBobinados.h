@@ -1,0 +1,118 @@
+#pragma once
+
+#include "Bobinados.h"
+#include "Impresion.h"
+#include "Numeros.h"
+#include "Ventanas.h"
+
+#include <QMap>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class Anunciador;
+class DibujoDeBobinados;
+class EleccionesDeComprobacion;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QPrinter;
+class QTableWidget;
+class QTextEdit;
+
+// El diseño de un transformador de varios bobinados: f, V1, de uno a ocho secundarios en una
+// tabla y las elecciones de la comprobación. Cada cambio que se lee entero se calcula con
+// CalcularBobinados y muestra el núcleo, cada secundario, la comprobación y el dibujo; un dato
+// que no se lee queda escrito y su mensaje a la vista. El diseño se guarda y se abre en un
+// archivo .dalverin, y se imprime en una hoja.
+class VariosBobinados : public Ventanas::VentanaSecundaria {
+public:
+    VariosBobinados();
+
+    // La primera vez que se abre desde Form1: sus cuatro datos como un secundario alterno, si
+    // se leen como números; si no, un renglón vacío. El diseño queda sin cambios.
+    void EmpezarCon(const Formato& formato, const QString& f, const QString& V1, const QString& V2,
+                    const QString& I2);
+
+    // Lee el archivo y muestra su diseño; si no sirve, lo dice en un mensaje, deja el diseño que
+    // había y devuelve false. No pregunta por los cambios.
+    bool AbrirArchivo(const QString& ruta);
+    // Si hay cambios sin guardar, pregunta; devuelve si se puede seguir (guardados o no).
+    bool PuedeDescartar();
+
+    // El diseño de la tabla, si todos sus datos se leen.
+    std::optional<DisenoDeBobinados> Diseno() const;
+    bool Modificado() const { return isWindowModified(); }
+    const QString& Archivo() const { return archivo_; }
+    // El texto que muestra una cifra de los resultados, por su clave: la de JSON del núcleo y
+    // de la comprobación ("P", "Ku"), o la del secundario tras su nombre ("Alta.Vcc_carga").
+    QString CifraMostrada(const QString& clave) const { return mostradas_.value(clave); }
+    // Lo que dice el renglón de estado: el primer dato que no se lee, o nada.
+    QString Estado() const;
+
+#ifdef DALVERIN_IMPRIME
+    // Una hoja con los datos, los resultados, la comprobación y el dibujo, a la escala que la
+    // hace entrar en una página.
+    void ImprimirEn(QPrinter& impresora);
+#endif
+
+    // El diálogo de archivos: guardar o abrir, con la ruta sugerida; vacío si se cancela. Las
+    // pruebas lo reemplazan.
+    using PedidoDeArchivo = std::function<QString(bool guardar, const QString& sugerida)>;
+    static void PedirArchivosCon(PedidoDeArchivo pedido);
+
+protected:
+    void closeEvent(QCloseEvent* evento) override;
+    void dragEnterEvent(QDragEnterEvent* evento) override;
+    void dropEvent(QDropEvent* evento) override;
+
+private:
+    struct FilaDeSecundario {
+        QComboBox* tipo = nullptr;
+        QLineEdit* nombre = nullptr;
+        QLineEdit* tension = nullptr;
+        QLineEdit* corriente = nullptr;
+    };
+
+    void CrearBotonesDeArchivo(class QBoxLayout& disposicion);
+    void CrearDatos(class QBoxLayout& disposicion);
+    void CrearTabla(class QBoxLayout& disposicion);
+    void CrearResultados(class QBoxLayout& disposicion);
+
+    void AgregarSecundario(const Secundario& secundario);
+    void QuitarFila(std::size_t k);
+    void Agregar_Click();
+    void Quitar_Click();
+    void RenombrarFilas();
+    void PonerDiseno(const DisenoDeBobinados& diseno);
+
+    // Lee la tabla: el primer mensaje de lo que no se lee, o vacío.
+    QString Revisar(std::optional<DisenoDeBobinados>* diseno) const;
+    void TrasEditar();
+    void Recalcular();
+    void ActualizarTitulo();
+
+    bool Guardar_Click();
+    void Abrir_Click();
+    void Imprimir_Click();
+
+    Formato formato_;
+    QLineEdit* f_ = nullptr;
+    QLineEdit* V1_ = nullptr;
+    QTableWidget* tabla_ = nullptr;
+    std::vector<FilaDeSecundario> filas_;
+    QPushButton* agregar_ = nullptr;
+    QPushButton* quitar_ = nullptr;
+    QLabel* estado_ = nullptr;
+    EleccionesDeComprobacion* elecciones_ = nullptr;
+    QTextEdit* resultados_ = nullptr;
+    DibujoDeBobinados* dibujo_ = nullptr;
+    Anunciador* anunciador_ = nullptr;
+    QString archivo_;
+    QString html_; // los resultados, para la pantalla y la hoja impresa
+    QMap<QString, QString> mostradas_;
+    bool poniendo_ = false; // el programa escribe la tabla: no es un cambio del usuario
+};
