@@ -11,12 +11,16 @@ if(sin_dpkg OR NOT version_de_qt_debian)
                         "(dpkg-query libqt6core6).")
 endif()
 
+set(dll_de_impresion "")
+if(TARGET Qt6::PrintSupport)
+    set(dll_de_impresion ", Qt6PrintSupport.dll")
+endif()
 set(terceros "TERCEROS DE DALVERIN PARA WINDOWS
 
 Dalverin se distribuye bajo la licencia MIT (LICENSE.txt). Esta carpeta lleva además
 bibliotecas de terceros, cada una bajo su propia licencia, cuyos textos siguen más abajo.
 
-- Qt6Core.dll, Qt6Gui.dll, Qt6Widgets.dll, platforms/qwindows.dll y
+- Qt6Core.dll, Qt6Gui.dll, Qt6Widgets.dll${dll_de_impresion}, platforms/qwindows.dll y
   styles/qwindowsvistastyle.dll: Qt ${Qt6_VERSION}, bajo la GNU Lesser General Public
   License versión 3 (LGPL-3), que remite a la GNU General Public License versión 3 (GPL-3).
   Sus fuentes son las del paquete de fuentes qt6-base de Debian, versión

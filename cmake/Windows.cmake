@@ -24,6 +24,10 @@ install(TARGETS dalverin dalverin-calc RUNTIME DESTINATION .)
 install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
               ${DALVERIN_DLL_DE_MINGW}
         DESTINATION .)
+# La impresión de Varios bobinados, si el Qt para Windows la trae (scripts/qt-windows.sh).
+if(TARGET Qt6::PrintSupport)
+    install(FILES $<TARGET_FILE:Qt6::PrintSupport> DESTINATION .)
+endif()
 # Qt busca sus complementos junto al ejecutable, en carpetas con estos nombres.
 install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
 install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)

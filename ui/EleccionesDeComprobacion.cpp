@@ -1,8 +1,5 @@
 #include "EleccionesDeComprobacion.h"
 
-#include "Catalogos.h"
-#include "Etapas.h"
-
 #include "QtTexto.h"
 
 #include <QComboBox>
@@ -13,59 +10,6 @@
 #include <string_view>
 #include <vector>
 
-namespace {
-
-template <typename Tabla> void Agregar(std::vector<std::string_view>& valores, const Tabla& tabla) {
-    for (const auto& fila : tabla)
-        valores.push_back(fila.Nombre);
-}
-
-// Los valores que ofrece cada lista, de su catálogo y en el orden de OpcionesDeEleccion; la
-// que no tiene ninguno se escribe.
-struct ListaDeEleccion {
-    std::string_view Nombre;
-    std::string_view Etiqueta;
-    std::vector<std::string_view> (*Valores)();
-};
-
-constexpr std::array<ListaDeEleccion, OpcionesDeEleccion.size()> Listas{{
-    {"chapa", "Chapa",
-     [] {
-         std::vector<std::string_view> v{ChapaAutomatica, ChapaAMedida};
-         Agregar(v, Chapas);
-         return v;
-     }},
-    {"acero", "Acero",
-     [] {
-         std::vector<std::string_view> v;
-         Agregar(v, Aceros);
-         return v;
-     }},
-    {"clase", "Clase de aislamiento",
-     [] {
-         std::vector<std::string_view> v;
-         Agregar(v, Clases);
-         return v;
-     }},
-    {"ambiente", "Ambiente (°C)", [] { return std::vector<std::string_view>{}; }},
-    {"alambre", "Alambre",
-     [] {
-         std::vector<std::string_view> v;
-         Agregar(v, SistemasDeAlambre);
-         return v;
-     }},
-}};
-
-constexpr bool MismasOpciones() {
-    for (std::size_t k = 0; k < Listas.size(); ++k)
-        if (Listas[k].Nombre != OpcionesDeEleccion[k].Nombre)
-            return false;
-    return true;
-}
-static_assert(MismasOpciones(), "una lista por elección, en el mismo orden");
-
-} // namespace
-
 EleccionesDeComprobacion::EleccionesDeComprobacion(const Formato& formato, QWidget* padre)
     : QWidget(padre), formato_(formato) {
     auto* disposicion = new QFormLayout(this);
@@ -74,14 +18,16 @@ EleccionesDeComprobacion::EleccionesDeComprobacion(const Formato& formato, QWidg
         const OpcionDeEleccion& opcion = OpcionesDeEleccion[k];
         auto* lista = new QComboBox(this);
         lista->setObjectName(Q(opcion.Nombre));
-        const std::vector<std::string_view> valores = Listas[k].Valores();
+        // Sin lista, se escribe: la temperatura.
+        const std::vector<std::string_view> valores =
+            opcion.Lista != nullptr ? opcion.Lista() : std::vector<std::string_view>{};
         lista->setEditable(valores.empty());
         for (const std::string_view valor : valores)
             lista->addItem(Q(valor));
         lista->setToolTip(Q(opcion.Descripcion));
-        lista->setAccessibleName(Q(Listas[k].Etiqueta));
+        lista->setAccessibleName(Q(opcion.Etiqueta));
         lista->setAccessibleDescription(Q(opcion.Descripcion));
-        auto* etiqueta = new QLabel(Q(Listas[k].Etiqueta), this);
+        auto* etiqueta = new QLabel(Q(opcion.Etiqueta), this);
         etiqueta->setBuddy(lista);
         disposicion->addRow(etiqueta, lista);
         if (lista->isEditable())

@@ -224,9 +224,12 @@ void Form1::AvisoEnPantalla::Mostrar(std::string_view texto) {
 }
 
 void Form1::closeEvent(QCloseEvent* evento) {
-    // El cuadro de cierre termina la aplicación sin preguntar y se lleva las demás ventanas.
-    evento->accept();
-    Ventanas::TerminarAplicacion();
+    // El cuadro de cierre termina la aplicación sin preguntar y se lleva las demás ventanas,
+    // salvo que un diseño sin guardar pida seguir.
+    if (Ventanas::TerminarAplicacion())
+        evento->accept();
+    else
+        evento->ignore();
 }
 
 void Form1::keyPressEvent(QKeyEvent* evento) {

@@ -34,6 +34,10 @@ Salirdeltrafo::Salirdeltrafo()
     connect(no, &QPushButton::clicked, this, &Salirdeltrafo::No_Click);
 }
 
-void Salirdeltrafo::Si_Click() { Ventanas::TerminarAplicacion(); }
+// Si un diseño sin guardar pide seguir, la pregunta se va como con "No".
+void Salirdeltrafo::Si_Click() {
+    if (!Ventanas::TerminarAplicacion())
+        hide();
+}
 
 void Salirdeltrafo::No_Click() { hide(); }

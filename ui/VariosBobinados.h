@@ -46,6 +46,9 @@ public:
     // El diseño de la tabla, si todos sus datos se leen.
     std::optional<DisenoDeBobinados> Diseno() const;
     bool Modificado() const { return isWindowModified(); }
+
+    // Al terminar la aplicación, un diseño cambiado pregunta como al cerrar la ventana.
+    bool PuedeTerminar() override { return PuedeDescartar(); }
     const QString& Archivo() const { return archivo_; }
     // El texto que muestra una cifra de los resultados, por su clave: la de JSON del núcleo y
     // de la comprobación ("P", "Ku"), o la del secundario tras su nombre ("Alta.Vcc_carga").

@@ -192,10 +192,14 @@ bool PulsarBotonConEnter(QWidget& ventana, QKeyEvent* evento) {
     return true;
 }
 
-void TerminarAplicacion() {
+bool TerminarAplicacion() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* v = dynamic_cast<VentanaSecundaria*>(w); v != nullptr && !v->PuedeTerminar())
+            return false;
     for (QWidget* w : QApplication::topLevelWidgets())
         w->hide();
     QCoreApplication::quit();
+    return true;
 }
 
 void DestruirTodas() {

@@ -77,6 +77,10 @@ class VentanaSecundaria : public QWidget {
 public:
     explicit VentanaSecundaria(const Forma& forma);
 
+    // Antes de terminar la aplicación: una ventana con algo sin guardar pregunta, y puede
+    // pedir que no se termine.
+    virtual bool PuedeTerminar() { return true; }
+
 protected:
     void showEvent(QShowEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
@@ -115,8 +119,10 @@ template <typename T> T& Mostrar() {
     return Mostrar<T>([](T&) {});
 }
 
-// Cierra de inmediato todas las ventanas, visibles u ocultas, y termina el bucle de eventos.
-void TerminarAplicacion();
+// Cierra todas las ventanas, visibles u ocultas, y termina el bucle de eventos, salvo que
+// alguna con algo sin guardar pida seguir (PuedeTerminar): entonces no toca nada y devuelve
+// false.
+bool TerminarAplicacion();
 
 // Destruye las ventanas que queden, una vez terminado el bucle de eventos.
 void DestruirTodas();

@@ -410,63 +410,29 @@ std::string Muestra(std::string_view parte, bool conTrama = false) {
     return html + "</svg>";
 }
 
-// Lo que se puede elegir en cada elección de lista, de su catálogo: el valor que lee el
-// núcleo y lo que ve el usuario. Sin lista, la elección se escribe en una caja (la
-// temperatura ambiente).
-struct OpcionDeLista {
-    std::string valor, texto;
-};
-template <typename Fila, std::size_t N>
-std::vector<OpcionDeLista> PorNombre(const std::array<Fila, N>& tabla) {
-    std::vector<OpcionDeLista> lista;
-    for (const Fila& fila : tabla)
-        lista.push_back({std::string(fila.Nombre), std::string(fila.Nombre)});
-    return lista;
-}
-std::vector<OpcionDeLista> ListaDeChapas() {
-    std::vector<OpcionDeLista> lista{{std::string(ChapaAutomatica), std::string(ChapaAutomatica)},
-                                     {std::string(ChapaAMedida), std::string(ChapaAMedida)}};
-    for (OpcionDeLista& o : PorNombre(Chapas))
-        lista.push_back(std::move(o));
-    return lista;
-}
-std::vector<OpcionDeLista> ListaDeClases() {
-    std::vector<OpcionDeLista> lista;
-    for (const FilaClase& c : Clases)
-        lista.push_back(
-            {std::string(c.Nombre),
-             std::string(c.Nombre) + " (" + std::to_string(static_cast<int>(c.limite_C)) + " °C)"});
-    return lista;
-}
-std::vector<OpcionDeLista> SinLista() { return {}; }
-
-// Cada elección de OpcionesDeEleccion con su nombre en la dirección de la página, su unidad y
-// su lista.
+// Cada elección de OpcionesDeEleccion con su nombre en la dirección de la página y, si el
+// valor de su lista se muestra con algo más que su nombre, cómo: la clase, con su límite.
 struct EleccionEnLaPagina {
     std::string_view Nombre;
     std::string_view EnLaDireccion;
-    std::string_view Unidad;
-    std::vector<OpcionDeLista> (*Lista)();
+    std::string (*Visible)(std::string_view valor);
 };
 const std::array<EleccionEnLaPagina, 5> EleccionesEnLaPagina{{
-    {"chapa", "chapa", "", &ListaDeChapas},
-    {"acero", "acero", "", [] { return PorNombre(Aceros); }},
-    {"clase", "clase", "", &ListaDeClases},
-    {"ambiente", "amb", "°C", &SinLista},
-    {"alambre", "alambre", "", [] { return PorNombre(SistemasDeAlambre); }},
+    {"chapa", "chapa", nullptr},
+    {"acero", "acero", nullptr},
+    {"clase", "clase",
+     [](std::string_view valor) {
+         const FilaClase* c = BuscarFila(Clases, valor);
+         return std::string(valor) + " (" + std::to_string(static_cast<int>(c->limite_C)) + " °C)";
+     }},
+    {"ambiente", "amb", nullptr},
+    {"alambre", "alambre", nullptr},
 }};
 const EleccionEnLaPagina& EnLaPagina(const OpcionDeEleccion& opcion) {
     for (const EleccionEnLaPagina& e : EleccionesEnLaPagina)
         if (e.Nombre == opcion.Nombre)
             return e;
     Fallar("la elección " + std::string(opcion.Nombre) + " no tiene lugar en la página");
-}
-
-std::string Capital(std::string_view nombre) {
-    std::string texto(nombre);
-    if (!texto.empty())
-        texto[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(texto[0])));
-    return texto;
 }
 
 // Las cinco elecciones, cada una con su etiqueta delante. La temperatura se escribe con el
@@ -476,14 +442,10 @@ std::string Elecciones(std::string_view prefijo = "e-") {
     for (const OpcionDeEleccion& opcion : OpcionesDeEleccion) {
         const EleccionEnLaPagina& e = EnLaPagina(opcion);
         const std::string id = std::string(prefijo) + std::string(opcion.Nombre);
-        std::string etiqueta = Capital(opcion.Nombre);
-        if (!e.Unidad.empty())
-            etiqueta += " (" + std::string(e.Unidad) + ")";
         html += "<div class=\"campo\"><label class=\"c e\"" + Atributo("for", id) + ">" +
-                Html(etiqueta) + "</label>";
-        const std::vector<OpcionDeLista> lista = e.Lista();
+                Html(opcion.Etiqueta) + "</label>";
         const std::string descripcion = Atributo("title", opcion.Descripcion);
-        if (lista.empty()) {
+        if (opcion.Lista == nullptr) {
             html += "<input class=\"c\"" + Atributo("id", id) + descripcion +
                     Atributo("aria-describedby", id + "-mensaje") +
                     " inputmode=\"decimal\" autocomplete=\"off\" spellcheck=\"false\"><p "
@@ -491,8 +453,10 @@ std::string Elecciones(std::string_view prefijo = "e-") {
                     Atributo("id", id + "-mensaje") + "></p>";
         } else {
             html += "<select class=\"c\"" + Atributo("id", id) + descripcion + ">";
-            for (const OpcionDeLista& o : lista)
-                html += "<option" + Atributo("value", o.valor) + ">" + Html(o.texto) + "</option>";
+            for (const std::string_view valor : opcion.Lista())
+                html += "<option" + Atributo("value", valor) + ">" +
+                        Html(e.Visible != nullptr ? e.Visible(valor) : std::string(valor)) +
+                        "</option>";
             html += "</select>";
         }
         html += "</div>\n";
@@ -747,7 +711,7 @@ std::string DatosDeLaPagina() {
         elecciones += (elecciones.empty() ? "" : ", ") + std::string("[") + Cadena(o.Nombre) +
                       ", " + Cadena(EnLaPagina(o).EnLaDireccion) + ", " +
                       Cadena(o.Escribir(Eleccion{}, Formato{})) + ", " +
-                      (EnLaPagina(o).Lista().empty() ? "true" : "false") + "]";
+                      (o.Lista == nullptr ? "true" : "false") + "]";
     std::string rasgos;
     for (const RasgoDetalle& r : RasgosDetalle)
         rasgos += (rasgos.empty() ? "" : ", ") + Cadena(r.Nombre);

@@ -392,6 +392,26 @@ TEST_F(ConVariosBobinados, UnDisenoCambiadoPreguntaAntesDeCerrarse) {
     QTRY_VERIFY(v.isNull());
 }
 
+// Terminar el programa con un diseño cambiado también pregunta: Cancelar lo deja todo como
+// estaba; No guardar termina.
+TEST_F(ConVariosBobinados, TerminarConUnDisenoCambiadoPregunta) {
+    Entradas("50", "220", "12", "2");
+    QPointer<VariosBobinados> v = Abrir();
+    ASSERT_FALSE(v.isNull());
+    Teclear(En(v, "V1"), "230");
+    {
+        Contestador cancelar(QStringLiteral("Cancelar"));
+        EXPECT_FALSE(Ventanas::TerminarAplicacion());
+        EXPECT_EQ(cancelar.textos.size(), 1);
+        EXPECT_TRUE(v->isVisible());
+        EXPECT_TRUE(v->Modificado());
+    }
+    Contestador noGuardar(QStringLiteral("No guardar"));
+    EXPECT_TRUE(Ventanas::TerminarAplicacion());
+    EXPECT_EQ(noGuardar.textos.size(), 1);
+    EXPECT_FALSE(v->isVisible());
+}
+
 // Soltar un .dalverin sobre la ventana lo abre, preguntando antes por los cambios; otro
 // archivo no se acepta.
 TEST_F(ConVariosBobinados, SoltarUnArchivoLoAbre) {
