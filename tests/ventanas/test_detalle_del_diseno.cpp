@@ -303,7 +303,9 @@ QString SalidaDeLaCalculadora(const QStringList& argumentos) {
     calculadora.start(QStringLiteral(DALVERIN_CALC), argumentos);
     EXPECT_TRUE(calculadora.waitForFinished(30000)) << argumentos.join(' ').toStdString();
     EXPECT_EQ(calculadora.exitCode(), 0) << argumentos.join(' ').toStdString();
-    return QString::fromUtf8(calculadora.readAllStandardOutput());
+    // En Windows la calculadora escribe sus renglones con CR LF, como todo programa de
+    // consola; el portapapeles de la ventana, con LF.
+    return QString::fromUtf8(calculadora.readAllStandardOutput()).replace("\r\n", "\n");
 }
 
 // Elige en la ventana como el usuario: de la lista con el teclado, o escribiendo y con Enter.
