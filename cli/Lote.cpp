@@ -3,6 +3,7 @@
 #include "Calculo.h"
 #include "Json.h"
 #include "Mensajes.h"
+#include "Utf8.h"
 
 #include <algorithm>
 #include <charconv>
@@ -133,38 +134,14 @@ std::string NoEsUtf8(unsigned char byte, std::size_t posicion) {
 // no se deja mostrar sin cambiarlo por otra cosa.
 std::optional<std::string> ProblemaDeBytes(std::string_view bytes) {
     for (std::size_t i = 0; i < bytes.size();) {
-        const auto c = static_cast<unsigned char>(bytes[i]);
-        if (c < 0x80) {
-            if ((c < 0x20 && c != '\t') || c == 0x7F)
-                return CaracterDeControl(c, i);
-            ++i;
-            continue;
-        }
-        std::size_t largo;
-        std::uint32_t caracter, minimo;
-        if (c >= 0xC2 && c <= 0xDF) {
-            largo = 2, caracter = c & 0x1Fu, minimo = 0x80;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            largo = 3, caracter = c & 0x0Fu, minimo = 0x800;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            largo = 4, caracter = c & 0x07u, minimo = 0x10000;
-        } else {
-            return NoEsUtf8(c, i);
-        }
-        for (std::size_t k = 1; k < largo; ++k) {
-            if (i + k == bytes.size())
-                return NoEsUtf8(c, i);
-            const auto siguiente = static_cast<unsigned char>(bytes[i + k]);
-            if ((siguiente & 0xC0) != 0x80)
-                return NoEsUtf8(c, i);
-            caracter = caracter << 6 | (siguiente & 0x3Fu);
-        }
-        // Formas largas de más, sustitutos de UTF-16 y lo que pasa de U+10FFFF.
-        if (caracter < minimo || caracter > 0x10FFFF || (caracter >= 0xD800 && caracter <= 0xDFFF))
-            return NoEsUtf8(c, i);
-        if (caracter <= 0x9F)
-            return CaracterDeControl(caracter, i);
-        i += largo;
+        const auto caracter = LeerCaracterUtf8(bytes, i);
+        if (!caracter)
+            return NoEsUtf8(static_cast<unsigned char>(bytes[i]), i);
+        // C0, DEL y C1.
+        if ((caracter->punto < 0x20 && caracter->punto != '\t') ||
+            (caracter->punto >= 0x7F && caracter->punto <= 0x9F))
+            return CaracterDeControl(caracter->punto, i);
+        i += caracter->largo;
     }
     return std::nullopt;
 }

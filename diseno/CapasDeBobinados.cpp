@@ -7,23 +7,13 @@
 
 namespace {
 
-constexpr double DesbordeMaximoEnVentanas = 2.0;
-
-bool Medida(const Cifra& c) { return c.has_value() && std::isfinite(*c) && *c >= 0; }
-
-bool Positiva(const Cifra& c) { return Medida(c) && *c > 0; }
-
-std::string Milimetros(double valor, const Formato& formato) {
-    return EscribirCifra(valor, Escritura::Cifras4, formato) + " mm";
-}
-
 // Los espesores del primario y de cada secundario, o nada si alguno falta.
 std::optional<std::vector<double>> Espesores(const ResultadoDeBobinados& r) {
-    if (r.falla != FallaDeBobinados::Ninguna || !Medida(r.comprobacion.t1))
+    if (r.falla != FallaDeBobinados::Ninguna || !EsMedida(r.comprobacion.t1))
         return std::nullopt;
     std::vector<double> t{*r.comprobacion.t1};
     for (const ResultadoDeSecundario& s : r.secundarios) {
-        if (!Medida(s.t))
+        if (!EsMedida(s.t))
             return std::nullopt;
         t.push_back(*s.t);
     }
@@ -34,7 +24,7 @@ std::optional<std::vector<double>> Espesores(const ResultadoDeBobinados& r) {
 std::optional<std::vector<double>> Fracciones(const ResultadoDeBobinados& r) {
     const Detalle& d = r.comprobacion;
     const std::optional<std::vector<double>> t = Espesores(r);
-    if (!t || !Medida(d.Ku))
+    if (!t || !EsMedida(d.Ku))
         return std::nullopt;
     double suma = 0;
     for (const double e : *t)
@@ -59,29 +49,20 @@ std::optional<CapasDeBobinados> CalcularCapasDeBobinados(const ResultadoDeBobina
                                                          const Rectangulo& zona) {
     const Detalle& d = resultado.comprobacion;
     const std::optional<std::vector<double>> fracciones = Fracciones(resultado);
-    if (!fracciones || !Positiva(d.a) || !Positiva(d.ventana_ancho) || !Positiva(d.ventana_alto) ||
-        !(zona.ancho > 0) || !(zona.alto > 0))
+    if (!fracciones)
         return std::nullopt;
-    const double media = *d.a / 2;
-    const double ancho = *d.ventana_ancho;
-    const double alto = *d.ventana_alto;
+    const double ancho = EsMedida(d.ventana_ancho) ? *d.ventana_ancho : 0;
     // Que no cabe lo dice la comprobación; el desborde, entonces, es lo que Ku pide de más.
     const double desborde =
         d.cabe ? 0 : std::max(0.0, (*d.Ku - FactorDeCobre) / FactorDeCobre) * ancho;
-    const double desbordeVisto = std::min(desborde, DesbordeMaximoEnVentanas * ancho);
-    const double total = media + ancho + std::max(media, desbordeVisto);
-    const double totalAlto = media + alto + media;
-    const double escala = std::min(zona.ancho / total, zona.alto / totalAlto);
-    const double x0 = zona.x + (zona.ancho - total * escala) / 2;
-    const double y0 = zona.y + (zona.alto - totalAlto * escala) / 2;
-    const auto rect = [&](double x, double y, double w, double h) {
-        return Rectangulo{x0 + x * escala, y0 + y * escala, w * escala, h * escala};
-    };
+    const std::optional<MarcoDeLaVentana> m = CalcularMarco(d, desborde, zona);
+    if (!m)
+        return std::nullopt;
 
     CapasDeBobinados c;
-    c.hierro = rect(0, 0, media + ancho + media, totalAlto);
-    c.lengueta = rect(0, 0, media, totalAlto);
-    c.ventana = rect(media, media, ancho, alto);
+    c.hierro = m->hierro;
+    c.lengueta = m->lengueta;
+    c.ventana = m->ventana;
     // Las capas se cortan en el borde de la ventana: lo que sigue es el desborde, en rojo.
     double x = 0;
     for (std::size_t k = 0; k < fracciones->size(); ++k) {
@@ -89,13 +70,13 @@ std::optional<CapasDeBobinados> CalcularCapasDeBobinados(const ResultadoDeBobina
         const double hasta = std::min(x + (*fracciones)[k] * ancho, ancho);
         x += (*fracciones)[k] * ancho;
         c.capas.push_back({k == 0 ? std::string("Primario") : NombreDeCapa(resultado, k - 1),
-                           rect(media + desde, media, hasta - desde, alto)});
+                           m->Franja(desde, hasta - desde)});
     }
     if (d.cabe)
-        c.libre = rect(media + std::min(x, ancho), media, ancho - std::min(x, ancho), alto);
+        c.libre = m->Franja(std::min(x, ancho), ancho - std::min(x, ancho));
     else
-        c.desborde = rect(media + ancho, media, desbordeVisto, alto);
-    c.desbordeCortado = desborde > desbordeVisto;
+        c.desborde = m->Franja(ancho, m->desbordeVisto);
+    c.desbordeCortado = m->desbordeCortado;
     return c;
 }
 

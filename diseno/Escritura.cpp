@@ -72,6 +72,10 @@ std::string EscribirCifra(double valor, Escritura como, const Formato& formato) 
     return ConSeparador(CuatroCifras(visto), formato);
 }
 
+std::string Milimetros(double valor, const Formato& formato) {
+    return EscribirCifra(valor, Escritura::Cifras4, formato) + " mm";
+}
+
 std::size_t PuntosDeCodigo(std::string_view texto) {
     // Sin std::ranges: la biblioteca de C++ del emscripten de Debian no los tiene.
     return static_cast<std::size_t>(std::count_if(texto.begin(), texto.end(), [](char c) {

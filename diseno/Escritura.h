@@ -28,6 +28,9 @@ inline constexpr int DecimalesDePorcentaje = 1;
 // significativas: "1.235e+32".
 std::string EscribirCifra(double valor, Escritura como, const Formato& formato);
 
+// Una medida en milímetros, como los espesores y diámetros de la comprobación: "1,234 mm".
+std::string Milimetros(double valor, const Formato& formato);
+
 // Los caracteres de un texto UTF-8, para alinear columnas.
 std::size_t PuntosDeCodigo(std::string_view texto);
 

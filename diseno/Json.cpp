@@ -1,5 +1,7 @@
 #include "Json.h"
 
+#include "Utf8.h"
+
 #include <fast_float/fast_float.h>
 #include <fmt/format.h>
 
@@ -378,38 +380,12 @@ const ValorDeJson* Miembro(const ObjetoDeJson& objeto, std::string_view nombre) 
 
 std::optional<std::string> ProblemaDeUtf8(std::string_view bytes) {
     for (std::size_t i = 0; i < bytes.size();) {
-        const auto c = static_cast<unsigned char>(bytes[i]);
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        std::size_t largo;
-        std::uint32_t caracter, minimo;
-        if (c >= 0xC2 && c <= 0xDF) {
-            largo = 2, caracter = c & 0x1Fu, minimo = 0x80;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            largo = 3, caracter = c & 0x0Fu, minimo = 0x800;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            largo = 4, caracter = c & 0x07u, minimo = 0x10000;
-        } else {
-            largo = 0, caracter = 0, minimo = 1;
-        }
-        bool bien = largo > 0;
-        for (std::size_t k = 1; bien && k < largo; ++k) {
-            if (i + k >= bytes.size() ||
-                (static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80) {
-                bien = false;
-                break;
-            }
-            caracter = caracter << 6 | (static_cast<unsigned char>(bytes[i + k]) & 0x3Fu);
-        }
-        // Formas largas de más, sustitutos de UTF-16 y lo que pasa de U+10FFFF.
-        if (!bien || caracter < minimo || caracter > 0x10FFFF ||
-            (caracter >= 0xD800 && caracter <= 0xDFFF))
+        const auto caracter = LeerCaracterUtf8(bytes, i);
+        if (!caracter)
             return fmt::format("El archivo no es texto UTF-8: el byte {} (0x{:02X}) no forma un "
                                "carácter.",
-                               i + 1, c);
-        i += largo;
+                               i + 1, static_cast<unsigned char>(bytes[i]));
+        i += caracter->largo;
     }
     return std::nullopt;
 }

@@ -1,5 +1,7 @@
 #include "PartesDelBobinado.h"
 
+#include "Escritura.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -7,17 +9,37 @@ namespace {
 
 constexpr double DesbordeMaximoEnVentanas = 2.0;
 
-bool Medida(const Cifra& c) { return c.has_value() && std::isfinite(*c) && *c >= 0; }
-
-// Un espesor escrito como los de la comprobación, con sus mismas cifras y su separador.
-std::string Milimetros(double valor, const Formato& formato) {
-    return EscribirCifra(valor, Escritura::Cifras4, formato) + " mm";
-}
+bool Positiva(const Cifra& c) { return EsMedida(c) && *c > 0; }
 
 } // namespace
 
+bool EsMedida(const Cifra& c) { return c.has_value() && std::isfinite(*c) && *c >= 0; }
+
+std::optional<MarcoDeLaVentana> CalcularMarco(const Detalle& detalle, double desborde,
+                                              const Rectangulo& zona) {
+    if (!Positiva(detalle.a) || !Positiva(detalle.ventana_ancho) ||
+        !Positiva(detalle.ventana_alto) || !(zona.ancho > 0) || !(zona.alto > 0))
+        return std::nullopt;
+    MarcoDeLaVentana m;
+    // En milímetros: la media lengüeta, las culatas y la pierna exterior miden a/2.
+    m.media = *detalle.a / 2;
+    m.ancho = *detalle.ventana_ancho;
+    m.alto = *detalle.ventana_alto;
+    m.desbordeVisto = std::min(desborde, DesbordeMaximoEnVentanas * m.ancho);
+    m.desbordeCortado = desborde > m.desbordeVisto;
+    const double total = m.media + m.ancho + std::max(m.media, m.desbordeVisto);
+    const double totalAlto = m.media + m.alto + m.media;
+    m.escala = std::min(zona.ancho / total, zona.alto / totalAlto);
+    m.x0 = zona.x + (zona.ancho - total * m.escala) / 2;
+    m.y0 = zona.y + (zona.alto - totalAlto * m.escala) / 2;
+    m.hierro = m.EnLaZona(0, 0, m.media + m.ancho + m.media, totalAlto);
+    m.lengueta = m.EnLaZona(0, 0, m.media, totalAlto);
+    m.ventana = m.EnLaZona(m.media, m.media, m.ancho, m.alto);
+    return m;
+}
+
 std::optional<OcupacionDeLaVentana> Ocupacion(const Detalle& d) {
-    if (!Medida(d.Ku) || !Medida(d.t1) || !Medida(d.t2))
+    if (!EsMedida(d.Ku) || !EsMedida(d.t1) || !EsMedida(d.t2))
         return std::nullopt;
     // Lo que el bobinado pide del ancho de la ventana: (t1 + t2)/ancho = Ku/FactorDeCobre.
     const double pedido = *d.Ku / FactorDeCobre;
@@ -41,38 +63,26 @@ std::optional<OcupacionDeLaVentana> Ocupacion(const Detalle& d) {
 std::optional<PartesDelBobinado> CalcularPartesDelBobinado(const Detalle& detalle,
                                                            const Rectangulo& zona) {
     const std::optional<OcupacionDeLaVentana> ocupacion = Ocupacion(detalle);
-    if (!ocupacion || !Medida(detalle.a) || !Medida(detalle.ventana_ancho) ||
-        !Medida(detalle.ventana_alto) || *detalle.a <= 0 || *detalle.ventana_ancho <= 0 ||
-        *detalle.ventana_alto <= 0 || !(zona.ancho > 0) || !(zona.alto > 0))
+    if (!ocupacion)
         return std::nullopt;
-    // En milímetros: la media lengüeta, las culatas y la pierna exterior miden a/2.
-    const double media = *detalle.a / 2;
-    const double ancho = *detalle.ventana_ancho;
-    const double alto = *detalle.ventana_alto;
-    const double desborde = ocupacion->desborde * ancho;
-    const double desbordeVisto = std::min(desborde, DesbordeMaximoEnVentanas * ancho);
-    const double total = media + ancho + std::max(media, desbordeVisto);
-    const double totalAlto = media + alto + media;
-    const double escala = std::min(zona.ancho / total, zona.alto / totalAlto);
-    const double x0 = zona.x + (zona.ancho - total * escala) / 2;
-    const double y0 = zona.y + (zona.alto - totalAlto * escala) / 2;
-    const auto rect = [&](double x, double y, double w, double h) {
-        return Rectangulo{x0 + x * escala, y0 + y * escala, w * escala, h * escala};
-    };
-
+    const double ancho = EsMedida(detalle.ventana_ancho) ? *detalle.ventana_ancho : 0;
+    const std::optional<MarcoDeLaVentana> m =
+        CalcularMarco(detalle, ocupacion->desborde * ancho, zona);
+    if (!m)
+        return std::nullopt;
     PartesDelBobinado p;
-    p.hierro = rect(0, 0, media + ancho + media, totalAlto);
-    p.lengueta = rect(0, 0, media, totalAlto);
-    p.ventana = rect(media, media, ancho, alto);
+    p.hierro = m->hierro;
+    p.lengueta = m->lengueta;
+    p.ventana = m->ventana;
     const double primario = ocupacion->primario * ancho;
     const double secundario = ocupacion->secundario * ancho;
-    p.primario = rect(media, media, primario, alto);
-    p.secundario = rect(media + primario, media, secundario, alto);
+    p.primario = m->Franja(0, primario);
+    p.secundario = m->Franja(primario, secundario);
     if (detalle.cabe)
-        p.libre = rect(media + primario + secundario, media, ocupacion->libre * ancho, alto);
+        p.libre = m->Franja(primario + secundario, ocupacion->libre * ancho);
     else
-        p.desborde = rect(media + ancho, media, desbordeVisto, alto);
-    p.desbordeCortado = desborde > desbordeVisto;
+        p.desborde = m->Franja(ancho, m->desbordeVisto);
+    p.desbordeCortado = m->desbordeCortado;
     return p;
 }
 

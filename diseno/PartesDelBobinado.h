@@ -39,10 +39,39 @@ struct PartesDelBobinado {
     bool desbordeCortado = false; // el desborde sigue más allá del borde del dibujo
 };
 
+// Lo que comparten el dibujo de dos bobinados y el de varios: la chapa y su ventana a escala
+// dentro de una zona, y el paso de milímetros a esa zona. Un desborde de hasta dos anchos de
+// ventana entra entero; uno mayor llega al borde del dibujo y se corta allí, para que la
+// ventana no se vuelva una raya.
+struct MarcoDeLaVentana {
+    Rectangulo hierro;   // lo que se ve de la chapa: media lengüeta, culatas y pierna exterior
+    Rectangulo lengueta; // la mitad de la lengüeta central, la que da a esta ventana
+    Rectangulo ventana;  // el hueco por donde pasan los bobinados
+    double media = 0, ancho = 0, alto = 0; // a/2 y la ventana, en mm
+    double desbordeVisto = 0;              // en mm, ya cortado
+    bool desbordeCortado = false;
+    double x0 = 0, y0 = 0, escala = 0;
+
+    // Un rectángulo dado en mm desde la esquina de la chapa, en la zona.
+    Rectangulo EnLaZona(double x, double y, double ancho_mm, double alto_mm) const {
+        return {x0 + x * escala, y0 + y * escala, ancho_mm * escala, alto_mm * escala};
+    }
+    // Una franja de la ventana, de todo su alto, que empieza a desde mm de la lengüeta.
+    Rectangulo Franja(double desde, double espesor) const {
+        return EnLaZona(media + desde, media, espesor, alto);
+    }
+};
+
+// Nada si a la chapa le falta a o alguna medida de la ventana, o si la zona no tiene área.
+// desborde: lo que el bobinado sobresale de la ventana, en mm; 0 si cabe.
+std::optional<MarcoDeLaVentana> CalcularMarco(const Detalle& detalle, double desborde,
+                                              const Rectangulo& zona);
+
+// Una cifra que se puede dibujar: presente, finita y no negativa.
+bool EsMedida(const Cifra& c);
+
 // Las partes de este diseño a escala dentro de zona, con la lengüeta, la ventana y las piernas
-// de su chapa, o nada si al diseño le falta alguna medida o la zona no tiene área. Un desborde de
-// hasta dos anchos de ventana entra entero; uno mayor llega al borde del dibujo y se corta allí,
-// para que la ventana no se vuelva una raya.
+// de su chapa, o nada si al diseño le falta alguna medida o la zona no tiene área.
 std::optional<PartesDelBobinado> CalcularPartesDelBobinado(const Detalle& detalle,
                                                            const Rectangulo& zona);
 

@@ -50,10 +50,6 @@ std::string Porcentaje(double fraccion, const Formato& formato) {
     return EscribirCifra(fraccion, Escritura::Fraccion, formato) + " %";
 }
 
-std::string Milimetros(double valor, const Formato& formato) {
-    return EscribirCifra(valor, Escritura::Cifras4, formato) + " mm";
-}
-
 // "la clase A (105 °C)".
 std::string LaClase(const Detalle& d, const Formato& formato) {
     return "la clase " + std::string(d.eleccion.clase.Nombre) + " (" +
