@@ -30,7 +30,8 @@ inline constexpr double CaidaDelDiodo = 0.7;
 struct FilaTipoDeSecundario {
     std::string_view Nombre; // el del archivo y de la línea de órdenes
     TipoDeSecundario Tipo;
-    std::string_view Descripcion;
+    std::string_view Descripcion; // la entera, en el título de sus resultados
+    std::string_view Corto;       // la que cabe en la lista de la tabla
     bool Rectificado;         // se da por Vcc e Icc
     int DiodosEnConduccion;   // en cada semiciclo
     double FactorDeCorriente; // corriente eficaz de cada mitad por A de continua
@@ -38,12 +39,13 @@ struct FilaTipoDeSecundario {
 };
 
 inline constexpr std::array<FilaTipoDeSecundario, 4> TiposDeSecundario{{
-    {"ca", TipoDeSecundario::Ca, "alterna", false, 0, 1, 1},
-    {"puente", TipoDeSecundario::Puente, "puente de onda completa con condensador", true, 2, 1.61,
-     1},
+    {"ca", TipoDeSecundario::Ca, "alterna", "alterna", false, 0, 1, 1},
+    {"puente", TipoDeSecundario::Puente, "puente de onda completa con condensador", "puente",
+     true, 2, 1.61, 1},
     {"toma_central", TipoDeSecundario::TomaCentral, "onda completa con toma central y condensador",
-     true, 1, 1.61 / std::numbers::sqrt2, 2},
-    {"media_onda", TipoDeSecundario::MediaOnda, "media onda con condensador", true, 1, 3.57, 1},
+     "toma central", true, 1, 1.61 / std::numbers::sqrt2, 2},
+    {"media_onda", TipoDeSecundario::MediaOnda, "media onda con condensador", "media onda", true,
+     1, 3.57, 1},
 }};
 
 const FilaTipoDeSecundario& FilaDe(TipoDeSecundario tipo);

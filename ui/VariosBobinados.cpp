@@ -47,6 +47,7 @@
 #endif
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -196,6 +197,18 @@ QString Anuncio(const ResultadoDeBobinados& r, const Formato& formato) {
              Q(VeredictoDetalle(r.comprobacion, formato)));
 }
 
+// En la lista, el tipo en pocas palabras, para que se lea entero; la descripción entera va
+// en su ayuda y en el título de sus resultados.
+QComboBox* ListaDeTipos() {
+    auto* lista = new QComboBox;
+    for (const FilaTipoDeSecundario& tipo : TiposDeSecundario) {
+        lista->addItem(Q(tipo.Corto), Q(tipo.Nombre));
+        lista->setItemData(lista->count() - 1, Q(tipo.Descripcion), Qt::ToolTipRole);
+    }
+    lista->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    return lista;
+}
+
 } // namespace
 
 VariosBobinados::VariosBobinados()
@@ -308,7 +321,13 @@ void VariosBobinados::CrearTabla(QBoxLayout& disposicion) {
     const QFontMetrics medidas(font());
     cabecera->setSectionResizeMode(QHeaderView::Fixed);
     cabecera->setSectionResizeMode(ColumnaNombre, QHeaderView::Stretch);
-    cabecera->resizeSection(ColumnaTipo, medidas.horizontalAdvance(QString(18, 'n')));
+    {
+        const std::unique_ptr<QComboBox> muestra(ListaDeTipos());
+        muestra->setFont(font());
+        // La celda pierde su línea de la cuadrícula.
+        cabecera->resizeSection(ColumnaTipo,
+                                muestra->sizeHint().width() + (tabla_->showGrid() ? 1 : 0));
+    }
     for (const int columna : {ColumnaTension, ColumnaCorriente})
         cabecera->resizeSection(columna,
                                 medidas.horizontalAdvance(QStringLiteral("V o Vcc (V)")) + 16);
@@ -400,11 +419,7 @@ void VariosBobinados::AgregarSecundario(const Secundario& secundario) {
     const int renglon = tabla_->rowCount();
     tabla_->insertRow(renglon);
     FilaDeSecundario fila;
-    fila.tipo = new QComboBox;
-    for (const FilaTipoDeSecundario& tipo : TiposDeSecundario)
-        fila.tipo->addItem(Q(tipo.Descripcion), Q(tipo.Nombre));
-    fila.tipo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    fila.tipo->setMinimumContentsLength(16);
+    fila.tipo = ListaDeTipos();
     for (std::size_t k = 0; k < TiposDeSecundario.size(); ++k)
         if (TiposDeSecundario[k].Tipo == secundario.tipo)
             fila.tipo->setCurrentIndex(static_cast<int>(k));
@@ -446,6 +461,8 @@ void VariosBobinados::RenombrarFilas() {
         const QString corriente = NombreDeCorriente(tipo);
         fila.tipo->setObjectName(QStringLiteral("Tipo") + n);
         fila.tipo->setAccessibleName(QStringLiteral("Tipo del secundario ") + n);
+        fila.tipo->setAccessibleDescription(Q(tipo.Descripcion));
+        fila.tipo->setToolTip(Q(tipo.Descripcion));
         fila.nombre->setObjectName(QStringLiteral("Nombre") + n);
         fila.nombre->setAccessibleName(QStringLiteral("Nombre del secundario ") + n);
         fila.tension->setObjectName(QStringLiteral("Tension") + n);

@@ -570,7 +570,8 @@ std::string DatoDeBobinados(std::string_view id, std::string_view etiqueta) {
 std::string VariosBobinados() {
     std::string tipos;
     for (const FilaTipoDeSecundario& t : TiposDeSecundario)
-        tipos += "<option" + Atributo("value", t.Nombre) + ">" + Html(t.Descripcion) + "</option>";
+        tipos += "<option" + Atributo("value", t.Nombre) + Atributo("title", t.Descripcion) + ">" +
+                 Html(t.Corto) + "</option>";
     const std::string fila =
         "<template class=\"fila-secundario\"><tr>"
         "<th scope=\"row\" class=\"numero\"></th>"

@@ -11,9 +11,11 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPalette>
@@ -22,6 +24,8 @@
 #include <QSettings>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QTimer>
 #include <QWidget>
 
@@ -71,6 +75,53 @@ inline bool Centrada(const QWidget& ventana) {
     const QPoint desvio = ventana.geometry().center() -
                           QGuiApplication::primaryScreen()->availableGeometry().center();
     return std::abs(desvio.x()) <= 1 && std::abs(desvio.y()) <= 1;
+}
+
+// El lugar donde la caja escribe, como lo calcula el estilo, sin su margen de 2 píxeles.
+inline int AnchoDelTexto(const QLineEdit& caja) {
+    QStyleOptionFrame opcion;
+    opcion.initFrom(&caja);
+    opcion.rect = caja.rect();
+    opcion.lineWidth =
+        caja.hasFrame() ? caja.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcion, &caja)
+                        : 0;
+    opcion.state |= QStyle::State_Sunken;
+    return caja.style()->subElementRect(QStyle::SE_LineEditContents, &opcion, &caja).width() - 4;
+}
+
+// Que ninguna etiqueta, caja ni lista visible de la ventana corte lo que muestra.
+inline void NadaSeCorta(QWidget& ventana) {
+    for (QLabel* etiqueta : ventana.findChildren<QLabel*>()) {
+        if (!etiqueta->isVisibleTo(&ventana) || etiqueta->text().isEmpty())
+            continue;
+        const std::string nombre = etiqueta->objectName().toStdString();
+        if (etiqueta->wordWrap()) {
+            EXPECT_LE(etiqueta->heightForWidth(etiqueta->width()), etiqueta->height()) << nombre;
+        } else {
+            EXPECT_LE(etiqueta->sizeHint().width(), etiqueta->width()) << nombre;
+            EXPECT_LE(etiqueta->sizeHint().height(), etiqueta->height()) << nombre;
+        }
+    }
+    for (QLineEdit* caja : ventana.findChildren<QLineEdit*>()) {
+        if (!caja->isVisibleTo(&ventana))
+            continue;
+        EXPECT_LE(caja->fontMetrics().horizontalAdvance(caja->text()), AnchoDelTexto(*caja))
+            << caja->objectName().toStdString() << ": " << caja->text().toStdString();
+    }
+    for (QComboBox* lista : ventana.findChildren<QComboBox*>()) {
+        if (!lista->isVisibleTo(&ventana))
+            continue;
+        EXPECT_LE(lista->sizeHint().width(), lista->width())
+            << lista->objectName().toStdString() << ": " << lista->currentText().toStdString();
+        // Y lo elegido se lee entero, aunque la lista pida menos de lo que mide su texto.
+        QStyleOptionComboBox opcion;
+        opcion.initFrom(lista);
+        opcion.editable = lista->isEditable();
+        const QRect campo = lista->style()->subControlRect(QStyle::CC_ComboBox, &opcion,
+                                                           QStyle::SC_ComboBoxEditField, lista);
+        EXPECT_LE(lista->fontMetrics().horizontalAdvance(lista->currentText()), campo.width())
+            << lista->objectName().toStdString() << ": " << lista->currentText().toStdString();
+    }
 }
 
 template <typename T = QWidget> T* Hijo(QWidget* ventana, const QString& nombre) {

@@ -890,44 +890,7 @@ TEST_F(EleccionesDelDetalle, ElOrdenDeTabulacion) {
 // ver tests/CMakeLists.txt): nada se corta, las cifras van en el grupo de su etapa y la ventana,
 // con su marco, entra en una pantalla de 1366 × 768 a escala 1,25; lo que no entra se desplaza
 // de arriba abajo, nunca a lo ancho.
-class DisposicionDelDetalle : public EleccionesDelDetalle {
-protected:
-    // El lugar donde la caja escribe, como lo calcula el estilo, sin su margen de 2 píxeles.
-    static int AnchoDelTexto(const QLineEdit& caja) {
-        QStyleOptionFrame opcion;
-        opcion.initFrom(&caja);
-        opcion.rect = caja.rect();
-        opcion.lineWidth = caja.hasFrame() ? caja.style()->pixelMetric(QStyle::PM_DefaultFrameWidth,
-                                                                       &opcion, &caja)
-                                           : 0;
-        opcion.state |= QStyle::State_Sunken;
-        return caja.style()->subElementRect(QStyle::SE_LineEditContents, &opcion, &caja).width() -
-               4;
-    }
-    void NadaSeCorta(QWidget& ventana) {
-        for (QLabel* etiqueta : ventana.findChildren<QLabel*>()) {
-            if (!etiqueta->isVisibleTo(&ventana) || etiqueta->text().isEmpty())
-                continue;
-            const std::string nombre = etiqueta->objectName().toStdString();
-            if (etiqueta->wordWrap()) {
-                EXPECT_LE(etiqueta->heightForWidth(etiqueta->width()), etiqueta->height())
-                    << nombre;
-            } else {
-                EXPECT_LE(etiqueta->sizeHint().width(), etiqueta->width()) << nombre;
-                EXPECT_LE(etiqueta->sizeHint().height(), etiqueta->height()) << nombre;
-            }
-        }
-        for (QLineEdit* caja : ventana.findChildren<QLineEdit*>()) {
-            if (!caja->isVisibleTo(&ventana))
-                continue;
-            EXPECT_LE(caja->fontMetrics().horizontalAdvance(caja->text()), AnchoDelTexto(*caja))
-                << caja->objectName().toStdString() << ": " << caja->text().toStdString();
-        }
-        for (QComboBox* lista : ventana.findChildren<QComboBox*>())
-            EXPECT_LE(lista->sizeHint().width(), lista->width())
-                << lista->objectName().toStdString();
-    }
-};
+class DisposicionDelDetalle : public EleccionesDelDetalle {};
 
 TEST_F(DisposicionDelDetalle, NadaSeCortaYLasCifrasSeDesplazanDeArribaAbajo) {
     auto& ventana = Abrir();

@@ -500,3 +500,42 @@ TEST_F(ConVariosBobinados, LaLineaDeOrdenesConUnArchivoMaloAbreLaVentanaConLaHoj
 }
 
 } // namespace
+
+// La disposición a cada escala de pantalla (corre también con QT_SCALE_FACTOR; ver
+// tests/ediciones/escritorio.cmake): con los tipos, nombres y cifras más largos, nada se
+// corta, y la ventana entra en la pantalla: lo que no quepa se recorre.
+class DisposicionDeVariosBobinados : public ConVariosBobinados {};
+
+TEST_F(DisposicionDeVariosBobinados, NadaSeCortaYLaVentanaEntraEnLaPantalla) {
+    VariosBobinados* v = Abrir();
+    ASSERT_NE(v, nullptr);
+    const QString escala = qEnvironmentVariable("QT_SCALE_FACTOR");
+    if (!escala.isEmpty()) {
+        ASSERT_DOUBLE_EQ(v->devicePixelRatioF(), escala.toDouble());
+    }
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(v->frameGeometry()))
+        << v->frameGeometry().width() << " × " << v->frameGeometry().height();
+    aAbrir = Escribir("ejemplo.dalverin", Ejemplo);
+    QTest::mouseClick(En<QPushButton>(v, "Abrir"), Qt::LeftButton);
+    ASSERT_EQ(v->Archivo(), aAbrir);
+    NadaSeCorta(*v);
+    // Cada tipo, con cifras de muchos dígitos. Un nombre largo se recorre en su caja, como
+    // todo texto que se escribe.
+    for (int k = 0; k < 3; ++k) {
+        const QString n = QString::number(k + 1);
+        Teclear(En(v, ("Tension" + n).toUtf8()), N("123.456"));
+        Teclear(En(v, ("Corriente" + n).toUtf8()), N("0.0012345"));
+    }
+    for (int tipo = 0; tipo < static_cast<int>(TiposDeSecundario.size()); ++tipo) {
+        auto* lista = En<QComboBox>(v, "Tipo1");
+        lista->setCurrentIndex(tipo);
+        Q_EMIT lista->activated(tipo);
+        QTest::qWait(0);
+        NadaSeCorta(*v);
+    }
+    // Con el mensaje de un valor que no sirve.
+    Teclear(En(v, "f"), "abc");
+    QTest::qWait(0);
+    EXPECT_FALSE(v->Estado().isEmpty());
+    NadaSeCorta(*v);
+}

@@ -20,6 +20,20 @@ export function RevisarDisposicion() {
             // Cortado: el texto no cabe en su caja (las cajas de texto se recorren).
             if (e.tagName !== "INPUT" && e.tagName !== "TEXTAREA" && (e.scrollWidth > e.clientWidth + 1 || e.scrollHeight > e.clientHeight + 1))
                 fallas.push(`${nombre(e)} cortado: ${e.scrollWidth}×${e.scrollHeight} en ${e.clientWidth}×${e.clientHeight}`);
+            // Una lista no se desborda: corta lo elegido. Se mide su texto con su letra, y
+            // se le deja lugar a la flecha donde el navegador la dibuja.
+            if (e.tagName === "SELECT" && e.selectedOptions.length > 0) {
+                const medida = document.createElement("span");
+                medida.textContent = e.selectedOptions[0].textContent;
+                medida.style.cssText = "position: absolute; visibility: hidden; white-space: pre";
+                for (const propiedad of ["fontFamily", "fontSize", "fontWeight", "fontStyle", "letterSpacing"]) medida.style[propiedad] = estilo[propiedad];
+                document.body.appendChild(medida);
+                const texto = medida.getBoundingClientRect().width;
+                medida.remove();
+                const flecha = estilo.appearance === "none" ? 0 : 10;
+                const lugar = e.clientWidth - parseFloat(estilo.paddingLeft) - parseFloat(estilo.paddingRight) - flecha;
+                if (texto > lugar + 0.5) fallas.push(`${nombre(e)} corta «${medida.textContent}»: ${texto.toFixed(1)} en ${lugar.toFixed(1)}`);
+            }
             if (e.tagName === "INPUT" && e.clientHeight + 1 < parseFloat(estilo.fontSize))
                 fallas.push(`${nombre(e)} más bajo que su letra`);
             if (r.left < -0.5 || r.right > ancho + 0.5) fallas.push(`${nombre(e)} fuera de la pantalla a lo ancho`);
