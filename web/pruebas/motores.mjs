@@ -11,11 +11,13 @@ import { PAGINA, URL_PAGINA, OPCIONES_CHROMIUM } from "./navegador.mjs";
 
 export const MOTOR = process.env.DALVERIN_MOTOR ?? "chromium";
 
-// Una pestaña, con lo que anotó su consola.
+// Una pestaña, con lo que anotó su consola. En Firefox, las descargas caen en la carpeta de su
+// perfil, sin preguntar.
 class Pestana {
-    constructor(pagina, cerrar) {
+    constructor(pagina, cerrar, descargas = null) {
         this.p = pagina;
         this.cerrarTodo = cerrar;
+        this.descargas = descargas;
         this.consola = [];
         pagina.on("console", (m) => this.consola.push(`${m.type()}: ${m.text()}`));
         pagina.on("pageerror", (e) => this.consola.push(`error: ${e.message ?? e}`));
@@ -49,6 +51,24 @@ class Pestana {
     listo() {
         return this.p.evaluate(() => Dalverin.listo);
     }
+    // Lo que baja la acción, como lo guarda el navegador: su nombre y su texto.
+    async descargar(accion) {
+        if (this.descargas === null) {
+            const [descarga] = await Promise.all([this.p.waitForEvent("download"), accion()]);
+            return { nombre: descarga.suggestedFilename(), texto: fs.readFileSync(await descarga.path(), "utf8") };
+        }
+        for (const f of fs.readdirSync(this.descargas)) fs.rmSync(path.join(this.descargas, f), { force: true });
+        await accion();
+        // Firefox escribe primero un .part y lo renombra al terminar.
+        for (let espera = 0; espera < 400; espera++) {
+            const listos = fs.readdirSync(this.descargas).filter((f) => !f.endsWith(".part"));
+            const pendientes = fs.readdirSync(this.descargas).filter((f) => f.endsWith(".part"));
+            if (listos.length > 0 && pendientes.length === 0)
+                return { nombre: listos[0], texto: fs.readFileSync(path.join(this.descargas, listos[0]), "utf8") };
+            await new Promise((listo) => setTimeout(listo, 50));
+        }
+        throw new Error(`Firefox no bajó nada a ${this.descargas}`);
+    }
     cerrar() {
         return this.cerrarTodo();
     }
@@ -59,6 +79,7 @@ export async function AbrirMotor({ minimo = 0, idioma = "es-MX" } = {}) {
     if (!fs.existsSync(PAGINA))
         throw new Error(`Falta ${PAGINA}: construya antes con "cmake --build --preset web".`);
     if (MOTOR === "firefox") {
+        const descargas = fs.mkdtempSync(path.join(os.tmpdir(), "dalverin-descargas-"));
         const navegador = await puppeteer.launch({
             browser: "firefox",
             executablePath: process.env.DALVERIN_FIREFOX ?? "/usr/bin/firefox-esr",
@@ -68,15 +89,23 @@ export async function AbrirMotor({ minimo = 0, idioma = "es-MX" } = {}) {
                 "intl.accept_languages": idioma,
                 "intl.locale.requested": idioma,
                 "javascript.use_us_english_locale": false,
+                "browser.download.folderList": 2,
+                "browser.download.dir": descargas,
+                "browser.download.useDownloadDir": true,
+                "browser.download.always_ask_before_handling_new_types": false,
+                "browser.download.start_downloads_in_tmp_dir": false,
             },
         });
         return {
             async pestana({ ancho = 1280, alto = 800 } = {}) {
                 const p = await navegador.newPage();
                 await p.setViewport({ width: ancho, height: alto });
-                return new Pestana(p, () => p.close());
+                return new Pestana(p, () => p.close(), descargas);
             },
-            cerrar: () => navegador.close(),
+            async cerrar() {
+                await navegador.close();
+                fs.rmSync(descargas, { recursive: true, force: true });
+            },
         };
     }
     // En Chromium el tamaño mínimo de letra es una preferencia del perfil: hace falta uno

@@ -697,7 +697,7 @@ test(`${MOTOR}: varios bobinados: cada dato se juzga al teclearlo y nada de lo t
 // #f=...&bobinados={...}: quien abre la dirección ve el mismo diseño con las mismas cifras, y
 // también los cuatro datos de la principal, calculados. Una que el lector rechaza da su
 // mensaje y deja andar el resto de la dirección.
-test(`${MOTOR}: varios bobinados: la dirección lleva el diseño entero, ida y vuelta; una mala da el mensaje del lector`, async () => {
+test(`${MOTOR}: varios bobinados: la dirección lleva el diseño entero, ida y vuelta, y Guardar lo baja; una mala da el mensaje del lector`, async () => {
     const p = await Abrir({ ancho: 1280, alto: 800 });
     await p.ir(URL_PAGINA + "#f=50&v1=220&v2=12&i2=2&bobinados=" + encodeURIComponent(JSON.stringify(JSON.parse(EJEMPLO_DE_BOBINADOS))));
     await p.listo();
@@ -717,6 +717,12 @@ test(`${MOTOR}: varios bobinados: la dirección lleva el diseño entero, ida y v
     const vuelta = await p.evaluar(VistaDeBobinados);
     assert.deepEqual(vuelta.secundarios[1], ["puente", "Placa", "300", "0.1"]);
     assert.deepEqual(vuelta.renglones, abierta.renglones);
+
+    // Guardar baja ese diseño, en el archivo que escribe el núcleo, con su nombre y su extensión.
+    const guardado = await p.descargar(() => p.evaluar((b) => document.querySelector(`${b} button[data-accion="GuardarDiseno"]`).click(), BOBINADOS));
+    assert.equal(guardado.nombre, "diseno.dalverin");
+    assert.match(guardado.texto, /^\{\n {2}"formato": "dalverin-diseno",\n {2}"version": 1,\n[^]*"nombre": "Placa"[^]*\n\}\n$/);
+    assert.deepEqual(RenglonesDeLaHoja(CalcDiseno(guardado.texto).texto), vuelta.renglones);
 
     const malo = '{"formato":"dalverin-diseno","version":1,"f":-5}';
     await p.ir("about:blank");
