@@ -32,20 +32,20 @@ struct FilaTipoDeSecundario {
     TipoDeSecundario Tipo;
     std::string_view Descripcion; // la entera, en el título de sus resultados
     std::string_view Corto;       // la que cabe en la lista de la tabla
-    bool Rectificado;         // se da por Vcc e Icc
-    int DiodosEnConduccion;   // en cada semiciclo
-    double FactorDeCorriente; // corriente eficaz de cada mitad por A de continua
-    int Mitades;              // m: la toma central son dos mitades iguales
+    bool Rectificado;             // se da por Vcc e Icc
+    int DiodosEnConduccion;       // en cada semiciclo
+    double FactorDeCorriente;     // corriente eficaz de cada mitad por A de continua
+    int Mitades;                  // m: la toma central son dos mitades iguales
 };
 
 inline constexpr std::array<FilaTipoDeSecundario, 4> TiposDeSecundario{{
     {"ca", TipoDeSecundario::Ca, "alterna", "alterna", false, 0, 1, 1},
-    {"puente", TipoDeSecundario::Puente, "puente de onda completa con condensador", "puente",
-     true, 2, 1.61, 1},
+    {"puente", TipoDeSecundario::Puente, "puente de onda completa con condensador", "puente", true,
+     2, 1.61, 1},
     {"toma_central", TipoDeSecundario::TomaCentral, "onda completa con toma central y condensador",
      "toma central", true, 1, 1.61 / std::numbers::sqrt2, 2},
-    {"media_onda", TipoDeSecundario::MediaOnda, "media onda con condensador", "media onda", true,
-     1, 3.57, 1},
+    {"media_onda", TipoDeSecundario::MediaOnda, "media onda con condensador", "media onda", true, 1,
+     3.57, 1},
 }};
 
 const FilaTipoDeSecundario& FilaDe(TipoDeSecundario tipo);

@@ -47,6 +47,7 @@
 #endif
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -102,49 +103,55 @@ const CifraDetalle& CifraDeLaComprobacion(std::string_view nombre) {
                          [&](const CifraDetalle& c) { return c.Nombre == nombre; });
 }
 
-// Los resultados en HTML, una tabla por bloque, y el texto de cada cifra mostrada por su
-// clave ("P", "Alta.Vcc_carga"), que las pruebas leen como el usuario.
+// Los resultados en HTML, un bloque por título con su tabla, y el texto de cada cifra mostrada
+// por su clave ("P", "Alta.Vcc_carga"), que las pruebas leen como el usuario. La hoja impresa
+// reparte los bloques en columnas.
 class Hoja {
 public:
     explicit Hoja(QMap<QString, QString>& mostradas) : mostradas_(mostradas) {}
     void Titulo(const QString& titulo) {
         Cerrar();
-        html_ += QStringLiteral("<h3>%1</h3><table cellspacing=\"0\" cellpadding=\"1\">")
-                     .arg(titulo.toHtmlEscaped());
+        bloques_ << QStringLiteral("<h3>%1</h3><table cellspacing=\"0\" cellpadding=\"1\">")
+                        .arg(titulo.toHtmlEscaped());
         abierta_ = true;
     }
     void Renglon(const QString& clave, const QString& etiqueta, const QString& valor) {
         if (!clave.isEmpty())
             mostradas_[clave] = valor;
-        html_ += QStringLiteral("<tr><td>%1</td><td>&nbsp;&nbsp;</td><td>%2</td></tr>")
-                     .arg(etiqueta.toHtmlEscaped(), valor.toHtmlEscaped());
+        Actual() += QStringLiteral("<tr><td>%1</td><td>&nbsp;&nbsp;</td><td>%2</td></tr>")
+                        .arg(etiqueta.toHtmlEscaped(), valor.toHtmlEscaped());
     }
     void Parrafo(const QString& texto) {
         Cerrar();
-        html_ += QStringLiteral("<p>%1</p>").arg(texto.toHtmlEscaped());
+        Actual() += QStringLiteral("<p>%1</p>").arg(texto.toHtmlEscaped());
     }
-    QString Html() {
+    QStringList Bloques() {
         Cerrar();
-        return html_;
+        return bloques_;
     }
 
 private:
+    QString& Actual() {
+        if (bloques_.isEmpty())
+            bloques_ << QString();
+        return bloques_.last();
+    }
     void Cerrar() {
         if (abierta_)
-            html_ += QStringLiteral("</table>");
+            Actual() += QStringLiteral("</table>");
         abierta_ = false;
     }
     QMap<QString, QString>& mostradas_;
-    QString html_;
+    QStringList bloques_;
     bool abierta_ = false;
 };
 
-QString HtmlDeResultados(const ResultadoDeBobinados& r, const Formato& formato,
-                         QMap<QString, QString>& mostradas) {
+QStringList HtmlDeResultados(const ResultadoDeBobinados& r, const Formato& formato,
+                             QMap<QString, QString>& mostradas) {
     Hoja hoja(mostradas);
     if (r.falla != FallaDeBobinados::Ninguna) {
         hoja.Parrafo(Q(MensajeDeFalla(r.falla)));
-        return hoja.Html();
+        return hoja.Bloques();
     }
     hoja.Titulo(QStringLiteral("Núcleo y primario"));
     for (const CifraDelNucleo& c : CifrasDelNucleo) {
@@ -185,7 +192,7 @@ QString HtmlDeResultados(const ResultadoDeBobinados& r, const Formato& formato,
     hoja.Parrafo(Q(VeredictoDetalle(d, formato)));
     for (const std::string& aviso : AvisosDeBobinados(r, formato))
         hoja.Parrafo(Q(aviso));
-    return hoja.Html();
+    return hoja.Bloques();
 }
 
 // Lo que oye un lector de pantalla tras cada cálculo: la potencia y el veredicto, o la falla.
@@ -195,6 +202,49 @@ QString Anuncio(const ResultadoDeBobinados& r, const Formato& formato) {
     return QStringLiteral("Potencia %1. %2")
         .arg(ConUnidad(r.nucleo.P, Escritura::Cifras4, "VA", formato),
              Q(VeredictoDetalle(r.comprobacion, formato)));
+}
+
+// Lo que mide una columna con los renglones [desde, hasta) de altos, separados.
+double AltoDeColumna(const std::vector<double>& altos, std::size_t desde, std::size_t hasta,
+                     double separacion) {
+    double alto = 0;
+    for (std::size_t k = desde; k < hasta; ++k)
+        alto += altos[k] + (k > desde ? separacion : 0);
+    return alto;
+}
+
+// Reparte los altos, en su orden, en a lo sumo tantas columnas, con la más alta lo más baja
+// posible; da dónde empieza cada columna. Son pocos bloques: se prueban todos los cortes.
+std::vector<std::size_t> RepartirEnColumnas(const std::vector<double>& altos, std::size_t columnas,
+                                            double separacion) {
+    const std::size_t n = altos.size();
+    constexpr double Nunca = std::numeric_limits<double>::infinity();
+    // mejor[c][i]: la columna más alta al poner los primeros i en c columnas; corte, dónde
+    // empieza la última de ellas.
+    std::vector<std::vector<double>> mejor(columnas + 1, std::vector<double>(n + 1, Nunca));
+    std::vector<std::vector<std::size_t>> corte(columnas + 1, std::vector<std::size_t>(n + 1, 0));
+    mejor[0][0] = 0;
+    for (std::size_t c = 1; c <= columnas; ++c)
+        for (std::size_t i = 1; i <= n; ++i)
+            for (std::size_t j = c - 1; j < i; ++j) {
+                const double alto =
+                    std::max(mejor[c - 1][j], AltoDeColumna(altos, j, i, separacion));
+                if (alto < mejor[c][i]) {
+                    mejor[c][i] = alto;
+                    corte[c][i] = j;
+                }
+            }
+    // Con menos columnas si no hacen falta todas.
+    std::size_t usadas = 1;
+    for (std::size_t c = 1; c <= std::min(columnas, n); ++c)
+        if (mejor[c][n] < mejor[usadas][n])
+            usadas = c;
+    std::vector<std::size_t> comienzos(usadas);
+    for (std::size_t c = usadas, i = n; c > 0; --c) {
+        comienzos[c - 1] = corte[c][i];
+        i = corte[c][i];
+    }
+    return comienzos;
 }
 
 // En la lista, el tipo en pocas palabras, para que se lea entero; la descripción entera va
@@ -619,10 +669,10 @@ void VariosBobinados::Recalcular() {
     }
     const ResultadoDeBobinados resultado = CalcularBobinados(*diseno);
     mostradas_.clear();
-    html_ = HtmlDeResultados(resultado, formato_, mostradas_);
+    bloques_ = HtmlDeResultados(resultado, formato_, mostradas_);
     // El usuario sigue leyendo donde estaba.
     const int desde = resultados_->verticalScrollBar()->value();
-    resultados_->setHtml(html_);
+    resultados_->setHtml(bloques_.join(QString()));
     resultados_->verticalScrollBar()->setValue(desde);
     dibujo_->MostrarResultado(resultado, formato_);
     anunciador_->Anunciar(Anuncio(resultado, formato_));
@@ -776,11 +826,14 @@ void VariosBobinados::ImprimirEn(QPrinter& impresora) {
         const FilaDeSecundario& fila = filas_[k];
         const FilaTipoDeSecundario& tipo =
             TiposDeSecundario[static_cast<std::size_t>(std::max(0, fila.tipo->currentIndex()))];
+        // Sin nombre, como lo llaman los resultados.
+        const QString nombre = fila.nombre->text().isEmpty()
+                                   ? QStringLiteral("Secundario %1").arg(k + 1)
+                                   : fila.nombre->text();
         datos += QStringLiteral("%1. %2 (%3): %4 = %5 V, %6 = %7 A<br>")
-                     .arg(QString::number(k + 1), fila.nombre->text().toHtmlEscaped(),
-                          Q(tipo.Descripcion), NombreDeTension(tipo),
-                          fila.tension->text().toHtmlEscaped(), NombreDeCorriente(tipo),
-                          fila.corriente->text().toHtmlEscaped());
+                     .arg(QString::number(k + 1), nombre.toHtmlEscaped(), Q(tipo.Descripcion),
+                          NombreDeTension(tipo), fila.tension->text().toHtmlEscaped(),
+                          NombreDeCorriente(tipo), fila.corriente->text().toHtmlEscaped());
     }
     const Eleccion& eleccion = elecciones_->Actual();
     QStringList elegidas;
@@ -789,27 +842,74 @@ void VariosBobinados::ImprimirEn(QPrinter& impresora) {
                         Q(opcion.Escribir(eleccion, formato_)).toHtmlEscaped();
     datos += elegidas.join(QStringLiteral(", ")) + QStringLiteral("</p>");
 
-    QTextDocument documento;
-    documento.setDefaultFont(letra);
-    documento.setHtml(datos + html_);
-    constexpr double AnchoDelTexto = 560;
-    constexpr double AnchoDelDibujo = 300;
+    // Los bloques y el dibujo van en columnas, en su orden, bajo los datos: se elige cuántas
+    // para que la hoja quede con la letra más grande.
     constexpr double Separacion = 20;
-    documento.setTextWidth(AnchoDelTexto);
-    const QSizeF texto = documento.size();
-    const double altoDelDibujo = std::max(texto.height() / 2, 360.0);
-    const QSizeF contenido(AnchoDelTexto + Separacion + AnchoDelDibujo,
-                           std::max(texto.height(), altoDelDibujo));
+    const auto documento = [&](const QString& html) {
+        auto d = std::make_unique<QTextDocument>();
+        d->setDefaultFont(letra);
+        d->setHtml(html);
+        return d;
+    };
+    // La columna, tan ancha como la tabla más ancha; los párrafos (el veredicto, los avisos)
+    // se parten en ella, y a lo sumo mide AnchoMaximo.
+    constexpr double AnchoMinimo = 260, AnchoMaximo = 400;
+    double columna = AnchoMinimo;
+    std::vector<std::unique_ptr<QTextDocument>> bloques;
+    for (const QString& html : bloques_) {
+        bloques.push_back(documento(html));
+        columna = std::max(columna, std::min(bloques.back()->idealWidth(), AnchoMaximo));
+    }
+    std::vector<double> altos;
+    for (const auto& bloque : bloques) {
+        bloque->setTextWidth(columna);
+        altos.push_back(bloque->size().height());
+    }
+    const double altoDelDibujo = columna * 1.3;
+    altos.push_back(altoDelDibujo);
+    const auto cabecera = documento(datos);
+    const QRectF pagina = impresora.pageLayout().paintRectPixels(impresora.resolution());
+    struct Disposicion {
+        double escala = 0, ancho = 0, altoDeLaCabecera = 0;
+        std::vector<std::size_t> comienzos;
+    } elegida;
+    for (std::size_t columnas = 1; columnas <= 4; ++columnas) {
+        Disposicion d;
+        d.comienzos = RepartirEnColumnas(altos, columnas, Separacion);
+        d.ancho = static_cast<double>(d.comienzos.size()) * (columna + Separacion) - Separacion;
+        cabecera->setTextWidth(d.ancho);
+        d.altoDeLaCabecera = cabecera->size().height();
+        double alto = 0;
+        for (std::size_t c = 0; c < d.comienzos.size(); ++c) {
+            const std::size_t fin = c + 1 < d.comienzos.size() ? d.comienzos[c + 1] : altos.size();
+            alto = std::max(alto, AltoDeColumna(altos, d.comienzos[c], fin, Separacion));
+        }
+        d.escala = std::min(pagina.width() / d.ancho,
+                            pagina.height() / (d.altoDeLaCabecera + Separacion + alto));
+        if (d.escala > elegida.escala)
+            elegida = std::move(d);
+    }
 
     QPainter pintor(&impresora);
-    const QRectF pagina = impresora.pageLayout().paintRectPixels(impresora.resolution());
-    const double escala =
-        std::min(pagina.width() / contenido.width(), pagina.height() / contenido.height());
-    pintor.scale(escala, escala);
-    documento.drawContents(&pintor);
-    pintor.translate(AnchoDelTexto + Separacion, 0);
-    dibujo_->Pintar(pintor,
-                    QRect(0, 0, static_cast<int>(AnchoDelDibujo), static_cast<int>(altoDelDibujo)),
+    pintor.scale(elegida.escala, elegida.escala);
+    cabecera->setTextWidth(elegida.ancho);
+    cabecera->drawContents(&pintor);
+    for (std::size_t c = 0; c < elegida.comienzos.size(); ++c) {
+        const std::size_t fin =
+            c + 1 < elegida.comienzos.size() ? elegida.comienzos[c + 1] : altos.size();
+        double y = elegida.altoDeLaCabecera + Separacion;
+        for (std::size_t k = elegida.comienzos[c]; k < fin; ++k) {
+            pintor.save();
+            pintor.translate(static_cast<double>(c) * (columna + Separacion), y);
+            if (k < bloques.size())
+                bloques[k]->drawContents(&pintor);
+            else
+                dibujo_->Pintar(
+                    pintor, QRect(0, 0, static_cast<int>(columna), static_cast<int>(altoDelDibujo)),
                     letra);
+            pintor.restore();
+            y += altos[k] + Separacion;
+        }
+    }
 }
 #endif

@@ -115,7 +115,7 @@ private:
     DibujoDeBobinados* dibujo_ = nullptr;
     Anunciador* anunciador_ = nullptr;
     QString archivo_;
-    QString html_; // los resultados, para la pantalla y la hoja impresa
+    QStringList bloques_; // los resultados en HTML, para la pantalla y la hoja impresa
     QMap<QString, QString> mostradas_;
     bool poniendo_ = false; // el programa escribe la tabla: no es un cambio del usuario
 };

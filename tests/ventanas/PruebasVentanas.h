@@ -82,9 +82,9 @@ inline int AnchoDelTexto(const QLineEdit& caja) {
     QStyleOptionFrame opcion;
     opcion.initFrom(&caja);
     opcion.rect = caja.rect();
-    opcion.lineWidth =
-        caja.hasFrame() ? caja.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcion, &caja)
-                        : 0;
+    opcion.lineWidth = caja.hasFrame()
+                           ? caja.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcion, &caja)
+                           : 0;
     opcion.state |= QStyle::State_Sunken;
     return caja.style()->subElementRect(QStyle::SE_LineEditContents, &opcion, &caja).width() - 4;
 }

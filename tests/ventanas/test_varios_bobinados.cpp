@@ -177,7 +177,10 @@ TEST_F(ConVariosBobinados, LaTablaSeEditaConElTeclado) {
     auto* tipo = En<QComboBox>(v, "Tipo2");
     EXPECT_TRUE(tipo->hasFocus());
     QTest::keyClick(tipo, Qt::Key_Down); // el puente, segundo de la lista
-    EXPECT_EQ(tipo->currentText(), Q(TiposDeSecundario[1].Descripcion));
+    EXPECT_EQ(tipo->currentText(), Q(TiposDeSecundario[1].Corto));
+    // La descripción entera, en su ayuda y para el lector de pantalla.
+    EXPECT_EQ(tipo->toolTip(), Q(TiposDeSecundario[1].Descripcion));
+    EXPECT_EQ(tipo->accessibleDescription(), Q(TiposDeSecundario[1].Descripcion));
     EXPECT_EQ(tabla->verticalHeaderItem(1)->text(), "2: Vcc, Icc");
     EXPECT_EQ(En(v, "Tension2")->accessibleName(), "Vcc del secundario 2, en V");
     QTest::keyClick(tipo, Qt::Key_Tab);
