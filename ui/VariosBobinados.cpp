@@ -494,6 +494,9 @@ void VariosBobinados::AgregarSecundario(const Secundario& secundario) {
     tabla_->setCellWidget(renglon, ColumnaNombre, fila.nombre);
     tabla_->setCellWidget(renglon, ColumnaTension, fila.tension);
     tabla_->setCellWidget(renglon, ColumnaCorriente, fila.corriente);
+    fila.etiquetaDelTipo = new QLabel(fila.tipo->parentWidget());
+    fila.etiquetaDelTipo->setBuddy(fila.tipo);
+    fila.etiquetaDelTipo->hide();
     filas_.push_back(fila);
     RenombrarFilas();
 }
@@ -511,6 +514,7 @@ void VariosBobinados::RenombrarFilas() {
         const QString corriente = NombreDeCorriente(tipo);
         fila.tipo->setObjectName(QStringLiteral("Tipo") + n);
         fila.tipo->setAccessibleName(QStringLiteral("Tipo del secundario ") + n);
+        fila.etiquetaDelTipo->setText(fila.tipo->accessibleName());
         fila.tipo->setAccessibleDescription(Q(tipo.Descripcion));
         fila.tipo->setToolTip(Q(tipo.Descripcion));
         fila.nombre->setObjectName(QStringLiteral("Nombre") + n);
@@ -548,6 +552,7 @@ void VariosBobinados::QuitarFila(std::size_t k) {
         w->setObjectName(QString());
         w->hide();
     }
+    fila.etiquetaDelTipo->deleteLater();
     tabla_->removeRow(static_cast<int>(k));
 }
 

@@ -78,6 +78,9 @@ private:
         QLineEdit* nombre = nullptr;
         QLineEdit* tension = nullptr;
         QLineEdit* corriente = nullptr;
+        // En Linux un lector de pantalla nombra una lista por la etiqueta que la señala, no
+        // por su nombre accesible: esta, oculta, la nombra dentro de la tabla.
+        class QLabel* etiquetaDelTipo = nullptr;
     };
 
     void CrearBotonesDeArchivo(class QBoxLayout& disposicion);

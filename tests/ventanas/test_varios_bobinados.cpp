@@ -181,6 +181,12 @@ TEST_F(ConVariosBobinados, LaTablaSeEditaConElTeclado) {
     // La descripción entera, en su ayuda y para el lector de pantalla.
     EXPECT_EQ(tipo->toolTip(), Q(TiposDeSecundario[1].Descripcion));
     EXPECT_EQ(tipo->accessibleDescription(), Q(TiposDeSecundario[1].Descripcion));
+    // En Linux, Orca nombra la lista por la etiqueta que la señala: la suya, aunque no se vea.
+    QStringList etiquetas;
+    for (const auto& [relacionada, relacion] :
+         QAccessible::queryAccessibleInterface(tipo)->relations(QAccessible::Label))
+        etiquetas << relacionada->text(QAccessible::Name);
+    EXPECT_EQ(etiquetas, QStringList{"Tipo del secundario 2"});
     EXPECT_EQ(tabla->verticalHeaderItem(1)->text(), "2: Vcc, Icc");
     EXPECT_EQ(En(v, "Tension2")->accessibleName(), "Vcc del secundario 2, en V");
     QTest::keyClick(tipo, Qt::Key_Tab);
