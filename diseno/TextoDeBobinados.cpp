@@ -27,14 +27,6 @@ constexpr bool ComprobacionEnElDetalle() {
 }
 static_assert(ComprobacionEnElDetalle(), "una cifra de la comprobación no está en el detalle");
 
-// "Secundario 2 («Alta»)", o "Secundario 2" sin nombre.
-std::string Llamado(const ResultadoDeSecundario& s, std::size_t numero) {
-    std::string texto = "Secundario " + std::to_string(numero);
-    if (!s.pedido.nombre.empty())
-        texto += " («" + s.pedido.nombre + "»)";
-    return texto;
-}
-
 std::string ConUnidad(const Cifra& valor, Escritura como, std::string_view unidad,
                       const Formato& formato) {
     if (!valor)
@@ -75,6 +67,13 @@ private:
 
 } // namespace
 
+std::string LlamadoDelSecundario(const ResultadoDeSecundario& s, std::size_t numero) {
+    std::string texto = "Secundario " + std::to_string(numero);
+    if (!s.pedido.nombre.empty())
+        texto += " («" + s.pedido.nombre + "»)";
+    return texto;
+}
+
 std::string MensajeDeFalla(FallaDeBobinados falla) {
     switch (falla) {
     case FallaDeBobinados::PotenciaExcedida:
@@ -107,7 +106,7 @@ std::vector<std::string> AvisosDeBobinados(const ResultadoDeBobinados& r, const 
         avisos.push_back(AvisoDeAlambreGrueso("primario", r.nucleo.alambre1.sin_metrico, formato));
     for (std::size_t k = 0; k < r.secundarios.size(); ++k) {
         const ResultadoDeSecundario& s = r.secundarios[k];
-        std::string llamado = Llamado(s, k + 1);
+        std::string llamado = LlamadoDelSecundario(s, k + 1);
         if (!s.V_carga && s.dV)
             avisos.push_back(llamado + ": la caída en los bobinados iguala o supera su tensión, "
                                        "y a plena carga no da nada.");
@@ -141,7 +140,7 @@ std::string TextoDeBobinados(const DisenoDeBobinados& d, const ResultadoDeBobina
     for (std::size_t k = 0; k < r.secundarios.size(); ++k) {
         const ResultadoDeSecundario& s = r.secundarios[k];
         const FilaTipoDeSecundario& tipo = FilaDe(s.pedido.tipo);
-        std::string titulo = Llamado(s, k + 1) + ": " + std::string(tipo.Descripcion);
+        std::string titulo = LlamadoDelSecundario(s, k + 1) + ": " + std::string(tipo.Descripcion);
         titulo += tipo.Rectificado
                       ? ", " + Real64ATexto(s.pedido.tension, formato) + " V y " +
                             Real64ATexto(s.pedido.corriente, formato) + " A de continua"

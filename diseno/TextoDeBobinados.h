@@ -97,6 +97,10 @@ inline constexpr std::array<std::string_view, 19> CifrasDeLaComprobacionDeBobina
     "t1",       "MLT1",          "R1_75",        "Pcu", "masa_hierro", "B",   "Pfe",
     "perdidas", "rendimiento",   "superficie",   "dT",  "T_bobinado"};
 
+// Cómo lo llaman los títulos y los avisos: "Secundario 2 («Alta»)", o "Secundario 2" sin
+// nombre; numero cuenta desde 1.
+std::string LlamadoDelSecundario(const ResultadoDeSecundario& s, std::size_t numero);
+
 // Por qué no se calculó, con los mensajes de la hoja donde los hay; vacío si se calculó.
 std::string MensajeDeFalla(FallaDeBobinados falla);
 

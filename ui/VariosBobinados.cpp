@@ -165,7 +165,7 @@ QStringList HtmlDeResultados(const ResultadoDeBobinados& r, const Formato& forma
         const ResultadoDeSecundario& s = r.secundarios[k];
         const FilaTipoDeSecundario& tipo = FilaDe(s.pedido.tipo);
         const QString nombre = Q(NombreDeCapa(r, k));
-        hoja.Titulo(nombre + QStringLiteral(": ") + Q(tipo.Descripcion));
+        hoja.Titulo(Q(LlamadoDelSecundario(s, k + 1)) + QStringLiteral(": ") + Q(tipo.Descripcion));
         for (const CifraDelSecundario& c : CifrasDelSecundario) {
             if (c.SoloRectificado && !tipo.Rectificado)
                 continue;
