@@ -13,11 +13,11 @@ instalar_paquetes "${PAQUETES_QT_WINDOWS[@]}"
 
 version_base=$(dpkg-query -W -f='${source:Version}' libqt6core6)
 
-# Solo lo que Dalverin carga: Core, Gui, Widgets, Test (las pruebas bajo wine), el complemento
-# windows y los estilos. Sin el complemento de imágenes SVG: Debian no sirve aquí las fuentes de
-# qt6-svg, y la ventana del autor trae su dibujo también en píxeles. Compartido y no estático:
-# cada DLL se puede reemplazar por separado, como pide la LGPL de Qt. Sin OpenGL: Widgets pinta
-# por software; sin dynamicgl, que en 6.4.2 no compila sin OpenGL. Las fuentes de Debian vienen
+# Solo lo que Dalverin carga: Core, Gui, Widgets, PrintSupport (Imprimir… de Varios bobinados),
+# Test (las pruebas bajo wine), el complemento windows y los estilos. Sin el complemento de
+# imágenes SVG: Debian no sirve aquí las fuentes de qt6-svg, y la ventana del autor trae su
+# dibujo también en píxeles. Compartido y no estático: cada DLL se puede reemplazar por
+# separado, como pide la LGPL de Qt. Sin OpenGL: Widgets pinta por software; sin dynamicgl, que en 6.4.2 no compila sin OpenGL. Las fuentes de Debian vienen
 # sin wintab, de ahí tabletevent. Tampoco se arman el complemento direct2d (otra copia entera del
 # de windows, que nadie carga: Gui conserva su motor de letras DirectWrite) ni el de imágenes ICO
 # (el icono de las ventanas sale de PNG): eran la octava parte del tiempo de compilación. El
@@ -29,8 +29,8 @@ opciones=(
     -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
     -DFEATURE_tabletevent=OFF -DFEATURE_opengl=OFF -DFEATURE_dynamicgl=OFF -DFEATURE_vulkan=OFF
-    -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF
-    -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_icu=OFF -DFEATURE_freetype=OFF
+    -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_concurrent=OFF
+    -DFEATURE_xml=OFF -DFEATURE_icu=OFF -DFEATURE_freetype=OFF
     -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF -DFEATURE_direct2d1_1=OFF
     -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_png=OFF
     -DFEATURE_system_harfbuzz=OFF

@@ -5,8 +5,8 @@
 # Uso: prueba_importaciones.sh <carpeta>
 set -euo pipefail
 carpeta=$1
-# Las DLL del sistema que importan Qt, mingw y Dalverin.
-de_windows='^(kernel32|user32|gdi32|shell32|advapi32|ole32|oleaut32|comdlg32|imm32|winmm|version|ws2_32|uxtheme|dwmapi|shlwapi|setupapi|userenv|netapi32|wtsapi32|mpr|crypt32|bcrypt|d3d9|d3d11|d3d12|dxgi|dwrite|msvcrt|authz|shcore|winspool\.drv|comctl32|api-ms-win-.*)\.dll$'
+# Las DLL del sistema que importan Qt, mingw y Dalverin; la cola de impresión es un .drv.
+de_windows='^(kernel32|user32|gdi32|shell32|advapi32|ole32|oleaut32|comdlg32|imm32|winmm|version|ws2_32|uxtheme|dwmapi|shlwapi|setupapi|userenv|netapi32|wtsapi32|mpr|crypt32|bcrypt|d3d9|d3d11|d3d12|dxgi|dwrite|msvcrt|authz|shcore|comctl32|api-ms-win-.*)\.dll$|^winspool\.drv$'
 presentes=$(find "$carpeta" -iname '*.dll' -printf '%f\n' | tr '[:upper:]' '[:lower:]')
 fallos=0
 while IFS= read -r -d '' binario; do
