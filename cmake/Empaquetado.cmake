@@ -14,6 +14,11 @@ set(manuales "${CMAKE_INSTALL_MANDIR}/es/man1")
 install(TARGETS dalverin-calc RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT calc)
 
 install(TARGETS dalverin RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT dalverin)
+# La impresión, que el programa busca en ../lib/dalverin/modulos (ui/CMakeLists.txt).
+if(TARGET dalverin_impresion)
+    install(TARGETS dalverin_impresion LIBRARY DESTINATION ${DALVERIN_CARPETA_DE_MODULOS}
+            COMPONENT dalverin)
+endif()
 install(FILES "${recursos}/escritorio/${DALVERIN_ID}.desktop"
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT dalverin)
 # El tipo de los diseños .dalverin, que la entrada de escritorio dice abrir.

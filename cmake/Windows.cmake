@@ -24,8 +24,10 @@ install(TARGETS dalverin dalverin-calc RUNTIME DESTINATION .)
 install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
               ${DALVERIN_DLL_DE_MINGW}
         DESTINATION .)
-# La impresión de Varios bobinados, si el Qt para Windows la trae (scripts/qt-windows.sh).
-if(TARGET Qt6::PrintSupport)
+# La impresión de Varios bobinados, si el Qt para Windows la trae (scripts/qt-windows.sh): su
+# módulo, que el programa carga al imprimir, junto a él.
+if(TARGET dalverin_impresion)
+    install(TARGETS dalverin_impresion LIBRARY DESTINATION .)
     install(FILES $<TARGET_FILE:Qt6::PrintSupport> DESTINATION .)
 endif()
 # Qt busca sus complementos junto al ejecutable, en carpetas con estos nombres.

@@ -165,12 +165,20 @@ Corrida Ejecutar(const QString& lang, const QStringList& argumentos,
         entorno.remove(variable);
     entorno.insert("LANG", lang);
     proceso.setProcessEnvironment(entorno);
-    proceso.start(programa, argumentos);
+    // Bajo wine, de tanto en tanto, un proceso no llega a arrancar: eso es de wine, no del
+    // programa, y se intenta de nuevo.
+    for (int intento = 0; intento < 3; ++intento) {
+        proceso.start(programa, argumentos);
+        if (proceso.waitForStarted(30000) || proceso.error() != QProcess::FailedToStart)
+            break;
+    }
     proceso.write(entrada);
     proceso.closeWriteChannel();
     Corrida r;
-    if (!proceso.waitForFinished(30000))
+    if (!proceso.waitForFinished(30000)) {
+        r.errores = QStringLiteral("no terminó: ") + proceso.errorString();
         return r;
+    }
     r.estado = proceso.exitStatus() == QProcess::NormalExit ? proceso.exitCode() : -2;
     // La marca de orden de bytes queda como U+FEFF: QString::fromUtf8 la quitaría en silencio.
     r.salida = QStringDecoder(QStringDecoder::Utf8, QStringConverter::Flag::ConvertInitialBom)

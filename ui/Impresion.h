@@ -1,10 +1,25 @@
 #pragma once
 
-// Si esta construcción imprime: Qt Print Support se halló (ui/CMakeLists.txt) y su Qt se
-// configuró con impresoras. Sin ellas, el botón Imprimir no se muestra.
-#ifdef DALVERIN_CON_IMPRESION
-#include <QtPrintSupport/qtprintsupportglobal.h>
-#if QT_CONFIG(printer)
-#define DALVERIN_IMPRIME
-#endif
-#endif
+// Imprimir usa Qt Print Support, que el programa carga recién al imprimir, desde un módulo
+// aparte (dalverin-impresion, ui/impresion/): enlazada al programa, cada arranque cargaría
+// una biblioteca que casi nunca se usa. Sin el módulo (un Qt armado sin impresoras), el botón
+// Imprimir no se muestra.
+
+#include <QString>
+
+#include <functional>
+
+class QPagedPaintDevice;
+class QWidget;
+
+// Si el módulo está donde el programa lo busca: junto a él o en su carpeta de bibliotecas. No
+// lo carga.
+bool HayImpresion();
+
+// Abre el diálogo de impresión y, si se acepta, pinta en la impresora elegida. Da false si se
+// canceló o si el módulo no se pudo cargar, y entonces error dice por qué (vacío si se canceló).
+bool Imprimir(QWidget* padre, const QString& documento,
+              const std::function<void(QPagedPaintDevice&)>& pintar, QString* error);
+
+// Las pruebas y el mono no corren desde la carpeta del programa: les dicen dónde está.
+void UsarModuloDeImpresion(const QString& ruta);

@@ -41,10 +41,7 @@
 #include <QTimer>
 #include <QUrl>
 
-#ifdef DALVERIN_IMPRIME
-#include <QPrintDialog>
-#include <QPrinter>
-#endif
+#include <QPagedPaintDevice>
 
 #include <algorithm>
 #include <limits>
@@ -326,9 +323,7 @@ void VariosBobinados::CrearBotonesDeArchivo(QBoxLayout& disposicion) {
               QStringLiteral("Imprime los datos, los resultados, la comprobación y el dibujo en "
                              "una hoja A4, o los guarda en PDF."));
     connect(imprimir, &QPushButton::clicked, this, [this] { Imprimir_Click(); });
-#ifndef DALVERIN_IMPRIME
-    imprimir->hide();
-#endif
+    imprimir->setVisible(HayImpresion());
     renglon->addStretch(1);
     disposicion.addLayout(renglon);
 }
@@ -806,20 +801,16 @@ void VariosBobinados::dropEvent(QDropEvent* evento) {
 }
 
 void VariosBobinados::Imprimir_Click() {
-#ifdef DALVERIN_IMPRIME
-    QPrinter impresora(QPrinter::HighResolution);
-    impresora.setPageSize(QPageSize(QPageSize::A4));
-    impresora.setDocName(windowTitle().remove(QStringLiteral("[*]")));
-    QPrintDialog dialogo(&impresora, this);
-    if (dialogo.exec() == QDialog::Accepted)
-        ImprimirEn(impresora);
-#endif
+    QString error;
+    if (!Imprimir(
+            this, windowTitle().remove(QStringLiteral("[*]")),
+            [this](QPagedPaintDevice& hoja) { ImprimirEn(hoja); }, &error) &&
+        !error.isEmpty())
+        MostrarMensaje(this, error);
 }
 
-#ifdef DALVERIN_IMPRIME
-void VariosBobinados::ImprimirEn(QPrinter& impresora) {
-    impresora.setPageSize(QPageSize(QPageSize::A4));
-    impresora.setFullPage(false);
+void VariosBobinados::ImprimirEn(QPagedPaintDevice& hoja) {
+    hoja.setPageSize(QPageSize(QPageSize::A4));
     // Todo se arma en píxeles de pantalla, con letra en píxeles, y se escala a la página.
     QFont letra = font();
     letra.setPixelSize(11);
@@ -873,7 +864,7 @@ void VariosBobinados::ImprimirEn(QPrinter& impresora) {
     const double altoDelDibujo = columna * 1.3;
     altos.push_back(altoDelDibujo);
     const auto cabecera = documento(datos);
-    const QRectF pagina = impresora.pageLayout().paintRectPixels(impresora.resolution());
+    const QRectF pagina = hoja.pageLayout().paintRectPixels(hoja.logicalDpiX());
     struct Disposicion {
         double escala = 0, ancho = 0, altoDeLaCabecera = 0;
         std::vector<std::size_t> comienzos;
@@ -895,7 +886,7 @@ void VariosBobinados::ImprimirEn(QPrinter& impresora) {
             elegida = std::move(d);
     }
 
-    QPainter pintor(&impresora);
+    QPainter pintor(&hoja);
     pintor.scale(elegida.escala, elegida.escala);
     cabecera->setTextWidth(elegida.ancho);
     cabecera->drawContents(&pintor);
@@ -917,4 +908,3 @@ void VariosBobinados::ImprimirEn(QPrinter& impresora) {
         }
     }
 }
-#endif

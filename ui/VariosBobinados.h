@@ -19,7 +19,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QPrinter;
+class QPagedPaintDevice;
 class QTableWidget;
 class QTextEdit;
 
@@ -56,11 +56,9 @@ public:
     // Lo que dice el renglón de estado: el primer dato que no se lee, o nada.
     QString Estado() const;
 
-#ifdef DALVERIN_IMPRIME
-    // Una hoja con los datos, los resultados, la comprobación y el dibujo, a la escala que la
-    // hace entrar en una página.
-    void ImprimirEn(QPrinter& impresora);
-#endif
+    // Una hoja A4 con los datos, los resultados, la comprobación y el dibujo, a la escala que
+    // la hace entrar en una página: en la impresora, o en un QPdfWriter.
+    void ImprimirEn(QPagedPaintDevice& hoja);
 
     // El diálogo de archivos: guardar o abrir, con la ruta sugerida; vacío si se cancela. Las
     // pruebas lo reemplazan.

@@ -127,6 +127,16 @@ add_executable(monkey monkey/monkey.cpp Buzon.h)
 target_include_directories(monkey PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(monkey PRIVATE dalverin_ui dalverin_opciones Qt6::Test)
 set_target_properties(monkey PROPERTIES AUTOMOC ON)
+# Las pruebas y el mono no corren junto al programa: se les dice dónde quedó el módulo de
+# impresión.
+if(TARGET dalverin_impresion)
+    target_compile_definitions(pruebas_ventanas_main PUBLIC
+        DALVERIN_IMPRESION_CONSTRUIDA="$<TARGET_FILE:dalverin_impresion>")
+    target_compile_definitions(monkey PRIVATE
+        DALVERIN_IMPRESION_CONSTRUIDA="$<TARGET_FILE:dalverin_impresion>")
+    add_dependencies(pruebas_ventanas_main dalverin_impresion)
+    add_dependencies(monkey dalverin_impresion)
+endif()
 # Con los sanitizadores, la corrida larga; en dev basta una corta, que ya recorre todas las
 # ventanas.
 if(DALVERIN_SANITIZADORES)

@@ -324,6 +324,9 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication aplicacion(argc, argv);
     const Formato formato = PrepararAplicacion(aplicacion);
+#ifdef DALVERIN_IMPRESION_CONSTRUIDA
+    UsarModuloDeImpresion(QStringLiteral(DALVERIN_IMPRESION_CONSTRUIDA));
+#endif
     // Lo que el mono elige en el detalle no llega a las preferencias del usuario.
     const QTemporaryDir preferencias;
     for (const auto alcance : {QSettings::UserScope, QSettings::SystemScope})

@@ -18,6 +18,7 @@ instalado=$(cd "$tmp/raiz" && find . -type f -o -type l | sed 's|^\.||' | sort)
 esperado=$(sort <<'FIN'
 /usr/bin/dalverin
 /usr/bin/dalverin-calc
+/usr/lib/dalverin/modulos/dalverin-impresion.so
 /usr/share/applications/org.example.dalverin.desktop
 /usr/share/doc/dalverin/LICENSE
 /usr/share/icons/hicolor/16x16/apps/org.example.dalverin.png

@@ -55,7 +55,7 @@ espera_archivos() { # $1 = paquete, lo demás = rutas
         falla "$paquete lleva lo de arriba"
     return 0
 }
-espera_archivos dalverin /usr/bin/dalverin \
+espera_archivos dalverin /usr/bin/dalverin /usr/lib/dalverin/modulos/dalverin-impresion.so \
     /usr/share/applications/org.example.dalverin.desktop \
     /usr/share/metainfo/org.example.dalverin.metainfo.xml \
     /usr/share/mime/packages/org.example.dalverin.xml \
@@ -84,11 +84,15 @@ done
 # La calculadora de terminal no trae nada gráfico: de Qt, solo QtCore.
 [ "$(dependencias dalverin-calc | grep -E '^libqt6|^libxcb|^fonts-')" = libqt6core6 ] ||
     falla "dalverin-calc Depends: $(campo dalverin-calc Depends)"
-for requerida in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libxcb1 \
-    fonts-liberation2; do
+for requerida in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 \
+    libqt6svg6 libxcb1 fonts-liberation2; do
     grep -qxF "$requerida" <<<"$(dependencias dalverin)" ||
         falla "dalverin Depends no nombra $requerida: $(campo dalverin Depends)"
 done
+
+# Print Support la carga el módulo de impresión al imprimir, no el programa al arrancar.
+readelf -d "$raiz/usr/bin/dalverin" | grep -q 'PrintSupport' &&
+    falla "dalverin enlaza Qt Print Support: la cargaría en cada arranque"
 
 # La entrada más nueva del registro de cambios es la de esta versión.
 [ "$(dpkg-parsechangelog -l "$changelog" -S Version)" = "$version" ] ||

@@ -3,6 +3,7 @@
 // no pasa QT_QPA_PLATFORM, y el Qt para Windows no trae el complemento offscreen.
 
 #include "Aplicacion.h"
+#include "Impresion.h"
 #include "PruebasVentanas.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +34,9 @@ int main(int argc, char* argv[]) {
     QApplication aplicacion(argc, argv);
     letraDelEscritorio = QApplication::font();
     formatoDelUsuario = PrepararAplicacion(aplicacion);
+#ifdef DALVERIN_IMPRESION_CONSTRUIDA
+    UsarModuloDeImpresion(QStringLiteral(DALVERIN_IMPRESION_CONSTRUIDA));
+#endif
     aceptarAlArrancar = QCoreApplication::translate("QPlatformTheme", "OK");
     // Las preferencias del usuario no se tocan: las de las pruebas van a una carpeta que se
     // borra al terminar.

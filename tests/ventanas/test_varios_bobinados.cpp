@@ -21,9 +21,7 @@
 #include <QTest>
 #include <QUrl>
 
-#ifdef DALVERIN_IMPRIME
-#include <QPrinter>
-#endif
+#include <QPdfWriter>
 
 #include <functional>
 
@@ -449,7 +447,6 @@ TEST_F(ConVariosBobinados, SoltarUnArchivoLoAbre) {
     EXPECT_EQ(En(v, "Nombre2")->text(), "Alta");
 }
 
-#ifdef DALVERIN_IMPRIME
 TEST_F(ConVariosBobinados, SeImprimeEnUnaSolaHoja) {
     VariosBobinados* v = Abrir();
     ASSERT_NE(v, nullptr);
@@ -462,11 +459,11 @@ TEST_F(ConVariosBobinados, SeImprimeEnUnaSolaHoja) {
         Teclear(En(v, QString("Corriente%1").arg(k).toLatin1().constData()), "1");
     }
     ASSERT_TRUE(v->Estado().isEmpty()) << v->Estado().toStdString();
-    QPrinter impresora(QPrinter::HighResolution);
-    impresora.setOutputFormat(QPrinter::PdfFormat);
     const QString pdf = Ruta("hoja.pdf");
-    impresora.setOutputFileName(pdf);
-    v->ImprimirEn(impresora);
+    {
+        QPdfWriter hoja(pdf);
+        v->ImprimirEn(hoja);
+    }
     QFile archivo(pdf);
     ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
     const QByteArray bytes = archivo.readAll();
@@ -478,7 +475,37 @@ TEST_F(ConVariosBobinados, SeImprimeEnUnaSolaHoja) {
     EXPECT_EQ(paginas, 1);
     EXPECT_TRUE(bytes.contains("/MediaBox [0 0 595")) << "A4";
 }
+
+// Print Support llega al imprimir, de su módulo: el botón abre su diálogo, y sin el módulo no
+// se muestra.
+TEST_F(ConVariosBobinados, ImprimirCargaSuModuloAlPulsarse) {
+#ifdef DALVERIN_IMPRESION_CONSTRUIDA
+    VariosBobinados* v = Abrir();
+    ASSERT_NE(v, nullptr);
+    auto* imprimir = En<QPushButton>(v, "Imprimir");
+    ASSERT_TRUE(imprimir->isVisible());
+    QString dialogo;
+    QTimer::singleShot(0, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr)
+            return;
+        dialogo = QString::fromLatin1(modal->metaObject()->className());
+        qobject_cast<QDialog*>(modal)->reject();
+    });
+    QTest::mouseClick(imprimir, Qt::LeftButton);
+    EXPECT_EQ(dialogo, "QPrintDialog");
 #endif
+    UsarModuloDeImpresion(Ruta("no-existe"));
+    {
+        VariosBobinados sin;
+        EXPECT_TRUE(Hijo<QPushButton>(&sin, "Imprimir")->isHidden());
+    }
+#ifdef DALVERIN_IMPRESION_CONSTRUIDA
+    UsarModuloDeImpresion(QStringLiteral(DALVERIN_IMPRESION_CONSTRUIDA));
+#else
+    UsarModuloDeImpresion({});
+#endif
+}
 
 TEST_F(ConVariosBobinados, LaLineaDeOrdenesAbreElArchivo) {
     const QString ruta = Escribir("ejemplo.dalverin", Ejemplo);
