@@ -36,17 +36,18 @@ const VENTANAS = [
     ["AutordelTrafo", ["AutordelTrafo"]],
     ["DetalleDelDiseno", ["DetalleDelDiseno"]],
     ["VariosBobinados", ["VariosBobinados"]],
-    // Con una fila de cada tipo: cada lista muestra el suyo entero.
-    ["VariosBobinados con cada tipo", ["VariosBobinados"], () => {
-        const v = document.querySelector('.ventana[data-nombre="VariosBobinados"]');
-        const tipos = [...v.querySelector('.secundarios [data-campo="tipo"]').options].map((o) => o.value);
-        while (v.querySelectorAll(".secundarios tbody tr").length < tipos.length) v.querySelector('[data-accion="AgregarSecundario"]').click();
-        v.querySelectorAll('.secundarios [data-campo="tipo"]').forEach((lista, k) => {
-            lista.value = tipos[k];
-            lista.dispatchEvent(new Event("change", { bubbles: true }));
-        });
-    }],
 ];
+
+// Varios bobinados con una fila de cada tipo: cada lista tiene que mostrar el suyo entero.
+function UnaFilaDeCadaTipo() {
+    const v = document.querySelector('.ventana[data-nombre="VariosBobinados"]');
+    const tipos = [...v.querySelector('.secundarios [data-campo="tipo"]').options].map((o) => o.value);
+    while (v.querySelectorAll(".secundarios tbody tr").length < tipos.length) v.querySelector('[data-accion="AgregarSecundario"]').click();
+    v.querySelectorAll('.secundarios [data-campo="tipo"]').forEach((lista, k) => {
+        lista.value = tipos[k];
+        lista.dispatchEvent(new Event("change", { bubbles: true }));
+    });
+}
 
 // Abre una ventana con sus botones y deja solo esa a la vista.
 function MostrarSola(p, pasos) {
@@ -91,11 +92,14 @@ for (const t of TAMANOS) {
             assert.deepEqual(datos.slice(0, 4), Array(4).fill(["decimal", false]));
             assert.deepEqual(datos.slice(4), Array(15).fill(["", true]));
         }
-        for (const [nombre, pasos, preparar] of VENTANAS) {
+        for (const [nombre, pasos] of VENTANAS) {
             await MostrarSola(p, pasos);
-            if (preparar) await p.evaluar(preparar);
             const conVentana = await p.evaluar(RevisarDisposicion);
             assert.deepEqual(conVentana.fallas, [], nombre);
+            if (nombre === "VariosBobinados") {
+                await p.evaluar(UnaFilaDeCadaTipo);
+                assert.deepEqual((await p.evaluar(RevisarDisposicion)).fallas, [], `${nombre}, una fila de cada tipo`);
+            }
         }
         assert.deepEqual(p.consola, []);
         await p.cerrar();
