@@ -39,22 +39,24 @@ bool HayImpresion() { return !RutaDelModulo().isEmpty(); }
 bool Imprimir(QWidget* padre, const QString& documento,
               const std::function<void(QPagedPaintDevice&)>& pintar, QString* error) {
     error->clear();
+    const auto falla = [&](const QString& porque) {
+        *error = QStringLiteral("No se pudo cargar la impresión (%1): %2")
+                     .arg(QStringLiteral(DALVERIN_MODULO_DE_IMPRESION), porque);
+        return false;
+    };
     // Una vez cargado, queda: el diálogo y la impresora son suyos.
     static QLibrary modulo;
     if (!modulo.isLoaded()) {
-        modulo.setFileName(RutaDelModulo());
-        if (modulo.fileName().isEmpty() || !modulo.load()) {
-            *error = QStringLiteral("No se pudo cargar la impresión (%1): %2")
-                         .arg(QStringLiteral(DALVERIN_MODULO_DE_IMPRESION), modulo.errorString());
-            return false;
-        }
+        const QString ruta = RutaDelModulo();
+        if (ruta.isEmpty())
+            return falla(QStringLiteral("no está junto al programa."));
+        modulo.setFileName(ruta);
+        if (!modulo.load())
+            return falla(modulo.errorString());
     }
     auto imprimir = reinterpret_cast<FuncionDeImpresion>(modulo.resolve(NombreDeLaFuncion));
-    if (imprimir == nullptr) {
-        *error = QStringLiteral("No se pudo cargar la impresión (%1): %2")
-                     .arg(QStringLiteral(DALVERIN_MODULO_DE_IMPRESION), modulo.errorString());
-        return false;
-    }
+    if (imprimir == nullptr)
+        return falla(modulo.errorString());
     return imprimir(padre, &documento, &Pintar,
                     const_cast<void*>(static_cast<const void*>(&pintar))) != 0;
 }
