@@ -26,6 +26,7 @@
 #include <QFormLayout>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -779,6 +780,15 @@ void VariosBobinados::closeEvent(QCloseEvent* evento) {
         return;
     }
     VentanaSecundaria::closeEvent(evento);
+}
+
+// Escape la cierra, como al detalle; con cambios sin guardar, pregunta antes.
+void VariosBobinados::keyPressEvent(QKeyEvent* evento) {
+    if (evento->key() == Qt::Key_Escape && evento->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    VentanaSecundaria::keyPressEvent(evento);
 }
 
 void VariosBobinados::dragEnterEvent(QDragEnterEvent* evento) {

@@ -361,10 +361,10 @@ TEST_F(ConVariosBobinados, UnDisenoCambiadoPreguntaAntesDeCerrarse) {
     Entradas("50", "220", "12", "2");
     QPointer<VariosBobinados> v = Abrir();
     ASSERT_FALSE(v.isNull());
-    // Sin cambios se cierra sin preguntar.
+    // Sin cambios, Escape la cierra sin preguntar.
     {
         Contestador nadie;
-        v->close();
+        QTest::keyClick(En(v, "V1"), Qt::Key_Escape);
         QTRY_VERIFY(v.isNull());
         EXPECT_TRUE(nadie.textos.isEmpty());
     }
@@ -372,8 +372,9 @@ TEST_F(ConVariosBobinados, UnDisenoCambiadoPreguntaAntesDeCerrarse) {
     ASSERT_FALSE(v.isNull());
     Teclear(En(v, "V1"), "230");
     {
+        // Con cambios, Escape pregunta como el cuadro de cierre.
         Contestador cancelar(QStringLiteral("Cancelar"));
-        v->close();
+        QTest::keyClick(En(v, "V1"), Qt::Key_Escape);
         EXPECT_EQ(cancelar.textos.size(), 1);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ASSERT_FALSE(v.isNull());
