@@ -107,15 +107,15 @@ std::string FormaGeneral(Real valor, FormaCompilada forma, const Formato& format
         return "0";
     if (!std::isfinite(valor))
         return NoFinito(valor);
-    char texto[40]; // "-d.ddddddddddddddE-ddd" como mucho
+    char texto[40]; // "-d.ddddddddddddddddE-ddd" como mucho
     const auto fin = fmt::format_to_n(texto, sizeof texto, forma, valor).out;
-    const std::string_view escrito(texto, static_cast<std::size_t>(fin - texto));
+    std::string escrito(texto, static_cast<std::size_t>(fin - texto));
+    // La forma más corta de {fmt} escribe su exponente en minúscula; la general, en mayúscula.
+    std::replace(escrito.begin(), escrito.end(), 'e', 'E');
     const auto punto = escrito.find('.');
-    if (punto == std::string_view::npos || formato.Separador() == ".")
-        return std::string(escrito);
-    return std::string(escrito.substr(0, punto))
-        .append(formato.Separador())
-        .append(escrito.substr(punto + 1));
+    if (punto == std::string::npos || formato.Separador() == ".")
+        return escrito;
+    return escrito.replace(punto, 1, formato.Separador());
 }
 
 } // namespace
@@ -145,6 +145,12 @@ std::string Real32ATexto(float valor, const Formato& formato) {
 
 std::string Real64ATexto(double valor, const Formato& formato) {
     return FormaGeneral(valor, FMT_COMPILE("{:.15G}"), formato);
+}
+
+// {fmt} sin precisión da la escritura más corta que vuelve exacta, la de std::to_chars, que la
+// biblioteca de emscripten no tiene.
+std::string Real64ATextoExacto(double valor, const Formato& formato) {
+    return FormaGeneral(valor, FMT_COMPILE("{}"), formato);
 }
 
 float Estrechar(double valor) {

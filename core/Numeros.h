@@ -35,6 +35,11 @@ std::optional<double> TextoAReal64(std::string_view texto, const Formato& format
 std::string Real32ATexto(float valor, const Formato& formato);
 std::string Real64ATexto(double valor, const Formato& formato);
 
+// El texto más corto que vuelve a leerse, con el mismo separador, como el mismo valor: el de
+// un número que el usuario guarda y vuelve a abrir. Con exponente, como "1.7976931348623157E+308";
+// el cero, también el negativo, "0". Un valor que no es finito no se lee: nunca llega aquí.
+std::string Real64ATextoExacto(double valor, const Formato& formato);
+
 // Estrechamiento de 64 a 32 bits al valor más cercano (empate a par), también fuera del
 // rango de 32 bits, donde da ±infinito en vez de comportamiento indefinido.
 float Estrechar(double valor);

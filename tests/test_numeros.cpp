@@ -204,6 +204,39 @@ TEST(Numeros, LoEscritoSeLeeEnElMismoSeparador) {
     }
 }
 
+// La escritura exacta es la más corta que vuelve al mismo doble: un archivo abierto y guardado
+// no cambia sus números, tampoco los de 17 cifras, que la de 15 pierde.
+TEST(Numeros, LaEscrituraExactaVuelveAlMismoValor) {
+    const struct {
+        double valor;
+        const char* separador;
+        const char* esperado;
+    } casos[] = {
+        {50.000000000000007, ".", "50.00000000000001"},
+        {12.345678901234567, ",", "12,345678901234567"},
+        {0.30000000000000004, ".", "0.30000000000000004"},
+        {DBL_MAX, ".", "1.7976931348623157E+308"},
+        {DBL_TRUE_MIN, ",", "5E-324"},
+        {0.1, ",", "0,1"},
+        {230, ".", "230"},
+        {-0.0, ".", "0"},
+    };
+    for (const auto& c : casos) {
+        const Formato formato = ConSeparador(c.separador);
+        const std::string texto = Real64ATextoExacto(c.valor, formato);
+        EXPECT_EQ(texto, c.esperado);
+        EXPECT_EQ(TextoAReal64(texto, formato), c.valor) << texto;
+    }
+    // Y todos los finitos positivos, en unos 65 000 patrones de bits parejos.
+    constexpr std::uint64_t Infinito = 0x7FF0000000000000ull;
+    constexpr std::uint64_t Paso = Infinito / 65521 | 1;
+    for (std::uint64_t bits = 0; bits < Infinito; bits += Paso) {
+        double v;
+        std::memcpy(&v, &bits, sizeof v);
+        ASSERT_EQ(TextoAReal64(Real64ATextoExacto(v, {}), {}), v) << std::hexfloat << v;
+    }
+}
+
 TEST(Numeros, SoloSirveDeSeparadorLoQueNoPuedeSerParteDeUnNumero) {
     for (const char* malo : {"", "1", "-", "+", "e", "E", " ", ",5"})
         EXPECT_FALSE(Formato::ConSeparador(malo).has_value()) << '"' << malo << '"';
