@@ -2,11 +2,11 @@
 
 #include "Anunciador.h"
 #include "ArchivoDeDiseno.h"
+#include "DatoDeBobinados.h"
 #include "DibujoDeBobinados.h"
 #include "EleccionesDeComprobacion.h"
 #include "Escritura.h"
 #include "Mensaje.h"
-#include "Mensajes.h"
 #include "TextoDeBobinados.h"
 
 #include "QtTexto.h"
@@ -47,6 +47,7 @@
 #include <algorithm>
 #include <limits>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -438,7 +439,7 @@ void VariosBobinados::EmpezarCon(const Formato& formato, const QString& f, const
     elecciones_->UsarFormato(formato_);
 
     const auto leer = [&](const QString& texto) {
-        return TextoAReal64(texto.trimmed().toStdString(), formato_);
+        return LeerDatoDeBobinados(texto.toStdString(), formato_).valor;
     };
     DisenoDeBobinados diseno;
     const auto vf = leer(f), v1 = leer(V1), v2 = leer(V2), i2 = leer(I2);
@@ -448,7 +449,7 @@ void VariosBobinados::EmpezarCon(const Formato& formato, const QString& f, const
         diseno.secundarios.push_back({});
     PonerDiseno(diseno);
     if (!(vf && v1 && v2 && i2)) {
-        // Sin números en la hoja, las cajas quedan vacías, no en cero.
+        // Sin números que sirvan en la hoja, las cajas quedan vacías, no en cero.
         f_->clear();
         V1_->clear();
         for (const FilaDeSecundario& fila : filas_) {
@@ -471,17 +472,16 @@ void VariosBobinados::AgregarSecundario(const Secundario& secundario) {
             fila.tipo->setCurrentIndex(static_cast<int>(k));
     const auto caja = [this](const QString& texto) {
         auto* e = new QLineEdit(texto);
+        // Un texto largo se ve desde su principio, como el que se teclea.
+        e->setCursorPosition(0);
         // Un archivo soltado sobre una caja lo abre la ventana; no escribe su ruta en ella.
         e->setAcceptDrops(false);
         connect(e, &QLineEdit::textEdited, this, [this] { TrasEditar(); });
         return e;
     };
     fila.nombre = caja(Q(secundario.nombre));
-    const auto numero = [this](double valor) {
-        return valor > 0 ? Q(Real64ATexto(valor, formato_)) : QString();
-    };
-    fila.tension = caja(numero(secundario.tension));
-    fila.corriente = caja(numero(secundario.corriente));
+    fila.tension = caja(TextoDeCaja(secundario.tension));
+    fila.corriente = caja(TextoDeCaja(secundario.corriente));
     connect(fila.tipo, &QComboBox::activated, this, [this] {
         RenombrarFilas();
         TrasEditar();
@@ -582,8 +582,10 @@ void VariosBobinados::Quitar_Click() {
 
 void VariosBobinados::PonerDiseno(const DisenoDeBobinados& diseno) {
     poniendo_ = true;
-    f_->setText(Q(Real64ATexto(diseno.f, formato_)));
-    V1_->setText(Q(Real64ATexto(diseno.V1, formato_)));
+    for (const auto& [caja, valor] : {std::pair(f_, diseno.f), std::pair(V1_, diseno.V1)}) {
+        caja->setText(TextoDeCaja(valor));
+        caja->setCursorPosition(0);
+    }
     while (!filas_.empty()) {
         QuitarFila(filas_.size() - 1);
         filas_.pop_back();
@@ -597,19 +599,19 @@ void VariosBobinados::PonerDiseno(const DisenoDeBobinados& diseno) {
     Recalcular();
 }
 
+// Un número de un archivo o de la hoja, escrito para que se lea como el mismo valor: abrir y
+// guardar sin tocar la caja no lo cambia. Un renglón nuevo, sin valores, queda vacío.
+QString VariosBobinados::TextoDeCaja(double valor) const {
+    return valor > 0 ? Q(Real64ATextoExacto(valor, formato_)) : QString();
+}
+
 QString VariosBobinados::Revisar(std::optional<DisenoDeBobinados>* diseno) const {
-    const QString noNumerico = Q(MensajeNoNumerico(formato_.Separador()));
     DisenoDeBobinados d;
     const auto leer = [&](const QLineEdit* caja, const QString& donde, double& valor) -> QString {
-        const QString texto = caja->text().trimmed();
-        if (texto.isEmpty())
-            return donde + QStringLiteral(": falta el valor.");
-        const std::optional<double> leido = TextoAReal64(texto.toStdString(), formato_);
-        if (!leido)
-            return donde + QStringLiteral(": ") + noNumerico;
-        if (!(*leido > 0))
-            return donde + QStringLiteral(": tiene que ser mayor que cero.");
-        valor = *leido;
+        const LecturaDeDato leido = LeerDatoDeBobinados(caja->text().toStdString(), formato_);
+        if (!leido.valor)
+            return donde + QStringLiteral(": ") + Q(leido.error);
+        valor = *leido.valor;
         return {};
     };
     QString error = leer(f_, QStringLiteral("f"), d.f);

@@ -93,6 +93,7 @@ private:
     void Quitar_Click();
     void RenombrarFilas();
     void PonerDiseno(const DisenoDeBobinados& diseno);
+    QString TextoDeCaja(double valor) const;
 
     // Lee la tabla: el primer mensaje de lo que no se lee, o vacío.
     QString Revisar(std::optional<DisenoDeBobinados>* diseno) const;

@@ -12,6 +12,7 @@
 #include "Aviso.h"
 #include "Bobinados.h"
 #include "Calculo.h"
+#include "DatoDeBobinados.h"
 #include "Detalle.h"
 #include "Eleccion.h"
 #include "HojaTrafo.h"
@@ -230,25 +231,21 @@ std::string Largo(const Cifra& valor) { return valor ? Real64ATexto(*valor, Form
 } // namespace
 
 // Un dato de la ventana de varios bobinados, tal como se teclea: entran el texto y el
-// separador. Vuelven el número con el punto, como va en el archivo (vacío si no es un número
-// finito), y el mensaje de por qué no sirve como tensión, corriente o frecuencia (vacío si es
-// mayor que 0). La temperatura ambiente, que puede no serlo, la juzga el lector del archivo.
+// separador. Vuelven el número con el punto, como va en el archivo y de modo que se lea como el
+// mismo valor (vacío si no es un número finito), y el mensaje de por qué no sirve como
+// tensión, corriente o frecuencia (vacío si sirve), el mismo que da la ventana del escritorio.
+// La temperatura ambiente, que puede no ser mayor que 0, la juzga el lector del archivo.
 extern "C" EMSCRIPTEN_KEEPALIVE const Enlace::Respuesta*
 dalverin_dato_de_bobinados(const char* textos, const std::uint32_t* longitudes) {
     static std::string salida;
     salida.clear();
-    const std::string_view separador = Texto(textos, longitudes, 1);
-    const std::optional<double> valor =
-        TextoAReal64(Texto(textos, longitudes, 0), FormatoDe(separador));
-    if (!valor || !std::isfinite(*valor)) {
-        AgregarPieza(salida, "");
-        AgregarPieza(salida, valor ? MensajeDeFalla(FallaDeBobinados::DatoInvalido)
-                                   : MensajeNoNumerico(FormatoDe(separador).Separador()));
-    } else {
-        AgregarPieza(salida, Real64ATexto(*valor, Formato{}));
-        AgregarPieza(salida,
-                     *valor > 0 ? std::string() : MensajeDeFalla(FallaDeBobinados::DatoInvalido));
-    }
+    const std::string_view texto = Texto(textos, longitudes, 0);
+    const Formato formato = FormatoDe(Texto(textos, longitudes, 1));
+    const LecturaDeDato dato = LeerDatoDeBobinados(texto, formato);
+    const std::optional<double> numero = TextoAReal64(texto, formato);
+    AgregarPieza(salida, numero && std::isfinite(*numero) ? Real64ATextoExacto(*numero, Formato{})
+                                                          : std::string());
+    AgregarPieza(salida, dato.error);
     return Responder(salida);
 }
 
@@ -276,14 +273,15 @@ dalverin_bobinados(const char* textos, const std::uint32_t* longitudes) {
     const DisenoDeBobinados& d = *lectura.diseno;
     AgregarPieza(salida, "1");
     AgregarPieza(salida, EscribirDiseno(d));
-    AgregarPieza(salida, Real64ATexto(d.f, formato));
-    AgregarPieza(salida, Real64ATexto(d.V1, formato));
+    // En las cajas, cada número de modo que se lea como el mismo: abrir y guardar no lo cambia.
+    AgregarPieza(salida, Real64ATextoExacto(d.f, formato));
+    AgregarPieza(salida, Real64ATextoExacto(d.V1, formato));
     AgregarPieza(salida, std::to_string(d.secundarios.size()));
     for (const Secundario& s : d.secundarios) {
         AgregarPieza(salida, s.nombre);
         AgregarPieza(salida, FilaDe(s.tipo).Nombre);
-        AgregarPieza(salida, Real64ATexto(s.tension, formato));
-        AgregarPieza(salida, Real64ATexto(s.corriente, formato));
+        AgregarPieza(salida, Real64ATextoExacto(s.tension, formato));
+        AgregarPieza(salida, Real64ATextoExacto(s.corriente, formato));
     }
     for (const OpcionDeEleccion& opcion : OpcionesDeEleccion)
         AgregarPieza(salida, opcion.Escribir(d.eleccion, formato));

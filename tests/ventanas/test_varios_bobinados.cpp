@@ -7,8 +7,10 @@
 #include "QtTexto.h"
 #include "VariosBobinados.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +26,8 @@
 #include <QPdfWriter>
 
 #include <functional>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -234,18 +238,32 @@ TEST_F(ConVariosBobinados, CadaValorSeRevisaAlEscribirloSinPerderLoEscrito) {
         const char* caja;
         QString texto;
         QString mensaje;
+        // Pegado de una vez: tecleado, pasaría por números que sí se calculan ("1E+30").
+        bool pegado = false;
     };
     const std::vector<Caso> casos{
         {"V1", "22x", "V1: " + noNumerico},
-        {"f", "0", "f: tiene que ser mayor que cero."},
-        {"Corriente1", "-2", "Secundario 1, I: tiene que ser mayor que cero."},
-        {"Tension1", "", "Secundario 1, V: falta el valor."},
+        {"f", "0", "f: Tiene que ser mayor que cero."},
+        {"Corriente1", "-2", "Secundario 1, I: Tiene que ser mayor que cero."},
+        {"Tension1", "", "Secundario 1, V: Falta el valor."},
         {"Nombre1", QString(41, 'a'), "Secundario 1: el nombre pasa de 40 caracteres."},
+        // Textos positivos que ningún doble puede tener.
+        {"f", "1e400", "f: Es demasiado grande para calcular con él.", true},
+        {"Tension1", "1E+309", "Secundario 1, V: Es demasiado grande para calcular con él.", true},
+        {"V1", "1e-400", "V1: Es demasiado chico para calcular con él.", true},
+        {"Corriente1", "-1e400", "Secundario 1, I: Tiene que ser mayor que cero.", true},
     };
     for (const Caso& c : casos) {
         QLineEdit* caja = En(v, c.caja);
         const QString bueno = caja->text();
-        Teclear(caja, c.texto);
+        if (c.pegado) {
+            QGuiApplication::clipboard()->setText(c.texto);
+            caja->setFocus();
+            caja->selectAll();
+            QTest::keyClick(caja, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            Teclear(caja, c.texto);
+        }
         EXPECT_EQ(v->Estado(), c.mensaje) << c.caja;
         EXPECT_EQ(caja->text(), c.texto) << c.caja;
         // Quedan los últimos resultados que se calcularon.
@@ -319,6 +337,58 @@ TEST_F(ConVariosBobinados, GuardaYVuelveAAbrirElMismoDiseno) {
     EXPECT_EQ(botones, QStringList({"Cancelar", "Guardar", "No guardar"}));
     EXPECT_EQ(v->Diseno(), guardado);
     EXPECT_EQ(En(v, "Nombre1")->text(), QString::fromUtf8("Bajo voltaje ñ"));
+}
+
+// Un diseño con un número que ningún doble puede tener no se guarda, y el mensaje nombra la
+// caja: el archivo diría "f": null, y no volvería a abrirse.
+TEST_F(ConVariosBobinados, NoGuardaUnNumeroQueNoSeLee) {
+    Entradas("50", "220", "12", "2");
+    VariosBobinados* v = Abrir();
+    ASSERT_NE(v, nullptr);
+    aGuardar = Ruta("enorme.dalverin");
+    const std::vector<std::pair<const char*, QString>> cajas{{"f", "f"},
+                                                             {"V1", "V1"},
+                                                             {"Tension1", "Secundario 1, V"},
+                                                             {"Corriente1", "Secundario 1, I"}};
+    for (const auto& [caja, donde] : cajas) {
+        QLineEdit* e = En(v, caja);
+        const QString bueno = e->text();
+        Teclear(e, "1E+309");
+        Contestador aceptar;
+        QTest::mouseClick(En<QPushButton>(v, "Guardar"), Qt::LeftButton);
+        EXPECT_EQ(aceptar.textos,
+                  QStringList{"No se puede guardar un diseño con datos que no se leen. " + donde +
+                              ": Es demasiado grande para calcular con él."})
+            << caja;
+        EXPECT_FALSE(QFile::exists(aGuardar)) << caja;
+        EXPECT_TRUE(v->Modificado()) << caja;
+        Teclear(e, bueno);
+    }
+}
+
+// Abrir y guardar sin tocar nada deja cada número del archivo como estaba, aunque lleve 17
+// cifras; en su caja se lee como el mismo valor.
+TEST_F(ConVariosBobinados, AbrirYGuardarNoCambiaLosNumeros) {
+    VariosBobinados* v = Abrir();
+    ASSERT_NE(v, nullptr);
+    const QByteArray texto = R"({"formato": "dalverin-diseno", "version": 1,
+        "f": 50.000000000000007, "V1": 229.99999999999997,
+        "secundarios": [{"tipo": "ca", "V": 12.345678901234567, "I": 0.30000000000000004}]})";
+    const LecturaDeDiseno original = LeerDiseno(texto.toStdString());
+    ASSERT_TRUE(original.diseno.has_value()) << original.error;
+    // Con 15 cifras no vuelven: la prueba no pasaría por casualidad.
+    ASSERT_NE(TextoAReal64(Real64ATexto(original.diseno->f, {}), {}), original.diseno->f);
+    aAbrir = Escribir("cifras.dalverin", texto);
+    QTest::mouseClick(En<QPushButton>(v, "Abrir"), Qt::LeftButton);
+    ASSERT_EQ(v->Archivo(), aAbrir);
+    EXPECT_EQ(v->Diseno(), original.diseno);
+    EXPECT_EQ(TextoAReal64(En(v, "Tension1")->text().toStdString(), FormatoDelUsuario()),
+              12.345678901234567);
+    aGuardar = Ruta("guardado.dalverin");
+    QTest::mouseClick(En<QPushButton>(v, "Guardar"), Qt::LeftButton);
+    QFile guardado(aGuardar);
+    ASSERT_TRUE(guardado.open(QIODevice::ReadOnly));
+    EXPECT_EQ(LeerDiseno(guardado.readAll().toStdString()).diseno, original.diseno);
 }
 
 TEST_F(ConVariosBobinados, UnArchivoQueNoSirveNoTocaElDisenoAbierto) {

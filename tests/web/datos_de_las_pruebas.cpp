@@ -4,6 +4,7 @@
 // donde los toma el cálculo.
 
 #include "Bobinados.h"
+#include "DatoDeBobinados.h"
 #include "Detalle.h"
 #include "HojaTrafo.h"
 #include "Mensajes.h"
@@ -30,7 +31,11 @@ int main(int argc, char* argv[]) {
     json += "    \"sinDetalle\": " + Cadena(MensajeSinDetalle) + ",\n";
     json +=
         "    \"bobinadosInvalidos\": " + Cadena(MensajeDeFalla(FallaDeBobinados::DatoInvalido)) +
-        "\n  },\n";
+        ",\n";
+    // Lo que dice de un dato de varios bobinados que no es mayor que 0, o que no cabe en un doble.
+    json += "    \"datoNoPositivo\": " + Cadena(LeerDatoDeBobinados("0", {}).error) + ",\n";
+    json += "    \"datoGrande\": " + Cadena(LeerDatoDeBobinados("1e400", {}).error) + ",\n";
+    json += "    \"datoChico\": " + Cadena(LeerDatoDeBobinados("1e-400", {}).error) + "\n  },\n";
     json += "  \"campos\": [";
     for (const CampoHoja& c : CamposHoja)
         json += std::string(&c == CamposHoja.data() ? "" : ", ") + Cadena(c.Nombre);

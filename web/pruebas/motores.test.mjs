@@ -666,7 +666,7 @@ test(`${MOTOR}: varios bobinados: cada dato se juzga al teclearlo y nada de lo t
     const vacia = await p.evaluar(VistaDeBobinados);
     assert.deepEqual([vacia.datos, vacia.secundarios, vacia.falla], [["", ""], [["ca", "", "", ""]], DATOS.mensajes.bobinadosInvalidos]);
     const mensaje = (id) => p.evaluar((id) => [document.getElementById(id).value, document.getElementById(id + "-mensaje").textContent, document.getElementById(id).getAttribute("aria-invalid")], id);
-    for (const [texto, esperado] of [["12,5", DATOS.mensajes.noNumericoPunto], ["abc", DATOS.mensajes.noNumericoPunto], ["0", vacia.falla], ["-3", vacia.falla], ["50", ""]]) {
+    for (const [texto, esperado] of [["12,5", DATOS.mensajes.noNumericoPunto], ["abc", DATOS.mensajes.noNumericoPunto], ["0", DATOS.mensajes.datoNoPositivo], ["-3", DATOS.mensajes.datoNoPositivo], ["1e400", DATOS.mensajes.datoGrande], ["1e-400", DATOS.mensajes.datoChico], ["50", ""]]) {
         await TeclearEn(p, "b-f", texto);
         assert.deepEqual(await mensaje("b-f"), [texto, esperado, esperado ? "true" : null], texto);
     }
