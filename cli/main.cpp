@@ -4,6 +4,7 @@
 // CSV (o un objeto de JSON Lines) por diseño: así mil diseños no cuestan mil procesos.
 
 #include "ArchivoDeDiseno.h"
+#include "Archivos.h"
 #include "Catalogos.h"
 #include "Eleccion.h"
 #include "HojaTrafo.h"
@@ -18,7 +19,6 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QFile>
 #include <QStringList>
 
 #include <algorithm>
@@ -91,18 +91,12 @@ private:
 
     static QString Motivo(int error) {
         switch (error) {
-        case ENOSPC:
-            return "no queda espacio en el dispositivo";
         case EBADF:
             return "la salida está cerrada";
         case EPIPE:
             return "quien leía la salida ya la cerró";
-        case EFBIG:
-            return "el archivo superó su tamaño máximo";
-        case EIO:
-            return "error de entrada o salida del dispositivo";
         default:
-            return QString("error %1 del sistema").arg(error);
+            return MotivoDelSistema(error);
         }
     }
 
@@ -320,21 +314,14 @@ std::optional<std::string> LeerArchivoDeDiseno(const QString& nombre, QString& p
         }
         return texto;
     }
-    QFile archivo(nombre);
-    if (!archivo.open(QIODevice::ReadOnly)) {
-        porque = QString("No se pudo abrir «%1»: %2.").arg(nombre, archivo.errorString());
+    QString motivo;
+    const std::optional<QByteArray> bytes =
+        LeerArchivoRegular(nombre, static_cast<qint64>(TamanoMaximoDeArchivo), motivo);
+    if (!bytes) {
+        porque = QString("No se pudo abrir «%1»: %2.").arg(nombre, motivo);
         return std::nullopt;
     }
-    for (;;) {
-        const qint64 leidos = archivo.read(trozo.data(), static_cast<qint64>(trozo.size()));
-        if (leidos < 0) {
-            porque = QString("No se pudo leer «%1»: %2.").arg(nombre, archivo.errorString());
-            return std::nullopt;
-        }
-        if (leidos == 0 || texto.size() > TamanoMaximoDeArchivo)
-            return texto;
-        texto.append(trozo.data(), static_cast<std::size_t>(leidos));
-    }
+    return bytes->toStdString();
 }
 
 } // namespace
@@ -477,6 +464,9 @@ int main(int argc, char* argv[]) {
         if (parser.isSet(detalle))
             return usoIncorrecto("--diseno ya trae su comprobación: no lleva --detalle.");
         const QString nombre = parser.value(varios);
+        if (nombre.isEmpty())
+            return usoIncorrecto("--diseno lleva el nombre de un archivo, o - para leer el diseño "
+                                 "de la entrada estándar.");
         QString porque;
         const std::optional<std::string> texto = LeerArchivoDeDiseno(nombre, porque);
         if (!texto)

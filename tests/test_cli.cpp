@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -26,6 +27,7 @@
 #ifdef Q_OS_WIN
 #include <windows.h>
 #else
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -1139,13 +1141,31 @@ TEST_P(CliEnCadaIdioma, DisenoDeVariosBobinados) {
 
     const ArchivoTemporal malo(R"({"formato": "dalverin-diseno", "version": 1, "f": 50,
         "V1": 230, "secundarios": [{"tipo": "puente", "V": 12, "I": 1}]})");
-    const std::vector<std::pair<QStringList, QString>> malos{
+    const QString carpeta = QFileInfo(archivo.Ruta()).absolutePath();
+    std::vector<std::pair<QStringList, QString>> malos{
         {{"--diseno", malo.Ruta()}, malo.Ruta() + ": Falta el campo «Vcc» del secundario 1."},
-        {{"--diseno", archivo.Ruta() + ".no"}, "No se pudo abrir «" + archivo.Ruta() + ".no»"},
+        {{"--diseno", archivo.Ruta() + ".no"},
+         "No se pudo abrir «" + archivo.Ruta() + ".no»: no existe.\n"},
+        {{"--diseno", ""},
+         "--diseno lleva el nombre de un archivo, o - para leer el diseño de la entrada "
+         "estándar.\n"},
+        {{"--diseno", carpeta},
+         "No se pudo abrir «" + carpeta + "»: es una carpeta, no un archivo."},
         {{"--diseno", archivo.Ruta(), "50", "220", "12", "2"},
          "--diseno lee el diseño de su archivo, y se dieron además 4 valores."},
         {{"--diseno", archivo.Ruta(), "--detalle"}, "--diseno ya trae su comprobación"},
         {{"--diseno", archivo.Ruta(), "--clase", "Z"}, "--clase: La clase de aislamiento"}};
+#ifndef Q_OS_WIN
+    // Una FIFO se rechaza sin esperar a quien escriba en ella.
+    const QString fifo = carpeta + "/tuberia.dalverin";
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    malos.push_back({{"--diseno", fifo},
+                     "No se pudo abrir «" + fifo +
+                         "»: es una FIFO (una tubería con nombre), no "
+                         "un archivo.\n"});
+    malos.push_back({{"--diseno", "/dev/null"},
+                     "No se pudo abrir «/dev/null»: es un dispositivo, no un archivo.\n"});
+#endif
     for (const auto& [argumentos, motivo] : malos) {
         const Corrida r = Ejecutar(GetParam(), argumentos);
         EXPECT_EQ(r.estado, 2) << argumentos.join(' ').toStdString();

@@ -2,6 +2,7 @@
 
 #include "Anunciador.h"
 #include "ArchivoDeDiseno.h"
+#include "Archivos.h"
 #include "DatoDeBobinados.h"
 #include "DibujoDeBobinados.h"
 #include "EleccionesDeComprobacion.h"
@@ -19,7 +20,6 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -32,7 +32,6 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -704,16 +703,12 @@ bool VariosBobinados::Guardar_Click() {
         return false;
     if (QFileInfo(ruta).suffix().isEmpty())
         ruta += Q(ExtensionDeArchivo);
-    // Se escribe aparte y se renombra al final: si algo falla, el archivo anterior sigue entero.
-    QSaveFile archivo(ruta);
+    // Si algo falla, el archivo anterior sigue entero, y el diseño, con sus cambios sin guardar.
     const std::string texto = EscribirDiseno(*diseno);
-    const bool escrito = archivo.open(QIODevice::WriteOnly) &&
-                         archivo.write(texto.data(), static_cast<qint64>(texto.size())) ==
-                             static_cast<qint64>(texto.size()) &&
-                         archivo.commit();
-    if (!escrito) {
-        MostrarMensaje(this, QStringLiteral("No se pudo guardar el diseño en %1: %2")
-                                 .arg(QDir::toNativeSeparators(ruta), archivo.errorString()));
+    QString porque;
+    if (!GuardarArchivo(ruta, texto, porque)) {
+        MostrarMensaje(this, QStringLiteral("No se pudo guardar el diseño en %1: %2.")
+                                 .arg(QDir::toNativeSeparators(ruta), porque));
         return false;
     }
     archivo_ = ruta;
@@ -731,17 +726,17 @@ void VariosBobinados::Abrir_Click() {
 }
 
 bool VariosBobinados::AbrirArchivo(const QString& ruta) {
-    QFile archivo(ruta);
     const QString nativa = QDir::toNativeSeparators(ruta);
-    if (!archivo.open(QIODevice::ReadOnly)) {
-        MostrarMensaje(
-            this, QStringLiteral("No se pudo abrir %1: %2").arg(nativa, archivo.errorString()));
+    QString porque;
+    // Uno más que el máximo basta para que el lector diga que es demasiado grande.
+    const std::optional<QByteArray> bytes =
+        LeerArchivoRegular(ruta, static_cast<qint64>(TamanoMaximoDeArchivo), porque);
+    if (!bytes) {
+        MostrarMensaje(this, QStringLiteral("No se pudo abrir %1: %2.").arg(nativa, porque));
         return false;
     }
-    // Uno más que el máximo basta para que el lector diga que es demasiado grande.
-    const QByteArray bytes = archivo.read(static_cast<qint64>(TamanoMaximoDeArchivo) + 1);
     const LecturaDeDiseno lectura =
-        LeerDiseno(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        LeerDiseno(std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
     if (!lectura.diseno) {
         MostrarMensaje(this,
                        QStringLiteral("No se pudo abrir %1: %2").arg(nativa, Q(lectura.error)));

@@ -9,7 +9,9 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -22,12 +24,24 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <QWindow>
 
 #include <QPdfWriter>
 
 #include <functional>
 #include <optional>
 #include <string>
+
+#ifdef Q_OS_LINUX
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#endif
 
 namespace {
 
@@ -68,6 +82,64 @@ private:
     QString boton_;
     QTimer reloj_;
 };
+
+#ifdef Q_OS_LINUX
+// Un tmpfs de una página montado en una carpeta y lleno, para este hilo solo: se monta en un
+// espacio de montajes propio y privado, que no llega al del sistema; al terminar se desmonta y
+// el hilo vuelve al espacio y a la carpeta de trabajo de antes.
+class TmpfsLleno {
+public:
+    TmpfsLleno() = default;
+    TmpfsLleno(const TmpfsLleno&) = delete;
+    TmpfsLleno& operator=(const TmpfsLleno&) = delete;
+    ~TmpfsLleno() {
+        if (!montado_.isEmpty())
+            umount2(montado_.constData(), MNT_DETACH);
+        if (espacio_ >= 0 && setns(espacio_, CLONE_NEWNS) == 0 && trabajo_ >= 0) {
+            EXPECT_EQ(fchdir(trabajo_), 0);
+        }
+        for (const int d : {espacio_, trabajo_})
+            if (d >= 0)
+                close(d);
+    }
+
+    // Monta y deja escrito el archivo con ese texto; el porqué si no se pudo.
+    std::optional<std::string> Montar(const QString& carpeta, const QString& archivo,
+                                      const QByteArray& texto) {
+        const auto fallo = [](const char* que) {
+            return std::string(que) + ": " + std::strerror(errno);
+        };
+        espacio_ = open("/proc/self/ns/mnt", O_RDONLY | O_CLOEXEC);
+        trabajo_ = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (espacio_ < 0 || trabajo_ < 0)
+            return fallo("no se puede volver al espacio de montajes de antes");
+        if (unshare(CLONE_NEWNS) != 0)
+            return fallo("montar un tmpfs pide root o CAP_SYS_ADMIN, y unshare falla");
+        if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+            return fallo("no se puede hacer privado el espacio de montajes");
+        const QByteArray donde = QFile::encodeName(carpeta);
+        if (mount("tmpfs", donde.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=4k") != 0)
+            return fallo("no se puede montar un tmpfs");
+        montado_ = donde;
+        QFile escrito(archivo);
+        if (!escrito.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+            escrito.write(texto) != texto.size())
+            return "no entra el archivo en el tmpfs: " + escrito.errorString().toStdString();
+        // Lo que quede libre, ocupado: la próxima escritura, la que sea, falla.
+        QFile relleno(carpeta + QStringLiteral("/relleno"));
+        if (!relleno.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return "no se puede llenar el tmpfs: " + relleno.errorString().toStdString();
+        while (relleno.write(QByteArray(64, 'x')) == 64) {
+        }
+        return std::nullopt;
+    }
+
+private:
+    int espacio_ = -1;
+    int trabajo_ = -1;
+    QByteArray montado_;
+};
+#endif
 
 class ConVariosBobinados : public ConForm1 {
 protected:
@@ -391,6 +463,73 @@ TEST_F(ConVariosBobinados, AbrirYGuardarNoCambiaLosNumeros) {
     EXPECT_EQ(LeerDiseno(guardado.readAll().toStdString()).diseno, original.diseno);
 }
 
+// Guardar en un disco lleno lo dice, con el archivo y la causa; el archivo que había queda
+// entero, y el diseño, con sus cambios sin guardar. Igual a través de un enlace simbólico.
+TEST_F(ConVariosBobinados, GuardarEnUnDiscoLlenoNoPierdeElArchivoAnterior) {
+#ifndef Q_OS_LINUX
+    GTEST_SKIP() << "se prueba en un tmpfs, que es de Linux";
+#else
+    const QString lleno = Ruta("lleno");
+    ASSERT_TRUE(QDir().mkpath(lleno));
+    const QString ruta = lleno + QStringLiteral("/mi_diseno.dalverin");
+    TmpfsLleno tmpfs;
+    if (const std::optional<std::string> porque = tmpfs.Montar(lleno, ruta, Ejemplo))
+        GTEST_SKIP() << *porque;
+    const QString enlace = Ruta("enlace.dalverin");
+    ASSERT_TRUE(QFile::link(ruta, enlace));
+    VariosBobinados* v = Abrir();
+    ASSERT_NE(v, nullptr);
+    for (const QString& destino : {ruta, enlace}) {
+        ASSERT_TRUE(v->AbrirArchivo(destino));
+        Teclear(En(v, "V1"), "240");
+        aGuardar = destino;
+        Contestador aceptar;
+        QTest::mouseClick(En<QPushButton>(v, "Guardar"), Qt::LeftButton);
+        EXPECT_EQ(aceptar.textos, QStringList{"No se pudo guardar el diseño en " +
+                                              QDir::toNativeSeparators(destino) +
+                                              ": no queda espacio en el dispositivo."});
+        QFile anterior(ruta);
+        ASSERT_TRUE(anterior.open(QIODevice::ReadOnly));
+        EXPECT_EQ(anterior.readAll(), QByteArray(Ejemplo));
+        EXPECT_TRUE(QFileInfo(enlace).isSymLink());
+        // Ni un archivo a medias al lado.
+        EXPECT_EQ(QDir(lleno).entryList(QDir::Files | QDir::Hidden),
+                  QStringList({"mi_diseno.dalverin", "relleno"}));
+        EXPECT_TRUE(v->Modificado());
+        ASSERT_NE(v->windowHandle(), nullptr);
+        EXPECT_TRUE(v->windowHandle()->title().startsWith("mi_diseno.dalverin*") ||
+                    v->windowHandle()->title().startsWith("enlace.dalverin*"))
+            << v->windowHandle()->title().toStdString();
+    }
+#endif
+}
+
+// Un nombre al borde del largo que admite el sistema de archivos no deja sitio para el del
+// archivo aparte con que se guarda: se guarda igual, de una vez, y no queda nada al lado.
+TEST_F(ConVariosBobinados, UnNombreAlBordeDelLargoMaximoSeGuardaIgual) {
+    const QString nombre = QString(255 - 9, 'a') + ".dalverin";
+    const QString ruta = carpeta.filePath(nombre);
+    {
+        QFile archivo(ruta);
+        if (!archivo.open(QIODevice::WriteOnly))
+            GTEST_SKIP() << "la carpeta temporal no admite un nombre de 255 caracteres";
+        archivo.write(Ejemplo);
+    }
+    VariosBobinados* v = Abrir();
+    ASSERT_NE(v, nullptr);
+    ASSERT_TRUE(v->AbrirArchivo(ruta));
+    Teclear(En(v, "V1"), "240");
+    aGuardar = ruta;
+    Contestador nadie;
+    QTest::mouseClick(En<QPushButton>(v, "Guardar"), Qt::LeftButton);
+    EXPECT_EQ(nadie.textos, QStringList());
+    EXPECT_FALSE(v->Modificado());
+    QFile guardado(ruta);
+    ASSERT_TRUE(guardado.open(QIODevice::ReadOnly));
+    EXPECT_EQ(LeerDiseno(guardado.readAll().toStdString()).diseno, v->Diseno());
+    EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::Files | QDir::Hidden), QStringList{nombre});
+}
+
 TEST_F(ConVariosBobinados, UnArchivoQueNoSirveNoTocaElDisenoAbierto) {
     Entradas("50", "220", "12", "2");
     VariosBobinados* v = Abrir();
@@ -586,6 +725,43 @@ TEST_F(ConVariosBobinados, LaLineaDeOrdenesAbreElArchivo) {
     EXPECT_TRUE(v->isVisible());
     EXPECT_EQ(v->Archivo(), ruta);
     EXPECT_EQ(En(v, "Nombre3")->text(), "Baja");
+}
+
+// Solo se abren archivos: una carpeta, una FIFO o un dispositivo se rechazan con su porqué sin
+// esperar a nadie, también desde la línea de órdenes, y el diseño abierto queda.
+TEST_F(ConVariosBobinados, SoloAbreArchivos) {
+#ifndef Q_OS_LINUX
+    GTEST_SKIP() << "las FIFO y /dev/null son de POSIX";
+#else
+    Entradas("50", "220", "12", "2");
+    const QString fifo = Ruta("tuberia.dalverin");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0) << std::strerror(errno);
+    const QString fifoRechazada =
+        "No se pudo abrir " + fifo + ": es una FIFO (una tubería con nombre), no un archivo.";
+    {
+        Contestador aceptar;
+        AbrirLoPedido(*form, {"dalverin", fifo});
+        EXPECT_EQ(aceptar.textos, QStringList{fifoRechazada});
+    }
+    auto* v = dynamic_cast<VariosBobinados*>(VentanaLlamada("VariosBobinados"));
+    ASSERT_NE(v, nullptr);
+    EXPECT_TRUE(v->Archivo().isEmpty());
+    const std::optional<DisenoDeBobinados> antes = v->Diseno();
+    const QString carpetaConExtension = Ruta("carpeta.dalverin");
+    ASSERT_TRUE(QDir().mkpath(carpetaConExtension));
+    const std::vector<std::pair<QString, QString>> casos{
+        {carpetaConExtension,
+         "No se pudo abrir " + carpetaConExtension + ": es una carpeta, no un archivo."},
+        {fifo, fifoRechazada},
+        {"/dev/null", "No se pudo abrir /dev/null: es un dispositivo, no un archivo."}};
+    for (const auto& [ruta, mensaje] : casos) {
+        Contestador aceptar;
+        EXPECT_FALSE(v->AbrirArchivo(ruta));
+        EXPECT_EQ(aceptar.textos, QStringList{mensaje});
+        EXPECT_EQ(v->Diseno(), antes);
+        EXPECT_TRUE(v->Archivo().isEmpty());
+    }
+#endif
 }
 
 TEST_F(ConVariosBobinados, LaLineaDeOrdenesConUnArchivoMaloAbreLaVentanaConLaHoja) {
