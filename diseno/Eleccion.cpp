@@ -33,8 +33,11 @@ std::string Citado(std::string_view texto) {
     return citado;
 }
 
-// Una temperatura que el usuario da o que sale de una tabla, tal cual: "40", "-12.5".
-std::string Grados(double valor, const Formato& formato) { return Real64ATexto(valor, formato); }
+// Una temperatura que el usuario da o que sale de una tabla, tal cual: "40", "-12.5". Se vuelve
+// a leer como el mismo valor, y el ambiente de un archivo se guarda otra vez sin cambio.
+std::string Grados(double valor, const Formato& formato) {
+    return Real64ATextoExacto(valor, formato);
+}
 
 } // namespace
 

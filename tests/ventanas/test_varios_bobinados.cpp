@@ -445,11 +445,13 @@ TEST_F(ConVariosBobinados, AbrirYGuardarNoCambiaLosNumeros) {
     ASSERT_NE(v, nullptr);
     const QByteArray texto = R"({"formato": "dalverin-diseno", "version": 1,
         "f": 50.000000000000007, "V1": 229.99999999999997,
-        "secundarios": [{"tipo": "ca", "V": 12.345678901234567, "I": 0.30000000000000004}]})";
+        "secundarios": [{"tipo": "ca", "V": 12.345678901234567, "I": 0.30000000000000004}],
+        "ambiente": 40.000000000000007})";
     const LecturaDeDiseno original = LeerDiseno(texto.toStdString());
     ASSERT_TRUE(original.diseno.has_value()) << original.error;
     // Con 15 cifras no vuelven: la prueba no pasaría por casualidad.
-    ASSERT_NE(TextoAReal64(Real64ATexto(original.diseno->f, {}), {}), original.diseno->f);
+    for (const double x : {original.diseno->f, original.diseno->eleccion.ambiente})
+        ASSERT_NE(TextoAReal64(Real64ATexto(x, {}), {}), x);
     aAbrir = Escribir("cifras.dalverin", texto);
     QTest::mouseClick(En<QPushButton>(v, "Abrir"), Qt::LeftButton);
     ASSERT_EQ(v->Archivo(), aAbrir);
