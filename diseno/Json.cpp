@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <set>
 
 namespace {
 
@@ -114,11 +115,36 @@ private:
         return false;
     }
 
+    // Los miembros ya leídos de un objeto, por nombre, para saber en tiempo logarítmico si uno
+    // se repite: recorrerlos todos por cada miembro nuevo hace cuadrático al lector, y un
+    // archivo de un megabyte con cien mil nombres cortos lo detendría segundos. Guarda
+    // posiciones, que siguen valiendo cuando el vector de nombres crece y mueve sus textos.
+    class NombresVistos {
+    public:
+        explicit NombresVistos(const std::vector<std::string>& nombres)
+            : vistos_(PorNombre{&nombres}) {}
+        bool Esta(std::string_view nombre) const { return vistos_.find(nombre) != vistos_.end(); }
+        void Agregar(std::size_t posicion) { vistos_.insert(posicion); }
+
+    private:
+        struct PorNombre {
+            using is_transparent = void;
+            const std::vector<std::string>* nombres;
+            std::string_view operator()(std::size_t k) const { return (*nombres)[k]; }
+            std::string_view operator()(std::string_view s) const { return s; }
+            template <typename A, typename B> bool operator()(const A& a, const B& b) const {
+                return (*this)(a) < (*this)(b);
+            }
+        };
+        std::set<std::size_t, PorNombre> vistos_;
+    };
+
     std::optional<ValorDeJson> Objeto(int profundidad) {
         if (!Anidar(profundidad))
             return std::nullopt;
         ++i_;
         ObjetoDeJson objeto;
+        NombresVistos vistos(objeto.nombres);
         Blancos();
         if (!Fin() && Actual() == '}') {
             ++i_;
@@ -134,7 +160,7 @@ private:
             auto nombre = Texto();
             if (!nombre)
                 return std::nullopt;
-            if (Miembro(objeto, *nombre) != nullptr) {
+            if (vistos.Esta(*nombre)) {
                 i_ = inicio;
                 Fallar("el miembro «" + *nombre + "» está repetido");
                 return std::nullopt;
@@ -151,6 +177,7 @@ private:
                 return std::nullopt;
             objeto.nombres.push_back(std::move(*nombre));
             objeto.valores.push_back(std::move(*valor));
+            vistos.Agregar(objeto.nombres.size() - 1);
             Blancos();
             if (!Fin() && Actual() == ',') {
                 ++i_;

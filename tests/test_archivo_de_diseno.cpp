@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,33 @@ TEST(ArchivoDeDiseno, RechazaConElCampoYElPorque) {
         EXPECT_NE(l.error.find(c.dice), std::string::npos)
             << c.texto << "\n  dice: " << l.error << "\n  y debía decir: " << c.dice;
     }
+}
+
+// El lector es lineal en el tamaño del archivo: el archivo más grande que se lee, con tantos
+// miembros distintos como caben, se lee en mucho menos que el presupuesto, también en
+// depuración, bajo AddressSanitizer y en una máquina cargada. Buscar cada miembro nuevo entre
+// todos los anteriores tardaba 12 s con optimizaciones, y más de diez veces eso en depuración.
+TEST(ArchivoDeDiseno, ElArchivoMasGrandeSeLeeEnTiempoLineal) {
+    std::string texto = std::string(Ejemplo);
+    texto.pop_back();
+    const std::string letras = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::size_t miembros = 0;
+    for (std::size_t k = 0;; ++k) {
+        const std::string miembro = std::string(",\"") + letras[k / letras.size() / letras.size()] +
+                                    letras[k / letras.size() % letras.size()] +
+                                    letras[k % letras.size()] + "\":0";
+        if (texto.size() + miembro.size() + 1 > TamanoMaximoDeArchivo)
+            break;
+        texto += miembro;
+        ++miembros;
+    }
+    texto += '}';
+    ASSERT_GT(miembros, 100000U);
+    const auto inicio = std::chrono::steady_clock::now();
+    const LecturaDeDiseno l = LeerDiseno(texto);
+    const std::chrono::duration<double> tardo = std::chrono::steady_clock::now() - inicio;
+    ASSERT_TRUE(l.diseno.has_value()) << l.error;
+    EXPECT_LT(tardo.count(), 10.0) << miembros << " miembros en " << texto.size() << " bytes";
 }
 
 TEST(ArchivoDeDiseno, UnoDeMasDeUnMegabyteNiSeLee) {
