@@ -417,9 +417,47 @@ std::optional<std::string> ProblemaDeUtf8(std::string_view bytes) {
     return std::nullopt;
 }
 
+namespace {
+
+// La codificación de un texto en UTF-16 o UTF-32, que no es UTF-8: por su marca de orden de
+// bytes, o, sin ella, por los ceros de sus primeros cuatro bytes. Un documento JSON empieza con
+// dos caracteres ASCII (RFC 4627, sección 3), y en UTF-8 ninguno es un byte cero.
+std::string_view OtraCodificacion(std::string_view b) {
+    const auto es = [&](std::string_view prefijo) { return b.starts_with(prefijo); };
+    using namespace std::string_view_literals;
+    if (es("\xFF\xFE\0\0"sv))
+        return "UTF-32 LE";
+    if (es("\0\0\xFE\xFF"sv))
+        return "UTF-32 BE";
+    if (es("\xFF\xFE"))
+        return "UTF-16 LE";
+    if (es("\xFE\xFF"))
+        return "UTF-16 BE";
+    if (b.size() >= 4 && b[0] == 0 && b[1] == 0 && b[2] == 0 && b[3] != 0)
+        return "UTF-32 BE";
+    if (b.size() >= 4 && b[0] != 0 && b[1] == 0 && b[2] == 0 && b[3] == 0)
+        return "UTF-32 LE";
+    if (b.size() >= 2 && b[0] == 0 && b[1] != 0)
+        return "UTF-16 BE";
+    if (b.size() >= 2 && b[0] != 0 && b[1] == 0)
+        return "UTF-16 LE";
+    return {};
+}
+
+} // namespace
+
 LecturaDeJson LeerJson(std::string_view texto) {
+    if (const std::string_view otra = OtraCodificacion(texto); !otra.empty())
+        return {std::nullopt, fmt::format("El archivo está en {}, no en UTF-8: guárdelo de nuevo "
+                                          "como UTF-8.",
+                                          otra)};
     if (auto problema = ProblemaDeUtf8(texto))
         return {std::nullopt, std::move(*problema)};
+    // Muchos editores empiezan el archivo con la marca de orden de bytes aunque UTF-8 no la
+    // necesite, y RFC 8259 (sección 8.1) deja pasarla por alto. Las posiciones de los errores
+    // cuentan desde después de ella, como las muestra el editor.
+    if (texto.starts_with("\xEF\xBB\xBF"))
+        texto.remove_prefix(3);
     return Lector(texto).Documento();
 }
 

@@ -105,6 +105,13 @@ TEST(ArchivoDeDiseno, RechazaConElCampoYElPorque) {
         {"{\"formato\": \"\xED\xA0\x80\"}", "UTF-8"},
         {std::string(100, '[') + std::string(100, ']'), "anidados"},
         {R"({"formato": "dalverin-diseno", "version": 1)", "«,» o «}»"},
+        // Lo que guarda un editor en UTF-16, con su marca o sin ella: se dice, en vez de un
+        // error de JSON en la columna 2.
+        {std::string("\xFF\xFE{\0\"\0", 6), "está en UTF-16 LE, no en UTF-8"},
+        {std::string("\xFE\xFF\0{\0\"", 6), "está en UTF-16 BE, no en UTF-8"},
+        {std::string("{\0\"\0f\0", 6), "está en UTF-16 LE, no en UTF-8"},
+        {std::string("\0{\0\"\0f", 6), "está en UTF-16 BE, no en UTF-8"},
+        {std::string("{\0\0\0", 4), "está en UTF-32 LE, no en UTF-8"},
     };
     for (const Caso& c : casos) {
         const LecturaDeDiseno l = LeerDiseno(c.texto);
@@ -112,6 +119,19 @@ TEST(ArchivoDeDiseno, RechazaConElCampoYElPorque) {
         EXPECT_NE(l.error.find(c.dice), std::string::npos)
             << c.texto << "\n  dice: " << l.error << "\n  y debía decir: " << c.dice;
     }
+}
+
+// La marca de orden de bytes que muchos editores ponen al principio de un archivo UTF-8 no
+// cambia nada, ni el lugar de un error.
+TEST(ArchivoDeDiseno, LaMarcaDeOrdenDeBytesDeUtf8NoCuenta) {
+    const std::string marca = "\xEF\xBB\xBF";
+    const LecturaDeDiseno con = LeerDiseno(marca + Ejemplo);
+    ASSERT_TRUE(con.diseno.has_value()) << con.error;
+    EXPECT_EQ(*con.diseno, *LeerDiseno(Ejemplo).diseno);
+    EXPECT_EQ(LeerDiseno(marca + "{\n  \"ñandú\": tru\n}").error,
+              LeerDiseno("{\n  \"ñandú\": tru\n}").error);
+    // Solo al principio: en otro lugar es un carácter que JSON no admite entre valores.
+    EXPECT_FALSE(LeerDiseno("{" + marca + "}").diseno.has_value());
 }
 
 // El lector es lineal en el tamaño del archivo: el archivo más grande que se lee, con tantos
