@@ -137,9 +137,7 @@ std::optional<std::string> ProblemaDeBytes(std::string_view bytes) {
         const auto caracter = LeerCaracterUtf8(bytes, i);
         if (!caracter)
             return NoEsUtf8(static_cast<unsigned char>(bytes[i]), i);
-        // C0, DEL y C1.
-        if ((caracter->punto < 0x20 && caracter->punto != '\t') ||
-            (caracter->punto >= 0x7F && caracter->punto <= 0x9F))
+        if (EsDeControl(caracter->punto) && caracter->punto != '\t')
             return CaracterDeControl(caracter->punto, i);
         i += caracter->largo;
     }
@@ -561,35 +559,6 @@ void ObjetoJson(const Diseno& diseno, const Formato& formato, bool conLinea, boo
     AgregarValoresJson(destino, diseno.hoja, formato);
     destino += '}';
 }
-
-namespace {
-
-// Lo que escribió el usuario, entre comillas latinas y acotado: un valor de un megabyte no
-// llena la terminal, y un carácter de control no la ensucia.
-std::string ValorCitado(std::string_view texto) {
-    constexpr std::size_t maximo = 40; // puntos de código
-    std::string citado = "«";
-    std::size_t puntos = 0;
-    for (std::size_t i = 0; i < texto.size(); ++i) {
-        const auto c = static_cast<unsigned char>(texto[i]);
-        const bool empieza = (c & 0xC0) != 0x80;
-        if (empieza && ++puntos > maximo) {
-            citado += "…";
-            break;
-        }
-        const bool c1 =
-            c == 0xC2 && i + 1 < texto.size() && static_cast<unsigned char>(texto[i + 1]) <= 0x9F;
-        if (c < 0x20 || c == 0x7F || c1) {
-            citado += "\uFFFD";
-            i += c1 ? 1 : 0;
-        } else {
-            citado += static_cast<char>(c);
-        }
-    }
-    return citado + "»";
-}
-
-} // namespace
 
 std::string QueNombra(const AvisoDeLote& aviso, const HojaTrafo& hoja) {
     std::string texto;

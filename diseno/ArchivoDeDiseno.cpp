@@ -1,6 +1,7 @@
 #include "ArchivoDeDiseno.h"
 
 #include "Json.h"
+#include "Utf8.h"
 
 #include <fmt/format.h>
 
@@ -62,13 +63,6 @@ public:
     }
 };
 
-bool TieneControl(std::string_view texto) {
-    for (const char c : texto)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
-            return true;
-    return false;
-}
-
 std::optional<Secundario> LeerSecundario(LectorDeDiseno& l, const ValorDeJson& valor,
                                          std::size_t numero) {
     const ObjetoDeJson* o = valor.Objeto();
@@ -78,14 +72,8 @@ std::optional<Secundario> LeerSecundario(LectorDeDiseno& l, const ValorDeJson& v
     }
     Secundario s;
     if (const std::string* nombre = l.Texto(*o, "nombre", numero)) {
-        if (PuntosDeCodigo(*nombre) > LargoMaximoDelNombre) {
-            l.Fallar(fmt::format("El campo {} pasa de {} caracteres.", Lugar("nombre", numero),
-                                 LargoMaximoDelNombre));
-            return std::nullopt;
-        }
-        if (TieneControl(*nombre)) {
-            l.Fallar("El campo " + Lugar("nombre", numero) +
-                     " tiene un carácter de control, como un salto de renglón.");
+        if (const auto problema = ProblemaDelNombre(*nombre)) {
+            l.Fallar("El campo " + Lugar("nombre", numero) + " " + *problema + ".");
             return std::nullopt;
         }
         s.nombre = *nombre;
@@ -107,8 +95,8 @@ std::optional<Secundario> LeerSecundario(LectorDeDiseno& l, const ValorDeJson& v
         validos += f.Nombre;
     }
     if (fila == nullptr) {
-        l.Fallar("El campo " + Lugar("tipo", numero) + " dice «" + *tipo +
-                 "», que no es ningún tipo; los tipos son " + validos + ".");
+        l.Fallar("El campo " + Lugar("tipo", numero) + " dice " + ValorCitado(*tipo) +
+                 ", que no es ningún tipo; los tipos son " + validos + ".");
         return std::nullopt;
     }
     s.tipo = fila->Tipo;

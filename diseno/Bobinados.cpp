@@ -1,6 +1,10 @@
 #include "Bobinados.h"
 
+#include "Escritura.h"
 #include "TablaAWG.h"
+#include "Utf8.h"
+
+#include <fmt/format.h>
 
 #include <cmath>
 #include <limits>
@@ -229,6 +233,27 @@ void ComprobarCon(ResultadoDeBobinados& r, const DisenoDeBobinados& d, const Geo
 }
 
 } // namespace
+
+std::optional<std::string> ProblemaDelNombre(std::string_view nombre) {
+    if (PuntosDeCodigo(nombre) > LargoMaximoDelNombre)
+        return fmt::format("pasa de {} caracteres", LargoMaximoDelNombre);
+    std::size_t posicion = 0;
+    for (std::size_t i = 0; i < nombre.size();) {
+        const auto c = LeerCaracterUtf8(nombre, i);
+        if (!c)
+            return "no es texto UTF-8";
+        ++posicion;
+        if (EsDeControl(c->punto))
+            return fmt::format("tiene un carácter de control ({}) en la posición {}",
+                               NombreDelCaracter(c->punto), posicion);
+        if (CambiaLaDireccion(c->punto))
+            return fmt::format("tiene un carácter que cambia la dirección del texto ({}) en la "
+                               "posición {}",
+                               NombreDelCaracter(c->punto), posicion);
+        i += c->largo;
+    }
+    return std::nullopt;
+}
 
 const FilaTipoDeSecundario& FilaDe(TipoDeSecundario tipo) {
     for (const FilaTipoDeSecundario& fila : TiposDeSecundario)

@@ -53,6 +53,12 @@ const FilaTipoDeSecundario& FilaDe(TipoDeSecundario tipo);
 inline constexpr std::size_t SecundariosMaximos = 8;
 inline constexpr std::size_t LargoMaximoDelNombre = 40; // en puntos de código
 
+// Por qué el nombre de un secundario no sirve, para seguir a lo que lo nombra: "pasa de 40
+// caracteres", o qué carácter tiene y en qué lugar, si es uno que mostrado movería la
+// terminal o desordenaría el renglón (de control o de dirección). nullopt si sirve. El nombre
+// es UTF-8 válido: así llega de un archivo ya leído o de una caja de texto.
+std::optional<std::string> ProblemaDelNombre(std::string_view nombre);
+
 // Un secundario como lo pide quien diseña: tensión y corriente eficaces si es alterno, o
 // tensión y corriente de continua a la salida de su rectificador.
 struct Secundario {

@@ -1,5 +1,7 @@
 #include "Eleccion.h"
 
+#include "Utf8.h"
+
 #include <vector>
 
 namespace {
@@ -21,16 +23,6 @@ std::vector<std::string_view> Nombres(const std::array<Fila, N>& tabla) {
     for (const Fila& fila : tabla)
         nombres.push_back(fila.Nombre);
     return nombres;
-}
-
-// Lo que escribió el usuario, entre comillas, tal cual: ya es UTF-8 o lo rechaza quien lee.
-// Armado por partes y no con "\"" + std::string(texto): GCC 12 ve ahí a -O3 un solapamiento que
-// no existe (-Wrestrict), y la compilación para Windows, con -Werror, se detiene.
-std::string Citado(std::string_view texto) {
-    std::string citado(1, '"');
-    citado.append(texto);
-    citado += '"';
-    return citado;
 }
 
 // Una temperatura que el usuario da o que sale de una tabla, tal cual: "40", "-12.5". Se vuelve
@@ -70,7 +62,8 @@ std::optional<std::string> ElegirChapa(std::string_view texto, const Formato& fo
         eleccion.modo = ModoDeChapa::DelCatalogo;
         eleccion.chapa = *chapa;
     } else {
-        return "La chapa " + Citado(texto) + " no existe: elija " + ValoresDeChapa(formato) + ".";
+        return "La chapa " + ValorCitado(texto) + " no existe: elija " + ValoresDeChapa(formato) +
+               ".";
     }
     return std::nullopt;
 }
@@ -79,7 +72,8 @@ std::optional<std::string> ElegirAcero(std::string_view texto, const Formato& fo
                                        Eleccion& eleccion) {
     const FilaAcero* acero = BuscarFila(Aceros, texto);
     if (acero == nullptr)
-        return "El acero " + Citado(texto) + " no existe: elija " + ValoresDeAcero(formato) + ".";
+        return "El acero " + ValorCitado(texto) + " no existe: elija " + ValoresDeAcero(formato) +
+               ".";
     eleccion.acero = *acero;
     return std::nullopt;
 }
@@ -88,7 +82,7 @@ std::optional<std::string> ElegirClase(std::string_view texto, const Formato& fo
                                        Eleccion& eleccion) {
     const FilaClase* clase = BuscarFila(Clases, texto);
     if (clase == nullptr)
-        return "La clase de aislamiento " + Citado(texto) + " no existe: elija " +
+        return "La clase de aislamiento " + ValorCitado(texto) + " no existe: elija " +
                ValoresDeClase(formato) + ".";
     eleccion.clase = *clase;
     return std::nullopt;
@@ -98,11 +92,11 @@ std::optional<std::string> ElegirAmbiente(std::string_view texto, const Formato&
                                           Eleccion& eleccion) {
     const std::optional<double> grados = TextoAReal64(texto, formato);
     if (!grados)
-        return "La temperatura ambiente " + Citado(texto) + " no es un número: escriba los °C, " +
-               ValoresDeAmbiente(formato) + ", con \"" + formato.Separador() +
-               "\" como separador decimal.";
+        return "La temperatura ambiente " + ValorCitado(texto) +
+               " no es un número: escriba los °C, " + ValoresDeAmbiente(formato) + ", con \"" +
+               formato.Separador() + "\" como separador decimal.";
     if (!(*grados >= AmbienteMinimo && *grados <= AmbienteMaximo))
-        return "La temperatura ambiente " + Citado(texto) + " está fuera de rango: elija " +
+        return "La temperatura ambiente " + ValorCitado(texto) + " está fuera de rango: elija " +
                ValoresDeAmbiente(formato) + ".";
     eleccion.ambiente = *grados;
     return std::nullopt;
@@ -112,8 +106,8 @@ std::optional<std::string> ElegirAlambre(std::string_view texto, const Formato& 
                                          Eleccion& eleccion) {
     const NombreDeAlambre* alambre = BuscarFila(SistemasDeAlambre, texto);
     if (alambre == nullptr)
-        return "El alambre " + Citado(texto) + " no existe: elija " + ValoresDeAlambre(formato) +
-               ".";
+        return "El alambre " + ValorCitado(texto) + " no existe: elija " +
+               ValoresDeAlambre(formato) + ".";
     eleccion.alambre = alambre->Sistema;
     return std::nullopt;
 }

@@ -162,7 +162,7 @@ private:
                 return std::nullopt;
             if (vistos.Esta(*nombre)) {
                 i_ = inicio;
-                Fallar("el miembro «" + *nombre + "» está repetido");
+                Fallar("el miembro " + ValorCitado(*nombre) + " está repetido");
                 return std::nullopt;
             }
             Blancos();

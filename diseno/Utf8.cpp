@@ -1,5 +1,7 @@
 #include "Utf8.h"
 
+#include <fmt/format.h>
+
 std::optional<CaracterUtf8> LeerCaracterUtf8(std::string_view bytes, std::size_t i) {
     const auto c = static_cast<unsigned char>(bytes[i]);
     if (c < 0x80)
@@ -25,4 +27,32 @@ std::optional<CaracterUtf8> LeerCaracterUtf8(std::string_view bytes, std::size_t
     if (punto < minimo || punto > 0x10FFFF || (punto >= 0xD800 && punto <= 0xDFFF))
         return std::nullopt;
     return CaracterUtf8{punto, largo};
+}
+
+std::string NombreDelCaracter(std::uint32_t punto) { return fmt::format("U+{:04X}", punto); }
+
+std::string ValorCitado(std::string_view texto) {
+    std::string citado = "«";
+    std::size_t puntos = 0;
+    for (std::size_t i = 0; i < texto.size();) {
+        if (++puntos > LargoMaximoDeCita) {
+            citado += "…";
+            break;
+        }
+        const auto caracter = LeerCaracterUtf8(texto, i);
+        if (!caracter) {
+            citado += "\uFFFD";
+            ++i;
+            continue;
+        }
+        if (EsDeControl(caracter->punto) || CambiaLaDireccion(caracter->punto)) {
+            citado += '<';
+            citado += NombreDelCaracter(caracter->punto);
+            citado += '>';
+        } else {
+            citado.append(texto.substr(i, caracter->largo));
+        }
+        i += caracter->largo;
+    }
+    return citado + "»";
 }

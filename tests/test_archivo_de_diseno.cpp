@@ -1,4 +1,5 @@
 #include "ArchivoDeDiseno.h"
+#include "Utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -95,7 +96,21 @@ TEST(ArchivoDeDiseno, RechazaConElCampoYElPorque) {
          "pasa de 40 caracteres"},
         {cabeza +
              R"("f": 50, "V1": 230, "secundarios": [{"nombre": "a\nb", "tipo": "ca", "V": 1, "I": 1}]})",
-         "carácter de control"},
+         "«nombre» del secundario 1 tiene un carácter de control (U+000A) en la posición 2."},
+        // C1, que una terminal también toma por órdenes, y los que reordenan el renglón: en el
+        // texto de la hoja, en el JSON y en la terminal, el nombre se vería otro.
+        {cabeza +
+             "\"f\": 50, \"V1\": 230, \"secundarios\": [{\"tipo\": \"ca\", \"V\": 1, \"I\": 1}, "
+             "{\"nombre\": \"ñu\xC2\x9B"
+             "2J\", \"tipo\": \"ca\", \"V\": 1, \"I\": 1}]}",
+         "«nombre» del secundario 2 tiene un carácter de control (U+009B) en la posición 3."},
+        {cabeza +
+             R"("f": 50, "V1": 230, "secundarios": [{"nombre": "\u202Eabc", "tipo": "ca", "V": 1, "I": 1}]})",
+         "«nombre» del secundario 1 tiene un carácter que cambia la dirección del texto (U+202E) "
+         "en la posición 1."},
+        {cabeza +
+             R"("f": 50, "V1": 230, "secundarios": [{"nombre": "ab\u2069", "tipo": "ca", "V": 1, "I": 1}]})",
+         "(U+2069) en la posición 3."},
         {cabeza + R"("f": 50, "V1": 230, )" + uno + R"(, "clase": "Z"})", "«clase»"},
         {cabeza + R"("f": 50, "V1": 230, )" + uno + R"(, "ambiente": 95})", "«ambiente»"},
         {cabeza + R"("f": 1e999, "V1": 230, )" + uno + "}", "fuera de escala"},
@@ -118,6 +133,51 @@ TEST(ArchivoDeDiseno, RechazaConElCampoYElPorque) {
         EXPECT_FALSE(l.diseno.has_value()) << c.texto;
         EXPECT_NE(l.error.find(c.dice), std::string::npos)
             << c.texto << "\n  dice: " << l.error << "\n  y debía decir: " << c.dice;
+    }
+}
+
+// Un texto del archivo en un mensaje: citado, cortado, y sin un carácter que mueva la
+// terminal (el título, la pantalla) o finja otro renglón, cualquiera sea el campo que lo trae.
+TEST(ArchivoDeDiseno, LosTextosDelArchivoSeCitanSinControles) {
+    const std::string hostil = R"(\u001b]0;PWNED\u0007\u001b[2J\n\u009b\u202e)";
+    const std::string citado = "«<U+001B>]0;PWNED<U+0007><U+001B>[2J<U+000A><U+009B><U+202E>»";
+    const std::string cabeza =
+        R"({"formato": "dalverin-diseno", "version": 1, "f": 50, "V1": 230, )";
+    const std::string uno = R"("secundarios": [{"tipo": "ca", "V": 12, "I": 2}])";
+    struct Caso {
+        const char* campo;
+        std::string texto;
+        std::string dice;
+    };
+    const std::vector<Caso> casos{
+        {"tipo", cabeza + R"("secundarios": [{"tipo": ")" + hostil + R"(", "V": 1, "I": 1}]})",
+         "El campo «tipo» del secundario 1 dice " + citado + ", que no es ningún tipo"},
+        {"chapa", cabeza + uno + R"(, "chapa": ")" + hostil + R"("})",
+         "El campo «chapa»: la chapa " + citado + " no existe"},
+        {"acero", cabeza + uno + R"(, "acero": ")" + hostil + R"("})",
+         "El campo «acero»: el acero " + citado + " no existe"},
+        {"clase", cabeza + uno + R"(, "clase": ")" + hostil + R"("})",
+         "El campo «clase»: la clase de aislamiento " + citado + " no existe"},
+        {"alambre", cabeza + uno + R"(, "alambre": ")" + hostil + R"("})",
+         "El campo «alambre»: el alambre " + citado + " no existe"},
+        {"un miembro repetido",
+         cabeza + uno + R"(, ")" + hostil + R"(": 1, ")" + hostil + R"(": 2})",
+         "el miembro " + citado + " está repetido"},
+        {"un texto largo", cabeza + uno + R"(, "clase": ")" + std::string(100000, 'x') + R"("})",
+         "la clase de aislamiento «" + std::string(LargoMaximoDeCita, 'x') + "…» no existe"},
+    };
+    for (const Caso& c : casos) {
+        const LecturaDeDiseno l = LeerDiseno(c.texto);
+        EXPECT_FALSE(l.diseno.has_value()) << c.campo;
+        EXPECT_NE(l.error.find(c.dice), std::string::npos)
+            << c.campo << "\n  dice: " << l.error << "\n  y debía decir: " << c.dice;
+        for (std::size_t i = 0; i < l.error.size();) {
+            const auto caracter = LeerCaracterUtf8(l.error, i);
+            ASSERT_TRUE(caracter.has_value()) << c.campo << ": " << l.error;
+            EXPECT_FALSE(EsDeControl(caracter->punto) || CambiaLaDireccion(caracter->punto))
+                << c.campo << ": " << NombreDelCaracter(caracter->punto) << " en " << l.error;
+            i += caracter->largo;
+        }
     }
 }
 

@@ -1055,16 +1055,16 @@ TEST_P(CliEnCadaIdioma, EleccionesDeLaComprobacion) {
     const QString coma = QString(GetParam()).startsWith("es") ? "," : ".";
     const std::vector<std::pair<QStringList, QString>> malos{
         {{"--detalle", "--chapa", "EI-99"},
-         "--chapa: La chapa \"EI-99\" no existe: elija auto, medida, EI-28"},
-        {{"--detalle", "--acero", "M999"}, "--acero: El acero \"M999\" no existe: elija M270-35A"},
+         "--chapa: La chapa «EI-99» no existe: elija auto, medida, EI-28"},
+        {{"--detalle", "--acero", "M999"}, "--acero: El acero «M999» no existe: elija M270-35A"},
         {{"--detalle", "--clase", "Z"},
-         "--clase: La clase de aislamiento \"Z\" no existe: elija A, E, B, F o H"},
+         "--clase: La clase de aislamiento «Z» no existe: elija A, E, B, F o H"},
         {{"--detalle", "--ambiente", "90"},
-         "--ambiente: La temperatura ambiente \"90\" está fuera de rango: elija de -40 a 80"},
+         "--ambiente: La temperatura ambiente «90» está fuera de rango: elija de -40 a 80"},
         {{"--detalle", "--ambiente", "tibio"},
-         "--ambiente: La temperatura ambiente \"tibio\" no es un número"},
+         "--ambiente: La temperatura ambiente «tibio» no es un número"},
         {{"--detalle", "--alambre", "mm"},
-         "--alambre: El alambre \"mm\" no existe: elija awg o metrico"},
+         "--alambre: El alambre «mm» no existe: elija awg o metrico"},
         {{"--chapa", "EI-66"},
          "--chapa elige algo de la comprobación: va con --detalle o --diseno."}};
     for (const auto& [opciones, motivo] : malos) {
@@ -1142,8 +1142,20 @@ TEST_P(CliEnCadaIdioma, DisenoDeVariosBobinados) {
     const ArchivoTemporal malo(R"({"formato": "dalverin-diseno", "version": 1, "f": 50,
         "V1": 230, "secundarios": [{"tipo": "puente", "V": 12, "I": 1}]})");
     const QString carpeta = QFileInfo(archivo.Ruta()).absolutePath();
+    // Un texto del archivo en el mensaje no cambia el título de la terminal ni la limpia.
+    const ArchivoTemporal escapes(R"({"formato": "dalverin-diseno", "version": 1, "f": 50,
+        "V1": 230, "secundarios": [{"tipo": "ca", "V": 12, "I": 2}],
+        "chapa": "\u001b]0;PWNED\u0007\u001b[2J"})");
+    const ArchivoTemporal alReves(R"({"formato": "dalverin-diseno", "version": 1, "f": 50,
+        "V1": 230, "secundarios": [{"nombre": "12 V \u202e0 A", "tipo": "ca", "V": 12, "I": 2}]})");
     std::vector<std::pair<QStringList, QString>> malos{
         {{"--diseno", malo.Ruta()}, malo.Ruta() + ": Falta el campo «Vcc» del secundario 1."},
+        {{"--diseno", escapes.Ruta()},
+         escapes.Ruta() +
+             ": El campo «chapa»: la chapa «<U+001B>]0;PWNED<U+0007><U+001B>[2J» no existe"},
+        {{"--diseno", alReves.Ruta()},
+         alReves.Ruta() + ": El campo «nombre» del secundario 1 tiene un carácter que cambia la "
+                          "dirección del texto (U+202E) en la posición 6."},
         {{"--diseno", archivo.Ruta() + ".no"},
          "No se pudo abrir «" + archivo.Ruta() + ".no»: no existe.\n"},
         {{"--diseno", ""},

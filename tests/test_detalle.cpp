@@ -853,7 +853,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "EI-67",
                      ".",
                      std::nullopt,
-                     {"\"EI-67\"", "auto, medida, EI-28, EI-35", "EI-133 o EI-150."}},
+                     {"«EI-67»", "auto, medida, EI-28, EI-35", "EI-133 o EI-150."}},
         CasoEleccion{"acero",
                      "acero",
                      "M400-50A",
@@ -865,7 +865,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "M400",
                      ".",
                      std::nullopt,
-                     {"\"M400\"", "M270-35A, M330-50A", "M1000-65A o desconocido."}},
+                     {"«M400»", "M270-35A, M330-50A", "M1000-65A o desconocido."}},
         CasoEleccion{"clase",
                      "clase",
                      "f",
@@ -890,7 +890,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "80.5",
                      ".",
                      std::nullopt,
-                     {"\"80.5\"", "fuera de rango", "de -40 a 80 °C."}},
+                     {"«80.5»", "fuera de rango", "de -40 a 80 °C."}},
         CasoEleccion{
             "ambiente_de_menos", "ambiente", "-41", ".", std::nullopt, {"de -40 a 80 °C."}},
         CasoEleccion{
@@ -900,7 +900,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "tibio",
                      ",",
                      std::nullopt,
-                     {"\"tibio\" no es un número", "de -40 a 80 °C", "\",\" como separador"}},
+                     {"«tibio» no es un número", "de -40 a 80 °C", "\",\" como separador"}},
         CasoEleccion{"alambre",
                      "alambre",
                      "Metrico",
@@ -912,7 +912,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "cobre",
                      ".",
                      std::nullopt,
-                     {"\"cobre\"", "awg o metrico."}}),
+                     {"«cobre»", "awg o metrico."}}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 // Lo que cada opción escribe de la elección se lee de vuelta a la misma elección.

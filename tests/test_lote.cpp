@@ -379,7 +379,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Los datos son válidos y lo que no se pudo calcular son los resultados.
         CasoNombra{"resultados_fuera_de_rango", {"1e-50", "220", "12", "2"}, {""}, {{}}},
         CasoNombra{"valor_largo_con_control", {"50", "\x1B[2J" "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx", "12", "2"},
-                   {"V1 («\uFFFD[2Jxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx…»)"}, {{"V1"}}}),
+                   {"V1 («<U+001B>[2Jxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx…»)"}, {{"V1"}}}),
     [](const auto& info) { return std::string(info.param.nombre); });
 // clang-format on
 

@@ -624,9 +624,9 @@ QString VariosBobinados::Revisar(std::optional<DisenoDeBobinados>* diseno) const
         Secundario s;
         s.tipo = tipo.Tipo;
         s.nombre = fila.nombre->text().toStdString();
-        if (PuntosDeCodigo(s.nombre) > LargoMaximoDelNombre)
-            error = donde +
-                    QStringLiteral(": el nombre pasa de %1 caracteres.").arg(LargoMaximoDelNombre);
+        // La regla del archivo: un nombre que no se lee de vuelta no se guarda.
+        if (const auto problema = ProblemaDelNombre(s.nombre))
+            error = donde + QStringLiteral(": el nombre ") + Q(*problema) + QStringLiteral(".");
         if (error.isEmpty())
             error =
                 leer(fila.tension, donde + QStringLiteral(", ") + NombreDeTension(tipo), s.tension);

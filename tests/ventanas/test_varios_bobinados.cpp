@@ -324,6 +324,11 @@ TEST_F(ConVariosBobinados, CadaValorSeRevisaAlEscribirloSinPerderLoEscrito) {
         {"Tension1", "1E+309", "Secundario 1, V: Es demasiado grande para calcular con él.", true},
         {"V1", "1e-400", "V1: Es demasiado chico para calcular con él.", true},
         {"Corriente1", "-1e400", "Secundario 1, I: Tiene que ser mayor que cero.", true},
+        // Lo que el archivo no volvería a leer no se deja guardar.
+        {"Nombre1", "Bajo" + QString(QChar(0x202E)) + "x",
+         "Secundario 1: el nombre tiene un carácter que cambia la dirección del texto (U+202E) "
+         "en la posición 5.",
+         true},
     };
     for (const Caso& c : casos) {
         QLineEdit* caja = En(v, c.caja);
