@@ -1,6 +1,8 @@
 #include "Bobinados.h"
 
+#include "Calculo.h"
 #include "Escritura.h"
+#include "Mensajes.h"
 #include "TablaAWG.h"
 #include "Utf8.h"
 
@@ -232,6 +234,38 @@ void ComprobarCon(ResultadoDeBobinados& r, const DisenoDeBobinados& d, const Geo
     Completar(r, d);
 }
 
+// La hoja, con la frecuencia, V1 y la tensión y la corriente de cada bobinado (de cada mitad)
+// como los datos de su secundario: lo que sus reglas no calculan, con el primero de sus
+// avisos, tampoco se calcula aquí. La hoja calcula en 32 bits, y un dato que ahí es infinito
+// o cero, o que da una cifra infinita, no es un transformador: en dobles daría espiras de
+// 1e-296 o una chapa de 0 mm. Los números van escritos en su forma exacta más corta, que la
+// hoja vuelve a leer iguales.
+FallaDeBobinados FallaDeLaHoja(const DisenoDeBobinados& d,
+                               const std::vector<ResultadoDeSecundario>& secundarios) {
+    const Formato formato;
+    for (const ResultadoDeSecundario& s : secundarios) {
+        HojaTrafo hoja;
+        hoja.Frecuencia = Real64ATextoExacto(d.f, formato);
+        hoja.Tension1 = Real64ATextoExacto(d.V1, formato);
+        hoja.Tension2 = Real64ATextoExacto(V(s.V), formato);
+        hoja.Corriente2 = Real64ATextoExacto(V(s.I), formato);
+        AvisoAnotado avisos;
+        Calcular(hoja, avisos, formato);
+        if (avisos.textos.empty())
+            continue;
+        const std::string_view primero = avisos.textos.front();
+        if (primero == MensajeFueraDeRango)
+            return FallaDeBobinados::FueraDeRango;
+        if (primero == MensajePotenciaExcedida)
+            return FallaDeBobinados::PotenciaExcedida;
+        if (primero == MensajeFueraDeTabla)
+            return FallaDeBobinados::FueraDeTabla;
+        // Los datos son números positivos: la hoja no tiene otro aviso para ellos.
+        return FallaDeBobinados::DatoInvalido;
+    }
+    return FallaDeBobinados::Ninguna;
+}
+
 } // namespace
 
 std::optional<std::string> ProblemaDelNombre(std::string_view nombre) {
@@ -301,6 +335,9 @@ ResultadoDeBobinados CalcularBobinados(const DisenoDeBobinados& d) {
         r.falla = FallaDeBobinados::PotenciaExcedida;
         return r;
     }
+    r.falla = FallaDeLaHoja(d, r.secundarios);
+    if (r.falla != FallaDeBobinados::Ninguna)
+        return r;
     const double S = FactorDeSeccion * std::sqrt(P);
     r.nucleo.S = Finita(S);
     r.nucleo.L = Finita(std::sqrt(S));

@@ -128,7 +128,8 @@ using ComprobacionDeBobinados = Detalle;
 enum class FallaDeBobinados {
     Ninguna,
     DatoInvalido,     // algún dato no es finito o no es positivo
-    PotenciaExcedida, // más de la potencia máxima de la hoja
+    FueraDeRango,     // la hoja no calcularía algún bobinado: sus cifras no caben en 32 bits
+    PotenciaExcedida, // más de la potencia máxima de la hoja, o una corriente sin densidad
     FueraDeTabla,     // la sección de algún bobinado pasa del final de la tabla AWG
     SinSecundarios,   // ninguno, o más de SecundariosMaximos
 };

@@ -80,6 +80,8 @@ std::string MensajeDeFalla(FallaDeBobinados falla) {
         return std::string(MensajePotenciaExcedida);
     case FallaDeBobinados::FueraDeTabla:
         return std::string(MensajeFueraDeTabla);
+    case FallaDeBobinados::FueraDeRango:
+        return std::string(MensajeFueraDeRango);
     case FallaDeBobinados::DatoInvalido:
         return "La frecuencia, V1 y la tensión y la corriente de cada secundario deben ser "
                "números mayores que 0.";

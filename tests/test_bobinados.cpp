@@ -2,6 +2,7 @@
 #include "Calculo.h"
 #include "Detalle.h"
 #include "PruebasNucleo.h"
+#include "TextoDeBobinados.h"
 
 #include <gtest/gtest.h>
 
@@ -232,8 +233,17 @@ TEST(BobinadosQueNoSeCalculan, CadaFallaDiceCual) {
     for (const Caso& c : std::vector<Caso>{
              {"más de 400 VA", Diseno(50, 230, {{"", Tipo::Ca, 24, 16}, {"", Tipo::Ca, 12, 2}}),
               FallaDeBobinados::PotenciaExcedida},
-             {"sección más allá de la tabla", Diseno(50, 230, {{"", Tipo::Ca, 1, 330}}),
+             {"sección del primario más allá de la tabla", Diseno(50, 1, {{"", Tipo::Ca, 100, 4}}),
               FallaDeBobinados::FueraDeTabla},
+             {"corriente sin densidad", Diseno(50, 230, {{"", Tipo::Ca, 1, 330}}),
+              FallaDeBobinados::PotenciaExcedida},
+             {"frecuencia infinita en 32 bits", Diseno(1e300, 230, {{"", Tipo::Ca, 12, 2}}),
+              FallaDeBobinados::FueraDeRango},
+             {"un bobinado nulo en 32 bits",
+              Diseno(50, 230, {{"", Tipo::Ca, 12, 2}, {"", Tipo::Ca, 5e-324, 5e-324}}),
+              FallaDeBobinados::FueraDeRango},
+             {"espiras infinitas en 32 bits", Diseno(1e-40, 230, {{"", Tipo::Puente, 12, 2}}),
+              FallaDeBobinados::FueraDeRango},
              {"sin secundarios", Diseno(50, 230, {}), FallaDeBobinados::SinSecundarios},
              {"nueve secundarios", Diseno(50, 230, nueve), FallaDeBobinados::SinSecundarios},
              {"frecuencia nula", Diseno(0, 230, {{"", Tipo::Ca, 12, 2}}),
@@ -247,6 +257,31 @@ TEST(BobinadosQueNoSeCalculan, CadaFallaDiceCual) {
     // Justo 400 VA se calcula, como en la hoja.
     EXPECT_EQ(CalcularBobinados(Diseno(50, 230, {{"", Tipo::Ca, 25, 16}})).falla,
               FallaDeBobinados::Ninguna);
+}
+
+// Lo que la hoja no calcula tampoco se calcula con un secundario alterno de sus V2 e I2, y con
+// el mismo aviso: sus reglas valen para cada bobinado.
+TEST(BobinadosComoLaHoja, UnSecundarioAlternoSeRechazaComoLaHoja) {
+    for (const auto& [f, V1, V2, I2] :
+         std::vector<std::array<std::string, 4>>{{"50", "220", "12", "2"},
+                                                 {"1e300", "230", "12", "2"},
+                                                 {"1e-300", "230", "12", "2"},
+                                                 {"1e-40", "230", "12", "2"},
+                                                 {"3e38", "230", "12", "2"},
+                                                 {"50", "1e-40", "12", "2"},
+                                                 {"50", "230", "5e-324", "5e-324"},
+                                                 {"50", "230", "1e-30", "1e-30"},
+                                                 {"50", "230", "1", "330"},
+                                                 {"50", "1", "100", "4"}}) {
+        SCOPED_TRACE(f + " " + V1 + " " + V2 + " " + I2);
+        HojaTrafo hoja = HojaConEntradas({f, V1, V2, I2});
+        AvisoAnotado aviso;
+        Calcular(hoja, aviso, Formato{});
+        const auto n = [](const std::string& t) { return *TextoAReal64(t, Formato{}); };
+        const ResultadoDeBobinados r =
+            CalcularBobinados(Diseno(n(f), n(V1), {{"", Tipo::Ca, n(V2), n(I2)}}));
+        EXPECT_EQ(MensajeDeFalla(r.falla), aviso.textos.empty() ? "" : aviso.textos.front());
+    }
 }
 
 TEST(BobinadosEnChapa, LaAutomaticaEligeComoLaComprobacionDeLaHoja) {

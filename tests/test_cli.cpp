@@ -1139,6 +1139,27 @@ TEST_P(CliEnCadaIdioma, DisenoDeVariosBobinados) {
     EXPECT_TRUE(excedida.errores.contains(potencia)) << excedida.errores.toStdString();
     EXPECT_TRUE(excedida.salida.contains(potencia)) << excedida.salida.toStdString();
 
+    // Lo que la hoja rechaza, con su aviso y su estado, también en un diseño: sin él, f = 1e300
+    // daba espiras de 8e-296 y "Cabe en la ventana: sí".
+    for (const QStringList& hoja :
+         {QStringList{"1e300", "230", "12", "2"}, QStringList{"50", "230", "5e-324", "5e-324"},
+          QStringList{"1e-300", "230", "12", "2"}}) {
+        const ArchivoTemporal diseno(QString(R"({"formato": "dalverin-diseno", "version": 1,
+            "f": %1, "V1": %2, "secundarios": [{"tipo": "ca", "V": %3, "I": %4}]})")
+                                         .arg(hoja[0], hoja[1], hoja[2], hoja[3])
+                                         .toUtf8());
+        const Corrida laHoja = Ejecutar(GetParam(), hoja);
+        const Corrida r = Ejecutar(GetParam(), {"--diseno", diseno.Ruta()});
+        EXPECT_EQ(laHoja.estado, 1) << hoja.join(' ').toStdString();
+        EXPECT_EQ(r.estado, laHoja.estado) << hoja.join(' ').toStdString();
+        EXPECT_EQ(laHoja.errores.toStdString(),
+                  "Aviso: " + std::string(MensajeFueraDeRango) + "\n");
+        EXPECT_EQ(r.errores.toStdString(), laHoja.errores.toStdString())
+            << hoja.join(' ').toStdString();
+        EXPECT_FALSE(r.salida.contains("Cabe en la ventana")) << r.salida.toStdString();
+        EXPECT_FALSE(r.salida.contains("Espiras")) << r.salida.toStdString();
+    }
+
     const ArchivoTemporal malo(R"({"formato": "dalverin-diseno", "version": 1, "f": 50,
         "V1": 230, "secundarios": [{"tipo": "puente", "V": 12, "I": 1}]})");
     const QString carpeta = QFileInfo(archivo.Ruta()).absolutePath();

@@ -686,6 +686,12 @@ test(`${MOTOR}: varios bobinados: cada dato se juzga al teclearlo y nada de lo t
     assert.ok(excedido.endsWith("\n" + DATOS.mensajes.potencia + "\n"));
     assert.equal(await CopiadoDeBobinados(p), excedido);
     await TeclearEn(p, "b-corriente-1", "2");
+    // Lo que la hoja no calcula en 32 bits, tampoco: f = 1e-300 daba 8,4e+304 espiras y un
+    // dibujo cuyo viewBox el navegador rechazaba. Ahora, el aviso de la hoja y ningún dibujo.
+    await TeclearEn(p, "b-f", "1e-300");
+    const fueraDeRango = await p.evaluar(VistaDeBobinados);
+    assert.deepEqual([fueraDeRango.falla, fueraDeRango.renglones, fueraDeRango.dibujo], [DATOS.mensajes.fueraDeRango, [], false]);
+    await TeclearEn(p, "b-f", "50");
     // Una temperatura que el lector no admite: su mensaje, y los resultados del último diseño
     // que sí, el de "10", tecleado camino de "100".
     await TeclearEn(p, "b-ambiente", "100");
