@@ -112,16 +112,40 @@ pruebas() {
     ctest --preset "$preajuste" -j "$(nproc)"
 }
 
-# Los objetivos de libFuzzer corren a la vez, un minuto cada uno.
+# El archivo de diseño más grande que se lee, con tantos miembros distintos de tres letras como
+# caben: un lector que buscara cada miembro nuevo entre los anteriores tardaría ahí minutos. Se
+# genera en vez de guardarse: es un megabyte de claves.
+semilla_grande() {
+    awk -v maximo=1048576 'BEGIN {
+        letras = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"
+        cabeza = "{\"formato\":\"dalverin-diseno\",\"version\":1,\"f\":50,\"V1\":230," \
+                 "\"secundarios\":[{\"tipo\":\"ca\",\"V\":12,\"I\":2}]"
+        printf "%s", cabeza
+        for (k = 0; length(cabeza) + 8 * (k + 1) + 1 <= maximo; k++)
+            printf ",\"%s%s%s\":0", substr(letras, int(k / 3844) % 62 + 1, 1),
+                substr(letras, int(k / 62) % 62 + 1, 1), substr(letras, k % 62 + 1, 1)
+        printf "}"
+    }' >"$1"
+}
+
+# Los objetivos de libFuzzer corren a la vez, un minuto cada uno, desde las semillas de
+# tests/fuzz_semillas. Una entrada que tarda más de -timeout es una falla, como una que hace caer
+# al programa. La semilla grande corre antes, una vez, con el mismo -timeout: entre las otras,
+# libFuzzer llevaría su largo máximo a un megabyte y mutaría esa entrada, y el lector de diseños
+# pasaría de unas 65 000 corridas por segundo a menos de 200.
 fuzzing() {
     cmake --preset fuzz
     cmake --build --preset fuzz -j "$(nproc)"
+    semilla_grande build/fuzz/diseno_grande
+    (cd build/fuzz && tests/fuzz_diseno -timeout=10 diseno_grande 2>fuzz_diseno_grande.log) ||
+        { tail -n 60 build/fuzz/fuzz_diseno_grande.log; return 1; }
+    grep -E "^Executed" build/fuzz/fuzz_diseno_grande.log
     local objetivo corpus pids=() objetivos=(fuzz_calculo fuzz_numeros fuzz_lote fuzz_diseno)
     for objetivo in "${objetivos[@]}"; do
         corpus=build/fuzz/corpus_${objetivo#fuzz_}
         mkdir -p "$corpus"
-        (cd build/fuzz && exec tests/$objetivo -max_total_time=60 -print_final_stats=1 \
-            "../../$corpus" ../../tests/fuzz_semillas 2>"$objetivo.log") &
+        (cd build/fuzz && exec tests/$objetivo -max_total_time=60 -timeout=10 \
+            -print_final_stats=1 "../../$corpus" ../../tests/fuzz_semillas 2>"$objetivo.log") &
         pids+=($!)
     done
     local k fallo=0

@@ -1,9 +1,10 @@
 // Objetivo de libFuzzer: el archivo de diseño de varios bobinados. Cualquier texto se lee o se
-// rechaza con un mensaje; lo que se lee se calcula sin fallar, y escrito y vuelto a leer da
-// el mismo diseño.
+// rechaza con un mensaje que se puede mostrar en una terminal; lo que se lee se calcula sin
+// fallar, y escrito y vuelto a leer da el mismo diseño.
 
 #include "ArchivoDeDiseno.h"
 #include "Bobinados.h"
+#include "Utf8.h"
 
 #include <cmath>
 #include <cstdint>
@@ -27,6 +28,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
     const LecturaDeDiseno lectura = LeerDiseno(texto);
     Exigir(lectura.diseno.has_value() != !lectura.error.empty(),
            "se lee un diseño o se dice por qué no, nunca las dos cosas");
+    // Lo que el mensaje cite del archivo, lo cita sin nada que mueva la terminal o desordene
+    // el renglón.
+    for (std::size_t i = 0; i < lectura.error.size();) {
+        const auto caracter = LeerCaracterUtf8(lectura.error, i);
+        Exigir(caracter.has_value() && !EsDeControl(caracter->punto) &&
+                   !CambiaLaDireccion(caracter->punto),
+               "un mensaje es UTF-8 sin caracteres de control ni de dirección");
+        i += caracter->largo;
+    }
     if (!lectura.diseno)
         return 0;
     const DisenoDeBobinados& d = *lectura.diseno;
