@@ -36,10 +36,11 @@ PAQUETES_QT_WINDOWS=(cmake ninja-build dpkg-dev xz-utils perl qt6-base-dev qt6-b
 
 # La edición web: emscripten compila el núcleo (con las cabeceras de {fmt} y fast_float), y
 # fontTools y brotli reducen a WOFF2 la Liberation Sans que la página lleva adentro. Chromium
-# y Firefox ESR prueban la página, y Chromium la mide.
+# y Firefox ESR prueban la página, y Chromium la mide; pdftotext (poppler-utils) lee lo que
+# imprimen.
 PAQUETES_WEB=(cmake make python3 libfmt-dev libfast-float-dev emscripten fonts-liberation2
     python3-fonttools python3-brotli)
-PAQUETES_NAVEGADOR=(chromium firefox-esr fonts-liberation2)
+PAQUETES_NAVEGADOR=(chromium firefox-esr fonts-liberation2 poppler-utils)
 
 # Node.js y npm para las pruebas y las medidas de la página. Si ya hay un node y un npm (por
 # ejemplo los de NodeSource, que trae npm adentro), se usan esos: el paquete npm de Debian

@@ -5,6 +5,8 @@ dalverin_buscar_herramienta(NODE node)
 dalverin_buscar_herramienta(EMCC emcc)
 dalverin_buscar_herramienta(CHROMIUM chromium)
 dalverin_buscar_herramienta(FIREFOX firefox-esr)
+# Lee el texto de lo impreso, con la caja de cada palabra.
+dalverin_buscar_herramienta(PDFTOTEXT pdftotext)
 set(paquetes_de_npm ${PROJECT_SOURCE_DIR}/web/node_modules/.package-lock.json)
 if(NOT EXISTS ${paquetes_de_npm})
     if(DALVERIN_EXIGIR_HERRAMIENTAS)
@@ -13,7 +15,7 @@ if(NOT EXISTS ${paquetes_de_npm})
     endif()
     message(STATUS "Sin los paquetes de npm (npm ci --prefix web): no se registran las "
                    "pruebas de la página.")
-elseif(NODE AND EMCC AND CHROMIUM AND FIREFOX)
+elseif(NODE AND EMCC AND CHROMIUM AND FIREFOX AND PDFTOTEXT)
     dalverin_subconstruccion(web web ENTORNO NODE_PATH=/usr/share/nodejs)
     # Los mensajes y los campos que las pruebas comparan, escritos desde el núcleo.
     add_executable(datos_de_las_pruebas web/datos_de_las_pruebas.cpp)
@@ -35,6 +37,6 @@ elseif(NODE AND EMCC AND CHROMIUM AND FIREFOX)
         add_test(NAME web_${archivo}_${motor}
                  COMMAND ${NODE} --test ${PROJECT_SOURCE_DIR}/web/pruebas/${archivo}.test.mjs)
         set_tests_properties(web_${archivo}_${motor} PROPERTIES TIMEOUT 900 ENVIRONMENT
-            "DALVERIN_CALC=$<TARGET_FILE:dalverin-calc>;DALVERIN_DATOS=${datos_de_las_pruebas};DALVERIN_CHROMIUM=${CHROMIUM};DALVERIN_FIREFOX=${FIREFOX};DALVERIN_MOTOR=${motor};DALVERIN_PAGINA=${CMAKE_BINARY_DIR}/web/sitio/dalverin.html;DALVERIN_VERSION=${DALVERIN_VERSION}")
+            "DALVERIN_CALC=$<TARGET_FILE:dalverin-calc>;DALVERIN_DATOS=${datos_de_las_pruebas};DALVERIN_CHROMIUM=${CHROMIUM};DALVERIN_FIREFOX=${FIREFOX};DALVERIN_PDFTOTEXT=${PDFTOTEXT};DALVERIN_MOTOR=${motor};DALVERIN_PAGINA=${CMAKE_BINARY_DIR}/web/sitio/dalverin.html;DALVERIN_VERSION=${DALVERIN_VERSION}")
     endforeach()
 endif()

@@ -138,3 +138,14 @@ export const EJEMPLO_DE_BOBINADOS = `{"formato": "dalverin-diseno", "version": 1
                  {"nombre": "Baja", "tipo": "toma_central", "Vcc": 15, "Icc": 1}],
  "chapa": "medida", "acero": "desconocido", "clase": "A", "ambiente": 40}
 `;
+
+// Ocho secundarios de nombres largos, de los cuatro tipos: lo más que lleva un diseño.
+const TIPOS_DE_SECUNDARIO = ["ca", "puente", "toma_central", "media_onda"];
+export const OCHO_SECUNDARIOS = JSON.stringify({
+    formato: "dalverin-diseno", version: 1, f: 50, V1: 230, chapa: "auto",
+    secundarios: TIPOS_DE_SECUNDARIO.concat(TIPOS_DE_SECUNDARIO).map((tipo, k) => ({ nombre: `Salida auxiliar número ${k + 1}`, tipo, ...(tipo === "ca" ? { V: 12, I: 1 } : { Vcc: 12 + k, Icc: 0.5 }) })),
+});
+
+// Lo que la hoja de dalverin-calc --detalle o --diseno escribe fuera de sus renglones
+// "etiqueta : valor", en su orden: los títulos y los renglones de sus párrafos.
+export const TextosDeLaHoja = (texto) => texto.split("\n").filter((r) => r !== "" && !r.includes(" : "));

@@ -69,10 +69,18 @@ class Pestana {
         }
         throw new Error(`Firefox no bajó nada a ${this.descargas}`);
     }
+    // La página impresa en A4, como la imprime el navegador: los bytes del PDF.
+    async imprimir() {
+        return Buffer.from(await this.p.pdf({ format: "A4", preferCSSPageSize: true, printBackground: true }));
+    }
     cerrar() {
         return this.cerrarTodo();
     }
 }
+
+// Firefox tiene un tamaño mínimo por grupo de idioma: la página es del occidental, y los demás
+// van igual por si un texto cae en otro.
+const GRUPOS_DE_IDIOMA = ["x-western", "x-unicode", "x-cyrillic", "el", "he", "ar", "th", "ja", "ko", "zh-CN", "zh-TW", "zh-HK", "x-math"];
 
 // El motor, con un tamaño mínimo de letra (0: el del navegador) y un idioma.
 export async function AbrirMotor({ minimo = 0, idioma = "es-MX" } = {}) {
@@ -85,7 +93,7 @@ export async function AbrirMotor({ minimo = 0, idioma = "es-MX" } = {}) {
             executablePath: process.env.DALVERIN_FIREFOX ?? "/usr/bin/firefox-esr",
             headless: true,
             extraPrefsFirefox: {
-                "font.minimum-size.x-western": minimo,
+                ...Object.fromEntries(GRUPOS_DE_IDIOMA.map((grupo) => [`font.minimum-size.${grupo}`, minimo])),
                 "intl.accept_languages": idioma,
                 "intl.locale.requested": idioma,
                 "javascript.use_us_english_locale": false,

@@ -7,7 +7,8 @@ import { createRequire } from "node:module";
 import { AbrirMotor, MOTOR } from "./motores.mjs";
 import { RevisarDisposicion } from "./revisar.mjs";
 import { ServirSitio, URL_PAGINA } from "./navegador.mjs";
-import { CalcDetalle, CalcDiseno, DATOS, EJEMPLO_DE_BOBINADOS, MensajeDeDalverinCalc, RenglonesDeLaHoja } from "./calc.mjs";
+import { Calc, CalcDetalle, CalcDiseno, DATOS, EJEMPLO_DE_BOBINADOS, MensajeDeDalverinCalc, OCHO_SECUNDARIOS, RenglonesDeLaHoja, TextosDeLaHoja } from "./calc.mjs";
+import { LeerPdf, RevisarImpresa } from "./impresion.mjs";
 
 const motores = new Map();
 async function Motor(minimo = 0) {
@@ -746,3 +747,86 @@ test(`${MOTOR}: varios bobinados: la dirección lleva el diseño entero, ida y v
     assert.deepEqual(p.consola, []);
     await p.cerrar();
 });
+
+// ---- Impresa ----
+
+const DISENOS = [["el ejemplo", EJEMPLO_DE_BOBINADOS], ["ocho secundarios", OCHO_SECUNDARIOS]];
+const ConDiseno = (archivo) => URL_PAGINA + "#bobinados=" + encodeURIComponent(JSON.stringify(JSON.parse(archivo)));
+
+// Los textos de la ventana que no son renglones, en su orden: los títulos de los bloques, el
+// veredicto y los avisos.
+const TextosDeBobinados = (b) => {
+    const v = document.querySelector(b);
+    return [...v.querySelectorAll(".bloque caption"), v.querySelector(".veredicto"), ...v.querySelectorAll(".avisos li")].map((e) => e.textContent);
+};
+
+// Lo que se imprime de cada hoja, desde la página ya calculada: filas que van en un renglón
+// (etiqueta, valor y unidad) y textos corridos. Los valores se comparan antes con los de
+// dalverin-calc; las etiquetas de la principal y de los datos salen de la página.
+const ENTRADAS_IMPRESAS = ["50", "220", "12", "2"];
+const ELECCIONES_DEL_DETALLE = [["Chapa", "auto"], ["Acero", "desconocido"], ["Clase", "A (105 °C)"], ["Ambiente (°C)", "40"], ["Alambre", "awg"]];
+
+async function LoImpresoDeLaPrincipal(p) {
+    const vista = await p.evaluar(() => ({
+        campos: [...document.querySelectorAll("#Form1 .campo")].map((c) => [c.querySelector("input").id, c.querySelector("label").textContent, c.querySelector("input").value, c.querySelector(".unidad")?.textContent]),
+        leyenda: [...document.querySelectorAll(".dibujo-detalle .leyenda li:not([hidden])")].map((l) => l.textContent),
+        datos: document.querySelector(".datos-detalle").textContent,
+    }));
+    assert.deepEqual(Object.fromEntries(vista.campos.map(([id, , valor]) => [id, valor])), Calc(ENTRADAS_IMPRESAS, ".").hoja.campos);
+    const detalle = CalcDetalle(ENTRADAS_IMPRESAS, ".");
+    return {
+        filas: [...vista.campos.map(([, ...fila]) => fila.filter((t) => t !== undefined)), ...RenglonesDeLaHoja(detalle), ...ELECCIONES_DEL_DETALLE],
+        textos: [...TextosDeLaHoja(detalle), vista.datos, ...vista.leyenda],
+    };
+}
+
+async function LoImpresoDeBobinados(p, archivo) {
+    const vista = await p.evaluar((b) => {
+        const v = document.querySelector(b);
+        const valor = (c) => (c.tagName === "SELECT" ? c.selectedOptions[0].textContent : c.value);
+        return {
+            datos: [...v.querySelectorAll(".generales .campo, .secundarios .celda-dato, .elecciones .campo")].map((c) => [c.querySelector("label").textContent, valor(c.querySelector("input, select"))]),
+            secundarios: [...v.querySelectorAll(".secundarios tbody tr")].map((f) => [f.querySelector('[data-campo="tipo"]').selectedOptions[0].textContent, f.querySelector('[data-campo="nombre"]').value]),
+            leyenda: [...v.querySelectorAll(".dibujo-bobinados .leyenda li")].map((l) => l.textContent),
+        };
+    }, BOBINADOS);
+    const { f, V1, secundarios } = JSON.parse(archivo);
+    assert.deepEqual(vista.datos.slice(0, 2).map(([, valor]) => valor), [String(f), String(V1)]);
+    assert.deepEqual(vista.secundarios.map(([, nombre]) => nombre), secundarios.map((s) => s.nombre));
+    return {
+        filas: [...vista.datos, ...RenglonesDeLaHoja(CalcDiseno(archivo).texto)],
+        textos: [...(await p.evaluar(TextosDeBobinados, BOBINADOS)), ...vista.secundarios.flat(), ...vista.leyenda],
+    };
+}
+
+const HOJAS_IMPRESAS = [
+    { caso: "la hoja principal, con el detalle sin abrir", direccion: () => URL_PAGINA + "#" + ["f", "v1", "v2", "i2"].map((d, k) => `${d}=${ENTRADAS_IMPRESAS[k]}`).join("&"), lo: LoImpresoDeLaPrincipal },
+    ...DISENOS.map(([caso, archivo]) => ({ caso: `varios bobinados con ${caso}`, direccion: () => ConDiseno(archivo), lo: (p) => LoImpresoDeBobinados(p, archivo) })),
+];
+
+// Impresa con la letra del navegador, una hoja A4; con un tamaño mínimo de 24 px (un ajuste
+// de quien ve poco), las hojas que hagan falta, con esa letra. Cada dato y cada resultado está
+// en el papel, con su etiqueta a la izquierda y en su renglón, nada se encima y nada pasa de los
+// márgenes.
+for (const minimo of [0, 24])
+    for (const h of HOJAS_IMPRESAS)
+        test(`${MOTOR}: impresa, ${h.caso}${minimo ? `, con letra mínima de ${minimo} px` : ""}: todo legible`, async () => {
+            const p = await (await Motor(minimo)).pestana({ ancho: 1280, alto: 800 });
+            await p.ir(h.direccion());
+            await p.listo();
+            await p.esperar(() => document.getElementById("AWG2Text").value !== "" || document.querySelector(".bloque") !== null);
+            const hojas = LeerPdf(await p.imprimir());
+            // Después: al imprimir, la página arma la comprobación, aunque no se haya abierto.
+            const esperado = await h.lo(p);
+            assert.deepEqual(RevisarImpresa(hojas, esperado), []);
+            if (minimo === 0) assert.equal(hojas.length, 1);
+            // La letra es la pedida, de 24 px (18 puntos), aunque la hoja de estilo pida menos: un
+            // navegador que achica la página para que quepa a lo ancho la achicaría también a ella.
+            // La caja de una palabra mide 1.12 veces su letra, y la de la negrita que Firefox
+            // dibuja con la letra normal, 0.9.
+            // Las viñetas, de otra letra, no cuentan.
+            const bajas = hojas.flatMap((h) => h.palabras).filter((c) => /[\p{L}\p{N}]/u.test(c.texto) && c.y1 - c.y0 < minimo * 0.75 * 0.85);
+            assert.deepEqual(bajas.map((c) => c.texto), []);
+            assert.deepEqual(p.consola, []);
+            await p.cerrar();
+        });

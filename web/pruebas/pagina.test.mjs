@@ -7,7 +7,7 @@ import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { AbrirNavegador, AbrirPagina, PAGINA, RAIZ, ServirSitio, URL_PAGINA } from "./navegador.mjs";
-import { Calc, CalcDetalle, CalcDiseno, DATOS, EJEMPLO_DE_BOBINADOS, MensajeDeDalverinCalc, RenglonesDeLaHoja } from "./calc.mjs";
+import { Calc, CalcDetalle, CalcDiseno, DATOS, EJEMPLO_DE_BOBINADOS, MensajeDeDalverinCalc, OCHO_SECUNDARIOS, RenglonesDeLaHoja } from "./calc.mjs";
 
 const MENSAJES = { ...DATOS.mensajes, noNumerico: (sep) => DATOS.mensajes[sep === "," ? "noNumericoComa" : "noNumericoPunto"] };
 const CAMPOS = DATOS.campos;
@@ -1084,12 +1084,6 @@ test("varios bobinados: Guardar descarga el archivo del escritor, Abrir lo lee d
     }
 });
 
-// El ejemplo, y ocho secundarios de nombres largos, de los cuatro tipos: lo más que lleva.
-const TIPOS_DE_SECUNDARIO = ["ca", "puente", "toma_central", "media_onda"];
-const OCHO_SECUNDARIOS = JSON.stringify({
-    formato: "dalverin-diseno", version: 1, f: 50, V1: 230, chapa: "auto",
-    secundarios: TIPOS_DE_SECUNDARIO.concat(TIPOS_DE_SECUNDARIO).map((tipo, k) => ({ nombre: `Salida auxiliar número ${k + 1}`, tipo, ...(tipo === "ca" ? { V: 12, I: 1 } : { Vcc: 12 + k, Icc: 0.5 }) })),
-});
 for (const [caso, archivo] of [["el ejemplo", EJEMPLO_DE_BOBINADOS], ["ocho secundarios", OCHO_SECUNDARIOS]])
     test(`varios bobinados, impresa con ${caso}: ella sola en una hoja A4, con los datos, los resultados, la comprobación y el dibujo`, async () => {
         const p = await Abrir({ ancho: 1280, alto: 800 });
