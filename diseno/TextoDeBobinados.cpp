@@ -74,6 +74,27 @@ std::string LlamadoDelSecundario(const ResultadoDeSecundario& s, std::size_t num
     return texto;
 }
 
+std::string TituloDelSecundario(const ResultadoDeSecundario& s, std::size_t numero,
+                                const Formato& formato) {
+    const FilaTipoDeSecundario& tipo = FilaDe(s.pedido.tipo);
+    std::string titulo = LlamadoDelSecundario(s, numero) + ": " + std::string(tipo.Descripcion);
+    if (tipo.Rectificado)
+        titulo += ", " + Real64ATexto(s.pedido.tension, formato) + " V y " +
+                  Real64ATexto(s.pedido.corriente, formato) + " A de continua";
+    if (s.m > 1)
+        titulo += "; dos mitades iguales: la tensión, la corriente, las espiras, las secciones y "
+                  "la caída son de cada mitad, y la potencia, la resistencia, el espesor y las "
+                  "espiras a bobinar, de las dos";
+    return titulo;
+}
+
+std::string SupuestosDeBobinados(const Detalle& c, const Formato& formato) {
+    return TextoDeSupuestos(c, formato) + " Cada rectificador lleva diodos de silicio de " +
+           Real64ATexto(CaidaDelDiodo, formato) +
+           " V y filtro por condensador; su corriente eficaz es la de continua por el factor de "
+           "su tipo, y el rizado no se cuenta.";
+}
+
 std::string MensajeDeFalla(FallaDeBobinados falla) {
     switch (falla) {
     case FallaDeBobinados::PotenciaExcedida:
@@ -132,7 +153,7 @@ std::string TextoDeBobinados(const DisenoDeBobinados& d, const ResultadoDeBobina
         return texto + '\n' + MensajeDeFalla(r.falla) + '\n';
 
     Renglones renglones;
-    renglones.Titulo("Núcleo y primario");
+    renglones.Titulo(std::string(TituloDelNucleo));
     for (const CifraDelNucleo& c : CifrasDelNucleo) {
         renglones.Agregar(c.Etiqueta, ConUnidad(c.De(r.nucleo), c.Como, c.Unidad, formato));
         if (c.Nombre == "d1_metrico")
@@ -142,16 +163,7 @@ std::string TextoDeBobinados(const DisenoDeBobinados& d, const ResultadoDeBobina
     for (std::size_t k = 0; k < r.secundarios.size(); ++k) {
         const ResultadoDeSecundario& s = r.secundarios[k];
         const FilaTipoDeSecundario& tipo = FilaDe(s.pedido.tipo);
-        std::string titulo = LlamadoDelSecundario(s, k + 1) + ": " + std::string(tipo.Descripcion);
-        titulo += tipo.Rectificado
-                      ? ", " + Real64ATexto(s.pedido.tension, formato) + " V y " +
-                            Real64ATexto(s.pedido.corriente, formato) + " A de continua"
-                      : "";
-        if (s.m > 1)
-            titulo += "; dos mitades iguales: la tensión, la corriente, las espiras, las "
-                      "secciones y la caída son de cada mitad, y la potencia, la resistencia, el "
-                      "espesor y las espiras a bobinar, de las dos";
-        renglones.Titulo(std::move(titulo));
+        renglones.Titulo(TituloDelSecundario(s, k + 1, formato));
         for (const CifraDelSecundario& c : CifrasDelSecundario) {
             if (c.SoloRectificado && !tipo.Rectificado)
                 continue;
@@ -162,7 +174,7 @@ std::string TextoDeBobinados(const DisenoDeBobinados& d, const ResultadoDeBobina
     }
 
     const Detalle& c = r.comprobacion;
-    renglones.Titulo("Comprobación");
+    renglones.Titulo(std::string(TituloDeLaComprobacion));
     renglones.Agregar("Chapa", std::string(c.chapa));
     for (const std::string_view nombre : CifrasDeLaComprobacionDeBobinados) {
         const CifraDetalle& cifra = CifraDeLaComprobacion(nombre);
@@ -176,12 +188,7 @@ std::string TextoDeBobinados(const DisenoDeBobinados& d, const ResultadoDeBobina
     texto += '\n' + VeredictoDetalle(c, formato) + '\n';
     for (const std::string& aviso : AvisosDeBobinados(r, formato))
         texto += aviso + '\n';
-    const std::string supuestos =
-        TextoDeSupuestos(c, formato) + " Cada rectificador lleva diodos de silicio de " +
-        Real64ATexto(CaidaDelDiodo, formato) +
-        " V y filtro por condensador; su corriente eficaz es la de continua por el factor de su "
-        "tipo, y el rizado no se cuenta.";
-    texto += '\n' + Partir(supuestos, 80);
+    texto += '\n' + Partir(SupuestosDeBobinados(c, formato), 80);
     return texto;
 }
 

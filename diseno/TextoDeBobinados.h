@@ -101,6 +101,18 @@ inline constexpr std::array<std::string_view, 19> CifrasDeLaComprobacionDeBobina
 // nombre; numero cuenta desde 1.
 std::string LlamadoDelSecundario(const ResultadoDeSecundario& s, std::size_t numero);
 
+// Los títulos de los bloques de la hoja del diseño, además de los de cada secundario.
+inline constexpr std::string_view TituloDelNucleo = "Núcleo y primario";
+inline constexpr std::string_view TituloDeLaComprobacion = "Comprobación";
+
+// El título del bloque de un secundario: su llamado y su tipo; si es rectificado, la continua
+// que se le pide, y si tiene dos mitades, de cuáles son sus cifras; numero cuenta desde 1.
+std::string TituloDelSecundario(const ResultadoDeSecundario& s, std::size_t numero,
+                                const Formato& formato);
+
+// El párrafo de los supuestos con que se comprobó, en un solo renglón.
+std::string SupuestosDeBobinados(const Detalle& comprobacion, const Formato& formato);
+
 // Por qué no se calculó, con los mensajes de la hoja donde los hay; vacío si se calculó.
 std::string MensajeDeFalla(FallaDeBobinados falla);
 

@@ -255,10 +255,10 @@ dalverin_dato_de_bobinados(const char* textos, const std::uint32_t* longitudes) 
 // nombre, tipo, tensión y corriente, y las cinco elecciones), el mensaje de la falla y el
 // texto de dalverin-calc --diseno. Sin falla siguen las cifras del núcleo en el orden de
 // CifrasDelNucleo y el AWG del primario; de cada secundario, si es rectificado ("1" o "0"), sus
-// cifras en el orden de CifrasDelSecundario y su AWG; la chapa, las cifras de
-// CifrasDeLaComprobacionDeBobinados, cabe y dentro de la clase ("1" o "0"); el veredicto, la
-// cantidad de avisos y cada uno y, para el dibujo, el ancho y el alto de la ventana de la chapa y
-// el espesor de cada bobinado, en mm, con el punto.
+// cifras en el orden de CifrasDelSecundario, su AWG, cómo se lo llama y el título de su bloque;
+// la chapa, las cifras de CifrasDeLaComprobacionDeBobinados, cabe y dentro de la clase ("1" o
+// "0"); el veredicto, la cantidad de avisos y cada uno, los supuestos y, para el dibujo, el
+// ancho y el alto de la ventana de la chapa y el espesor de cada bobinado, en mm, con el punto.
 extern "C" EMSCRIPTEN_KEEPALIVE const Enlace::Respuesta*
 dalverin_bobinados(const char* textos, const std::uint32_t* longitudes) {
     static std::string salida;
@@ -293,11 +293,14 @@ dalverin_bobinados(const char* textos, const std::uint32_t* longitudes) {
     for (const CifraDelNucleo& c : CifrasDelNucleo)
         AgregarPieza(salida, Escrita(c.De(r.nucleo), c.Como, formato));
     AgregarPieza(salida, r.nucleo.alambre1.AWG);
-    for (const ResultadoDeSecundario& s : r.secundarios) {
+    for (std::size_t k = 0; k < r.secundarios.size(); ++k) {
+        const ResultadoDeSecundario& s = r.secundarios[k];
         AgregarPieza(salida, FilaDe(s.pedido.tipo).Rectificado ? "1" : "0");
         for (const CifraDelSecundario& c : CifrasDelSecundario)
             AgregarPieza(salida, Escrita(c.De(s), c.Como, formato));
         AgregarPieza(salida, s.alambre.AWG);
+        AgregarPieza(salida, LlamadoDelSecundario(s, k + 1));
+        AgregarPieza(salida, TituloDelSecundario(s, k + 1, formato));
     }
     const Detalle& c = r.comprobacion;
     AgregarPieza(salida, c.chapa);
@@ -312,6 +315,7 @@ dalverin_bobinados(const char* textos, const std::uint32_t* longitudes) {
     AgregarPieza(salida, std::to_string(avisos.size()));
     for (const std::string& aviso : avisos)
         AgregarPieza(salida, aviso);
+    AgregarPieza(salida, SupuestosDeBobinados(c, formato));
     AgregarPieza(salida, Largo(c.ventana_ancho));
     AgregarPieza(salida, Largo(c.ventana_alto));
     AgregarPieza(salida, Largo(c.t1));

@@ -610,7 +610,7 @@ std::string VariosBobinados() {
         "<section class=\"resultados-bobinados\" aria-labelledby=\"b-resultados\"><h2 "
         "id=\"b-resultados\" class=\"titulo-etapa\">Resultados</h2>\n<p class=\"falla\" "
         "hidden></p>\n<div class=\"bloques\"></div>\n<p class=\"veredicto\"></p>\n<ul "
-        "class=\"avisos\"></ul>\n</section>\n";
+        "class=\"avisos\"></ul>\n<p class=\"supuestos\"></p>\n</section>\n";
     const std::string dibujo =
         "<figure class=\"dibujo-bobinados\" hidden><svg role=\"img\" "
         "aria-labelledby=\"b-dibujo\"></svg><figcaption id=\"b-dibujo\">Los bobinados en la "
@@ -638,14 +638,15 @@ std::string VariosBobinados() {
 
 // Lo que la ventana de varios bobinados toma de las tablas: el archivo (su formato, su
 // extensión, su tipo MIME, su tamaño máximo y el mensaje del lector para uno mayor, que se
-// rechaza sin leerlo), los tipos de secundario y las cifras de cada bloque de resultados, con
-// su etiqueta y su unidad, en el orden en que el enlace las da. Los AWG, que no son cifras,
-// van tras el diámetro métrico, como en el texto de dalverin-calc --diseno.
+// rechaza sin leerlo), los tipos de secundario (su nombre y si es rectificado), las cifras de
+// cada bloque de resultados, con su etiqueta y su unidad, en el orden en que el enlace las da,
+// y los títulos de los bloques del núcleo y de la comprobación. Los AWG, que no son cifras, van
+// tras el diámetro métrico, como en el texto de dalverin-calc --diseno.
 std::string DatosDeBobinados() {
     std::string tipos, nucleo, secundario, comprobacion;
     for (const FilaTipoDeSecundario& t : TiposDeSecundario)
-        tipos += (tipos.empty() ? "[" : ", [") + Cadena(t.Nombre) + ", " + Cadena(t.Descripcion) +
-                 ", " + (t.Rectificado ? "true" : "false") + "]";
+        tipos += (tipos.empty() ? "[" : ", [") + Cadena(t.Nombre) + ", " +
+                 (t.Rectificado ? "true" : "false") + "]";
     for (const CifraDelNucleo& c : CifrasDelNucleo)
         nucleo += (nucleo.empty() ? "[" : ", [") + Cadena(c.Nombre) + ", " + Cadena(c.Etiqueta) +
                   ", " + Cadena(c.Unidad) + "]";
@@ -668,7 +669,8 @@ std::string DatosDeBobinados() {
            ", tamanoMaximo: " + std::to_string(TamanoMaximoDeArchivo) +
            ", muyGrande: " + Cadena(muyGrande) + ", maximo: " + std::to_string(SecundariosMaximos) +
            ", tipos: [" + tipos + "], nucleo: [" + nucleo + "], secundario: [" + secundario +
-           "], comprobacion: [" + comprobacion + "], rasgos: [" + rasgos +
+           "], comprobacion: [" + comprobacion + "], rasgos: [" + rasgos + "], titulos: [" +
+           Cadena(TituloDelNucleo) + ", " + Cadena(TituloDeLaComprobacion) +
            "], awg: [\"AWG del primario\", \"AWG\"], falla: " +
            Cadena(MensajeDeFalla(FallaDeBobinados::DatoInvalido)) + " }";
 }

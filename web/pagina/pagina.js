@@ -251,7 +251,7 @@
             r.awg1 = p[k++];
             r.resultados = r.secundarios.map(() => {
                 const rectificado = p[k++] === "1";
-                return { rectificado, cifras: Cifras(BOBINADOS.secundario), awg: p[k++] };
+                return { rectificado, cifras: Cifras(BOBINADOS.secundario), awg: p[k++], llamado: p[k++], titulo: p[k++] };
             });
             r.chapa = p[k++];
             r.comprobacion = Cifras(BOBINADOS.comprobacion);
@@ -260,6 +260,7 @@
             r.veredicto = p[k++];
             r.avisos = [];
             for (let n = Number(p[k++]); n > 0; n--) r.avisos.push(p[k++]);
+            r.supuestos = p[k++];
             r.dibujo = { ancho: p[k++], alto: p[k++], espesores: p.slice(k, k + 1 + r.secundarios.length) };
             return r;
         }
@@ -986,7 +987,7 @@
     // a la dirección; el núcleo lo lee, lo calcula y lo escribe. Los datos se juzgan mientras se
     // teclean, y cada cambio que da un diseño que se lee rehace los resultados; con un dato que
     // no sirve, quedan los del último, atenuados.
-    const TIPOS = Object.fromEntries(BOBINADOS.tipos.map(([nombre, descripcion, rectificado]) => [nombre, { descripcion, rectificado }]));
+    const TIPOS = Object.fromEntries(BOBINADOS.tipos.map(([nombre, rectificado]) => [nombre, { rectificado }]));
     // #...&bobinados={"formato":...}: el archivo sin blancos, codificado como cualquier valor de
     // la dirección.
     const BOBINADOS_EN_LA_DIRECCION = "bobinados";
@@ -1176,6 +1177,7 @@
         bloques.replaceChildren();
         v.querySelector(".veredicto").textContent = r.falla ? "" : r.veredicto;
         v.querySelector(".avisos").replaceChildren(...(r.falla ? [] : r.avisos).map((a) => Object.assign(document.createElement("li"), { textContent: a })));
+        v.querySelector(".supuestos").textContent = r.falla ? "" : r.supuestos;
         dibujo.hidden = Boolean(r.falla);
         bobinadosEnLaDireccion = JSON.stringify(JSON.parse(r.archivo));
         CambiarDireccion(new URLSearchParams(location.hash.slice(1)));
@@ -1185,12 +1187,13 @@
         }
         const ConUnidad = (texto, unidad) => (unidad && texto !== "—" ? `${texto} ${unidad}` : texto);
         const [awgPrimario, awg] = BOBINADOS.awg;
+        const [tituloDelNucleo, tituloDeLaComprobacion] = BOBINADOS.titulos;
         const nucleo = [];
         for (const [nombre, etiqueta, unidad] of BOBINADOS.nucleo) {
             nucleo.push([etiqueta, ConUnidad(r.nucleo[nombre], unidad)]);
             if (nombre === "d1_metrico") nucleo.push([awgPrimario, r.awg1]);
         }
-        bloques.appendChild(Bloque("Núcleo y primario", nucleo));
+        bloques.appendChild(Bloque(tituloDelNucleo, nucleo));
         r.resultados.forEach((s, k) => {
             const filas = [];
             for (const [nombre, etiqueta, unidad, soloRectificado] of BOBINADOS.secundario) {
@@ -1198,21 +1201,18 @@
                 filas.push([etiqueta, ConUnidad(s.cifras[nombre], unidad)]);
                 if (nombre === "d_metrico") filas.push([awg, s.awg]);
             }
-            bloques.appendChild(Bloque(`${Llamado(r, k)}: ${TIPOS[r.secundarios[k].tipo].descripcion}`, filas));
+            bloques.appendChild(Bloque(s.titulo, filas));
         });
         const [chapa, cabe, dentro] = BOBINADOS.rasgos;
         const comprobacion = [[chapa, r.chapa]];
         for (const [nombre, etiqueta, unidad] of BOBINADOS.comprobacion) comprobacion.push([etiqueta, ConUnidad(r.comprobacion[nombre], unidad)]);
         comprobacion.push([cabe, r.cabe ? "sí" : "no"], [dentro, r.dentroDeClase ? "sí" : "no"]);
-        bloques.appendChild(Bloque("Comprobación", comprobacion));
+        bloques.appendChild(Bloque(tituloDeLaComprobacion, comprobacion));
         DibujarBobinados(dibujo, r);
         const anuncio = [`P: ${ConUnidad(r.nucleo.P, "VA")}`, `N1: ${r.nucleo.N1}`];
-        r.resultados.forEach((s, k) => anuncio.push(`${Llamado(r, k)}: ${s.cifras.espiras} espiras`));
+        r.resultados.forEach((s) => anuncio.push(`${s.llamado}: ${s.cifras.espiras} espiras`));
         AnunciarBobinados(v, anuncio, anunciar);
     }
-
-    // "Secundario 2 («Alta»)", como en el texto de dalverin-calc --diseno.
-    const Llamado = (r, k) => `Secundario ${k + 1}${r.secundarios[k].nombre ? ` («${r.secundarios[k].nombre}»)` : ""}`;
 
     // Un bloque de resultados: una tabla con su título, la etiqueta de cada cifra como
     // encabezado de su renglón.
@@ -1270,7 +1270,7 @@
         };
         Rect("hierro", -hierro, -hierro, 2 * hierro + ancho, alto + 2 * hierro);
         Rect("hueco", 0, 0, ancho, alto);
-        const nombres = ["Primario", ...r.resultados.map((s, k) => Llamado(r, k))];
+        const nombres = ["Primario", ...r.resultados.map((s) => s.llamado)];
         const gruesos = [`${r.comprobacion.t1} mm`, ...r.resultados.map((s) => `${s.cifras.t} mm`)];
         let x = 0;
         let desborda = false;

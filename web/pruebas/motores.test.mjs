@@ -754,11 +754,27 @@ const DISENOS = [["el ejemplo", EJEMPLO_DE_BOBINADOS], ["ocho secundarios", OCHO
 const ConDiseno = (archivo) => URL_PAGINA + "#bobinados=" + encodeURIComponent(JSON.stringify(JSON.parse(archivo)));
 
 // Los textos de la ventana que no son renglones, en su orden: los títulos de los bloques, el
-// veredicto y los avisos.
+// veredicto, los avisos y los supuestos.
 const TextosDeBobinados = (b) => {
     const v = document.querySelector(b);
-    return [...v.querySelectorAll(".bloque caption"), v.querySelector(".veredicto"), ...v.querySelectorAll(".avisos li")].map((e) => e.textContent);
+    return [...v.querySelectorAll(".bloque caption"), v.querySelector(".veredicto"), ...v.querySelectorAll(".avisos li"), v.querySelector(".supuestos")].map((e) => e.textContent);
 };
+
+// Lo que dalverin-calc --diseno escribe, salvo sus dos primeros renglones (el título y f y V1,
+// que la ventana tiene en su barra y en sus cajas), también los títulos de los secundarios
+// rectificados y de toma central y el párrafo de los supuestos.
+for (const [caso, archivo] of DISENOS)
+    test(`${MOTOR}: varios bobinados con ${caso} muestra todo el texto de dalverin-calc --diseno`, async () => {
+        const p = await Abrir({ ancho: 1280, alto: 800 });
+        await p.ir(ConDiseno(archivo));
+        await p.listo();
+        await p.esperar((b) => document.querySelectorAll(`${b} .bloque`).length > 0, BOBINADOS);
+        const texto = CalcDiseno(archivo).texto;
+        assert.equal((await p.evaluar(TextosDeBobinados, BOBINADOS)).join(" "), TextosDeLaHoja(texto).slice(2).join(" "));
+        assert.deepEqual((await p.evaluar(VistaDeBobinados)).renglones, RenglonesDeLaHoja(texto));
+        assert.deepEqual(p.consola, []);
+        await p.cerrar();
+    });
 
 // Lo que se imprime de cada hoja, desde la página ya calculada: filas que van en un renglón
 // (etiqueta, valor y unidad) y textos corridos. Los valores se comparan antes con los de
@@ -793,9 +809,10 @@ async function LoImpresoDeBobinados(p, archivo) {
     const { f, V1, secundarios } = JSON.parse(archivo);
     assert.deepEqual(vista.datos.slice(0, 2).map(([, valor]) => valor), [String(f), String(V1)]);
     assert.deepEqual(vista.secundarios.map(([, nombre]) => nombre), secundarios.map((s) => s.nombre));
+    const texto = CalcDiseno(archivo).texto;
     return {
-        filas: [...vista.datos, ...RenglonesDeLaHoja(CalcDiseno(archivo).texto)],
-        textos: [...(await p.evaluar(TextosDeBobinados, BOBINADOS)), ...vista.secundarios.flat(), ...vista.leyenda],
+        filas: [...vista.datos, ...RenglonesDeLaHoja(texto)],
+        textos: [...TextosDeLaHoja(texto).slice(2), ...vista.secundarios.flat(), ...vista.leyenda],
     };
 }
 
