@@ -316,6 +316,10 @@
         get listo() {
             return preparacion.then(Nucleo).then(() => desdeLaDireccion).then(() => true);
         },
+        // Se cumple, con la marca de fin, cuando a la página ya no le queda nada empezado.
+        get terminada() {
+            return Terminada();
+        },
         calcular: async (hoja, sep = Separador()) => (await Nucleo()).calcular(hoja, sep),
         // Sin elecciones, las de omisión.
         detalle: async (hoja, sep = Separador(), elegidas = ELECCIONES.map(([, , omision]) => omision)) =>
@@ -327,6 +331,55 @@
 
     function HojaVacia() {
         return HojaDesde(["0", ...CAMPOS.map(() => "")], 0);
+    }
+
+    // ---- La marca de fin ----
+
+    // Lo que el usuario empieza puede terminar tarde: tras un mensaje, cuyo evento "close" llega
+    // una tarea después de ocultarse el diálogo (en Chromium, hasta 15 ms), tras armarse el
+    // núcleo o con el anuncio, que espera su momento. Quien no mira la pantalla (una prueba, una
+    // ayuda técnica) no puede saber por lo que ve cuándo la página dejó de escribir: la última
+    // caja, Borrar y el foco llegan al final. Por eso, cada vez que no le queda nada empezado,
+    // data-terminadas sube en la raíz, y Dalverin.terminada se cumple. El usuario no nota nada.
+    const raiz = document.documentElement;
+    let enCurso = 0;
+    let terminadas = 0;
+    let fin = null;
+    let avisarFin = null;
+    raiz.dataset.terminadas = terminadas;
+    async function Hacer(accion, ...argumentos) {
+        enCurso++;
+        try {
+            return await accion(...argumentos);
+        } finally {
+            if (--enCurso === 0) {
+                raiz.dataset.terminadas = ++terminadas;
+                avisarFin?.(terminadas);
+                fin = avisarFin = null;
+            }
+        }
+    }
+    // Cuántas veces terminó la página, cuando ya no le quede nada empezado.
+    const Terminada = () => (enCurso === 0 ? Promise.resolve(terminadas) : (fin ??= new Promise((listo) => (avisarFin = listo))));
+
+    // Lo que espera su momento (un anuncio) sigue siendo parte de lo que se hace hasta que se
+    // hace o se cancela; Demorar devuelve con qué cancelarlo.
+    function Demorar(hacer, ms) {
+        let cancelar;
+        Hacer(
+            () =>
+                new Promise((listo) => {
+                    const plazo = setTimeout(() => {
+                        hacer();
+                        listo();
+                    }, ms);
+                    cancelar = () => {
+                        clearTimeout(plazo);
+                        listo();
+                    };
+                })
+        );
+        return () => cancelar();
     }
 
     // ---- Form1 ----
@@ -451,12 +504,13 @@
 
     // Quien no ve la ventana oye, tras cada cálculo, los resultados que se llevan al taller;
     // tras uno rechazado, solo su mensaje, que dice el diálogo.
-    let anunciando = 0;
+    let anunciando = null;
     function Anunciar(partes = []) {
         // Se vacía antes: el mismo anuncio dos veces seguidas también se oye.
-        clearTimeout(anunciando);
+        anunciando?.();
+        anunciando = null;
         anuncio.textContent = "";
-        if (partes.length) anunciando = setTimeout(() => (anuncio.textContent = partes.join(", ") + "."), 50);
+        if (partes.length) anunciando = Demorar(() => (anuncio.textContent = partes.join(", ") + "."), 50);
     }
     const Resumen = () =>
         DATOS.anuncio.filter(([campo]) => hoja[campo] !== "").map(([campo, simbolo, unidad]) => `${simbolo}: ${hoja[campo]}${unidad ? " " + unidad : ""}`);
@@ -526,7 +580,13 @@
             mensaje.addEventListener(
                 "close",
                 () => {
-                    if (anterior && anterior.isConnected) anterior.focus();
+                    // El evento llega una tarea después de ocultarse el diálogo (en Chromium,
+                    // hasta 15 ms): el usuario pudo abrir una ventana mientras tanto, y el foco
+                    // se queda en ella. Vuelve al control de antes solo si se perdió: en el
+                    // cuerpo de la página o todavía en el diálogo.
+                    const ahora = document.activeElement;
+                    const perdido = !ahora || ahora === document.body || mensaje.contains(ahora);
+                    if (perdido && anterior && anterior.isConnected) anterior.focus();
                     listo();
                 },
                 { once: true }
@@ -549,7 +609,7 @@
     };
     function Despachar(e) {
         const b = e.target.closest("button[data-accion]");
-        if (b && e.currentTarget.contains(b)) acciones[b.dataset.accion](b);
+        if (b && e.currentTarget.contains(b)) Hacer(acciones[b.dataset.accion], b);
     }
     form1.addEventListener("click", Despachar);
 
@@ -557,7 +617,7 @@
     form1.addEventListener("keydown", (e) => {
         if (e.key === "Enter" && !e.isComposing && e.target.inputMode === "decimal") {
             e.preventDefault();
-            Calcular_Click();
+            Hacer(Calcular_Click);
         }
     });
 
@@ -628,21 +688,31 @@
         return true;
     }
     // Las elecciones de la dirección las lee el núcleo: se espera a que se arme, y si no se
-    // arma, el cálculo lo dice.
+    // arma, el cálculo lo dice. La página queda lista sin esperar a que se responda el mensaje
+    // de un diseño que el lector rechaza; lo que trajo la dirección termina al responderlo.
     const desdeLaDireccion = preparacion
         .then(() => Nucleo())
         .then(() => Elegir(elecciones, { porOmision: true, direccion: false }), AnotarFalla)
-        .then(async () => {
-            // Se toma antes de calcular: el cálculo rehace la dirección.
+        .then(
+            () =>
+                new Promise((lista, fallo) =>
+                    Hacer(async () => {
+                        // Se toma antes de calcular: el cálculo rehace la dirección.
+                        const bobinados = BobinadosTraidos();
+                        if (LeerDeLaDireccion(true)) await Calcular_Click();
+                        const mensaje = BobinadosDeLaDireccion(bobinados);
+                        if (mensaje) lista();
+                        await mensaje;
+                    }).then(lista, fallo)
+                )
+        );
+    addEventListener("hashchange", () =>
+        Hacer(async () => {
             const bobinados = BobinadosTraidos();
-            if (LeerDeLaDireccion(true)) await Calcular_Click();
-            BobinadosDeLaDireccion(bobinados);
-        });
-    addEventListener("hashchange", async () => {
-        const bobinados = BobinadosTraidos();
-        if (LeerDeLaDireccion()) await Calcular_Click();
-        BobinadosDeLaDireccion(bobinados);
-    });
+            if (LeerDeLaDireccion()) await Calcular_Click();
+            await BobinadosDeLaDireccion(bobinados);
+        })
+    );
 
     // ---- Ventanas secundarias ----
 
@@ -691,7 +761,14 @@
         };
         mostrar();
         for (const img of v.querySelectorAll("img"))
-            if (!img.complete) img.addEventListener("load", mostrar, { once: true });
+            if (!img.complete)
+                Hacer(
+                    () =>
+                        new Promise((leida) => {
+                            img.addEventListener("load", () => leida(mostrar()), { once: true });
+                            img.addEventListener("error", leida, { once: true });
+                        })
+                );
     }
 
     function Crear(nombre) {
@@ -700,7 +777,7 @@
         v.style.left = Math.max(0, (innerWidth - v.offsetWidth) / 2) + "px";
         v.style.top = Math.max(0, (innerHeight - v.offsetHeight) / 2) + "px";
         v.addEventListener("click", Despachar);
-        v.querySelector(".cerrar").addEventListener("click", () => Destruir(v));
+        v.querySelector(".cerrar").addEventListener("click", () => Hacer(Destruir, v));
         v.addEventListener("focusin", (e) => (v.ultimoFoco = e.target));
         v.addEventListener("pointerdown", () => AlFrente(v));
         // Escape cierra la ventana que tiene el foco, como un diálogo de la web; en la
@@ -708,7 +785,7 @@
         v.addEventListener("keydown", (e) => {
             if (e.key === "Escape") {
                 e.preventDefault();
-                Ocultar(v);
+                Hacer(Ocultar, v);
             }
         });
         Arrastrable(v);
@@ -780,7 +857,7 @@
         v.addEventListener("keydown", (e) => {
             if (e.key === "Enter" && !e.target.closest("a")) {
                 e.preventDefault();
-                Ocultar(v);
+                Hacer(Ocultar, v);
             }
         });
     }
@@ -798,7 +875,7 @@
         if (!v) return;
         if (!enlace) {
             MostrarDetalle(v, null);
-            Nucleo().then(SeguirDetalle, AnotarFalla);
+            Hacer(() => Nucleo().then(SeguirDetalle, AnotarFalla));
             return;
         }
         MostrarDetalle(v, comprobada && enlace.comprobar(comprobada, Separador(), ParaElNucleo(elecciones)).detalle);
@@ -873,13 +950,13 @@
             const malas = Elegir(elecciones, { textos });
             if (e.target.tagName === "INPUT" && (malas.length === 0 || alDejar)) MensajeDeEleccion(e.target, malas.join(" "));
         };
-        v.addEventListener("input", (e) => e.target.tagName === "INPUT" && cambiar(e, false));
-        v.addEventListener("change", (e) => cambiar(e, true));
+        v.addEventListener("input", (e) => e.target.tagName === "INPUT" && Hacer(cambiar, e, false));
+        v.addEventListener("change", (e) => Hacer(cambiar, e, true));
         // Enter en la temperatura la toma, como en las cajas de datos; no cierra nada.
         v.addEventListener("keydown", (e) => {
             if (e.key === "Enter" && e.target.matches(".elecciones input")) {
                 e.preventDefault();
-                cambiar(e, true);
+                Hacer(cambiar, e, true);
             }
         });
         if (enlace && !eleccionesLeidas) Elegir(elecciones, { porOmision: true });
@@ -996,20 +1073,20 @@
     function PrepararBobinados(v) {
         v.archivo = null;
         v.paraCopiar = BOBINADOS.falla + "\n";
-        v.addEventListener("input", (e) => e.target.matches("input:not([type=file]), select") && RehacerBobinados(v));
-        v.addEventListener("change", (e) => e.target.matches("select") && RehacerBobinados(v));
+        v.addEventListener("input", (e) => e.target.matches("input:not([type=file]), select") && Hacer(RehacerBobinados, v));
+        v.addEventListener("change", (e) => e.target.matches("select") && Hacer(RehacerBobinados, v));
         // Enter en una caja rehace y anuncia, como Calcular en la principal; no cierra nada.
         v.addEventListener("keydown", (e) => {
             if (e.key === "Enter" && !e.isComposing && e.target.matches("input:not([type=file])")) {
                 e.preventDefault();
-                RehacerBobinados(v, true);
+                Hacer(RehacerBobinados, v, true);
             }
         });
         const archivo = v.querySelector('input[type="file"]');
         archivo.addEventListener("change", () => {
             const elegido = archivo.files[0];
             archivo.value = "";
-            if (elegido) AbrirDiseno(v, elegido);
+            if (elegido) Hacer(AbrirDiseno, v, elegido);
         });
         // La primera vez, los cuatro datos de la principal, como un secundario alterno; lo que
         // no sea un número queda vacío.
@@ -1020,7 +1097,7 @@
             for (const caja of v.querySelectorAll("#b-f, #b-V1, .secundarios input[inputmode=decimal]")) if (enlace.datoDeBobinados(caja.value, Separador()).mensaje) caja.value = "";
             RehacerBobinados(v);
         } else {
-            Nucleo().then(() => RehacerBobinados(v), AnotarFalla);
+            Hacer(() => Nucleo().then(() => RehacerBobinados(v), AnotarFalla));
         }
     }
 
@@ -1233,13 +1310,13 @@
     }
 
     // Se anuncia lo que cambió, un momento después de dejar de teclear: no en cada tecla.
-    let anuncioDeBobinados = 0;
+    let anuncioDeBobinados = null;
     function AnunciarBobinados(v, partes, siempre) {
         const texto = partes.join(", ");
         if (!siempre && texto === v.anunciado) return;
         v.anunciado = texto;
-        clearTimeout(anuncioDeBobinados);
-        anuncioDeBobinados = setTimeout(() => Anunciar(partes), siempre ? 0 : 600);
+        anuncioDeBobinados?.();
+        anuncioDeBobinados = Demorar(() => Anunciar(partes), siempre ? 0 : 600);
     }
 
     // Cada bobinado es una capa en la ventana de la chapa, a escala: el primario contra la
@@ -1339,19 +1416,16 @@
     }
 
     // La dirección con un diseño abre la ventana con él; uno que el lector rechaza da su
-    // mensaje y no toca nada más.
+    // mensaje, que se devuelve para esperarlo, y no toca nada más.
     const BobinadosTraidos = () => new URLSearchParams(location.hash.slice(1)).get(BOBINADOS_EN_LA_DIRECCION);
     function BobinadosDeLaDireccion(texto) {
-        if (texto === null || texto === bobinadosEnLaDireccion || !enlace) return;
+        if (texto === null || texto === bobinadosEnLaDireccion || !enlace) return null;
         const r = enlace.bobinados(texto, Separador());
-        // La página queda lista sin esperar a que se responda el mensaje.
-        if (r.error) {
-            MostrarMensaje(r.error);
-            return;
-        }
+        if (r.error) return MostrarMensaje(r.error);
         const v = Mostrar(BOBINADOS.nombre);
         MostrarDatosDeBobinados(v, r);
         MostrarBobinados(v, r, true);
+        return null;
     }
 
     // "Si": una página no puede cerrar su propia pestaña. Se cierran todas sus ventanas, se

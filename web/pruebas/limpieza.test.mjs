@@ -59,8 +59,10 @@ exit 1
         // Falló la comparación, con el navegador abierto; no otra cosa antes de abrirlo.
         assert.match(salida, /^not ok \d+ /m);
         assert.match(salida, /caso 0: /);
-        // Ningún navegador de la prueba sigue vivo.
-        await new Promise((listo) => setTimeout(listo, 1000));
+        // Ningún navegador de la prueba sigue vivo. Los procesos hijos del navegador salen un
+        // momento después que él: se los espera hasta diez segundos.
+        for (const fin = Date.now() + 10_000; ProcesosCon(carpeta).length > 0 && Date.now() < fin; )
+            await new Promise((listo) => setTimeout(listo, 50));
         assert.deepEqual(ProcesosCon(carpeta), []);
     } finally {
         // Si la prueba hija no los cerró, los cierra esta: no quedan andando.

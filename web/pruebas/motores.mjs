@@ -35,6 +35,22 @@ class Pestana {
         if (MOTOR === "firefox") await this.p.waitForFunction(funcion, { polling: 50, timeout: 20000 }, argumento);
         else await this.p.waitForFunction(funcion, argumento, { polling: 50, timeout: 20000 });
     }
+    // La marca de fin de la página (data-terminadas en la raíz): sube cada vez que a la página
+    // no le queda nada empezado. Se lee con la página quieta, cuando Dalverin.terminada se cumple.
+    terminadas() {
+        return this.p.evaluate(() => Dalverin.terminada);
+    }
+    // Espera a que la marca pase de antes: lo empezado después de leerla terminó.
+    terminada(antes) {
+        return this.esperar((antes) => Number(document.documentElement.dataset.terminadas) > antes, antes);
+    }
+    // Hace la acción y espera a que la página la termine.
+    async hecho(accion) {
+        const antes = await this.terminadas();
+        const r = await accion();
+        await this.terminada(antes);
+        return r;
+    }
     // "Shift+Tab", "Enter", "Escape"...
     async tecla(combinacion) {
         const teclas = combinacion.split("+");

@@ -51,21 +51,27 @@ function UnaFilaDeCadaTipo() {
 }
 
 // Abre una ventana con sus botones y deja solo esa a la vista.
+// Espera la marca de fin: la ventana del autor termina de leer su dibujo después de abrirse.
 function MostrarSola(p, pasos) {
-    return p.evaluar((pasos) => {
-        document.querySelectorAll(".ventana").forEach((v) => v.querySelector(".cerrar").click());
-        for (const ventana of pasos) document.querySelector(`button[data-accion="Mostrar"][data-ventana="${ventana}"]:not(.ventana[hidden] *)`).click();
-        const menu = document.querySelector('.ventana[data-nombre="Ayuda123"]');
-        if (pasos.length > 1) menu.hidden = true;
-    }, pasos);
+    return p.hecho(() =>
+        p.evaluar((pasos) => {
+            document.querySelectorAll(".ventana").forEach((v) => v.querySelector(".cerrar").click());
+            for (const ventana of pasos) document.querySelector(`button[data-accion="Mostrar"][data-ventana="${ventana}"]:not(.ventana[hidden] *)`).click();
+            const menu = document.querySelector('.ventana[data-nombre="Ayuda123"]');
+            if (pasos.length > 1) menu.hidden = true;
+        }, pasos)
+    );
 }
 
+// Sin mensajes: espera la marca de fin de la página, que llega tras la última caja, el detalle
+// y el anuncio.
 async function Calcular(p, entradas) {
-    await p.evaluar((entradas) => {
-        ["Frecuencia", "Tension1", "Tension2", "Corriente2"].forEach((c, k) => (document.getElementById(c).value = entradas[k]));
-        document.querySelector('button[data-accion="Calcular"]').click();
-    }, entradas);
-    await p.esperar(() => document.getElementById("AWG2Text").value !== "");
+    await p.hecho(() =>
+        p.evaluar((entradas) => {
+            ["Frecuencia", "Tension1", "Tension2", "Corriente2"].forEach((c, k) => (document.getElementById(c).value = entradas[k]));
+            document.querySelector('button[data-accion="Calcular"]').click();
+        }, entradas)
+    );
 }
 
 const TAMANOS = [
@@ -149,13 +155,14 @@ for (const [ancho, alto] of [[320, 200], [427, 267]]) {
             for (let vez = 1; vez <= 2; vez++) {
                 // La segunda vez, oculta con lo recorrido al principio y abierta de nuevo.
                 if (vez === 2)
-                    await p.evaluar((n) => {
-                        const v = document.querySelector(`.ventana[data-nombre="${n}"]`);
-                        v.querySelector(".cliente").scrollTop = 0;
-                        v.dispatchEvent(new KeyboardEvent("keydown", { key: "Escape", bubbles: true }));
-                        document.querySelector(`button[data-accion="Mostrar"][data-ventana="${n}"]`).click();
-                    }, nombre);
-                await p.evaluar(() => new Promise((listo) => requestAnimationFrame(() => setTimeout(listo, 100))));
+                    await p.hecho(() =>
+                        p.evaluar((n) => {
+                            const v = document.querySelector(`.ventana[data-nombre="${n}"]`);
+                            v.querySelector(".cliente").scrollTop = 0;
+                            v.dispatchEvent(new KeyboardEvent("keydown", { key: "Escape", bubbles: true }));
+                            document.querySelector(`button[data-accion="Mostrar"][data-ventana="${n}"]`).click();
+                        }, nombre)
+                    );
                 const foco = await p.evaluar(() => {
                     const e = document.activeElement;
                     const r = e.getBoundingClientRect();
@@ -276,6 +283,34 @@ test(`${MOTOR}: solo con el teclado`, async () => {
     await p.cerrar();
 });
 
+// El evento "close" del mensaje llega una tarea después de ocultarse el diálogo (en Chromium,
+// hasta 15 ms). Una ventana que el usuario abre en ese intervalo conserva el foco: Enter sigue
+// en ella y no calcula otra vez. Aceptar y Ayuda van en la misma tarea, antes de ese evento.
+test(`${MOTOR}: un mensaje que se cierra no le quita el foco a la ventana que se abrió mientras tanto`, async () => {
+    const p = await Abrir({ ancho: 1024, alto: 700 });
+    await p.evaluar(() => document.querySelector('#Form1 button[data-nombre="Calcular"]').focus());
+    const antes = await p.terminadas();
+    await p.tecla("Enter");
+    await p.esperar(() => document.getElementById("Mensaje").open);
+    await p.evaluar(() => {
+        document.getElementById("Aceptar").click();
+        document.querySelector('#Form1 button[data-nombre="Ayuda"]').click();
+    });
+    await p.terminada(antes);
+    assert.equal(await p.enfocado(), "Formulas");
+    assert.equal(await p.evaluar(() => document.activeElement.closest(".ventana").dataset.nombre), "Ayuda123");
+    // Sin otra ventana, el foco vuelve a quien abrió el mensaje.
+    await p.evaluar(() => document.querySelector('#Form1 button[data-nombre="Calcular"]').focus());
+    const otra = await p.terminadas();
+    await p.tecla("Enter");
+    await p.esperar(() => document.getElementById("Mensaje").open);
+    await p.tecla("Enter");
+    await p.terminada(otra);
+    assert.equal(await p.enfocado(), "Calcular");
+    assert.deepEqual(p.consola, []);
+    await p.cerrar();
+});
+
 test(`${MOTOR}: servida, anda sin conexión después de la primera visita`, async () => {
     const servidor = await ServirSitio();
     const direccion = servidor.direccion;
@@ -339,21 +374,9 @@ async function Copiado(p) {
         let copiado = null;
         Object.defineProperty(navigator, "clipboard", { configurable: true, value: { writeText: async (t) => void (copiado = t) } });
         document.querySelector('.ventana[data-nombre="DetalleDelDiseno"] button[data-nombre="Copiar"]').click();
-        await new Promise((listo) => setTimeout(listo, 50));
+        await Dalverin.terminada;
         return copiado;
     });
-}
-
-// Calcular y esperar a que la ventana del detalle cambie: AWG 2 ya tiene texto desde el
-// cálculo anterior, y no dice cuándo termina este.
-const VistaCorta = () => document.querySelector('.ventana[data-nombre="DetalleDelDiseno"] textarea').value + document.querySelector(".datos-detalle").textContent + document.getElementById("d-a").value;
-async function CalcularConDetalle(p, entradas) {
-    const antes = await p.evaluar(VistaCorta);
-    await Calcular(p, entradas);
-    await p.esperar(
-        (antes) => document.querySelector('.ventana[data-nombre="DetalleDelDiseno"] textarea').value + document.querySelector(".datos-detalle").textContent + document.getElementById("d-a").value !== antes,
-        antes
-    );
 }
 
 // La ventana muestra, renglón por renglón y por etapas, lo mismo que dalverin-calc --detalle
@@ -384,13 +407,13 @@ test(`${MOTOR}: el detalle se abre con su botón, sigue a Calcular y a Borrar y 
     assert.deepEqual(sinPartes(await p.evaluar(VistaDelDetalle)), sinDetalle, "antes de calcular");
     assert.equal(await Copiado(p), SIN + "\n");
 
-    await CalcularConDetalle(p, ["50", "220", "12", "2"]);
+    await Calcular(p, ["50", "220", "12", "2"]);
     await ComprobarDetalle(p, ["50", "220", "12", "2"], {}, "ejemplo típico");
 
     // Oculta también sigue a la hoja; Escape la oculta y el foco vuelve a su botón.
     await p.tecla("Escape");
     assert.equal(await p.enfocado(), "Detalle");
-    await CalcularConDetalle(p, ["60", "230", "24", "5"]);
+    await Calcular(p, ["60", "230", "24", "5"]);
     await p.evaluar(() => document.querySelector('#Form1 button[data-nombre="Detalle"]').click());
     const anterior = await ComprobarDetalle(p, ["60", "230", "24", "5"], {}, "tras otro cálculo, con la ventana oculta");
 
@@ -406,22 +429,23 @@ test(`${MOTOR}: el detalle se abre con su botón, sigue a Calcular y a Borrar y 
 
     // Un cálculo rechazado, tras uno completo, sí: su mensaje se responde y la ventana pide un
     // diseño completo.
-    await CalcularConDetalle(p, ["50", "220", "12", "2"]);
+    await Calcular(p, ["50", "220", "12", "2"]);
     assert.deepEqual((await p.evaluar(VistaDelDetalle)).datos, [DatosDe(["50", "220", "12", "2"])]);
-    await p.evaluar(() => {
-        document.getElementById("Frecuencia").value = "";
-        document.querySelector('button[data-accion="Calcular"]').click();
-    });
-    await p.esperar(() => document.getElementById("Mensaje").open);
-    await p.evaluar(() => document.getElementById("Aceptar").click());
     // El cálculo termina con el evento "close" del diálogo, que llega una tarea después de
     // cerrarse: hasta entonces la ventana puede mostrar todavía el diseño anterior.
-    await p.esperar((sin) => document.querySelector('.ventana[data-nombre="DetalleDelDiseno"] textarea').value === sin, SIN);
+    await p.hecho(async () => {
+        await p.evaluar(() => {
+            document.getElementById("Frecuencia").value = "";
+            document.querySelector('button[data-accion="Calcular"]').click();
+        });
+        await p.esperar(() => document.getElementById("Mensaje").open);
+        await p.evaluar(() => document.getElementById("Aceptar").click());
+    });
     assert.deepEqual(sinPartes(await p.evaluar(VistaDelDetalle)), sinDetalle, "tras un cálculo rechazado");
 
-    await CalcularConDetalle(p, ["50", "220", "12", "2"]);
+    await Calcular(p, ["50", "220", "12", "2"]);
     assert.deepEqual((await p.evaluar(VistaDelDetalle)).datos, [DatosDe(["50", "220", "12", "2"])]);
-    await p.evaluar(() => document.querySelector('#Form1 button[data-nombre="Borrar"]').click());
+    await p.hecho(() => p.evaluar(() => document.querySelector('#Form1 button[data-nombre="Borrar"]').click()));
     assert.deepEqual(sinPartes(await p.evaluar(VistaDelDetalle)), sinDetalle, "tras Borrar");
     assert.deepEqual(p.consola, []);
     await p.cerrar();
@@ -594,7 +618,7 @@ async function CopiadoDeBobinados(p) {
         let copiado = null;
         Object.defineProperty(navigator, "clipboard", { configurable: true, value: { writeText: async (t) => void (copiado = t) } });
         document.querySelector('.ventana[data-nombre="VariosBobinados"] button[data-nombre="Copiar"]').click();
-        await new Promise((listo) => setTimeout(listo, 50));
+        await Dalverin.terminada;
         return copiado;
     });
 }

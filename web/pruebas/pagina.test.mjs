@@ -56,21 +56,35 @@ async function Cajas(p) {
 
 const borrarVisible = (p) => boton(p, "Borrar").isVisible();
 
-// Responde los mensajes que vayan saliendo y anota, por cada uno, su texto, lo que se veía
-// detrás y cómo era la caja.
-const MensajesVistos = async (p) => Number((await p.locator("#Mensaje").getAttribute("data-numero")) ?? 0);
+// La marca de fin de la página: data-terminadas, en la raíz, sube cada vez que a la página no
+// le queda nada empezado. Lo último de una acción (la última caja, Borrar, el foco, el anuncio)
+// puede llegar después de lo que se ve: tras un mensaje, en Chromium, hasta 15 ms después de
+// ocultarse el diálogo. Antes de una acción se toma la marca con la página quieta, junto con
+// cuántos mensajes van (dos seguidos se distinguen), y después se espera a que suba.
+const Antes = (p) =>
+    p.evaluate(async () => ({ terminadas: await Dalverin.terminada, mensajes: Number(document.getElementById("Mensaje").dataset.numero ?? 0) }));
+const Terminada = (p, antes) =>
+    p.waitForFunction((n) => Number(document.documentElement.dataset.terminadas) > n, antes.terminadas, { timeout: 20000 });
+// Hace la acción y espera a que la página la termine.
+async function Hecho(p, accion) {
+    const antes = await Antes(p);
+    await accion();
+    await Terminada(p, antes);
+}
 
-// Pulsa Calcular y responde los mensajes que salgan.
+// Pulsa Calcular, responde los mensajes que salgan y espera a que el cálculo termine.
 async function Calcular(p, cuantos) {
-    const antes = await MensajesVistos(p);
+    const antes = await Antes(p);
     await boton(p, "Calcular").click();
     return Responder(p, cuantos, antes);
 }
 
+// Responde los mensajes que vayan saliendo y anota, por cada uno, su texto, lo que se veía
+// detrás y cómo era la caja; después espera a que termine la acción que los dio.
 async function Responder(p, cuantos, antes) {
     const vistos = [];
     for (let k = 0; k < cuantos; k++) {
-        const dialogo = p.locator(`#Mensaje[open][data-numero="${antes + k + 1}"]`);
+        const dialogo = p.locator(`#Mensaje[open][data-numero="${antes.mensajes + k + 1}"]`);
         await dialogo.waitFor();
         assert.equal(await p.getByRole("dialog", { name: "Dalverin" }).count(), 1);
         vistos.push({
@@ -82,7 +96,8 @@ async function Responder(p, cuantos, antes) {
         });
         await dialogo.getByRole("button", { name: "Aceptar" }).click();
     }
-    await p.locator("#Mensaje").waitFor({ state: "hidden" });
+    await Terminada(p, antes);
+    assert.equal(await p.locator("#Mensaje").isVisible(), false);
     return vistos;
 }
 
@@ -91,8 +106,7 @@ test("el ejemplo típico, tecleado y con un clic, da los diecinueve textos del n
     assert.equal(await p.title(), `Dalverin-Versión ${process.env.DALVERIN_VERSION}`);
     assert.equal(await borrarVisible(p), false);
     await Entradas(p, ["50", "220", "12", "2"]);
-    await boton(p, "Calcular").click();
-    await p.waitForFunction(() => document.getElementById("AWG2Text").value !== "");
+    await Calcular(p, 0);
     const cajas = await Cajas(p);
     assert.deepEqual(cajas, Calc(["50", "220", "12", "2"], ".").hoja.campos);
     // Los valores publicados del ejemplo.
@@ -111,8 +125,7 @@ test("el separador decimal sale del idioma del navegador", async () => {
     }
     const p = await Abrir({ idioma: "es-ES" });
     await Entradas(p, ["50", "220", "12", "2,5"]);
-    await boton(p, "Calcular").click();
-    await p.waitForFunction(() => document.getElementById("AWG2Text").value !== "");
+    await Calcular(p, 0);
     const cajas = await Cajas(p);
     assert.deepEqual(cajas, Calc(["50", "220", "12", "2,5"], ",").hoja.campos);
     assert.equal(cajas.Potencia, "30");
@@ -184,6 +197,7 @@ for (const c of CASOS_DE_MENSAJES) {
 
 test("el mensaje es modal: nada de detrás responde hasta descartarlo", async () => {
     const p = await Abrir();
+    const antes = await Antes(p);
     await boton(p, "Calcular").click();
     await p.getByRole("dialog", { name: "Dalverin" }).waitFor();
     await p.keyboard.press("Tab");
@@ -192,17 +206,18 @@ test("el mensaje es modal: nada de detrás responde hasta descartarlo", async ()
     await assert.rejects(boton(p, "Ayuda").click({ timeout: 1000 }));
     assert.equal(await p.locator(".ventana").count(), 0);
     await p.keyboard.press("Enter");
-    await p.getByRole("dialog").waitFor({ state: "hidden" });
-    await boton(p, "Ayuda").click();
+    await Terminada(p, antes);
+    assert.equal(await p.getByRole("dialog").count(), 0);
+    await Hecho(p, () => boton(p, "Ayuda").click());
     assert.equal(await p.locator(".ventana").count(), 1);
 });
 
 test("Borrar vacía las diecinueve cajas y se oculta", async () => {
     const p = await Abrir();
     await Entradas(p, ["50", "220", "12", "2"]);
-    await boton(p, "Calcular").click();
-    await boton(p, "Borrar").waitFor();
-    await boton(p, "Borrar").click();
+    await Calcular(p, 0);
+    assert.equal(await borrarVisible(p), true);
+    await Hecho(p, () => boton(p, "Borrar").click());
     assert.deepEqual(Object.values(await Cajas(p)), Array(19).fill(""));
     assert.equal(await borrarVisible(p), false);
     assert.deepEqual((await Calcular(p, 1)).map((v) => v.texto), [MENSAJES.vacias]);
@@ -212,8 +227,7 @@ test("Borrar vacía las diecinueve cajas y se oculta", async () => {
 test("un cálculo que se detiene deja lo tecleado en un resultado y el botón Borrar", async () => {
     const p = await Abrir();
     await Entradas(p, ["50", "220", "12", "2"]);
-    await boton(p, "Calcular").click();
-    await boton(p, "Borrar").waitFor();
+    await Calcular(p, 0);
     await Teclear(p, "Lado", "a mano");
     await Teclear(p, "Tension2", "0");
     await Calcular(p, 1);
@@ -244,8 +258,8 @@ const POR_OMISION = "&chapa=auto&acero=desconocido&clase=A&amb=40&alambre=awg";
 test("tras un cálculo rechazado: solo el mensaje se anuncia, la dirección no cambia y lo de antes se ve como anterior", async () => {
     const p = await Abrir();
     await Entradas(p, ["50", "220", "12", "2"]);
-    await p.keyboard.press("Enter");
-    await p.waitForFunction(() => document.getElementById("Anuncio").textContent !== "");
+    await Hecho(p, () => p.keyboard.press("Enter"));
+    assert.notEqual(await p.evaluate(() => document.getElementById("Anuncio").textContent), "");
     const direccion = await p.evaluate(() => location.hash);
     assert.equal(direccion, "#f=50&v1=220&v2=12&i2=2" + POR_OMISION);
     assert.deepEqual(await Anteriores(p), { marcados: [], nombres: [], nota: false, atenuado: null });
@@ -256,7 +270,7 @@ test("tras un cálculo rechazado: solo el mensaje se anuncia, la dirección no c
     assert.equal((await Anteriores(p)).marcados.length, 15, "al cambiar un dato, los resultados ya no le corresponden");
     const vistos = await Calcular(p, 1);
     assert.deepEqual(vistos.map((v) => v.texto), [MENSAJES.potencia]);
-    await p.waitForTimeout(300);
+    // La marca espera también al anuncio: si este cálculo anunciara algo, ya estaría.
     assert.equal(await p.evaluate(() => document.getElementById("Anuncio").textContent), "");
     assert.equal(await p.evaluate(() => location.hash), direccion);
     // Los resultados de antes siguen ahí, marcados, y el lector de pantalla lo oye en su nombre.
@@ -278,12 +292,11 @@ test("tras un cálculo rechazado: solo el mensaje se anuncia, la dirección no c
 test("resultados anteriores: lo que un cálculo escribió es de sus datos, aunque salga igual", async () => {
     const p = await Abrir();
     await Entradas(p, ["50", "220", "12", "2"]);
-    await p.keyboard.press("Enter");
-    await boton(p, "Borrar").waitFor();
+    await Hecho(p, () => p.keyboard.press("Enter"));
     // Con otra frecuencia, la potencia y los calibres salen iguales: también son de este cálculo.
     await Teclear(p, "Frecuencia", "60");
-    await p.keyboard.press("Enter");
-    await p.waitForFunction(() => location.hash.startsWith("#f=60"));
+    await Hecho(p, () => p.keyboard.press("Enter"));
+    assert.ok((await p.evaluate(() => location.hash)).startsWith("#f=60"));
     assert.equal((await Cajas(p)).Potencia, "24");
     assert.deepEqual((await Anteriores(p)).marcados, []);
     // Un cálculo que se detiene a medias: las fórmulas son de los datos nuevos, los calibres
@@ -297,7 +310,7 @@ test("resultados anteriores: lo que un cálculo escribió es de sus datos, aunqu
     await Teclear(p, "AWG1Text", "20");
     assert.deepEqual((await Anteriores(p)).marcados.sort(), DE_TABLA.filter((c) => c !== "AWG1Text").sort());
     // Borrar no deja nada marcado.
-    await boton(p, "Borrar").click();
+    await Hecho(p, () => boton(p, "Borrar").click());
     assert.deepEqual(await Anteriores(p), { marcados: [], nombres: [], nota: false, atenuado: null });
 });
 
@@ -305,8 +318,7 @@ test("un resultado largo se ve desde sus primeras cifras", async () => {
     const p = await Abrir();
     // Con I2 de hasta 0.005 las secciones de alambre se escriben con 15 cifras.
     await Entradas(p, ["50", "220", "12", "0.004"]);
-    await boton(p, "Calcular").click();
-    await p.waitForFunction(() => document.getElementById("SeccionNormalizada2").value !== "");
+    await Calcular(p, 0);
     const cajas = await p.evaluate(() =>
         [...document.querySelectorAll("#Form1 input")].map((c) => ({
             id: c.id,
@@ -327,8 +339,7 @@ test("un resultado largo se ve desde sus primeras cifras", async () => {
 test("un número con exponente que no cabe se ve cortado en la mantisa, no en el exponente", async () => {
     const p = await Abrir({ ancho: 1024, alto: 768 });
     await Entradas(p, ["50", "220", "12", "0.003"]);
-    await p.keyboard.press("Enter");
-    await boton(p, "Borrar").waitFor();
+    await Hecho(p, () => p.keyboard.press("Enter"));
     const entero = Calc(["50", "220", "12", "0.003"], ".").hoja.campos.Seccion1;
     assert.equal(entero, "6.54545612633228E-05");
     const vista = () =>
@@ -377,8 +388,7 @@ test("solo con el teclado, en el orden de la vista", async () => {
         await p.keyboard.press("Tab");
     }
     assert.equal(await enfocado(), "Calcular");
-    await p.keyboard.press("Enter");
-    await boton(p, "Borrar").waitFor();
+    await Hecho(p, () => p.keyboard.press("Enter"));
     assert.equal((await Cajas(p)).AWG2Text, "18");
     const vistos = [await enfocado()];
     for (let k = 0; k < ORDEN_DE_TABULACION.length - 5; k++) {
@@ -396,7 +406,7 @@ test("solo con el teclado, en el orden de la vista", async () => {
     assert.equal(await fueraDeLaPagina(), true, "Mayús+Tab desde la frecuencia se queda en la página");
     // Borrar deja el foco en la frecuencia; sin Borrar a la vista, el tabulador lo salta.
     await boton(p, "Borrar").focus();
-    await p.keyboard.press("Space");
+    await Hecho(p, () => p.keyboard.press("Space"));
     assert.equal(await borrarVisible(p), false);
     assert.equal(await enfocado(), "Frecuencia");
     await boton(p, "Calcular").focus();
@@ -404,22 +414,24 @@ test("solo con el teclado, en el orden de la vista", async () => {
     assert.equal(await enfocado(), "Potencia");
     // Un mensaje se descarta con Enter y el foco vuelve a Calcular.
     await boton(p, "Calcular").focus();
+    const antes = await Antes(p);
     await p.keyboard.press("Enter");
     await p.getByRole("dialog", { name: "Dalverin" }).waitFor();
     await p.keyboard.press("Enter");
-    await p.getByRole("dialog").waitFor({ state: "hidden" });
+    await Terminada(p, antes);
+    assert.equal(await p.getByRole("dialog").count(), 0);
     assert.equal(await enfocado(), "Calcular");
     // Las ventanas también: Ayuda, Fórmulas y su Salir, sin ratón.
     await boton(p, "Ayuda").focus();
-    await p.keyboard.press("Enter");
+    await Hecho(p, () => p.keyboard.press("Enter"));
     assert.equal(await enfocado(), "Formulas");
-    await p.keyboard.press("Enter");
+    await Hecho(p, () => p.keyboard.press("Enter"));
     assert.equal(await enfocado(), "Salir");
     await p.keyboard.press("Tab");
     assert.equal(await p.evaluate(() => document.activeElement.tagName), "TEXTAREA");
     await p.keyboard.press("Tab");
     assert.equal(await enfocado(), "Salir");
-    await p.keyboard.press("Enter");
+    await Hecho(p, () => p.keyboard.press("Enter"));
     assert.equal(await p.locator('.ventana[data-nombre="AyudaFormulas"]').isVisible(), false);
 });
 
@@ -482,8 +494,7 @@ test("en un teléfono de 360 px: una columna con los resultados de solo lectura,
     }));
     assert.deepEqual(vista, { columna: "flex", desborde: 360, letra: 16 });
     await Entradas(p, ["50", "220", "12", "2"]);
-    await p.keyboard.press("Enter");
-    await boton(p, "Borrar").waitFor();
+    await Hecho(p, () => p.keyboard.press("Enter"));
     assert.equal((await Cajas(p)).AWG1Text, "31");
     // Un resultado no se cambia en la columna; en la ventana sí, como en el escritorio.
     await caja(p, "Lado").click();
@@ -671,8 +682,7 @@ test("Salir pregunta; No la oculta y Si termina y ofrece volver a empezar", asyn
     await boton(p, "Ayuda").click();
     await boton(p, "Salir").click();
     await Entradas(p, ["50", "220", "12", "2"]);
-    await boton(p, "Calcular").click();
-    await boton(p, "Borrar").waitFor();
+    await Calcular(p, 0);
     await boton(p, "Si", '.ventana[data-nombre="Salirdeltrafo"]').click();
     assert.equal(await p.locator("#Form1").count(), 0);
     assert.equal(await p.locator(".ventana").count(), 0);
@@ -692,8 +702,7 @@ test("servida, no pide nada fuera del sitio y se puede instalar", async () => {
         await p.goto(servidor.direccion);
         await p.evaluate(() => Dalverin.listo);
         await Entradas(p, ["50", "220", "12", "2"]);
-        await boton(p, "Calcular").click();
-        await boton(p, "Borrar").waitFor();
+        await Calcular(p, 0);
         await boton(p, "Autor").click();
         assert.equal((await Cajas(p)).AWG2Text, "18");
         await p.evaluate(() => navigator.serviceWorker.ready);
@@ -766,16 +775,14 @@ test("la dirección lleva los datos: se abre calculada, y cada cálculo la pone 
     await Teclear(p, "Tension2", "24,5");
     await p.keyboard.press("Enter");
     await p.waitForFunction((h) => location.hash === h, "#f=50&v1=220&v2=24.5&i2=2.5" + POR_OMISION);
-    // Cambiada a mano, la dirección calcula otra vez.
-    await p.evaluate(() => (location.hash = "#f=60&v1=110&v2=12&i2=1"));
-    await p.waitForFunction(() => document.getElementById("Frecuencia").value === "60" && document.getElementById("AWG2Text").value !== "");
+    // Cambiada a mano, la dirección calcula otra vez. AWG 2 ya tenía texto: se espera la marca.
+    await Hecho(p, () => p.evaluate(() => (location.hash = "#f=60&v1=110&v2=12&i2=1")));
     assert.deepEqual(await Cajas(p), Calc(["60", "110", "12", "1"], ",").hoja.campos);
     // Borrar la vacía, y volver a empezar tras Salir abre la página vacía.
-    await boton(p, "Borrar").click();
+    await Hecho(p, () => boton(p, "Borrar").click());
     assert.equal(await p.evaluate(() => location.hash), "");
     await Entradas(p, ["50", "220", "12", "2"]);
-    await p.keyboard.press("Enter");
-    await boton(p, "Borrar").waitFor();
+    await Hecho(p, () => p.keyboard.press("Enter"));
     await boton(p, "Salir").click();
     await boton(p, "Si", '.ventana[data-nombre="Salirdeltrafo"]').click();
     await p.getByRole("button", { name: "Volver a empezar" }).click();
@@ -799,9 +806,11 @@ test("un dato pegado de un megabyte no llega a la dirección ni traba la página
     await p.keyboard.press("Control+A");
     await p.keyboard.insertText(enorme);
     const demora = await p.evaluate(async () => {
+        await Dalverin.terminada;
         const inicio = performance.now();
         document.querySelector('#Form1 button[data-accion="Calcular"]').click();
-        while (!location.hash.startsWith("#f=6") && location.hash !== "") await new Promise((listo) => setTimeout(listo, 10));
+        await Dalverin.terminada;
+        // Y lo escrito, pintado.
         await new Promise((listo) => requestAnimationFrame(() => setTimeout(listo, 0)));
         return performance.now() - inicio;
     });
@@ -858,8 +867,11 @@ test("lo tecleado mientras el núcleo se arma se conserva", async () => {
         await p.keyboard.type("a mano");
         assert.equal((await Cajas(p)).Potencia, "", "el núcleo llegó antes de lo previsto");
         await p.waitForFunction(() => typeof window.soltarNucleo === "function");
-        await p.evaluate(() => window.soltarNucleo());
-        await p.waitForFunction(() => document.getElementById("AWG2Text").value !== "");
+        // Enter empezó un cálculo que espera al núcleo: la página termina después de soltarlo.
+        await p.evaluate(() => {
+            window.soltarNucleo();
+            return Dalverin.terminada;
+        });
         const cajas = await Cajas(p);
         const calc = Calc(["50", "220", "12", "2"], ".").hoja.campos;
         assert.equal(cajas.Tension2, "24");
@@ -896,7 +908,7 @@ test("sin almacenamiento, las elecciones andan y van en la dirección", async ()
             let texto = null;
             Object.defineProperty(navigator, "clipboard", { configurable: true, value: { writeText: async (t) => void (texto = t) } });
             document.querySelector('.ventana[data-nombre="DetalleDelDiseno"] button[data-nombre="Copiar"]').click();
-            await new Promise((listo) => setTimeout(listo, 50));
+            await Dalverin.terminada;
             return texto;
         });
         assert.equal(copiado, "Para f = 50 Hz, V1 = 220 V, V2 = 12 V, I2 = 2 A\n\n" + CalcDetalle(["50", "220", "12", "2"], ".", { acero: "M270-35A", clase: "F" }));
@@ -920,7 +932,7 @@ test("en es-ES, la temperatura ambiente con coma en su caja y con punto en la di
             let texto = null;
             Object.defineProperty(navigator, "clipboard", { configurable: true, value: { writeText: async (t) => void (texto = t) } });
             document.querySelector('.ventana[data-nombre="DetalleDelDiseno"] button[data-nombre="Copiar"]').click();
-            await new Promise((listo) => setTimeout(listo, 50));
+            await Dalverin.terminada;
             return texto;
         });
     const PARA = "Para f = 50 Hz, V1 = 220 V, V2 = 12 V, I2 = 2 A\n\n";
@@ -1075,7 +1087,7 @@ test("varios bobinados: Guardar descarga el archivo del escritor, Abrir lo lee d
         ["UTF-8 inválido", utf8Invalido],
         ["más de 1 MB", Buffer.alloc(1024 * 1024 + 1, " ")],
     ]) {
-        const antes = await MensajesVistos(p);
+        const antes = await Antes(p);
         await entrada.setInputFiles({ name: "malo.dalverin", mimeType: "application/json", buffer: contenido });
         const [visto] = await Responder(p, 1, antes);
         assert.equal(visto.texto, CalcDiseno(contenido).mensaje, caso);
