@@ -26,6 +26,7 @@
 #include <QStyleFactory>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -34,6 +35,18 @@
 #include <optional>
 #include <ostream>
 #include <vector>
+
+// Esperan el estado que comprueban, procesando los eventos hasta cinco segundos, como
+// QTRY_VERIFY y QTRY_COMPARE; pero al vencer fallan en GoogleTest. Las de Qt Test, fuera de
+// QTest::qExec, solo cortan la prueba, y GoogleTest la da por buena.
+#define ESPERAR_QUE(condicion)                                                                     \
+    ASSERT_TRUE(QTest::qWaitFor([&] { return static_cast<bool>(condicion); }))                     \
+        << "no llegó a cumplirse: " #condicion
+#define ESPERAR_IGUAL(valor, esperado)                                                             \
+    do {                                                                                           \
+        static_cast<void>(QTest::qWaitFor([&] { return (valor) == (esperado); }));                 \
+        ASSERT_EQ(valor, esperado);                                                                \
+    } while (false)
 
 // Para que GoogleTest muestre los QString como texto.
 inline void PrintTo(const QString& texto, std::ostream* os) {

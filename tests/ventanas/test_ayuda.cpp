@@ -154,7 +154,7 @@ TEST_P(CadaVentana, SalirLaOcultaYElCuadroDeCierreLaDestruye) {
     EXPECT_EQ(&c.mostrar(), ventana.data());
     EXPECT_EQ(ventana->pos(), lugar);
     ventana->close();
-    QTRY_VERIFY(ventana.isNull());
+    ESPERAR_QUE(ventana.isNull());
     QWidget& nueva = c.mostrar();
     EXPECT_TRUE(Centrada(nueva));
 }
@@ -165,7 +165,7 @@ TEST_P(CadaVentana, PedirlaDeNuevoLaSacaDeMinimizada) {
     QWidget& ventana = c.mostrar();
     const QPoint lugar = ventana.pos();
     ventana.showMinimized();
-    QTRY_VERIFY(ventana.isMinimized());
+    ESPERAR_QUE(ventana.isMinimized());
     EXPECT_EQ(&c.mostrar(), &ventana);
     EXPECT_FALSE(ventana.isMinimized());
     EXPECT_TRUE(ventana.isVisible());
@@ -316,7 +316,7 @@ TEST_F(Ayuda, EscondidaConSalirConservaElDesplazamientoCerradaVuelveAlPrincipio)
     EXPECT_EQ(barra->value(), mitad);
     QPointer<QWidget> vieja = ventana;
     ventana->close();
-    QTRY_VERIFY(vieja.isNull());
+    ESPERAR_QUE(vieja.isNull());
     ventana = &Ventanas::Mostrar<AyudaSignificado>();
     EXPECT_EQ(Hijo<QPlainTextEdit>(ventana, "Text1")->verticalScrollBar()->value(), 0);
 }
@@ -342,7 +342,7 @@ TEST_F(Ayuda, Form2MaximizadaNoMueveSusControles) {
     const QRect texto = Hijo(&ventana, "Text1")->geometry();
     const QRect salir = Hijo(&ventana, "Salir")->geometry();
     ventana.showMaximized();
-    QTRY_VERIFY(ventana.isMaximized());
+    ESPERAR_QUE(ventana.isMaximized());
     EXPECT_EQ(Hijo(&ventana, "Text1")->geometry(), texto);
     EXPECT_EQ(Hijo(&ventana, "Salir")->geometry(), salir);
     EXPECT_TRUE(ventana.windowFlags() & Qt::WindowMaximizeButtonHint);

@@ -147,7 +147,7 @@ TEST_F(Cajas, LaAyudaDeUnTextoEnormeSeCortaLegible) {
     QHelpEvent pedido(QEvent::ToolTip, caja->rect().center(), caja->mapToGlobal(QPoint(2, 2)));
     QApplication::sendEvent(caja, &pedido);
     QWidget* globo = nullptr;
-    QTRY_VERIFY([&] {
+    ESPERAR_QUE([&] {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->inherits("QTipLabel") && w->isVisible())
                 globo = w;

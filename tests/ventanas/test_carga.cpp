@@ -69,7 +69,7 @@ TEST_F(Carga, LaTraduccionLlegaJustoTrasLaPrimeraPintura) {
     } alPintar;
     form.installEventFilter(&alPintar);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    QTRY_VERIFY(!alPintar.boton.isEmpty());
+    ESPERAR_QUE(!alPintar.boton.isEmpty());
     EXPECT_EQ(alPintar.boton, "OK");
     QCoreApplication::processEvents();
     EXPECT_EQ(Aceptar(), "Aceptar");

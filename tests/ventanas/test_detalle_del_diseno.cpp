@@ -649,7 +649,7 @@ protected:
     void Cerrar(DetalleDelDiseno& ventana) {
         QPointer<DetalleDelDiseno> cerrada = &ventana;
         ventana.close();
-        QTRY_VERIFY(cerrada.isNull());
+        ESPERAR_QUE(cerrada.isNull());
     }
     QStringList Lista(QWidget* ventana, const char* opcion) {
         QStringList valores;
@@ -946,7 +946,7 @@ TEST_F(DisposicionDelDetalle, TabularLlevaLaVistaALaCifra) {
     auto* cifras = Hijo<QScrollArea>(&ventana, "Cifras");
     QWidget* ultima = Hijo(&ventana, Q(CifrasDetalle.back().Nombre));
     ultima->setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY(cifras->verticalScrollBar()->value() > 0);
+    ESPERAR_QUE(cifras->verticalScrollBar()->value() > 0);
     const QRect lugar(ultima->mapTo(cifras->viewport(), QPoint(0, 0)), ultima->size());
     EXPECT_TRUE(cifras->viewport()->rect().contains(lugar));
 }

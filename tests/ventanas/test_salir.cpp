@@ -68,7 +68,7 @@ TEST_F(Salida, ElCuadroDeCierreLaDestruyeYLaSiguienteEsNueva) {
     PulsarSalir();
     QPointer<QWidget> pregunta = Pregunta();
     pregunta->close();
-    QTRY_VERIFY(pregunta.isNull());
+    ESPERAR_QUE(pregunta.isNull());
     EXPECT_TRUE(form->isVisible());
     PulsarSalir();
     ASSERT_NE(Pregunta(), nullptr);

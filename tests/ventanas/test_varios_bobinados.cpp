@@ -581,7 +581,7 @@ TEST_F(ConVariosBobinados, UnDisenoCambiadoPreguntaAntesDeCerrarse) {
     {
         Contestador nadie;
         QTest::keyClick(En(v, "V1"), Qt::Key_Escape);
-        QTRY_VERIFY(v.isNull());
+        ESPERAR_QUE(v.isNull());
         EXPECT_TRUE(nadie.textos.isEmpty());
     }
     v = Abrir();
@@ -605,7 +605,7 @@ TEST_F(ConVariosBobinados, UnDisenoCambiadoPreguntaAntesDeCerrarse) {
         ASSERT_FALSE(v.isNull());
         aGuardar = Ruta("al_cerrar.dalverin");
         v->close();
-        QTRY_VERIFY(v.isNull());
+        ESPERAR_QUE(v.isNull());
         EXPECT_TRUE(QFile::exists(aGuardar));
     }
     v = Abrir();
@@ -613,7 +613,7 @@ TEST_F(ConVariosBobinados, UnDisenoCambiadoPreguntaAntesDeCerrarse) {
     Teclear(En(v, "V1"), "240");
     Contestador noGuardar(QStringLiteral("No guardar"));
     v->close();
-    QTRY_VERIFY(v.isNull());
+    ESPERAR_QUE(v.isNull());
 }
 
 // Terminar el programa con un diseño cambiado también pregunta: Cancelar lo deja todo como
@@ -659,7 +659,7 @@ TEST_F(ConVariosBobinados, SoltarUnArchivoLoAbre) {
     Contestador noGuardar(QStringLiteral("No guardar"));
     const QString ruta = Escribir("ejemplo.dalverin", Ejemplo);
     EXPECT_TRUE(soltar(ruta));
-    QTRY_COMPARE(v->Archivo(), ruta);
+    ESPERAR_IGUAL(v->Archivo(), ruta);
     EXPECT_EQ(noGuardar.textos.size(), 1);
     EXPECT_EQ(En(v, "Nombre2")->text(), "Alta");
 }

@@ -127,7 +127,7 @@ TEST_F(X11, CerrarYAbrirDoscientasVecesNoGastaMemoria) {
         QPointer<QWidget> ventana = &Ventanas::Mostrar<Ayuda123>();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(ventana.data()));
         ventana->close();
-        QTRY_VERIFY(ventana.isNull());
+        ESPERAR_QUE(ventana.isNull());
     };
     // Las primeras vueltas cargan lo que se carga una vez (letras, estilos, cachés).
     for (int k = 0; k < 20; ++k)
