@@ -35,6 +35,15 @@ async function Abrir(opciones) {
     return p;
 }
 
+// La misma pestaña, abierta de cero con ese fragmento en la dirección. Un goto que solo cambia
+// el fragmento no vuelve a cargar la página: la dirección se lee en hashchange, que puede
+// llegar después de Dalverin.listo.
+async function Reabrir(p, fragmento) {
+    await p.goto("about:blank");
+    await p.goto(URL_PAGINA + fragmento);
+    await p.evaluate(() => Dalverin.listo);
+}
+
 const caja = (p, nombre) => p.locator(`[id="${nombre}"]`);
 const boton = (p, nombre, dentro = "#Form1") => p.locator(`${dentro} button[data-nombre="${nombre}"]`);
 
@@ -767,8 +776,7 @@ test("servida: una página vecina no entra en la copia sin conexión", async () 
 // separador de la página.
 test("la dirección lleva los datos: se abre calculada, y cada cálculo la pone al día", async () => {
     const p = await Abrir({ idioma: "es-ES" });
-    await p.goto(URL_PAGINA + "#f=50&v1=220&v2=12&i2=2.5");
-    await p.evaluate(() => Dalverin.listo);
+    await Reabrir(p, "#f=50&v1=220&v2=12&i2=2.5");
     const cajas = await Cajas(p);
     assert.deepEqual([cajas.Frecuencia, cajas.Tension1, cajas.Tension2, cajas.Corriente2], ["50", "220", "12", "2,5"]);
     assert.deepEqual(cajas, Calc(["50", "220", "12", "2,5"], ",").hoja.campos);
@@ -922,8 +930,7 @@ test("sin almacenamiento, las elecciones andan y van en la dirección", async ()
 // dirección va con punto.
 test("en es-ES, la temperatura ambiente con coma en su caja y con punto en la dirección", async () => {
     const p = await Abrir({ idioma: "es-ES" });
-    await p.goto(URL_PAGINA + "#f=50&v1=220&v2=12&i2=2&amb=25.5&alambre=metrico");
-    await p.evaluate(() => Dalverin.listo);
+    await Reabrir(p, "#f=50&v1=220&v2=12&i2=2&amb=25.5&alambre=metrico");
     await boton(p, "Detalle").click();
     const ambiente = p.locator('[id="e-ambiente"]');
     assert.equal(await ambiente.inputValue(), "25,5");
