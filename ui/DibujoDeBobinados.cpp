@@ -83,13 +83,14 @@ std::optional<CapasDeBobinados> DibujoDeBobinados::Capas(const QRect& lugar,
 
 void DibujoDeBobinados::paintEvent(QPaintEvent*) {
     QPainter pintor(this);
-    Pintar(pintor, rect(), font());
+    Pintar(pintor, rect(), font(), palette());
 }
 
-void DibujoDeBobinados::Pintar(QPainter& pintor, const QRect& lugar, const QFont& letra) const {
+void DibujoDeBobinados::Pintar(QPainter& pintor, const QRect& lugar, const QFont& letra,
+                               const QPalette& paleta) const {
     if (!resultado_)
         return;
-    const ColoresDelDibujo c = ColoresDe(palette());
+    const ColoresDelDibujo c = ColoresDe(paleta);
     const std::optional<CapasDeBobinados> capas = Capas(lugar, letra);
     pintor.setFont(letra);
     if (!capas) {
@@ -98,7 +99,7 @@ void DibujoDeBobinados::Pintar(QPainter& pintor, const QRect& lugar, const QFont
                         Q(SinDibujo));
         return;
     }
-    const std::vector<PinturaDeCapa> pinturas = PinturasDeCapas(palette(), capas->capas.size());
+    const std::vector<PinturaDeCapa> pinturas = PinturasDeCapas(paleta, capas->capas.size());
     pintor.fillRect(EnQt(capas->hierro), c.hierro);
     pintor.fillRect(EnQt(capas->ventana), c.hueco);
     for (std::size_t k = 0; k < capas->capas.size(); ++k) {

@@ -34,9 +34,10 @@ public:
     void MostrarResultado(const std::optional<ResultadoDeBobinados>& resultado,
                           const Formato& formato);
 
-    // Pinta en cualquier dispositivo, del tamaño y con la letra que se le den: la pantalla o
-    // una hoja impresa.
-    void Pintar(QPainter& pintor, const QRect& lugar, const QFont& letra) const;
+    // Pinta en cualquier dispositivo, del tamaño, con la letra y los colores que se le den: la
+    // pantalla con su paleta, o una hoja impresa con la del papel.
+    void Pintar(QPainter& pintor, const QRect& lugar, const QFont& letra,
+                const QPalette& paleta) const;
 
     std::optional<CapasDeBobinados> Capas(const QRect& lugar, const QFont& letra) const;
 

@@ -2,10 +2,13 @@
 
 #include "impresion/Modulo.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
+#include <QPainter>
+#include <QTextDocument>
 
 namespace {
 
@@ -59,6 +62,29 @@ bool Imprimir(QWidget* padre, const QString& documento,
         return falla(modulo.errorString());
     return imprimir(padre, &documento, &Pintar,
                     const_cast<void*>(static_cast<const void*>(&pintar))) != 0;
+}
+
+QPalette PaletaDePapel() {
+    const QColor papel(Qt::white), tinta(Qt::black);
+    QPalette paleta(papel);
+    for (const auto grupo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        paleta.setColor(grupo, QPalette::Window, papel);
+        paleta.setColor(grupo, QPalette::Base, papel);
+        paleta.setColor(grupo, QPalette::WindowText, tinta);
+        paleta.setColor(grupo, QPalette::Text, tinta);
+        paleta.setColor(grupo, QPalette::Mid, QColor(160, 160, 160));
+        // El azul de selección de un escritorio claro: el primario del dibujo lo toma.
+        paleta.setColor(grupo, QPalette::Highlight, QColor(48, 140, 198));
+        paleta.setColor(grupo, QPalette::HighlightedText, papel);
+        paleta.setColor(grupo, QPalette::Link, QColor(0, 0, 160));
+    }
+    return paleta;
+}
+
+void PintarEnPapel(QPainter& pintor, const QTextDocument& documento) {
+    QAbstractTextDocumentLayout::PaintContext contexto;
+    contexto.palette = PaletaDePapel();
+    documento.documentLayout()->draw(&pintor, contexto);
 }
 
 void UsarModuloDeImpresion(const QString& ruta) { ModuloElegido() = ruta; }

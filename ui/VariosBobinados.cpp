@@ -896,7 +896,8 @@ void VariosBobinados::ImprimirEn(QPagedPaintDevice& hoja) {
     QPainter pintor(&hoja);
     pintor.scale(elegida.escala, elegida.escala);
     cabecera->setTextWidth(elegida.ancho);
-    cabecera->drawContents(&pintor);
+    const QPalette papel = PaletaDePapel();
+    PintarEnPapel(pintor, *cabecera);
     for (std::size_t c = 0; c < elegida.comienzos.size(); ++c) {
         const std::size_t fin =
             c + 1 < elegida.comienzos.size() ? elegida.comienzos[c + 1] : altos.size();
@@ -905,11 +906,11 @@ void VariosBobinados::ImprimirEn(QPagedPaintDevice& hoja) {
             pintor.save();
             pintor.translate(static_cast<double>(c) * (columna + Separacion), y);
             if (k < bloques.size())
-                bloques[k]->drawContents(&pintor);
+                PintarEnPapel(pintor, *bloques[k]);
             else
                 dibujo_->Pintar(
                     pintor, QRect(0, 0, static_cast<int>(columna), static_cast<int>(altoDelDibujo)),
-                    letra);
+                    letra, papel);
             pintor.restore();
             y += altos[k] + Separacion;
         }

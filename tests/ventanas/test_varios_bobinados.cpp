@@ -6,6 +6,7 @@
 #include "PruebasVentanas.h"
 #include "QtTexto.h"
 #include "VariosBobinados.h"
+#include "ventanas/PaletaOscura.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -25,6 +26,7 @@
 #include <QTest>
 #include <QUrl>
 #include <QWindow>
+#include <QtEndian>
 
 #include <QPdfWriter>
 
@@ -691,6 +693,57 @@ TEST_F(ConVariosBobinados, SeImprimeEnUnaSolaHoja) {
         paginas += bytes.mid(k + 11, 1) != "s" ? 1 : 0;
     EXPECT_EQ(paginas, 1);
     EXPECT_TRUE(bytes.contains("/MediaBox [0 0 595")) << "A4";
+}
+
+// Los colores con que el PDF pinta cada texto: el último "r g b scn" antes de cada BT, en los
+// flujos comprimidos de las páginas.
+std::vector<QColor> ColoresDeLosTextos(const QByteArray& pdf) {
+    std::vector<QColor> colores;
+    for (qsizetype k = pdf.indexOf("stream"); k >= 0; k = pdf.indexOf("stream", k + 1)) {
+        const qsizetype objeto = pdf.lastIndexOf(" obj", k);
+        if (pdf.mid(k - 3, 3) == "end" || !pdf.mid(objeto, k - objeto).contains("/FlateDecode"))
+            continue;
+        qsizetype desde = k + 6;
+        while (desde < pdf.size() && (pdf[desde] == '\r' || pdf[desde] == '\n'))
+            ++desde;
+        const QByteArray comprimido = pdf.mid(desde, pdf.indexOf("endstream", desde) - desde);
+        // qUncompress quiere delante el tamaño esperado; si no alcanza, agranda.
+        QByteArray cabecera(4, '\0');
+        qToBigEndian<quint32>(static_cast<quint32>(comprimido.size()) * 8, cabecera.data());
+        const QList<QByteArray> palabras =
+            qUncompress(cabecera + comprimido).simplified().split(' ');
+        QColor actual(Qt::black);
+        for (qsizetype p = 0; p < palabras.size(); ++p) {
+            if (palabras[p] == "scn" && p >= 3)
+                actual = QColor::fromRgbF(palabras[p - 3].toFloat(), palabras[p - 2].toFloat(),
+                                          palabras[p - 1].toFloat());
+            else if (palabras[p] == "BT")
+                colores.push_back(actual);
+        }
+    }
+    return colores;
+}
+
+// El papel es blanco: bajo un escritorio oscuro, la hoja sale con tinta oscura, no blanca.
+TEST_F(ConVariosBobinados, BajoUnaPaletaOscuraLaHojaSaleConTintaOscura) {
+    const QPalette anterior = QApplication::palette();
+    QApplication::setPalette(PaletaOscura());
+    VariosBobinados* v = Abrir();
+    ASSERT_NE(v, nullptr);
+    ASSERT_TRUE(v->AbrirArchivo(Escribir("ejemplo.dalverin", Ejemplo)));
+    const QString pdf = Ruta("oscura.pdf");
+    {
+        QPdfWriter hoja(pdf);
+        v->ImprimirEn(hoja);
+    }
+    QApplication::setPalette(anterior);
+    QFile archivo(pdf);
+    ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
+    const std::vector<QColor> colores = ColoresDeLosTextos(archivo.readAll());
+    // Los datos, cada renglón de los resultados y la leyenda del dibujo.
+    EXPECT_GT(colores.size(), 20u);
+    for (const QColor& color : colores)
+        EXPECT_LT(color.lightness(), 80) << color.name().toStdString();
 }
 
 // Print Support llega al imprimir, de su módulo: el botón abre su diálogo, y sin el módulo no
