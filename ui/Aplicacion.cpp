@@ -58,8 +58,13 @@ void AbrirLoPedido(Form1& principal, const QStringList& argumentos) {
     // Las opciones que Qt no consumió no impiden abrir el archivo.
     parser.parse(argumentos);
     const QStringList archivos = parser.positionalArguments();
-    if (!archivos.isEmpty())
-        principal.AbrirVariosBobinados(archivos.front());
+    if (archivos.isEmpty())
+        return;
+    // El archivo se abre antes de la primera pintura, que es cuando llegan los textos de Qt:
+    // sin ellos, el porqué de un archivo que no se abre («No such file or directory») saldría
+    // en inglés. Solo aquí se adelantan; el arranque sin archivo no los paga.
+    TraducirQt(*QCoreApplication::instance());
+    principal.AbrirVariosBobinados(archivos.front());
 }
 
 Formato PrepararAplicacion(QApplication& aplicacion) {

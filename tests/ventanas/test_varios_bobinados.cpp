@@ -824,6 +824,16 @@ TEST_F(ConVariosBobinados, SoloAbreArchivos) {
 #endif
 }
 
+// Cada prueba corre en su proceso: la traducción de Qt no llegó antes con otra ventana.
+TEST_F(ConVariosBobinados, LaLineaDeOrdenesConUnArchivoQueNoExisteLoDiceEnCastellano) {
+    Contestador aceptar;
+    AbrirLoPedido(*form, {"dalverin", Ruta("noexiste.dalverin")});
+    ASSERT_EQ(aceptar.textos.size(), 1);
+    EXPECT_TRUE(aceptar.textos.front().startsWith("No se pudo abrir"));
+    EXPECT_FALSE(aceptar.textos.front().contains("No such file"))
+        << aceptar.textos.front().toStdString();
+}
+
 TEST_F(ConVariosBobinados, LaLineaDeOrdenesConUnArchivoMaloAbreLaVentanaConLaHoja) {
     Entradas("50", "220", "12", "2");
     const QString ruta = Escribir("malo.dalverin", "{");
