@@ -94,6 +94,10 @@ set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_DALVERIN_PACKAGE_NAME dalverin)
+# Sin un escritorio, xdg-mime y xdg-open solo leen la base de tipos MIME (donde el tipo de los
+# .dalverin está registrado) con mimetype, de libfile-mimeinfo-perl; sin él toman el tipo que
+# da file, application/json, y xdg-open abre el diseño en el navegador.
+set(CPACK_DEBIAN_DALVERIN_PACKAGE_RECOMMENDS "qt6-translations-l10n, libfile-mimeinfo-perl")
 # Las ventanas están medidas para una letra con las métricas de Liberation Sans. El dibujo de
 # la ventana del autor lo lee el complemento de SVG de Qt al abrirla: ningún binario enlaza
 # Qt Svg, así que dpkg-shlibdeps no lo ve.

@@ -81,6 +81,11 @@ for paquete in dalverin dalverin-calc; do
     grep -q "libqt6core6 (>= " <<<"$(campo $paquete Depends)" ||
         falla "$paquete sin versión mínima de QtCore: $(campo $paquete Depends)"
 done
+# Abrir un diseño sin escritorio necesita mimetype; la calculadora no abre diseños.
+grep -q "libfile-mimeinfo-perl" <<<"$(campo dalverin Recommends)" ||
+    falla "dalverin Recommends: $(campo dalverin Recommends)"
+grep -q "libfile-mimeinfo-perl" <<<"$(campo dalverin-calc Recommends)" &&
+    falla "dalverin-calc Recommends: $(campo dalverin-calc Recommends)"
 # La calculadora de terminal no trae nada gráfico: de Qt, solo QtCore.
 [ "$(dependencias dalverin-calc | grep -E '^libqt6|^libxcb|^fonts-')" = libqt6core6 ] ||
     falla "dalverin-calc Depends: $(campo dalverin-calc Depends)"
