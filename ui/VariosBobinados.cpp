@@ -299,31 +299,43 @@ VariosBobinados::VariosBobinados()
         const QSize disponible = pantalla->availableGeometry().size() - QSize(40, 60);
         resize(size().boundedTo(disponible));
     }
-    AgregarSecundario({});
+    AgregarSecundario({}, 0);
     ActualizarTitulo();
 }
 
 void VariosBobinados::CrearBotonesDeArchivo(QBoxLayout& disposicion) {
     auto* renglon = new QHBoxLayout;
-    const auto boton = [&](const QString& leyenda, const char* nombre, const QString& ayuda) {
+    // Cada botón con la tecla de siempre en una ventana de documento (Control+O, +S, +P), que
+    // vale en toda la ventana y que su ayuda dice.
+    const auto boton = [&](const QString& leyenda, const char* nombre, const QString& ayuda,
+                           QKeySequence::StandardKey tecla, auto hacer) {
         auto* b = new QPushButton(leyenda, this);
         b->setObjectName(QString::fromLatin1(nombre));
-        b->setToolTip(ayuda);
+        const QKeySequence atajo(tecla);
+        b->setToolTip(ayuda +
+                      QStringLiteral(" (%1)").arg(atajo.toString(QKeySequence::NativeText)));
         renglon->addWidget(b);
+        connect(b, &QPushButton::clicked, this, hacer);
+        auto* accion = new QAction(b);
+        accion->setShortcuts(tecla);
+        accion->setShortcutContext(Qt::WindowShortcut);
+        connect(accion, &QAction::triggered, this, hacer);
+        b->addAction(accion);
         return b;
     };
-    connect(boton(QStringLiteral("Abrir…"), "Abrir",
-                  QStringLiteral("Abre un diseño guardado (.dalverin). También se puede soltar "
-                                 "el archivo sobre la ventana.")),
-            &QPushButton::clicked, this, [this] { Abrir_Click(); });
-    connect(boton(QStringLiteral("Guardar…"), "Guardar",
-                  QStringLiteral("Guarda el diseño en un archivo .dalverin.")),
-            &QPushButton::clicked, this, [this] { Guardar_Click(); });
-    QPushButton* imprimir =
-        boton(QStringLiteral("Imprimir…"), "Imprimir",
-              QStringLiteral("Imprime los datos, los resultados, la comprobación y el dibujo en "
-                             "una hoja A4, o los guarda en PDF."));
-    connect(imprimir, &QPushButton::clicked, this, [this] { Imprimir_Click(); });
+    boton(QStringLiteral("Abrir…"), "Abrir",
+          QStringLiteral("Abre un diseño guardado (.dalverin). También se puede soltar el archivo "
+                         "sobre la ventana."),
+          QKeySequence::Open, [this] { Abrir_Click(); });
+    boton(QStringLiteral("Guardar…"), "Guardar",
+          QStringLiteral("Guarda el diseño en un archivo .dalverin."), QKeySequence::Save,
+          [this] { Guardar_Click(); });
+    QPushButton* imprimir = boton(
+        QStringLiteral("Imprimir…"), "Imprimir",
+        QStringLiteral("Imprime los datos, los resultados, la comprobación y el dibujo en una "
+                       "hoja A4, o los guarda en PDF."),
+        QKeySequence::Print, [this] { Imprimir_Click(); });
+    // Oculto, su tecla tampoco vale.
     imprimir->setVisible(HayImpresion());
     renglon->addStretch(1);
     disposicion.addLayout(renglon);
@@ -356,7 +368,8 @@ void VariosBobinados::CrearTabla(QBoxLayout& disposicion) {
     titulo->setBuddy(tabla_);
     tabla_->setAccessibleName(QStringLiteral("Secundarios"));
     const QString teclas = QStringLiteral(
-        "Control+Más agrega un secundario y Control+Menos quita el del renglón con el foco.");
+        "Control+Más agrega un secundario y Control+Menos quita el del renglón con el foco; "
+        "Control+Z lo devuelve.");
     tabla_->setAccessibleDescription(teclas);
     tabla_->setToolTip(teclas);
     tabla_->setHorizontalHeaderLabels({QStringLiteral("Tipo"), QStringLiteral("Nombre"),
@@ -390,8 +403,9 @@ void VariosBobinados::CrearTabla(QBoxLayout& disposicion) {
     agregar_->setToolTip(QStringLiteral("Agrega un secundario al final (Control+Más)."));
     quitar_ = new QPushButton(QStringLiteral("Quitar secundario"), this);
     quitar_->setObjectName(QStringLiteral("Quitar"));
-    quitar_->setToolTip(QStringLiteral(
-        "Quita el secundario del renglón con el foco, o el último (Control+Menos)."));
+    quitar_->setToolTip(
+        QStringLiteral("Quita el secundario del renglón con el foco, o el último (Control+Menos); "
+                       "Control+Z lo devuelve."));
     botones->addWidget(agregar_);
     botones->addWidget(quitar_);
     botones->addStretch(1);
@@ -410,6 +424,7 @@ void VariosBobinados::CrearTabla(QBoxLayout& disposicion) {
     atajo({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
           &VariosBobinados::Agregar_Click);
     atajo({QKeySequence(Qt::CTRL | Qt::Key_Minus)}, &VariosBobinados::Quitar_Click);
+    atajo(QKeySequence::keyBindings(QKeySequence::Undo), &VariosBobinados::Deshacer_Click);
 
     estado_ = new QLabel(this);
     estado_->setObjectName(QStringLiteral("Estado"));
@@ -461,8 +476,8 @@ void VariosBobinados::EmpezarCon(const Formato& formato, const QString& f, const
     ActualizarTitulo();
 }
 
-void VariosBobinados::AgregarSecundario(const Secundario& secundario) {
-    const int renglon = tabla_->rowCount();
+void VariosBobinados::AgregarSecundario(const Secundario& secundario, std::size_t lugar) {
+    const int renglon = static_cast<int>(lugar);
     tabla_->insertRow(renglon);
     FilaDeSecundario fila;
     fila.tipo = ListaDeTipos();
@@ -492,7 +507,7 @@ void VariosBobinados::AgregarSecundario(const Secundario& secundario) {
     fila.etiquetaDelTipo = new QLabel(fila.tipo->parentWidget());
     fila.etiquetaDelTipo->setBuddy(fila.tipo);
     fila.etiquetaDelTipo->hide();
-    filas_.push_back(fila);
+    filas_.insert(filas_.begin() + static_cast<std::ptrdiff_t>(lugar), fila);
     RenombrarFilas();
 }
 
@@ -554,7 +569,7 @@ void VariosBobinados::QuitarFila(std::size_t k) {
 void VariosBobinados::Agregar_Click() {
     if (filas_.size() >= SecundariosMaximos)
         return;
-    AgregarSecundario({});
+    AgregarSecundario({}, filas_.size());
     filas_.back().tipo->setFocus();
     TrasEditar();
 }
@@ -571,11 +586,35 @@ void VariosBobinados::Quitar_Click() {
             if (w->hasFocus())
                 cual = k;
     const bool teniaFoco = tabla_->isAncestorOf(QApplication::focusWidget());
+    const FilaDeSecundario& quitada = filas_[cual];
+    quitadas_.push_back({cual, quitada.tipo->currentIndex(), quitada.nombre->text(),
+                         quitada.tension->text(), quitada.corriente->text()});
     QuitarFila(cual);
     filas_.erase(filas_.begin() + static_cast<std::ptrdiff_t>(cual));
     RenombrarFilas();
     if (teniaFoco)
         filas_[std::min(cual, filas_.size() - 1)].tipo->setFocus();
+    TrasEditar();
+    anunciador_->Anunciar(
+        QStringLiteral("Secundario %1 quitado; Control+Z lo devuelve.").arg(cual + 1));
+}
+
+void VariosBobinados::Deshacer_Click() {
+    if (quitadas_.empty() || filas_.size() >= SecundariosMaximos)
+        return;
+    const FilaQuitada quitada = quitadas_.back();
+    quitadas_.pop_back();
+    const std::size_t lugar = std::min(quitada.lugar, filas_.size());
+    AgregarSecundario({}, lugar);
+    const FilaDeSecundario& fila = filas_[lugar];
+    fila.tipo->setCurrentIndex(quitada.tipo);
+    fila.nombre->setText(quitada.nombre);
+    fila.tension->setText(quitada.tension);
+    fila.corriente->setText(quitada.corriente);
+    for (QLineEdit* caja : {fila.nombre, fila.tension, fila.corriente})
+        caja->setCursorPosition(0);
+    RenombrarFilas();
+    fila.tipo->setFocus();
     TrasEditar();
 }
 
@@ -589,10 +628,11 @@ void VariosBobinados::PonerDiseno(const DisenoDeBobinados& diseno) {
         QuitarFila(filas_.size() - 1);
         filas_.pop_back();
     }
+    quitadas_.clear();
     for (const Secundario& s : diseno.secundarios)
-        AgregarSecundario(s);
+        AgregarSecundario(s, filas_.size());
     if (filas_.empty())
-        AgregarSecundario({});
+        AgregarSecundario({}, 0);
     elecciones_->Poner(diseno.eleccion);
     poniendo_ = false;
     Recalcular();

@@ -87,10 +87,13 @@ private:
     void CrearTabla(class QBoxLayout& disposicion);
     void CrearResultados(class QBoxLayout& disposicion);
 
-    void AgregarSecundario(const Secundario& secundario);
+    // Pone un renglón en ese lugar de la tabla, del que se corren los siguientes.
+    void AgregarSecundario(const Secundario& secundario, std::size_t lugar);
     void QuitarFila(std::size_t k);
     void Agregar_Click();
     void Quitar_Click();
+    // Devuelve el último renglón quitado, con lo escrito en él, a su lugar.
+    void Deshacer_Click();
     void RenombrarFilas();
     void PonerDiseno(const DisenoDeBobinados& diseno);
     QString TextoDeCaja(double valor) const;
@@ -110,6 +113,13 @@ private:
     QLineEdit* V1_ = nullptr;
     QTableWidget* tabla_ = nullptr;
     std::vector<FilaDeSecundario> filas_;
+    // Lo que Control+Z devuelve: cada renglón quitado, tal como estaba escrito.
+    struct FilaQuitada {
+        std::size_t lugar;
+        int tipo;
+        QString nombre, tension, corriente;
+    };
+    std::vector<FilaQuitada> quitadas_;
     QPushButton* agregar_ = nullptr;
     QPushButton* quitar_ = nullptr;
     QLabel* estado_ = nullptr;

@@ -302,6 +302,53 @@ TEST_F(ConVariosBobinados, DeUnoAOchoSecundarios) {
     EXPECT_TRUE(agregar->isEnabled());
 }
 
+// Las teclas de una ventana de documento, desde cualquier control: Control+S guarda, Control+O
+// abre y Control+P imprime; Control+Z devuelve el renglón que Control+Menos quitó.
+TEST_F(ConVariosBobinados, LasTeclasDeUnaVentanaDeDocumento) {
+    VariosBobinados* v = Abrir();
+    ASSERT_NE(v, nullptr);
+    aAbrir = Escribir("ejemplo.dalverin", Ejemplo);
+    QTest::keyClick(En(v, "f"), Qt::Key_O, Qt::ControlModifier);
+    ASSERT_EQ(v->Archivo(), aAbrir);
+    auto* tabla = v->findChild<QTableWidget*>("Secundarios");
+    ASSERT_EQ(tabla->rowCount(), 3);
+
+    Teclear(En(v, "Tension2"), "x");
+    QTest::keyClick(En(v, "Tension2"), Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_EQ(tabla->rowCount(), 2);
+    EXPECT_EQ(En(v, "Nombre2")->text(), "Baja");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(tabla->rowCount(), 3);
+    // En su lugar y como estaba, también lo que no se lee.
+    EXPECT_EQ(En(v, "Nombre2")->text(), "Alta");
+    EXPECT_EQ(En<QComboBox>(v, "Tipo2")->currentIndex(), 1);
+    EXPECT_EQ(En(v, "Tension2")->text(), "x");
+    EXPECT_EQ(En(v, "Corriente2")->text(), N("0.1"));
+    EXPECT_EQ(En(v, "Nombre3")->text(), "Baja");
+    EXPECT_TRUE(En<QComboBox>(v, "Tipo2")->hasFocus());
+    // Nada más que devolver.
+    QTest::keyClick(v, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(tabla->rowCount(), 3);
+
+    Teclear(En(v, "Tension2"), "300");
+    aGuardar = Ruta("teclas.dalverin");
+    QTest::keyClick(En(v, "Nombre1"), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(v->Archivo(), aGuardar);
+    EXPECT_TRUE(QFileInfo::exists(aGuardar));
+    EXPECT_FALSE(v->Modificado());
+#ifdef DALVERIN_IMPRESION_CONSTRUIDA
+    QString dialogo;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            dialogo = QString::fromLatin1(modal->metaObject()->className());
+            qobject_cast<QDialog*>(modal)->reject();
+        }
+    });
+    QTest::keyClick(En(v, "f"), Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(dialogo, "QPrintDialog");
+#endif
+}
+
 TEST_F(ConVariosBobinados, CadaValorSeRevisaAlEscribirloSinPerderLoEscrito) {
     Entradas("50", "220", "12", "2");
     VariosBobinados* v = Abrir();
