@@ -232,6 +232,8 @@ void DetalleDelDiseno::CrearCifras() {
     cifras_->setObjectName(QStringLiteral("Cifras"));
     cifras_->setWidgetResizable(true);
     cifras_->setWidget(contenido);
+    // No es una parada de Tab, que no mostraría nada: se recorre de cifra en cifra.
+    cifras_->setFocusPolicy(Qt::NoFocus);
     // Al tabular hacia una cifra fuera de la vista, la vista va a ella.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ahora) {
         if (ahora != nullptr && cifras_->widget()->isAncestorOf(ahora))

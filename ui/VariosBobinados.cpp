@@ -274,6 +274,8 @@ VariosBobinados::VariosBobinados()
     recorrido->setObjectName(QStringLiteral("Recorrido"));
     recorrido->setWidgetResizable(true);
     recorrido->setFrameShape(QFrame::NoFrame);
+    // No es una parada de Tab: el teclado la recorre yendo de control en control.
+    recorrido->setFocusPolicy(Qt::NoFocus);
     exterior->addWidget(recorrido);
     auto* contenido = new QWidget(recorrido);
     recorrido->setWidget(contenido);
@@ -301,6 +303,13 @@ VariosBobinados::VariosBobinados()
     }
     AgregarSecundario({}, 0);
     ActualizarTitulo();
+    // Al tabular hacia un control fuera de la vista, la vista va a él.
+    connect(qApp, &QApplication::focusChanged, this, [recorrido](QWidget*, QWidget* ahora) {
+        if (ahora != nullptr && recorrido->widget()->isAncestorOf(ahora))
+            recorrido->ensureWidgetVisible(ahora);
+    });
+    // Se abre en el primer dato, como un documento.
+    f_->setFocus();
 }
 
 void VariosBobinados::CrearBotonesDeArchivo(QBoxLayout& disposicion) {
@@ -361,11 +370,12 @@ void VariosBobinados::CrearDatos(QBoxLayout& disposicion) {
 }
 
 void VariosBobinados::CrearTabla(QBoxLayout& disposicion) {
-    auto* titulo = new QLabel(QStringLiteral("&Secundarios"), this);
-    disposicion.addWidget(titulo);
+    tituloDeLaTabla_ = new QLabel(QStringLiteral("&Secundarios"), this);
+    disposicion.addWidget(tituloDeLaTabla_);
     tabla_ = new QTableWidget(0, Columnas, this);
     tabla_->setObjectName(QStringLiteral("Secundarios"));
-    titulo->setBuddy(tabla_);
+    // La tabla no es una parada: no muestra el foco ni se edita; sus cajas sí.
+    tabla_->setFocusPolicy(Qt::NoFocus);
     tabla_->setAccessibleName(QStringLiteral("Secundarios"));
     const QString teclas = QStringLiteral(
         "Control+Más agrega un secundario y Control+Menos quita el del renglón con el foco; "
@@ -548,6 +558,8 @@ void VariosBobinados::RenombrarFilas() {
         }
     }
     setTabOrder(anterior, agregar_);
+    // Alt+S lleva al primer renglón.
+    tituloDeLaTabla_->setBuddy(filas_.front().tipo);
     agregar_->setEnabled(filas_.size() < SecundariosMaximos);
     quitar_->setEnabled(filas_.size() > 1);
 }

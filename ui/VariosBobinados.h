@@ -111,6 +111,7 @@ private:
     Formato formato_;
     QLineEdit* f_ = nullptr;
     QLineEdit* V1_ = nullptr;
+    QLabel* tituloDeLaTabla_ = nullptr;
     QTableWidget* tabla_ = nullptr;
     std::vector<FilaDeSecundario> filas_;
     // Lo que Control+Z devuelve: cada renglón quitado, tal como estaba escrito.

@@ -162,6 +162,46 @@ inline void NombresSinBlancos(QAccessibleInterface* interfaz) {
         NombresSinBlancos(interfaz->child(k));
 }
 
+// Lo que un lector de pantalla dice de un control: su nombre, o el de la etiqueta que lo
+// señala.
+inline QString NombreLeido(QWidget* control) {
+    QAccessibleInterface* interfaz = QAccessible::queryAccessibleInterface(control);
+    if (interfaz == nullptr)
+        return {};
+    QString nombre = interfaz->text(QAccessible::Name);
+    for (const auto& [etiqueta, relacion] : interfaz->relations(QAccessible::Label))
+        nombre += etiqueta->text(QAccessible::Name);
+    return nombre.trimmed();
+}
+
+// Recorre con Tab, como el usuario, cada parada de la ventana, de la que sigue a la que tiene
+// el foco hasta dar la vuelta: cada una tiene nombre y se ve distinta con el foco que sin él.
+// Devuelve los nombres de objeto de las paradas, en su orden. (Un botón muestra su foco solo
+// después de que el teclado lo movió: por eso la primera es la que sigue.)
+inline QStringList RecorrerConTab(QWidget& ventana) {
+    QStringList paradas;
+    EXPECT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QWidget* primera = QApplication::focusWidget();
+    QWidget* actual = primera;
+    for (int k = 0; k < 300 && actual != nullptr; ++k) {
+        EXPECT_TRUE(ventana.isAncestorOf(actual)) << actual->metaObject()->className();
+        const std::string cual = actual->metaObject()->className() + std::string(" ") +
+                                 actual->objectName().toStdString();
+        EXPECT_FALSE(NombreLeido(actual).isEmpty()) << cual << " no tiene nombre";
+        paradas << actual->objectName();
+        const QImage conFoco = actual->grab().toImage();
+        QTest::keyClick(actual, Qt::Key_Tab);
+        QWidget* siguiente = QApplication::focusWidget();
+        EXPECT_NE(siguiente, actual) << cual << " se queda con Tab";
+        EXPECT_NE(actual->grab().toImage(), conFoco) << cual << " no muestra su foco";
+        if (siguiente == primera || siguiente == actual)
+            break;
+        actual = siguiente;
+    }
+    return paradas;
+}
+
 // La hoja de un diseño calculado por el núcleo solo, sin ventanas; nada si el cálculo avisó
 // de algo.
 inline std::optional<HojaTrafo> HojaDelNucleo(const char* f, const char* v1, const char* v2,

@@ -886,6 +886,16 @@ TEST_F(EleccionesDelDetalle, ElOrdenDeTabulacion) {
     EXPECT_EQ(visto, esperado);
 }
 
+// Cada parada de Tab muestra su foco y tiene nombre: entre Salir y la chapa no queda el área
+// de las cifras, que no mostraría nada.
+TEST_F(EleccionesDelDetalle, CadaParadaDeTabSeVeYTieneNombre) {
+    auto& ventana = Abrir();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    const QStringList paradas = RecorrerConTab(ventana);
+    EXPECT_EQ(paradas.mid(0, 2), (QStringList{"Salir", "eleccion_chapa"}));
+    EXPECT_EQ(paradas.back(), "Copiar");
+}
+
 // La disposición del detalle a cada escala de pantalla (corre también con QT_SCALE_FACTOR;
 // ver tests/CMakeLists.txt): nada se corta, las cifras van en el grupo de su etapa y la ventana,
 // con su marco, entra en una pantalla de 1366 × 768 a escala 1,25; lo que no entra se desplaza

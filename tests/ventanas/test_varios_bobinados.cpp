@@ -282,6 +282,22 @@ TEST_F(ConVariosBobinados, LaTablaSeEditaConElTeclado) {
     EXPECT_TRUE(v->CifraMostrada("Alta.Vcc_carga").isEmpty());
 }
 
+// Se abre en f; cada parada de Tab muestra su foco y tiene nombre, sin paneles ni tablas
+// mudos entre ellas; Alt+S lleva al primer renglón.
+TEST_F(ConVariosBobinados, CadaParadaDeTabSeVeYTieneNombre) {
+    VariosBobinados* v = Abrir();
+    ASSERT_NE(v, nullptr);
+    ASSERT_TRUE(v->AbrirArchivo(Escribir("ejemplo.dalverin", Ejemplo)));
+    EXPECT_TRUE(En(v, "f")->hasFocus());
+    const QStringList paradas = RecorrerConTab(*v);
+    EXPECT_EQ(paradas.back(), "f");
+    EXPECT_TRUE(paradas.contains("Tipo1"));
+    EXPECT_TRUE(paradas.contains("Corriente3"));
+    EXPECT_FALSE(paradas.contains("Secundarios"));
+    QTest::keyClick(v, Qt::Key_S, Qt::AltModifier);
+    EXPECT_TRUE(En<QComboBox>(v, "Tipo1")->hasFocus());
+}
+
 TEST_F(ConVariosBobinados, DeUnoAOchoSecundarios) {
     Entradas("50", "230", "12", "1");
     VariosBobinados* v = Abrir();
