@@ -1,5 +1,6 @@
 #include "DetalleDelDiseno.h"
 
+#include "Anunciador.h"
 #include "DibujoDelBobinado.h"
 #include "TablasDeVentanas.h"
 
@@ -106,6 +107,7 @@ DetalleDelDiseno::DetalleDelDiseno()
     CrearNota();
     QLayout* botones = CrearBotones();
     Disponer(elecciones, botones);
+    anunciador_ = new Anunciador(this);
     OrdenarTabulacion();
     Mostrar();
     AjustarAncho();
@@ -144,6 +146,7 @@ QWidget* DetalleDelDiseno::CrearElecciones() {
             for (const std::string_view valor : opcion.Lista())
                 lista->addItem(Q(valor));
             lista->setCurrentText(Q(opcion.Escribir(eleccion_, formato_)));
+            Ventanas::DecirLoElegido(*lista);
             connect(lista, &QComboBox::currentTextChanged, this,
                     [this, k](const QString& texto) { Elegir(k, texto); });
             listas_[k] = lista;
@@ -343,14 +346,23 @@ void DetalleDelDiseno::Elegir(std::size_t k, const QString& texto) {
     const OpcionDeEleccion& opcion = OpcionesDeEleccion[k];
     const std::optional<std::string> error =
         opcion.Elegir(texto.toStdString(), formato_, eleccion_);
-    QWidget* caja = listas_[k] != nullptr ? static_cast<QWidget*>(listas_[k]) : escritas_[k];
-    caja->setAccessibleDescription(error ? Q(*error) : QString());
+    // En la caja de la temperatura, el porqué de lo que no sirve; una lista dice lo elegido.
+    if (escritas_[k] != nullptr)
+        escritas_[k]->setAccessibleDescription(error ? Q(*error) : QString());
     mensaje_->setText(error ? Q(*error) : QString());
     mensaje_->setVisible(error.has_value());
-    if (error)
+    if (error) {
+        anunciador_->Anunciar(Q(*error));
         return;
+    }
     QSettings().setValue(ClaveDeEleccion(opcion), Q(opcion.Escribir(eleccion_, Formato{})));
     Recalcular();
+    // Orca no dice el cambio de una lista ni de su descripción: lo oye en este anuncio, con el
+    // veredicto que resulta.
+    QString anuncio =
+        Q(opcion.Etiqueta) + QStringLiteral(": ") + texto.trimmed() + QStringLiteral(". ");
+    anuncio += detalle_ ? Q(VeredictoDetalle(*detalle_, formato_)) : Q(MensajeSinDetalle);
+    anunciador_->Anunciar(anuncio);
 }
 
 void DetalleDelDiseno::Recalcular() {

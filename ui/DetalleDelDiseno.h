@@ -16,6 +16,7 @@
 #include <optional>
 #include <vector>
 
+class Anunciador;
 class DibujoDelBobinado;
 class QComboBox;
 class QLabel;
@@ -89,6 +90,7 @@ private:
     std::vector<QWidget*> enOrden_; // las cajas de las cifras y los rasgos, como se leen
     DibujoDelBobinado* dibujo_ = nullptr;
     QPlainTextEdit* nota_ = nullptr;
+    Anunciador* anunciador_ = nullptr;
 
     Eleccion eleccion_;
     std::optional<HojaTrafo> hoja_;

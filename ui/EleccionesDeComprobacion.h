@@ -10,11 +10,12 @@
 #include <functional>
 
 class QComboBox;
+class QLineEdit;
 
 // Las cinco elecciones de la comprobación (OpcionesDeEleccion), una lista por cada una con los
-// valores de su catálogo; la temperatura ambiente se escribe. Cada cambio se lee con la misma
-// función que usa la línea de órdenes, y un texto que no sirve deja la elección como estaba y
-// su mensaje a la vista de quien la muestra.
+// valores de su catálogo; la temperatura ambiente se escribe en una caja. Cada cambio se lee
+// con la misma función que usa la línea de órdenes, y un texto que no sirve deja la elección
+// como estaba y su mensaje a la vista de quien la muestra.
 class EleccionesDeComprobacion : public QWidget {
 public:
     EleccionesDeComprobacion(const Formato& formato, QWidget* padre);
@@ -30,14 +31,22 @@ public:
     // Por qué el último texto escrito no sirve; vacío si todos sirven.
     const QString& Error() const { return error_; }
 
+    // Qué cambió el usuario la última vez, con su etiqueta y lo elegido ("Acero: M400-50A"),
+    // para que el lector de pantalla lo nombre.
+    const QString& UltimoCambio() const { return ultimoCambio_; }
+
     // Se llama tras cada cambio que hace el usuario, sirva o no.
     std::function<void()> alCambiar;
 
 private:
-    void Leer();
+    QString Texto(std::size_t k) const;
+    void Leer(std::size_t cambiada);
 
     Formato formato_;
     Eleccion eleccion_;
     QString error_;
+    QString ultimoCambio_;
+    // Por elección, en el orden de OpcionesDeEleccion: una lista, o una caja donde se escribe.
     std::array<QComboBox*, OpcionesDeEleccion.size()> listas_{};
+    std::array<QLineEdit*, OpcionesDeEleccion.size()> escritas_{};
 };

@@ -290,7 +290,10 @@ VariosBobinados::VariosBobinados()
     CrearTabla(*izquierda);
     elecciones_ = new EleccionesDeComprobacion(formato_, contenido);
     elecciones_->setObjectName(QStringLiteral("Elecciones"));
-    elecciones_->alCambiar = [this] { TrasEditar(); };
+    elecciones_->alCambiar = [this] {
+        cambio_ = elecciones_->UltimoCambio();
+        TrasEditar();
+    };
     izquierda->addWidget(elecciones_);
     izquierda->addStretch(1);
     CrearResultados(*columnas);
@@ -506,8 +509,9 @@ void VariosBobinados::AgregarSecundario(const Secundario& secundario, std::size_
     fila.nombre = caja(Q(secundario.nombre));
     fila.tension = caja(TextoDeCaja(secundario.tension));
     fila.corriente = caja(TextoDeCaja(secundario.corriente));
-    connect(fila.tipo, &QComboBox::activated, this, [this] {
+    connect(fila.tipo, &QComboBox::activated, this, [this, lista = fila.tipo] {
         RenombrarFilas();
+        cambio_ = lista->accessibleName() + QStringLiteral(": ") + lista->accessibleDescription();
         TrasEditar();
     });
     tabla_->setCellWidget(renglon, ColumnaTipo, fila.tipo);
@@ -717,8 +721,13 @@ void VariosBobinados::Recalcular() {
     const QString error = Revisar(&diseno);
     estado_->setText(error);
     estado_->setVisible(!error.isEmpty());
+    // Lo anunciado empieza por lo que el usuario cambió, si fue una elección o un tipo.
+    const QString cambio = std::exchange(cambio_, QString());
+    const auto anunciar = [&](const QString& texto) {
+        anunciador_->Anunciar(cambio.isEmpty() ? texto : cambio + QStringLiteral(". ") + texto);
+    };
     if (!diseno) {
-        anunciador_->Anunciar(error);
+        anunciar(error);
         return;
     }
     const ResultadoDeBobinados resultado = CalcularBobinados(*diseno);
@@ -729,7 +738,7 @@ void VariosBobinados::Recalcular() {
     resultados_->setHtml(bloques_.join(QString()));
     resultados_->verticalScrollBar()->setValue(desde);
     dibujo_->MostrarResultado(resultado, formato_);
-    anunciador_->Anunciar(Anuncio(resultado, formato_));
+    anunciar(Anuncio(resultado, formato_));
 }
 
 QString VariosBobinados::Estado() const { return estado_->text(); }

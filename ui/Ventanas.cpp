@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QKeyEvent>
@@ -108,6 +109,12 @@ void NombresSinBlancos(QWidget& ventana) {
         nombrar(boton, boton->text());
     for (QLabel* etiqueta : ventana.findChildren<QLabel*>())
         nombrar(etiqueta, etiqueta->text());
+}
+
+void DecirLoElegido(QComboBox& lista) {
+    lista.setAccessibleDescription(lista.currentText());
+    QObject::connect(&lista, &QComboBox::currentTextChanged, &lista,
+                     [&lista](const QString& texto) { lista.setAccessibleDescription(texto); });
 }
 
 QString TituloCon(const TituloDeVentana& titulo) {

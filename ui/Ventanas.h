@@ -9,6 +9,7 @@
 #include <QString>
 #include <QWidget>
 
+class QComboBox;
 class QKeyEvent;
 
 struct TituloDeVentana;
@@ -70,6 +71,13 @@ void PresentarALosLectores();
 // Los blancos con que algunas leyendas se corren en pantalla no se leen: los botones y las
 // etiquetas de la ventana que los tienen toman como nombre accesible la leyenda sin ellos.
 void NombresSinBlancos(QWidget& ventana);
+
+// Lo elegido en una lista, como su descripción accesible, que cambia con cada elección. Orca
+// no lee el valor de una lista de Qt al llegar a ella (la lista no tiene interfaz de
+// selección), pero sí su descripción. Al cambiarlo tampoco dice nada: descarta el cambio de
+// nombre por redundante, y el de la descripción le llega sin el texto; lo cambiado lo dice
+// el anuncio de cada ventana.
+void DecirLoElegido(QComboBox& lista);
 
 // Base de las ventanas secundarias: aplica su forma y, si no lleva botón en la barra de
 // tareas, lo impide en cada muestra (el gestor de ventanas olvida la marca al ocultarla).

@@ -34,6 +34,7 @@
 #include <map>
 #include <optional>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 // Esperan el estado que comprueban, procesando los eventos hasta cinco segundos, como
@@ -162,16 +163,17 @@ inline void NombresSinBlancos(QAccessibleInterface* interfaz) {
         NombresSinBlancos(interfaz->child(k));
 }
 
-// Lo que un lector de pantalla dice de un control: su nombre, o el de la etiqueta que lo
-// señala.
+// El nombre con que un lector de pantalla presenta un control, como Orca: el de las etiquetas
+// que lo señalan, si las hay; si no, su nombre accesible.
 inline QString NombreLeido(QWidget* control) {
     QAccessibleInterface* interfaz = QAccessible::queryAccessibleInterface(control);
     if (interfaz == nullptr)
         return {};
-    QString nombre = interfaz->text(QAccessible::Name);
+    QStringList etiquetas;
     for (const auto& [etiqueta, relacion] : interfaz->relations(QAccessible::Label))
-        nombre += etiqueta->text(QAccessible::Name);
-    return nombre.trimmed();
+        etiquetas << etiqueta->text(QAccessible::Name).trimmed();
+    return etiquetas.isEmpty() ? interfaz->text(QAccessible::Name).trimmed()
+                               : etiquetas.join(QLatin1Char(' '));
 }
 
 // Recorre con Tab, como el usuario, cada parada de la ventana, de la que sigue a la que tiene

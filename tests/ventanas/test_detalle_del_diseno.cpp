@@ -886,6 +886,32 @@ TEST_F(EleccionesDelDetalle, ElOrdenDeTabulacion) {
     EXPECT_EQ(visto, esperado);
 }
 
+// Cada lista dice lo elegido a un lector de pantalla: como descripción al llegar a ella, que
+// cambia con cada elección (Orca dice la descripción nueva de la lista que tiene el foco).
+TEST_F(EleccionesDelDetalle, CadaListaDiceLoElegido) {
+    auto& ventana = Abrir();
+    for (const OpcionDeEleccion& o : OpcionesDeEleccion) {
+        auto* lista = ventana.findChild<QComboBox*>(QStringLiteral("eleccion_") + Q(o.Nombre));
+        if (lista == nullptr)
+            continue;
+        QAccessibleInterface* interfaz = QAccessible::queryAccessibleInterface(lista);
+        EXPECT_EQ(NombreLeido(lista), Q(o.Etiqueta));
+        EXPECT_EQ(interfaz->text(QAccessible::Description), lista->currentText());
+        lista->setFocus();
+        QTest::keyClick(lista,
+                        lista->currentIndex() + 1 < lista->count() ? Qt::Key_Down : Qt::Key_Up);
+        EXPECT_EQ(interfaz->text(QAccessible::Description), lista->currentText());
+        // Orca no dice ese cambio: lo dice el anuncio, con el veredicto.
+        const QString anuncio = Hijo(&ventana, "Anuncio")->accessibleName();
+        EXPECT_TRUE(anuncio.startsWith(Q(o.Etiqueta) + ": " + lista->currentText() + ". "))
+            << anuncio.toStdString();
+        EXPECT_TRUE(anuncio.contains(Q(VeredictoDetalle(
+            *DetalleDelNucleo("50", "220", "12", "2", FormatoDelUsuario(), ventana.Elegida()),
+            FormatoDelUsuario()))))
+            << anuncio.toStdString();
+    }
+}
+
 // Cada parada de Tab muestra su foco y tiene nombre: entre Salir y la chapa no queda el área
 // de las cifras, que no mostraría nada.
 TEST_F(EleccionesDelDetalle, CadaParadaDeTabSeVeYTieneNombre) {

@@ -298,6 +298,43 @@ TEST_F(ConVariosBobinados, CadaParadaDeTabSeVeYTieneNombre) {
     EXPECT_TRUE(En<QComboBox>(v, "Tipo1")->hasFocus());
 }
 
+// Un lector de pantalla oye lo elegido en cada lista: al llegar, por la descripción, y en cada
+// cambio, porque la descripción cambia con él (Orca dice la descripción nueva de la lista que
+// tiene el foco); la etiqueta la nombra, y el anuncio del cálculo empieza por lo que cambió.
+TEST_F(ConVariosBobinados, CadaListaDiceLoElegido) {
+    VariosBobinados* v = Abrir();
+    ASSERT_NE(v, nullptr);
+    ASSERT_TRUE(v->AbrirArchivo(Escribir("ejemplo.dalverin", Ejemplo)));
+    auto* anuncio = v->findChild<QWidget*>("Anuncio");
+    ASSERT_NE(anuncio, nullptr);
+    struct Caso {
+        const char* lista;
+        QString etiqueta;
+    };
+    for (const Caso& c : {Caso{"chapa", "Chapa"}, Caso{"acero", "Acero"}, Caso{"clase", "Clase"},
+                          Caso{"alambre", "Alambre"}, Caso{"Tipo2", "Tipo del secundario 2"}}) {
+        auto* lista = En<QComboBox>(v, c.lista);
+        const auto descripcion = [&] {
+            return QAccessible::queryAccessibleInterface(lista)->text(QAccessible::Description);
+        };
+        const bool tipo = c.etiqueta.startsWith("Tipo");
+        // El tipo se dice con su descripción entera.
+        const auto elegido = [&] {
+            return tipo ? Q(TiposDeSecundario[static_cast<std::size_t>(lista->currentIndex())]
+                                .Descripcion)
+                        : lista->currentText();
+        };
+        EXPECT_EQ(NombreLeido(lista), c.etiqueta);
+        EXPECT_EQ(descripcion(), elegido()) << c.lista;
+        lista->setFocus();
+        QTest::keyClick(lista,
+                        lista->currentIndex() + 1 < lista->count() ? Qt::Key_Down : Qt::Key_Up);
+        EXPECT_EQ(descripcion(), elegido()) << c.lista;
+        EXPECT_TRUE(anuncio->accessibleName().startsWith(c.etiqueta + ": " + elegido() + ". "))
+            << anuncio->accessibleName().toStdString();
+    }
+}
+
 TEST_F(ConVariosBobinados, DeUnoAOchoSecundarios) {
     Entradas("50", "230", "12", "1");
     VariosBobinados* v = Abrir();
