@@ -36,6 +36,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
@@ -101,38 +103,53 @@ const CifraDetalle& CifraDeLaComprobacion(std::string_view nombre) {
                          [&](const CifraDetalle& c) { return c.Nombre == nombre; });
 }
 
-// Los resultados en HTML, un bloque por título con su tabla, y el texto de cada cifra mostrada
-// por su clave ("P", "Alta.Vcc_carga"), que las pruebas leen como el usuario. La hoja impresa
-// reparte los bloques en columnas.
+// Los resultados de un cálculo, como se muestran: en pantalla, renglón por renglón, cada
+// etiqueta con su valor en el mismo renglón, que un lector de pantalla lee junto; en la hoja
+// impresa, en HTML, un bloque por título con su tabla, que la hoja reparte en columnas.
+struct Resultados {
+    struct Renglon {
+        enum class Tipo { Titulo, Cifra, Parrafo } tipo;
+        QString texto; // el título, la etiqueta de la cifra o el párrafo
+        QString valor; // el de la cifra
+    };
+    std::vector<Renglon> renglones;
+    QStringList html;
+};
+
+// Arma los resultados, y anota el texto de cada cifra mostrada por su clave ("P",
+// "Alta.Vcc_carga"), que las pruebas leen como el usuario.
 class Hoja {
 public:
     explicit Hoja(QMap<QString, QString>& mostradas) : mostradas_(mostradas) {}
     void Titulo(const QString& titulo) {
         Cerrar();
-        bloques_ << QStringLiteral("<h3>%1</h3><table cellspacing=\"0\" cellpadding=\"1\">")
-                        .arg(titulo.toHtmlEscaped());
+        armados_.renglones.push_back({Resultados::Renglon::Tipo::Titulo, titulo, {}});
+        armados_.html << QStringLiteral("<h3>%1</h3><table cellspacing=\"0\" cellpadding=\"1\">")
+                             .arg(titulo.toHtmlEscaped());
         abierta_ = true;
     }
     void Renglon(const QString& clave, const QString& etiqueta, const QString& valor) {
         if (!clave.isEmpty())
             mostradas_[clave] = valor;
+        armados_.renglones.push_back({Resultados::Renglon::Tipo::Cifra, etiqueta, valor});
         Actual() += QStringLiteral("<tr><td>%1</td><td>&nbsp;&nbsp;</td><td>%2</td></tr>")
                         .arg(etiqueta.toHtmlEscaped(), valor.toHtmlEscaped());
     }
     void Parrafo(const QString& texto) {
         Cerrar();
+        armados_.renglones.push_back({Resultados::Renglon::Tipo::Parrafo, texto, {}});
         Actual() += QStringLiteral("<p>%1</p>").arg(texto.toHtmlEscaped());
     }
-    QStringList Bloques() {
+    Resultados Bloques() {
         Cerrar();
-        return bloques_;
+        return armados_;
     }
 
 private:
     QString& Actual() {
-        if (bloques_.isEmpty())
-            bloques_ << QString();
-        return bloques_.last();
+        if (armados_.html.isEmpty())
+            armados_.html << QString();
+        return armados_.html.last();
     }
     void Cerrar() {
         if (abierta_)
@@ -140,12 +157,59 @@ private:
         abierta_ = false;
     }
     QMap<QString, QString>& mostradas_;
-    QStringList bloques_;
+    Resultados armados_;
     bool abierta_ = false;
 };
 
-QStringList HtmlDeResultados(const ResultadoDeBobinados& r, const Formato& formato,
-                             QMap<QString, QString>& mostradas) {
+// En pantalla, cada valor en la misma columna: la de la etiqueta más ancha.
+void MostrarResultados(QTextEdit& caja, const Resultados& resultados) {
+    const QFontMetrics medidas(caja.font());
+    int ancho = 0;
+    for (const Resultados::Renglon& r : resultados.renglones)
+        if (r.tipo == Resultados::Renglon::Tipo::Cifra)
+            ancho = std::max(ancho, medidas.horizontalAdvance(r.texto));
+    QTextBlockFormat cifra;
+    cifra.setTabPositions({QTextOption::Tab(ancho + medidas.horizontalAdvance(QStringLiteral("  ")),
+                                            QTextOption::LeftTab)});
+    QTextBlockFormat titulo;
+    titulo.setHeadingLevel(3);
+    titulo.setTopMargin(medidas.height());
+    titulo.setBottomMargin(medidas.height() / 4.0);
+    QTextBlockFormat parrafo;
+    parrafo.setTopMargin(medidas.height() / 2.0);
+    QTextCharFormat normal;
+    QTextCharFormat negrita;
+    negrita.setFontWeight(QFont::Bold);
+    negrita.setFontPointSize(caja.font().pointSizeF() * 1.15);
+
+    QTextDocument& documento = *caja.document();
+    documento.clear();
+    QTextCursor cursor(&documento);
+    bool primero = true;
+    for (const Resultados::Renglon& r : resultados.renglones) {
+        const bool esTitulo = r.tipo == Resultados::Renglon::Tipo::Titulo;
+        const QTextBlockFormat& formato = esTitulo                                     ? titulo
+                                          : r.tipo == Resultados::Renglon::Tipo::Cifra ? cifra
+                                                                                       : parrafo;
+        if (primero) {
+            QTextBlockFormat sinMargen = formato;
+            sinMargen.setTopMargin(0);
+            cursor.setBlockFormat(sinMargen);
+        } else {
+            cursor.insertBlock(formato);
+        }
+        primero = false;
+        cursor.insertText(r.valor.isEmpty() && r.tipo != Resultados::Renglon::Tipo::Cifra
+                              ? r.texto
+                              : r.texto + QLatin1Char('\t') + r.valor,
+                          esTitulo ? negrita : normal);
+    }
+    // El cursor, que muestra el foco de la caja, queda al principio, no tras el último renglón.
+    caja.moveCursor(QTextCursor::Start);
+}
+
+Resultados HtmlDeResultados(const ResultadoDeBobinados& r, const Formato& formato,
+                            QMap<QString, QString>& mostradas) {
     Hoja hoja(mostradas);
     if (r.falla != FallaDeBobinados::Ninguna) {
         hoja.Parrafo(Q(MensajeDeFalla(r.falla)));
@@ -732,10 +796,11 @@ void VariosBobinados::Recalcular() {
     }
     const ResultadoDeBobinados resultado = CalcularBobinados(*diseno);
     mostradas_.clear();
-    bloques_ = HtmlDeResultados(resultado, formato_, mostradas_);
+    const Resultados armados = HtmlDeResultados(resultado, formato_, mostradas_);
+    bloques_ = armados.html;
     // El usuario sigue leyendo donde estaba.
     const int desde = resultados_->verticalScrollBar()->value();
-    resultados_->setHtml(bloques_.join(QString()));
+    MostrarResultados(*resultados_, armados);
     resultados_->verticalScrollBar()->setValue(desde);
     dibujo_->MostrarResultado(resultado, formato_);
     anunciar(Anuncio(resultado, formato_));

@@ -129,7 +129,7 @@ private:
     DibujoDeBobinados* dibujo_ = nullptr;
     Anunciador* anunciador_ = nullptr;
     QString archivo_;
-    QStringList bloques_; // los resultados en HTML, para la pantalla y la hoja impresa
+    QStringList bloques_; // los resultados en HTML, para la hoja impresa
     QMap<QString, QString> mostradas_;
     QString cambio_; // la elección o el tipo que el usuario acaba de cambiar, para anunciarlo
     bool poniendo_ = false; // el programa escribe la tabla: no es un cambio del usuario

@@ -32,6 +32,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <utility>
@@ -181,6 +182,11 @@ inline QString NombreLeido(QWidget* control) {
 // Devuelve los nombres de objeto de las paradas, en su orden. (Un botón muestra su foco solo
 // después de que el teclado lo movió: por eso la primera es la que sigue.)
 inline QStringList RecorrerConTab(QWidget& ventana) {
+    // En una caja de texto el foco se ve por su cursor: que no parpadee mientras se compara.
+    const int parpadeo = QApplication::cursorFlashTime();
+    QApplication::setCursorFlashTime(0);
+    const std::shared_ptr<void> restituir(
+        nullptr, [parpadeo](void*) { QApplication::setCursorFlashTime(parpadeo); });
     QStringList paradas;
     EXPECT_NE(QApplication::focusWidget(), nullptr);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

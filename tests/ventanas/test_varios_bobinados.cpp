@@ -5,6 +5,7 @@
 #include "Mensajes.h"
 #include "PruebasVentanas.h"
 #include "QtTexto.h"
+#include "TextoDeBobinados.h"
 #include "VariosBobinados.h"
 #include "ventanas/PaletaOscura.h"
 
@@ -478,6 +479,44 @@ TEST_F(ConVariosBobinados, ElEjemploDeTresSecundarios) {
     ASSERT_NE(anuncio, nullptr);
     EXPECT_TRUE(anuncio->accessibleName().contains(N("78.49")))
         << anuncio->accessibleName().toStdString();
+}
+
+// Un lector de pantalla lee los resultados renglón por renglón: cada cifra en el renglón de
+// su etiqueta, no en la celda de una tabla que se lee aparte.
+TEST_F(ConVariosBobinados, CadaCifraSeLeeEnElRenglonDeSuEtiqueta) {
+    VariosBobinados* v = Abrir();
+    ASSERT_NE(v, nullptr);
+    ASSERT_TRUE(v->AbrirArchivo(Escribir("ejemplo.dalverin", Ejemplo)));
+    QAccessibleTextInterface* texto =
+        QAccessible::queryAccessibleInterface(Hijo(v, "Resultados"))->textInterface();
+    ASSERT_NE(texto, nullptr);
+    const QString todo = texto->text(0, texto->characterCount());
+    const auto renglon = [&](const QString& cifra) {
+        const int donde = static_cast<int>(todo.indexOf(QLatin1Char('\t') + cifra));
+        EXPECT_GE(donde, 0) << cifra.toStdString();
+        int desde = 0, hasta = 0;
+        return texto->textAtOffset(std::max(donde, 0), QAccessible::LineBoundary, &desde, &hasta)
+            .trimmed();
+    };
+    const auto etiqueta = [](std::string_view nombre) {
+        for (const CifraDelNucleo& c : CifrasDelNucleo)
+            if (c.Nombre == nombre)
+                return Q(c.Etiqueta);
+        for (const CifraDelSecundario& c : CifrasDelSecundario)
+            if (c.Nombre == nombre)
+                return Q(c.Etiqueta);
+        return QString();
+    };
+    for (const auto& [clave, nombre] :
+         std::vector<std::pair<QString, std::string_view>>{{"P", "P"},
+                                                           {"N1", "N1"},
+                                                           {"Alta.Vcc_carga", "Vcc_carga"},
+                                                           {"Baja.espiras", "espiras"}}) {
+        const QString cifra = v->CifraMostrada(clave);
+        ASSERT_FALSE(cifra.isEmpty()) << clave.toStdString();
+        EXPECT_EQ(renglon(cifra), etiqueta(nombre) + QLatin1Char('\t') + cifra)
+            << clave.toStdString();
+    }
 }
 
 TEST_F(ConVariosBobinados, GuardaYVuelveAAbrirElMismoDiseno) {
