@@ -356,17 +356,19 @@ void DetalleDelDiseno::Elegir(std::size_t k, const QString& texto) {
         return;
     }
     QSettings().setValue(ClaveDeEleccion(opcion), Q(opcion.Escribir(eleccion_, Formato{})));
-    Recalcular();
     // Orca no dice el cambio de una lista ni de su descripción: lo oye en este anuncio, con el
     // veredicto que resulta.
-    QString anuncio =
-        Q(opcion.Etiqueta) + QStringLiteral(": ") + texto.trimmed() + QStringLiteral(". ");
-    anuncio += detalle_ ? Q(VeredictoDetalle(*detalle_, formato_)) : Q(MensajeSinDetalle);
-    anunciador_->Anunciar(anuncio);
+    Recalcular(Q(opcion.Etiqueta) + QStringLiteral(": ") + texto.trimmed());
 }
 
-void DetalleDelDiseno::Recalcular() {
+void DetalleDelDiseno::Recalcular(const QString& cambio) {
     detalle_ = hoja_ ? DetalleDeLaHoja(*hoja_, formato_, eleccion_) : std::nullopt;
+    // Antes que las cifras: tras la avalancha de cambios que son, Orca ya no atiende a una
+    // notificación que aparece.
+    if (!cambio.isEmpty())
+        anunciador_->Anunciar(
+            cambio + QStringLiteral(". ") +
+            (detalle_ ? Q(VeredictoDetalle(*detalle_, formato_)) : Q(MensajeSinDetalle)));
     Mostrar();
 }
 

@@ -72,7 +72,8 @@ private:
     void OrdenarTabulacion();
 
     void Elegir(std::size_t opcion, const QString& texto);
-    void Recalcular();
+    // Con un cambio del usuario, lo anuncia con el veredicto que resulta.
+    void Recalcular(const QString& cambio = {});
     void Mostrar();
     void AjustarAncho();
 

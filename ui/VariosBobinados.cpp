@@ -39,6 +39,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QTimer>
 #include <QUrl>
@@ -182,8 +183,10 @@ void MostrarResultados(QTextEdit& caja, const Resultados& resultados) {
     negrita.setFontWeight(QFont::Bold);
     negrita.setFontPointSize(caja.font().pointSizeF() * 1.15);
 
-    QTextDocument& documento = *caja.document();
-    documento.clear();
+    // Se arma aparte y entra en la caja de una vez: renglón por renglón, cada uno sería un
+    // suceso para el lector de pantalla, y un centenar por cálculo lo ahoga.
+    QTextDocument documento;
+    documento.setDefaultFont(caja.font());
     QTextCursor cursor(&documento);
     bool primero = true;
     for (const Resultados::Renglon& r : resultados.renglones) {
@@ -204,6 +207,9 @@ void MostrarResultados(QTextEdit& caja, const Resultados& resultados) {
                               : r.texto + QLatin1Char('\t') + r.valor,
                           esTitulo ? negrita : normal);
     }
+    QTextCursor todo(caja.document());
+    todo.select(QTextCursor::Document);
+    todo.insertFragment(QTextDocumentFragment(&documento));
     // El cursor, que muestra el foco de la caja, queda al principio, no tras el último renglón.
     caja.moveCursor(QTextCursor::Start);
 }
@@ -795,6 +801,9 @@ void VariosBobinados::Recalcular() {
         return;
     }
     const ResultadoDeBobinados resultado = CalcularBobinados(*diseno);
+    // Antes que los resultados: tras la avalancha de cambios que son, Orca ya no atiende a
+    // una notificación que aparece.
+    anunciar(Anuncio(resultado, formato_));
     mostradas_.clear();
     const Resultados armados = HtmlDeResultados(resultado, formato_, mostradas_);
     bloques_ = armados.html;
@@ -803,7 +812,6 @@ void VariosBobinados::Recalcular() {
     MostrarResultados(*resultados_, armados);
     resultados_->verticalScrollBar()->setValue(desde);
     dibujo_->MostrarResultado(resultado, formato_);
-    anunciar(Anuncio(resultado, formato_));
 }
 
 QString VariosBobinados::Estado() const { return estado_->text(); }
