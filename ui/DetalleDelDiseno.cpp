@@ -111,8 +111,16 @@ DetalleDelDiseno::DetalleDelDiseno()
     OrdenarTabulacion();
     Mostrar();
     AjustarAncho();
+    // Con la letra y el estilo que tendrá al mostrarse: la ventana ya no crece sola hasta lo
+    // que pide su contenido, que se desplaza.
+    ensurePolished();
+    AjustarAncho();
     resize(sizeHint().width(), AltoPorOmision);
 }
+
+// El área de desplazamiento pediría a lo sumo 36 letras de ancho: la ventana pide lo que
+// pide lo que lleva adentro.
+QSize DetalleDelDiseno::sizeHint() const { return recorrido_->widget()->sizeHint(); }
 
 QString DetalleDelDiseno::ClaveDeEleccion(const OpcionDeEleccion& opcion) {
     return QString::fromUtf8(TablaDetalleDelDiseno::Nombre) + QLatin1Char('/') + Q(opcion.Nombre);
@@ -301,12 +309,29 @@ void DetalleDelDiseno::Disponer(QWidget* elecciones, QLayout* botones) {
     auto* medio = new QHBoxLayout;
     medio->addWidget(cifras_, 1);
     medio->addWidget(dibujo_);
-    auto* todo = new QVBoxLayout(this);
+    auto* contenido = new QWidget;
+    contenido->setObjectName(QStringLiteral("Contenido"));
+    auto* todo = new QVBoxLayout(contenido);
     todo->addWidget(datos_);
     todo->addWidget(elecciones);
     todo->addLayout(medio, 1);
     todo->addWidget(nota_);
     todo->addLayout(botones);
+    // En una pantalla más chica que la ventana, toda ella se recorre, como Varios bobinados:
+    // lo que no entra a lo ancho se desplaza, y nada queda fuera de la pantalla.
+    recorrido_ = new QScrollArea(this);
+    recorrido_->setObjectName(QStringLiteral("Recorrido"));
+    recorrido_->setWidgetResizable(true);
+    recorrido_->setFrameShape(QFrame::NoFrame);
+    recorrido_->setFocusPolicy(Qt::NoFocus);
+    recorrido_->setWidget(contenido);
+    auto* exterior = new QVBoxLayout(this);
+    exterior->setContentsMargins(0, 0, 0, 0);
+    exterior->addWidget(recorrido_);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ahora) {
+        if (ahora != nullptr && recorrido_->widget()->isAncestorOf(ahora))
+            recorrido_->ensureWidgetVisible(ahora);
+    });
 }
 
 // Las elecciones, las cifras en el orden en que se leen, la nota y los botones; Copiar tiene
@@ -419,47 +444,17 @@ void DetalleDelDiseno::AjustarAncho() {
     cifras_->setMinimumWidth(contenido->minimumSizeHint().width() +
                              cifras_->verticalScrollBar()->sizeHint().width() +
                              2 * cifras_->frameWidth());
+    // Las cifras pueden estar ocultas, y entonces no avisan a la disposición de lo que ahora
+    // piden: se olvida lo que cada parte de ella había medido.
+    QLayout* disposicion = recorrido_->widget()->layout();
+    for (QLayout* parte : disposicion->findChildren<QLayout*>())
+        parte->invalidate();
+    disposicion->invalidate();
 }
 
 void DetalleDelDiseno::Copiar_Click() { QApplication::clipboard()->setText(texto_); }
 
 void DetalleDelDiseno::Salir_Click() { hide(); }
-
-std::optional<QPoint> DetalleDelDiseno::LugarJuntoA(const QRect& marcoPrincipal,
-                                                    const QMargins& marco, const QSize& cliente,
-                                                    const QRect& disponible) {
-    const QSize conMarco = cliente.grownBy(marco);
-    const int derecha = marcoPrincipal.x() + marcoPrincipal.width();
-    const int izquierda = marcoPrincipal.x() - conMarco.width();
-    const int finDisponible = disponible.x() + disponible.width();
-    int x;
-    if (derecha + conMarco.width() <= finDisponible)
-        x = derecha;
-    else if (izquierda >= disponible.x())
-        x = izquierda;
-    else
-        return std::nullopt;
-    // A la altura de la principal, sin salir de la pantalla por abajo; si es más alta que la
-    // pantalla, desde arriba.
-    const int y =
-        std::max(disponible.y(), std::min(marcoPrincipal.y(), disponible.y() + disponible.height() -
-                                                                  conMarco.height()));
-    return QPoint(x + marco.left(), y + marco.top());
-}
-
-void DetalleDelDiseno::ColocarJuntoA(const QWidget& principal) {
-    const QScreen* pantalla = principal.screen();
-    if (pantalla == nullptr)
-        return;
-    const QRect marcoPrincipal = principal.frameGeometry();
-    const QRect cliente = principal.geometry();
-    const QMargins marco(
-        cliente.left() - marcoPrincipal.left(), cliente.top() - marcoPrincipal.top(),
-        marcoPrincipal.right() - cliente.right(), marcoPrincipal.bottom() - cliente.bottom());
-    if (const auto lugar =
-            LugarJuntoA(marcoPrincipal, marco, size(), pantalla->availableGeometry()))
-        move(*lugar - QPoint(marco.left(), marco.top()));
-}
 
 void DetalleDelDiseno::keyPressEvent(QKeyEvent* evento) {
     if (evento->key() == Qt::Key_Escape && evento->modifiers() == Qt::NoModifier) {

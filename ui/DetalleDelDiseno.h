@@ -6,9 +6,6 @@
 #include "Numeros.h"
 #include "Ventanas.h"
 
-#include <QMargins>
-#include <QPoint>
-#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -47,15 +44,7 @@ public:
     // Dónde se guarda cada elección en las preferencias del programa.
     static QString ClaveDeEleccion(const OpcionDeEleccion& opcion);
 
-    // Pone la ventana junto a la principal, para que no la tape: a su derecha si entra en la
-    // pantalla, si no a su izquierda; si no entra de ningún lado, la deja como está.
-    void ColocarJuntoA(const QWidget& principal);
-
-    // El área cliente de una ventana de ese tamaño junto al marco de la principal, dentro de lo
-    // disponible de la pantalla, si entra; el marco de la ventana se supone como el de la
-    // principal.
-    static std::optional<QPoint> LugarJuntoA(const QRect& marcoPrincipal, const QMargins& marco,
-                                             const QSize& cliente, const QRect& disponible);
+    QSize sizeHint() const override;
 
 protected:
     // Escape la cierra como Salir, igual que en cualquier diálogo.
@@ -85,6 +74,7 @@ private:
     std::array<QLineEdit*, OpcionesDeEleccion.size()> escritas_{};
     QLabel* mensaje_ = nullptr; // por qué no sirve lo escrito
     QLabel* datos_ = nullptr;
+    QScrollArea* recorrido_ = nullptr; // toda la ventana, si no entra en la pantalla
     QScrollArea* cifras_ = nullptr;
     std::array<QLineEdit*, CifrasDetalle.size()> cajas_{};
     std::array<QLineEdit*, RasgosDetalle.size()> rasgos_{};

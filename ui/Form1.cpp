@@ -188,10 +188,11 @@ void Form1::TrasCambiarLaHoja() {
         ventana->MostrarHoja(hoja_, formato_);
 }
 
-// La primera vez se crea junto a esta ventana, no en el centro, donde la taparía.
+// La primera vez se crea junto a esta ventana, no en el centro, donde la taparía; lo mismo
+// Varios bobinados.
 void Form1::AbrirDetalle() {
     Ventanas::Mostrar<DetalleDelDiseno>([this](DetalleDelDiseno& v) {
-        v.ColocarJuntoA(*this);
+        Ventanas::ColocarJuntoA(v, *this);
     }).MostrarHoja(hoja_, formato_);
 }
 
@@ -200,6 +201,7 @@ void Form1::AbrirVariosBobinados(const QString& archivo) {
     VariosBobinados& ventana = Ventanas::Mostrar<VariosBobinados>([&](VariosBobinados& v) {
         v.EmpezarCon(formato_, dato(&HojaTrafo::Frecuencia), dato(&HojaTrafo::Tension1),
                      dato(&HojaTrafo::Tension2), dato(&HojaTrafo::Corriente2));
+        Ventanas::ColocarJuntoA(v, *this);
     });
     if (!archivo.isEmpty() && ventana.PuedeDescartar())
         ventana.AbrirArchivo(archivo);

@@ -11,11 +11,14 @@
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMargins>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QWindow>
+
+#include <algorithm>
 
 #if defined(DALVERIN_X11)
 #include "EstadoX11.h"
@@ -111,10 +114,16 @@ void NombresSinBlancos(QWidget& ventana) {
         nombrar(etiqueta, etiqueta->text());
 }
 
+QString DescripcionDeLoElegido(const QString& elegido) {
+    return QStringLiteral("Elegido: ") + elegido;
+}
+
 void DecirLoElegido(QComboBox& lista) {
-    lista.setAccessibleDescription(lista.currentText());
+    lista.setAccessibleDescription(DescripcionDeLoElegido(lista.currentText()));
     QObject::connect(&lista, &QComboBox::currentTextChanged, &lista,
-                     [&lista](const QString& texto) { lista.setAccessibleDescription(texto); });
+                     [&lista](const QString& texto) {
+                         lista.setAccessibleDescription(DescripcionDeLoElegido(texto));
+                     });
 }
 
 QString TituloCon(const TituloDeVentana& titulo) {
@@ -154,6 +163,61 @@ void Centrar(QWidget& ventana) {
         return;
     ventana.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, ventana.size(),
                                             pantalla->availableGeometry()));
+}
+
+LugarJunto LugarJuntoA(const QRect& principal, const QSize& ventana, const QRect& disponible,
+                       bool principalSeCorre) {
+    const int izquierda = disponible.x(), derecha = disponible.x() + disponible.width();
+    // A la altura de la principal, sin salir de la pantalla por abajo ni por arriba.
+    const int y =
+        std::max(disponible.y(),
+                 std::min(principal.y(), disponible.y() + disponible.height() - ventana.height()));
+    const int finDeLaPrincipal = principal.x() + principal.width();
+    if (finDeLaPrincipal + ventana.width() <= derecha)
+        return {{finDeLaPrincipal, y}, std::nullopt};
+    if (principal.x() - ventana.width() >= izquierda)
+        return {{principal.x() - ventana.width(), y}, std::nullopt};
+    const int contraLaDerecha = std::max(izquierda, derecha - ventana.width());
+    if (!principalSeCorre) {
+        // Contra el borde más lejos de la principal: le tapa lo menos que se puede.
+        const bool principalALaIzquierda = principal.center().x() < disponible.center().x();
+        return {{principalALaIzquierda ? contraLaDerecha : izquierda, y}, std::nullopt};
+    }
+    const int juntas = principal.width() + ventana.width();
+    if (juntas <= disponible.width()) {
+        const int x = izquierda + (disponible.width() - juntas) / 2;
+        return {{x + principal.width(), y}, QPoint(x, principal.y())};
+    }
+    return {{contraLaDerecha, y}, QPoint(izquierda, principal.y())};
+}
+
+void ColocarJuntoA(QWidget& ventana, QWidget& principal) {
+    const QScreen* pantalla = principal.screen();
+    if (pantalla == nullptr)
+        return;
+    const QRect disponible = pantalla->availableGeometry();
+    const QRect conMarcoPrincipal = principal.frameGeometry(), cliente = principal.geometry();
+    QMargins marco(
+        cliente.left() - conMarcoPrincipal.left(), cliente.top() - conMarcoPrincipal.top(),
+        conMarcoPrincipal.right() - cliente.right(), conMarcoPrincipal.bottom() - cliente.bottom());
+    // Sin gestor de ventanas, o antes de que enmarque a la principal, no hay marco que copiar:
+    // se deja lugar para una barra de título y sus bordes.
+    if (marco.isNull()) {
+        const int borde = 4;
+        marco = QMargins(borde, ventana.style()->pixelMetric(QStyle::PM_TitleBarHeight) + borde,
+                         borde, borde);
+    }
+    const QSize entra = disponible.size().shrunkBy(marco);
+    ventana.resize(ventana.size().boundedTo(entra).expandedTo(ventana.minimumSize()));
+    const QSize conMarco = ventana.size().grownBy(marco);
+    const bool enElCentro = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, principal.size(),
+                                                disponible) == principal.geometry();
+    const LugarJunto lugar =
+        LugarJuntoA(principal.geometry().marginsAdded(marco), conMarco, disponible, enElCentro);
+    // move() pone el marco, no el área cliente, donde se le dice.
+    ventana.move(lugar.ventana);
+    if (lugar.principal)
+        principal.move(*lugar.principal);
 }
 
 VentanaSecundaria::VentanaSecundaria(const Forma& forma)

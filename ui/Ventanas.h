@@ -4,10 +4,13 @@
 
 #include <QFont>
 #include <QIcon>
+#include <QPoint>
 #include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QWidget>
+
+#include <optional>
 
 class QComboBox;
 class QKeyEvent;
@@ -56,6 +59,23 @@ QFont LetraDeLasVentanas();
 // Pone el área cliente en el centro de la pantalla disponible.
 void Centrar(QWidget& ventana);
 
+// Dónde abrir una ventana junto a la principal, en marcos (la esquina de arriba a la izquierda
+// de cada marco) dentro de lo disponible de la pantalla. A un lado de la principal si entra; si
+// no, y la principal se puede correr, las dos juntas, centradas, o cada una contra un borde si
+// no entran juntas; si no, contra el borde más lejos de la principal. Nunca pasa el borde de
+// la pantalla: la ventana, con su marco, no es más grande que lo disponible.
+struct LugarJunto {
+    QPoint ventana;
+    std::optional<QPoint> principal; // adónde correr la principal, si hace falta
+};
+LugarJunto LugarJuntoA(const QRect& principal, const QSize& ventana, const QRect& disponible,
+                       bool principalSeCorre);
+
+// Achica la ventana para que entre con su marco en la pantalla y la pone junto a la principal,
+// según LugarJuntoA: la principal se corre solo si sigue donde el programa la abrió, en el
+// centro; si el usuario la movió, queda donde él la puso.
+void ColocarJuntoA(QWidget& ventana, QWidget& principal);
+
 // Enter y el Enter del teclado numérico pulsan el botón que tiene el foco, como en Windows y
 // en los escritorios GTK; fuera de un botón no hacen nada. Cada ventana llama a esto desde su
 // keyPressEvent, adonde llega la tecla que el botón no usó. Devuelve si pulsó un botón.
@@ -76,8 +96,10 @@ void NombresSinBlancos(QWidget& ventana);
 // no lee el valor de una lista de Qt al llegar a ella (la lista no tiene interfaz de
 // selección), pero sí su descripción. Al cambiarlo tampoco dice nada: descarta el cambio de
 // nombre por redundante, y el de la descripción le llega sin el texto; lo cambiado lo dice
-// el anuncio de cada ventana.
+// el anuncio de cada ventana. La descripción no es lo elegido solo: Orca calla una descripción
+// que está dentro de la etiqueta, y la clase «A» está en «Clase».
 void DecirLoElegido(QComboBox& lista);
+QString DescripcionDeLoElegido(const QString& elegido);
 
 // Base de las ventanas secundarias: aplica su forma y, si no lleva botón en la barra de
 // tareas, lo impide en cada muestra (el gestor de ventanas olvida la marca al ocultarla).

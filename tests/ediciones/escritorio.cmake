@@ -108,6 +108,25 @@ foreach(escala IN ITEMS 1.25 1.5 2)
         "LANG=C.UTF-8;QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=${escala}")
 endforeach()
 
+# Dónde se abren las ventanas, en dos pantallas de escritorio y a cada escala: la pantalla
+# sin ventanas la fija un archivo de configuración de la plataforma offscreen.
+foreach(pantalla IN ITEMS 1366x768 1920x1080)
+    string(REPLACE "x" ";" medidas ${pantalla})
+    list(GET medidas 0 ancho)
+    list(GET medidas 1 alto)
+    set(configuracion ${CMAKE_CURRENT_BINARY_DIR}/pantalla_${pantalla}.json)
+    file(WRITE ${configuracion} "{\"screens\": [{\"name\": \"pantalla\", \"x\": 0, \"y\": 0, "
+        "\"width\": ${ancho}, \"height\": ${alto}, \"logicalDpi\": 96, "
+        "\"logicalBaseDpi\": 96, \"dpr\": 1}]}\n")
+    foreach(escala IN ITEMS 1 1.25 1.5 2)
+        add_test(NAME pantalla_${pantalla}_escala_${escala}
+                 COMMAND pruebas_ventanas --gtest_filter=*EnLaPantalla*)
+        set_tests_properties(pantalla_${pantalla}_escala_${escala} PROPERTIES ENVIRONMENT
+            "LANG=C.UTF-8;QT_QPA_PLATFORM=offscreen:configfile=${configuracion};QT_SCALE_FACTOR=${escala}"
+            TIMEOUT 120)
+    endforeach()
+endforeach()
+
 if(UNIX AND NOT APPLE)
     add_executable(pruebas_x11 ventanas/test_ventanas_x11.cpp)
     target_compile_definitions(pruebas_x11 PRIVATE DALVERIN_FUENTES="${PROJECT_SOURCE_DIR}")

@@ -158,26 +158,60 @@ TEST_F(DetalleDesdeForm1, EscapeLaOcultaComoSalir) {
     EXPECT_TRUE(Detalle()->isVisible());
 }
 
-// Se abre junto a la principal, no encima: a su derecha si entra en la pantalla, si no a su
-// izquierda, a su altura sin salir por abajo; si no entra de ningún lado, queda centrada.
-TEST(VentanaDelDetalleJuntoAForm1, ALaDerechaALaIzquierdaONinguna) {
-    const QMargins marco(1, 20, 1, 1);
+// Se abre junto a la principal: a su derecha si entra en la pantalla, si no a su izquierda, a
+// su altura sin salir por abajo ni por arriba; si no entra de ningún lado, corre la principal
+// si puede, o se pone contra el borde más lejos de ella. Todo en marcos.
+TEST(VentanaJuntoAForm1, ALaDerechaALaIzquierdaOCorriendola) {
     const QRect disponible(0, 0, 1366, 728);
     const struct {
         const char* nombre;
-        QRect principal; // con su marco
-        QSize cliente;
-        std::optional<QPoint> lugar;
+        QRect principal;
+        QSize ventana;
+        bool seCorre;
+        QPoint lugar;
+        std::optional<QPoint> principalCorrida;
     } casos[] = {
-        {"a_la_derecha", QRect(100, 100, 400, 300), QSize(500, 600), QPoint(501, 120)},
-        {"a_la_izquierda", QRect(900, 100, 400, 300), QSize(500, 600), QPoint(399, 120)},
-        {"en_ningun_lado", QRect(300, 100, 800, 300), QSize(500, 600), std::nullopt},
-        {"sin_salir_por_abajo", QRect(100, 500, 400, 200), QSize(500, 600), QPoint(501, 127)},
-        {"mas_alta_que_la_pantalla", QRect(100, 100, 400, 300), QSize(500, 900), QPoint(501, 20)},
+        {"a_la_derecha", QRect(100, 100, 400, 300), QSize(500, 600), true, {500, 100}, {}},
+        {"a_la_izquierda", QRect(900, 100, 400, 300), QSize(500, 600), true, {400, 100}, {}},
+        {"sin_salir_por_abajo", QRect(100, 500, 400, 200), QSize(500, 600), true, {500, 128}, {}},
+        {"tan_alta_como_la_pantalla",
+         QRect(100, 100, 400, 300),
+         QSize(500, 728),
+         true,
+         {500, 0},
+         {}},
+        {"juntas_corriendo_la_principal",
+         QRect(383, 234, 600, 260),
+         QSize(700, 600),
+         true,
+         {633, 128},
+         QPoint(33, 234)},
+        {"no_entran_juntas",
+         QRect(383, 234, 600, 260),
+         QSize(1040, 600),
+         true,
+         {326, 128},
+         QPoint(0, 234)},
+        {"movida_por_el_usuario_a_la_izquierda",
+         QRect(200, 100, 800, 300),
+         QSize(700, 600),
+         false,
+         {666, 100},
+         {}},
+        {"movida_por_el_usuario_a_la_derecha",
+         QRect(500, 100, 800, 300),
+         QSize(700, 600),
+         false,
+         {0, 100},
+         {}},
     };
-    for (const auto& c : casos)
-        EXPECT_EQ(DetalleDelDiseno::LugarJuntoA(c.principal, marco, c.cliente, disponible), c.lugar)
-            << c.nombre;
+    for (const auto& c : casos) {
+        const Ventanas::LugarJunto lugar =
+            Ventanas::LugarJuntoA(c.principal, c.ventana, disponible, c.seCorre);
+        EXPECT_EQ(lugar.ventana, c.lugar) << c.nombre;
+        EXPECT_EQ(lugar.principal, c.principalCorrida) << c.nombre;
+        EXPECT_TRUE(disponible.contains(QRect(lugar.ventana, c.ventana))) << c.nombre;
+    }
 }
 
 // El fondo y las cajas de resultado ofrecen el detalle; una caja de datos conserva su menú de
@@ -896,11 +930,13 @@ TEST_F(EleccionesDelDetalle, CadaListaDiceLoElegido) {
             continue;
         QAccessibleInterface* interfaz = QAccessible::queryAccessibleInterface(lista);
         EXPECT_EQ(NombreLeido(lista), Q(o.Etiqueta));
-        EXPECT_EQ(interfaz->text(QAccessible::Description), lista->currentText());
+        EXPECT_EQ(interfaz->text(QAccessible::Description),
+                  Ventanas::DescripcionDeLoElegido(lista->currentText()));
         lista->setFocus();
         QTest::keyClick(lista,
                         lista->currentIndex() + 1 < lista->count() ? Qt::Key_Down : Qt::Key_Up);
-        EXPECT_EQ(interfaz->text(QAccessible::Description), lista->currentText());
+        EXPECT_EQ(interfaz->text(QAccessible::Description),
+                  Ventanas::DescripcionDeLoElegido(lista->currentText()));
         // Orca no dice ese cambio: lo dice el anuncio, con el veredicto.
         const QString anuncio = Hijo(&ventana, "Anuncio")->accessibleName();
         EXPECT_TRUE(anuncio.startsWith(Q(o.Etiqueta) + ": " + lista->currentText() + ". "))

@@ -1,6 +1,7 @@
 #include "Aplicacion.h"
 #include "ArchivoDeDiseno.h"
 #include "ConForm1.h"
+#include "DetalleDelDiseno.h"
 #include "Form1.h"
 #include "Mensajes.h"
 #include "PruebasVentanas.h"
@@ -325,12 +326,17 @@ TEST_F(ConVariosBobinados, CadaListaDiceLoElegido) {
                                 .Descripcion)
                         : lista->currentText();
         };
+        const auto descrito = [&] {
+            return tipo ? elegido() : Ventanas::DescripcionDeLoElegido(elegido());
+        };
         EXPECT_EQ(NombreLeido(lista), c.etiqueta);
-        EXPECT_EQ(descripcion(), elegido()) << c.lista;
+        EXPECT_EQ(descripcion(), descrito()) << c.lista;
+        // Orca calla una descripción que está dentro de la etiqueta.
+        EXPECT_FALSE(c.etiqueta.contains(descripcion(), Qt::CaseInsensitive)) << c.lista;
         lista->setFocus();
         QTest::keyClick(lista,
                         lista->currentIndex() + 1 < lista->count() ? Qt::Key_Down : Qt::Key_Up);
-        EXPECT_EQ(descripcion(), elegido()) << c.lista;
+        EXPECT_EQ(descripcion(), descrito()) << c.lista;
         EXPECT_TRUE(anuncio->accessibleName().startsWith(c.etiqueta + ": " + elegido() + ". "))
             << anuncio->accessibleName().toStdString();
     }
@@ -997,6 +1003,49 @@ TEST_F(ConVariosBobinados, LaLineaDeOrdenesConUnArchivoMaloAbreLaVentanaConLaHoj
 // tests/ediciones/escritorio.cmake): con los tipos, nombres y cifras más largos, nada se
 // corta, y la ventana entra en la pantalla: lo que no quepa se recorre.
 class DisposicionDeVariosBobinados : public ConVariosBobinados {};
+
+// Las dos ventanas que se abren desde Form1, en la pantalla que da la corrida (ctest las corre
+// a 1366 × 768 y 1920 × 1080, a escalas de 1 a 2): cada una entra entera con su marco, con la
+// barra de título dentro, nada se corta, y se abre junto a Form1 si hay lugar para las dos,
+// corriéndola si hace falta; si no, contra el borde de la pantalla, con Form1 contra el otro.
+TEST_F(ConVariosBobinados, LasVentanasSeAbrenEnLaPantallaJuntoAForm1) {
+    const QRect disponible = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect original = form->frameGeometry();
+    Entradas("50", "220", "12", "2");
+    Pulsar("Calcular");
+    struct Caso {
+        const char* nombre;
+        Qt::Key tecla;
+    };
+    for (const Caso& c :
+         {Caso{"DetalleDelDiseno", Qt::Key_F3}, Caso{"VariosBobinados", Qt::Key_F4}}) {
+        form->move(original.topLeft());
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+        QTest::keyClick(form, c.tecla);
+        QWidget* ventana = VentanaLlamada(c.nombre);
+        ASSERT_NE(ventana, nullptr) << c.nombre;
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(ventana));
+        const QRect marco = ventana->frameGeometry(), principal = form->frameGeometry();
+        const std::string donde = c.nombre + std::string(" en ") + std::to_string(marco.x()) + "," +
+                                  std::to_string(marco.y()) + " " + std::to_string(marco.width()) +
+                                  "x" + std::to_string(marco.height()) + ", Form1 en " +
+                                  std::to_string(principal.x()) + "," +
+                                  std::to_string(principal.y());
+        // La barra de título es lo de arriba del marco.
+        EXPECT_TRUE(disponible.contains(marco)) << donde;
+        EXPECT_TRUE(disponible.contains(principal)) << donde;
+        NadaSeCorta(*ventana);
+        if (principal.width() + marco.width() <= disponible.width()) {
+            EXPECT_FALSE(marco.intersects(principal)) << donde;
+        } else {
+            EXPECT_EQ(principal.x(), disponible.x()) << donde;
+            EXPECT_EQ(marco.x() + marco.width(), disponible.x() + disponible.width()) << donde;
+        }
+        ventana->close();
+        ESPERAR_IGUAL(CuantasVentanas(c.nombre), 0);
+    }
+}
 
 TEST_F(DisposicionDeVariosBobinados, NadaSeCortaYLaVentanaEntraEnLaPantalla) {
     VariosBobinados* v = Abrir();
