@@ -364,8 +364,8 @@ VariosBobinados::VariosBobinados()
         cambio_ = elecciones_->UltimoCambio();
         TrasEditar();
     };
+    // Lo que sobra de alto va a la tabla, que muestra más renglones sin desplazarse.
     izquierda->addWidget(elecciones_);
-    izquierda->addStretch(1);
     CrearResultados(*columnas);
     anunciador_ = new Anunciador(this);
 
@@ -469,6 +469,14 @@ void VariosBobinados::CrearTabla(QBoxLayout& disposicion) {
         // La celda pierde su línea de la cuadrícula.
         cabecera->resizeSection(ColumnaTipo,
                                 muestra->sizeHint().width() + (tabla_->showGrid() ? 1 : 0));
+        // Cada renglón, del alto de su lista y sus cajas: la lista llena su celda, no queda
+        // arriba de ella.
+        QLineEdit caja;
+        caja.setFont(font());
+        tabla_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        tabla_->verticalHeader()->setDefaultSectionSize(
+            std::max(muestra->sizeHint().height(), caja.sizeHint().height()) +
+            (tabla_->showGrid() ? 1 : 0));
     }
     for (const int columna : {ColumnaTension, ColumnaCorriente})
         cabecera->resizeSection(columna,

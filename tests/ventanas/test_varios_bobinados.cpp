@@ -23,6 +23,7 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -1044,6 +1045,37 @@ TEST_F(ConVariosBobinados, LasVentanasSeAbrenEnLaPantallaJuntoAForm1) {
         }
         ventana->close();
         ESPERAR_IGUAL(CuantasVentanas(c.nombre), 0);
+    }
+}
+
+// Con ocho secundarios, el alto que sobra es de la tabla, no un hueco bajo las elecciones; la
+// lista de cada renglón llena su celda, y un nombre largo leído de un archivo se ve desde su
+// principio.
+TEST_F(DisposicionDeVariosBobinados, LaTablaTomaElAltoQueSobra) {
+    VariosBobinados* v = Abrir();
+    ASSERT_NE(v, nullptr);
+    QByteArray largo = Ejemplo;
+    largo.replace("\"Filamentos\"", "\"" + QByteArray(40, 'a') + "\"");
+    ASSERT_TRUE(v->AbrirArchivo(Escribir("largo.dalverin", largo)));
+    EXPECT_EQ(En(v, "Nombre1")->cursorPosition(), 0);
+    for (int k = 0; k < 5; ++k)
+        QTest::keyClick(v, Qt::Key_Plus, Qt::ControlModifier);
+    auto* tabla = v->findChild<QTableWidget*>("Secundarios");
+    ASSERT_EQ(tabla->rowCount(), 8);
+    QTest::qWait(0);
+    QWidget* elecciones = Hijo(v, "Elecciones");
+    QWidget* contenido = elecciones->parentWidget();
+    const int hueco = contenido->height() - (elecciones->y() + elecciones->height());
+    EXPECT_LE(hueco, 2 * contenido->style()->pixelMetric(QStyle::PM_LayoutBottomMargin))
+        << "la tabla se desplaza con " << hueco << " píxeles libres debajo";
+    for (int k = 0; k < tabla->rowCount(); ++k) {
+        auto* lista = qobject_cast<QComboBox*>(tabla->cellWidget(k, 0));
+        ASSERT_NE(lista, nullptr);
+        // Ni más alta la celda que lo que piden su lista y sus cajas, ni más baja.
+        const int pedido =
+            std::max(lista->sizeHint().height(), tabla->cellWidget(k, 1)->sizeHint().height());
+        EXPECT_GE(tabla->rowHeight(k), pedido) << k;
+        EXPECT_LE(tabla->rowHeight(k), pedido + 1) << k;
     }
 }
 
