@@ -3,6 +3,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
+#include <utility>
+
 namespace {
 
 QAccessibleInterface* InterfazDe(const QString&, QObject* objeto) {
@@ -24,6 +26,14 @@ Anunciador::Anunciador(QWidget* ventana) : QWidget(ventana) {
     setGeometry(0, 0, 1, 1);
     // Oculto hasta el primer anuncio: vacío, no tiene nada que leer.
     hide();
+    reloj_.setSingleShot(true);
+    reloj_.setInterval(500);
+    connect(&reloj_, &QTimer::timeout, this, [this] { Anunciar(std::exchange(pendiente_, {})); });
+}
+
+void Anunciador::AnunciarLuego(const QString& texto) {
+    pendiente_ = texto;
+    reloj_.start();
 }
 
 void Anunciador::Anunciar(const QString& texto) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+#include <QTimer>
 #include <QWidget>
 
 // Lo que un lector de pantalla debe decir sin que el foco se mueva, como la región viva de la
@@ -12,6 +14,18 @@ public:
 
     // Un texto vacío no se anuncia.
     void Anunciar(const QString& texto);
+    // Anuncia tras una pausa, y solo el último texto si llegan varios en ella. Una ventana que
+    // cambia decenas de cajas a la vez manda cientos de sucesos, y Orca no atiende a una
+    // notificación mientras tiene en cola más de unos cincuenta: la pausa le deja leerlos.
+    void AnunciarLuego(const QString& texto);
     // Lo anunciado ya no vale: deja de estar entre lo que el lector puede recorrer.
-    void Callar() { hide(); }
+    void Callar() {
+        reloj_.stop();
+        pendiente_.clear();
+        hide();
+    }
+
+private:
+    QTimer reloj_;
+    QString pendiente_;
 };

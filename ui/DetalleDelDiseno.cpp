@@ -388,10 +388,9 @@ void DetalleDelDiseno::Elegir(std::size_t k, const QString& texto) {
 
 void DetalleDelDiseno::Recalcular(const QString& cambio) {
     detalle_ = hoja_ ? DetalleDeLaHoja(*hoja_, formato_, eleccion_) : std::nullopt;
-    // Antes que las cifras: tras la avalancha de cambios que son, Orca ya no atiende a una
-    // notificación que aparece.
+    // Tras la avalancha de cambios de las cifras: ver AnunciarLuego.
     if (!cambio.isEmpty())
-        anunciador_->Anunciar(
+        anunciador_->AnunciarLuego(
             cambio + QStringLiteral(". ") +
             (detalle_ ? Q(VeredictoDetalle(*detalle_, formato_)) : Q(MensajeSinDetalle)));
     Mostrar();

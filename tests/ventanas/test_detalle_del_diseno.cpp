@@ -937,8 +937,11 @@ TEST_F(EleccionesDelDetalle, CadaListaDiceLoElegido) {
                         lista->currentIndex() + 1 < lista->count() ? Qt::Key_Down : Qt::Key_Up);
         EXPECT_EQ(interfaz->text(QAccessible::Description),
                   Ventanas::DescripcionDeLoElegido(lista->currentText()));
-        // Orca no dice ese cambio: lo dice el anuncio, con el veredicto.
-        const QString anuncio = Hijo(&ventana, "Anuncio")->accessibleName();
+        // Orca no dice ese cambio: lo dice el anuncio, con el veredicto, tras una pausa.
+        auto* anunciador = Hijo(&ventana, "Anuncio");
+        ESPERAR_QUE(anunciador->isVisible() &&
+                    anunciador->accessibleName().startsWith(Q(o.Etiqueta) + ": "));
+        const QString anuncio = anunciador->accessibleName();
         EXPECT_TRUE(anuncio.startsWith(Q(o.Etiqueta) + ": " + lista->currentText() + ". "))
             << anuncio.toStdString();
         EXPECT_TRUE(anuncio.contains(Q(VeredictoDetalle(
