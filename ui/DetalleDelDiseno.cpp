@@ -170,8 +170,13 @@ QWidget* DetalleDelDiseno::CrearElecciones() {
             escrita->setText(Q(opcion.Escribir(eleccion_, formato_)));
             // Al terminar de escribir (Enter o al salir de la caja), no a cada tecla: "90"
             // no debe elegir antes 9 °C en el camino.
-            connect(escrita, &QLineEdit::editingFinished, this,
-                    [this, k, escrita] { Elegir(k, escrita->text()); });
+            // Salir de la caja sin haber escrito nada no es una elección nueva que anunciar.
+            connect(escrita, &QLineEdit::editingFinished, this, [this, k, escrita] {
+                if (!escrita->isModified())
+                    return;
+                escrita->setModified(false);
+                Elegir(k, escrita->text());
+            });
             escritas_[k] = escrita;
             caja = escrita;
         }
