@@ -51,7 +51,9 @@ xvfb-run -a -s "-screen 0 1366x768x24" dbus-run-session -- bash -c '
         "$programa" &
         ventana=$(timeout 60 xdotool search --sync --name "^Dalverin-Versi" | head -n 1)
     fi
-    xdotool windowactivate --sync "$ventana"
+    # Sin gestor de ventanas, windowactivate no alcanza: el foco del teclado se da aparte.
+    xdotool windowactivate --sync "$ventana" || true
+    xdotool windowfocus --sync "$ventana"
     sleep 2
     case "$escenario" in
     hoja)
