@@ -26,8 +26,6 @@ struct Entradas {
     float f, v1, v2, i2;
 };
 
-enum class Densidad { DosYMedio, Tres, Ninguna };
-
 // Escribe resultados en la hoja y los vuelve a leer de su texto: cada paso usa las cifras
 // que el usuario ve escritas, no el número calculado, para que sus resultados se puedan
 // rehacer a mano desde la ventana. Recuerda si algún valor escrito dejó de ser finito.
@@ -40,15 +38,16 @@ public:
         finito_ = finito_ && std::isfinite(estrechado);
         hoja_.*campo = Real32ATexto(estrechado, formato_);
     }
-    void En64(Campo campo, double valor) {
-        finito_ = finito_ && std::isfinite(valor);
-        hoja_.*campo = Real64ATexto(valor, formato_);
-    }
     double Leer32(Campo campo) const {
         return TextoAReal32(hoja_.*campo, formato_)
             .value_or(std::numeric_limits<double>::quiet_NaN());
     }
-    void Vaciar(Campo campo) { (hoja_.*campo).clear(); }
+    // Un texto ya escrito como la hoja lo escribe; vacío, si la fórmula no tiene valor.
+    void Escribir(Campo campo, std::string texto) {
+        finito_ = finito_ && (texto.empty() || TextoAReal64(texto, formato_).has_value());
+        hoja_.*campo = std::move(texto);
+    }
+    const Formato& Forma() const { return formato_; }
     bool TodoFinito() const { return finito_; }
 
 private:
@@ -57,47 +56,24 @@ private:
     bool finito_ = true;
 };
 
-Densidad ElegirDensidad(float i2) {
-    const float limite = Estrechar(LimiteEntreDensidades);
-    if (0 < i2 && i2 <= limite)
-        return Densidad::DosYMedio;
-    if (limite < i2 && i2 <= CorrienteMaxima)
-        return Densidad::Tres;
-    return Densidad::Ninguna;
-}
-
 void EscribirFormulas(Escritor& w, const Entradas& e) {
     // Producto exacto de dos valores de 32 bits.
     const double potencia = static_cast<double>(e.v2) * e.i2;
-    w.En32(&HojaTrafo::Seccion, (1.1 * std::pow(potencia, 0.5)) * 1.15);
+    w.En32(&HojaTrafo::Seccion, SeccionDelNucleo(potencia));
     // S sale siempre del texto escrito; leerlo una vez o en cada fórmula da lo mismo.
     const double s = w.Leer32(&HojaTrafo::Seccion);
-    w.En32(&HojaTrafo::Lado, std::pow(s, 0.5));
-    w.En32(&HojaTrafo::Corriente1, potencia / e.v1);
-    const auto espiras = [&](float tension) {
-        return tension / ((((e.f * s) * 4.4) * std::pow(10.0, -8)) * InduccionEnGauss);
-    };
-    w.En32(&HojaTrafo::Nºesp1, espiras(e.v1));
-    w.En32(&HojaTrafo::Nºesp2, espiras(e.v2));
+    w.En32(&HojaTrafo::Lado, LadoDelNucleo(s));
+    w.En32(&HojaTrafo::Corriente1, CorrienteDelPrimario(potencia, e.v1));
+    w.En32(&HojaTrafo::Nºesp1, EspirasPara(e.v1, e.f, s));
+    w.En32(&HojaTrafo::Nºesp2, EspirasPara(e.v2, e.f, s));
     w.En32(&HojaTrafo::Potencia, potencia);
     w.En32(&HojaTrafo::Corrientedato, e.i2);
 }
 
 void EscribirSeccionesDeAlambre(Escritor& w, float i2, Densidad densidad) {
-    switch (densidad) {
-    case Densidad::DosYMedio:
-        w.En64(&HojaTrafo::Seccion1, w.Leer32(&HojaTrafo::Corriente1) / DensidadMenor);
-        w.En64(&HojaTrafo::Seccion2, i2 / DensidadMenor);
-        break;
-    case Densidad::Tres:
-        w.En32(&HojaTrafo::Seccion1, w.Leer32(&HojaTrafo::Corriente1) / DensidadMayor);
-        w.En32(&HojaTrafo::Seccion2, static_cast<double>(i2) / DensidadMayor);
-        break;
-    case Densidad::Ninguna:
-        w.Vaciar(&HojaTrafo::Seccion1);
-        w.Vaciar(&HojaTrafo::Seccion2);
-        break;
-    }
+    const auto i1 = static_cast<float>(w.Leer32(&HojaTrafo::Corriente1));
+    w.Escribir(&HojaTrafo::Seccion1, TextoDeSeccionDeAlambre(i1, densidad, w.Forma()));
+    w.Escribir(&HojaTrafo::Seccion2, TextoDeSeccionDeAlambre(i2, densidad, w.Forma()));
 }
 
 // Valores con que las fórmulas darían infinito o NaN. Los negativos ya no llegan aquí.
@@ -122,6 +98,39 @@ bool PrepararResultados(const Entradas& e, Densidad densidad, const Formato& for
 }
 
 } // namespace
+
+bool PotenciaExcedida(double potencia) { return Estrechar(potencia) > PotenciaMaxima; }
+
+double SeccionDelNucleo(double potencia) { return (1.1 * std::pow(potencia, 0.5)) * 1.15; }
+
+double LadoDelNucleo(double seccion) { return std::pow(seccion, 0.5); }
+
+double CorrienteDelPrimario(double potencia, float v1) { return potencia / v1; }
+
+double EspirasPara(float tension, float f, double seccion) {
+    return tension / ((((f * seccion) * 4.4) * std::pow(10.0, -8)) * InduccionEnGauss);
+}
+
+Densidad ElegirDensidad(float corriente) {
+    const float limite = Estrechar(LimiteEntreDensidades);
+    if (0 < corriente && corriente <= limite)
+        return Densidad::DosYMedio;
+    if (limite < corriente && corriente <= CorrienteMaxima)
+        return Densidad::Tres;
+    return Densidad::Ninguna;
+}
+
+std::string TextoDeSeccionDeAlambre(float corriente, Densidad densidad, const Formato& formato) {
+    switch (densidad) {
+    case Densidad::DosYMedio:
+        return Real64ATexto(corriente / DensidadMenor, formato);
+    case Densidad::Tres:
+        return Real32ATexto(Estrechar(static_cast<double>(corriente) / DensidadMayor), formato);
+    case Densidad::Ninguna:
+        break;
+    }
+    return {};
+}
 
 void Calcular(HojaTrafo& hoja, Aviso& aviso, const Formato& formato) {
     for (const Campo c : CamposDeDatos) {
@@ -158,7 +167,7 @@ void Calcular(HojaTrafo& hoja, Aviso& aviso, const Formato& formato) {
     const Entradas e{*TextoAReal32(hoja.Frecuencia, formato), *TextoAReal32(hoja.Tension1, formato),
                      *TextoAReal32(hoja.Tension2, formato),
                      *TextoAReal32(hoja.Corriente2, formato)};
-    if (Estrechar(static_cast<double>(e.v2) * e.i2) > PotenciaMaxima) {
+    if (PotenciaExcedida(static_cast<double>(e.v2) * e.i2)) {
         aviso.Mostrar(MensajePotenciaExcedida);
         return;
     }

@@ -30,21 +30,26 @@ constexpr std::array<float, TablaAWG.size()> CotasEn32 = [] {
 
 } // namespace
 
+const FilaAWG* FilaQueCubre(float seccion) {
+    // Sección y cotas se comparan en 32 bits: una sección escrita igual que el SN de una fila
+    // cae en esa fila y no en la siguiente.
+    float inferior = 0;
+    for (std::size_t k = 0; k < TablaAWG.size(); ++k) {
+        if (inferior < seccion && seccion <= CotasEn32[k])
+            return &TablaAWG[k];
+        inferior = CotasEn32[k];
+    }
+    return nullptr;
+}
+
 void BuscarCalibre(HojaTrafo& hoja, Bobinado bobinado, Aviso& aviso, const Formato& formato) {
     const CamposBobinado campos = CamposDe(bobinado);
-    if (const auto s = TextoAReal32(hoja.*campos.Seccion, formato)) {
-        // Sección y cotas se comparan en 32 bits: una sección escrita igual que el SN de una
-        // fila cae en esa fila y no en la siguiente.
-        float inferior = 0;
-        for (std::size_t k = 0; k < TablaAWG.size(); ++k) {
-            if (inferior < *s && *s <= CotasEn32[k]) {
-                hoja.*campos.SN = TablaAWG[k].SN;
-                hoja.*campos.D = TablaAWG[k].D;
-                hoja.*campos.AWG = TablaAWG[k].AWG;
-                return;
-            }
-            inferior = CotasEn32[k];
-        }
+    const std::optional<float> s = TextoAReal32(hoja.*campos.Seccion, formato);
+    if (const FilaAWG* fila = s ? FilaQueCubre(*s) : nullptr) {
+        hoja.*campos.SN = fila->SN;
+        hoja.*campos.D = fila->D;
+        hoja.*campos.AWG = fila->AWG;
+        return;
     }
     aviso.Mostrar(MensajeFueraDeTabla);
 }

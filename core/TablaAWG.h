@@ -61,6 +61,9 @@ constexpr bool CotasCrecientes() {
 }
 static_assert(CotasCrecientes(), "las filas de TablaAWG no crecen");
 
+// La fila que cubre la sección, comparadas en 32 bits como la hoja; nullptr si ninguna.
+const FilaAWG* FilaQueCubre(float seccion);
+
 enum class Bobinado { Primario, Secundario };
 
 // Busca la sección del bobinado en TablaAWG y escribe SN, D y AWG de la fila que la cubre;
