@@ -24,7 +24,7 @@ void CalculoTipico(benchmark::State& estado) {
 }
 BENCHMARK(CalculoTipico);
 
-// Lo que la comprobación agrega a un diseño ya calculado: leer sus cifras de la hoja y
+// Lo que la comprobación agrega a un diseño ya calculado: leer sus datos de la hoja y
 // calcularla.
 void DetalleTipico(benchmark::State& estado) {
     AvisoMudo aviso;
@@ -32,7 +32,7 @@ void DetalleTipico(benchmark::State& estado) {
     HojaTrafo hoja = HojaConEntradas({"50", "220", "12", "2"});
     Calcular(hoja, aviso, formato);
     for (auto _ : estado) {
-        const auto detalle = CalcularDetalle(LeerDatosDetalle(hoja, formato).value());
+        const auto detalle = ComprobarLaHoja(hoja, formato);
         benchmark::DoNotOptimize(detalle);
     }
 }

@@ -217,8 +217,7 @@ void Calcular(Diseno& diseno, const Formato& formato, bool conDetalle, const Ele
     }
     if (!conDetalle)
         return;
-    if (const auto datos = LeerDatosDetalle(diseno.hoja, formato))
-        diseno.detalle = CalcularDetalle(*datos, eleccion);
+    diseno.detalle = ComprobarLaHoja(diseno.hoja, formato, eleccion);
 }
 
 void Avisar(Diseno& diseno, std::string texto) { diseno.avisos.push_back({std::move(texto), {}}); }
@@ -283,7 +282,7 @@ void AgregarDetalleJson(std::string& destino, const Detalle& detalle) {
         destino += '"';
         destino += cifra.Nombre;
         destino += "\":";
-        if (const Cifra& valor = detalle.*cifra.Campo)
+        if (const Cifra valor = cifra.Valor(detalle))
             AgregarNumeroJson(destino, *valor);
         else
             destino += "null";
@@ -294,9 +293,9 @@ void AgregarDetalleJson(std::string& destino, const Detalle& detalle) {
         destino += rasgo.Nombre;
         destino += "\":";
         if (rasgo.Texto != nullptr)
-            AgregarTextoJson(destino, detalle.*rasgo.Texto);
+            AgregarTextoJson(destino, rasgo.Texto(detalle));
         else
-            destino += detalle.*rasgo.SiNo ? "true" : "false";
+            destino += rasgo.SiNo(detalle) ? "true" : "false";
         destino += ',';
     }
     destino += "\"avisos\":";
@@ -492,17 +491,17 @@ void SalidaDeLote::FilaCsv(const Diseno& diseno, std::string& destino) const {
         // Las cifras enteras, sin el redondeo con que se muestran; vacías sin comprobación.
         for (const CifraDetalle& cifra : CifrasDetalle) {
             destino += separador_;
-            if (diseno.detalle && (*diseno.detalle).*cifra.Campo)
-                Celda(Real64ATexto(*((*diseno.detalle).*cifra.Campo), formato_), destino);
+            if (const Cifra valor = diseno.detalle ? cifra.Valor(*diseno.detalle) : std::nullopt)
+                Celda(Real64ATexto(*valor, formato_), destino);
         }
         for (const RasgoDetalle& rasgo : RasgosDetalle) {
             destino += separador_;
             if (!diseno.detalle)
                 continue;
             if (rasgo.Texto != nullptr)
-                Celda((*diseno.detalle).*rasgo.Texto, destino);
+                Celda(rasgo.Texto(*diseno.detalle), destino);
             else
-                destino += (*diseno.detalle).*rasgo.SiNo ? "si" : "no";
+                destino += rasgo.SiNo(*diseno.detalle) ? "si" : "no";
         }
     }
     destino += '\n';

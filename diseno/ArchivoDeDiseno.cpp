@@ -1,5 +1,6 @@
 #include "ArchivoDeDiseno.h"
 
+#include "Escritura.h"
 #include "Json.h"
 #include "Utf8.h"
 

@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -19,219 +20,27 @@ constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 double V(const Cifra& c) { return c.value_or(NaN); }
 Cifra Finita(double x) { return std::isfinite(x) ? Cifra(x) : std::nullopt; }
 
-// Las constantes de la hoja: la sección del núcleo, S = 1,1·√P·1,15 cm²; las espiras,
-// N = V/(4,4·10⁻⁴·f·S), de B = 10 000 G; y las densidades de corriente, 2,5 A/mm² hasta
-// 5 mA y 3 A/mm² desde ahí. Con un solo secundario alterno, el diseño da las cifras de la
-// hoja; una prueba lo comprueba con el cálculo mismo.
-constexpr double FactorDeSeccion = 1.1 * 1.15;
-constexpr double FactorDeEspiras = 4.4e-4;
-constexpr double LimiteEntreDensidades = 0.005; // A
-constexpr double DensidadMenor = 2.5;           // A/mm²
-constexpr double DensidadMayor = 3;             // A/mm²
-
 bool Positivo(double x) { return std::isfinite(x) && x > 0; }
 
-AlambreDeBobinado AlambreDe(double corriente, SistemaDeAlambre sistema) {
-    AlambreDeBobinado w;
-    const double S =
-        corriente / (corriente <= LimiteEntreDensidades ? DensidadMenor : DensidadMayor);
-    w.S = Finita(S);
-    for (const FilaAWG& fila : TablaAWG) {
-        if (fila.Cota >= S) {
-            w.SN = fila.Cota;
-            w.AWG = fila.AWG;
-            break;
-        }
-    }
-    w.d_metrico = DiametroMetrico(S);
-    w.seccion = V(w.SN);
-    if (sistema == SistemaDeAlambre::Metrico) {
-        if (w.d_metrico)
-            w.seccion = std::numbers::pi * *w.d_metrico * *w.d_metrico / 4;
-        else
-            w.sin_metrico = true;
-    }
-    return w;
+// Una cifra como la escribe la hoja, en 32 bits, y leída de su texto: la que ve el usuario, y
+// la que la comprobación de la hoja lee. Todo separador da las mismas cifras.
+double Escrita(double valor) {
+    return TextoAReal64(Real32ATexto(Estrechar(valor), Formato{}), Formato{}).value_or(NaN);
 }
+// La misma, como la hoja la lee para la fórmula siguiente.
+float Leida(double valor) { return Estrechar(Escrita(valor)); }
 
-// Los números del núcleo que usan las etapas de la chapa, del hierro y del calor.
-DatosDetalle DatosDelNucleo(const DisenoDeBobinados& d, const NucleoDeBobinados& n) {
-    DatosDetalle e{};
-    e.L = V(n.L);
-    e.S = V(n.S);
-    e.N1 = V(n.N1);
-    e.I1 = V(n.I1);
-    e.V1 = d.V1;
-    e.f = d.f;
-    e.P = V(n.P);
-    return e;
-}
-
-// Los bobinados en capas sobre la lengüeta, el primario por dentro y los secundarios en su
-// orden. espiras[k] son las de cada mitad del secundario k.
-class Capas {
-public:
-    Capas(const ResultadoDeBobinados& r, const Geometria& g)
-        : r_(r), alto_(V(g.ventana_alto)), vuelta_(2 * (V(g.a) + V(g.b))) {}
-
-    double Espesor1() const {
-        return V(r_.nucleo.N1) * r_.nucleo.alambre1.seccion / (FactorDeCobre * alto_);
-    }
-    double Espesor(std::size_t k, double espiras) const {
-        const ResultadoDeSecundario& s = r_.secundarios[k];
-        return s.m * espiras * s.alambre.seccion / (FactorDeCobre * alto_);
-    }
-    // La espira media de una capa que empieza a "debajo" mm de la lengüeta.
-    double EspiraMedia(double debajo, double espesor) const {
-        return vuelta_ + std::numbers::pi * (2 * debajo + espesor);
-    }
-    static double Resistencia(double espiras, double espiraMedia, double seccion) {
-        const double caliente = 1 + Alfa20 * (TemperaturaDelCobre - TemperaturaDeLaResistividad);
-        return Resistividad20 * espiras * espiraMedia / 1000 / seccion * caliente;
-    }
-    double R1() const {
-        return Resistencia(V(r_.nucleo.N1), EspiraMedia(0, Espesor1()), r_.nucleo.alambre1.seccion);
-    }
-    // Lo que hay bajo el secundario k con las espiras de la hoja.
-    double Debajo(std::size_t k) const {
-        double t = Espesor1();
-        for (std::size_t j = 0; j < k; ++j)
-            t += Espesor(j, V(r_.secundarios[j].N));
-        return t;
-    }
-    // De todo el secundario k con esas espiras en cada mitad.
-    double Rk(std::size_t k, double espiras) const {
-        const ResultadoDeSecundario& s = r_.secundarios[k];
-        return Resistencia(s.m * espiras, EspiraMedia(Debajo(k), Espesor(k, espiras)),
-                           s.alambre.seccion);
-    }
-    // La caída en cada mitad del secundario k a plena carga, con esas espiras por mitad: la
-    // de su propia resistencia y la del primario, que lleva además la corriente que piden
-    // las espiras agregadas.
-    double Caida(std::size_t k, double espiras) const {
-        const ResultadoDeSecundario& s = r_.secundarios[k];
-        const double N1 = V(r_.nucleo.N1);
-        const double I = V(s.I);
-        return I * Rk(k, espiras) / s.m +
-               (espiras / N1) * R1() * (V(r_.nucleo.I1) + s.m * I * (espiras - V(s.N)) / N1);
-    }
-
-private:
-    const ResultadoDeBobinados& r_;
-    double alto_, vuelta_;
-};
-
-// N = N_k·(V + dV(N))/V, desde N_k, como el N2 compensado de la hoja.
-PuntoFijo Compensar(const Capas& capas, std::size_t k, double N, double tension) {
-    return BuscarPuntoFijo(N,
-                           [&](double n) { return N * (tension + capas.Caida(k, n)) / tension; });
-}
-
-// La geometría y el cobre en la ventana: con eso se sabe si la chapa puede servir.
-void Ajustar(ResultadoDeBobinados& r, const Geometria& g) {
-    ComprobacionDeBobinados& c = r.comprobacion;
-    const Eleccion eleccion = c.eleccion;
-    c = {};
-    c.eleccion = eleccion;
-    c.d1_metrico = r.nucleo.alambre1.d_metrico;
-    c.seccion1 = r.nucleo.alambre1.seccion;
-    c.awg1_sin_metrico = r.nucleo.alambre1.sin_metrico;
-    static_cast<Geometria&>(c) = g;
-    const double Wa = V(g.ventana_ancho) * V(g.ventana_alto);
-    double Acu = V(r.nucleo.N1) * r.nucleo.alambre1.seccion;
-    for (const ResultadoDeSecundario& s : r.secundarios)
-        Acu += s.m * V(s.N) * s.alambre.seccion;
-    c.Wa = Finita(Wa);
-    c.Acu = Finita(Acu);
-    c.Ku = Finita(Acu / Wa);
-    c.cabe = c.Ku && *c.Ku <= FactorDeCobre;
-}
-
-// El cobre de cada bobinado, el hierro y el calor.
-void Completar(ResultadoDeBobinados& r, const DisenoDeBobinados& d) {
-    ComprobacionDeBobinados& c = r.comprobacion;
-    const Capas capas(r, c);
-    const double I1 = V(r.nucleo.I1);
-    const double t1 = capas.Espesor1();
-    c.t1 = Finita(t1);
-    c.MLT1 = Finita(capas.EspiraMedia(0, t1));
-    const double R1 = capas.R1();
-    c.R1_75 = Finita(R1);
-    double Pcu = I1 * I1 * R1;
-    double espesor = t1;
-    for (std::size_t k = 0; k < r.secundarios.size(); ++k) {
-        ResultadoDeSecundario& s = r.secundarios[k];
-        const FilaTipoDeSecundario& tipo = FilaDe(s.pedido.tipo);
-        const double N = V(s.N);
-        const double t = capas.Espesor(k, N);
-        espesor += t;
-        s.t = Finita(t);
-        s.MLT = Finita(capas.EspiraMedia(capas.Debajo(k), t));
-        const double R = capas.Rk(k, N);
-        s.R_75 = Finita(R);
-        // Cada mitad lleva I con la resistencia de su mitad: m·I²·(R/m).
-        Pcu += V(s.I) * V(s.I) * R;
-        const double dV = capas.Caida(k, N);
-        s.dV = Finita(dV);
-        // La continua de un rectificado es el pico de la alterna menos sus diodos.
-        const auto continua = [&](double carga) -> Cifra {
-            if (!tipo.Rectificado)
-                return std::nullopt;
-            return Finita(std::numbers::sqrt2 * carga - tipo.DiodosEnConduccion * CaidaDelDiodo);
-        };
-        s.V_carga = s.regulacion = s.Vcc_carga = std::nullopt;
-        if (dV < V(s.V)) {
-            const double carga = V(s.V) - dV;
-            s.V_carga = Finita(carga);
-            s.regulacion = Finita(100 * dV / carga);
-            s.Vcc_carga = continua(carga);
-        }
-        const PuntoFijo compensado = Compensar(capas, k, N, V(s.V));
-        const double Nc = compensado.valor;
-        const Compensacion estado = compensado.estado;
-        s.compensacion = estado;
-        s.N_compensado = s.espiras = s.V_carga_espiras = s.Vcc_carga_espiras = std::nullopt;
-        if (estado == Compensacion::Converge) {
-            const double porMitad = std::ceil(Nc);
-            s.N_compensado = Finita(Nc);
-            s.espiras = Finita(s.m * porMitad);
-            const double carga = V(s.V) * porMitad / N - capas.Caida(k, porMitad);
-            s.V_carga_espiras = Finita(carga);
-            s.Vcc_carga_espiras = continua(carga);
-        }
-    }
-    c.Pcu = Finita(Pcu);
-    c.espiras1 = r.nucleo.espiras1;
-    const DatosDetalle e = DatosDelNucleo(d, r.nucleo);
-    static_cast<Hierro&>(c) = CalcularHierro(e, c, d.eleccion.acero);
-    static_cast<Calor&>(c) =
-        CalcularCalor(e.P, c, espesor, Pcu, c, d.eleccion.clase, d.eleccion.ambiente);
-}
-
-// La primera chapa del catálogo que sirve, ya comprobada en r, o por qué ninguna.
-std::pair<bool, Servicio> BuscarEnElCatalogo(ResultadoDeBobinados& r, const DisenoDeBobinados& d) {
-    const DatosDetalle e = DatosDelNucleo(d, r.nucleo);
-    Servicio por_que = Servicio::PilaLarga;
-    for (const FilaChapa& chapa : Chapas) {
-        Ajustar(r, GeometriaDeChapa(chapa, e));
-        Servicio servicio = ServicioDe(r.comprobacion);
-        if (servicio != Servicio::PilaLarga && servicio != Servicio::NoCabe) {
-            Completar(r, d);
-            servicio = ServicioDe(r.comprobacion);
-        }
-        if (servicio == Servicio::Sirve)
-            return {true, Servicio::Sirve};
-        if (servicio == Servicio::Caliente)
-            por_que = Servicio::Caliente;
-        else if (servicio == Servicio::NoCabe && por_que == Servicio::PilaLarga)
-            por_que = Servicio::NoCabe;
-    }
-    return {false, por_que};
-}
-
-void ComprobarCon(ResultadoDeBobinados& r, const DisenoDeBobinados& d, const Geometria& g) {
-    Ajustar(r, g);
-    Completar(r, d);
+// El alambre de la corriente i con la densidad de la hoja: su sección escrita como la hoja la
+// escribe, y de ese texto la fila de la tabla, como BuscarCalibre.
+AlambreDeBobinado AlambreDe(float i, Densidad densidad, SistemaDeAlambre sistema) {
+    // Más allá de la corriente de la tabla de densidades la hoja no calcula; aquí, la mayor.
+    if (densidad == Densidad::Ninguna)
+        densidad = Densidad::Tres;
+    const std::string texto = TextoDeSeccionDeAlambre(i, densidad, Formato{});
+    const double S = TextoAReal64(texto, Formato{}).value_or(NaN);
+    const FilaAWG* fila = FilaQueCubre(Estrechar(S));
+    return ElegirAlambre(Finita(S), fila ? Cifra(fila->Cota) : std::nullopt,
+                         fila ? fila->AWG : std::string_view(), sistema);
 }
 
 // La hoja, con la frecuencia, V1 y la tensión y la corriente de cada bobinado (de cada mitad)
@@ -240,30 +49,151 @@ void ComprobarCon(ResultadoDeBobinados& r, const DisenoDeBobinados& d, const Geo
 // o cero, o que da una cifra infinita, no es un transformador: en dobles daría espiras de
 // 1e-296 o una chapa de 0 mm. Los números van escritos en su forma exacta más corta, que la
 // hoja vuelve a leer iguales.
-FallaDeBobinados FallaDeLaHoja(const DisenoDeBobinados& d,
-                               const std::vector<ResultadoDeSecundario>& secundarios) {
+FallaDeBobinados FallaDeLaHoja(double f, double V1, double tension, double corriente) {
     const Formato formato;
-    for (const ResultadoDeSecundario& s : secundarios) {
-        HojaTrafo hoja;
-        hoja.Frecuencia = Real64ATextoExacto(d.f, formato);
-        hoja.Tension1 = Real64ATextoExacto(d.V1, formato);
-        hoja.Tension2 = Real64ATextoExacto(V(s.V), formato);
-        hoja.Corriente2 = Real64ATextoExacto(V(s.I), formato);
-        AvisoAnotado avisos;
-        Calcular(hoja, avisos, formato);
-        if (avisos.textos.empty())
-            continue;
-        const std::string_view primero = avisos.textos.front();
-        if (primero == MensajeFueraDeRango)
-            return FallaDeBobinados::FueraDeRango;
-        if (primero == MensajePotenciaExcedida)
-            return FallaDeBobinados::PotenciaExcedida;
-        if (primero == MensajeFueraDeTabla)
-            return FallaDeBobinados::FueraDeTabla;
-        // Los datos son números positivos: la hoja no tiene otro aviso para ellos.
-        return FallaDeBobinados::DatoInvalido;
+    HojaTrafo hoja;
+    hoja.Frecuencia = Real64ATextoExacto(f, formato);
+    hoja.Tension1 = Real64ATextoExacto(V1, formato);
+    hoja.Tension2 = Real64ATextoExacto(tension, formato);
+    hoja.Corriente2 = Real64ATextoExacto(corriente, formato);
+    AvisoAnotado avisos;
+    Calcular(hoja, avisos, formato);
+    if (avisos.textos.empty())
+        return FallaDeBobinados::Ninguna;
+    const std::string_view primero = avisos.textos.front();
+    if (primero == MensajeFueraDeRango)
+        return FallaDeBobinados::FueraDeRango;
+    if (primero == MensajePotenciaExcedida)
+        return FallaDeBobinados::PotenciaExcedida;
+    if (primero == MensajeFueraDeTabla)
+        return FallaDeBobinados::FueraDeTabla;
+    // Los datos son números positivos: la hoja no tiene otro aviso para ellos.
+    return FallaDeBobinados::DatoInvalido;
+}
+
+// El núcleo y cada bobinado. Los datos entran en 32 bits, como en la hoja, y cada cifra sale
+// de las fórmulas de la hoja desde el texto de la anterior: con un secundario alterno, las
+// mismas cifras, espiras y calibres que la hoja.
+FallaDeBobinados CalcularNucleo(const DisenoDeBobinados& d, ResultadoDeBobinados& r) {
+    NucleoDeBobinados& n = r.nucleo;
+    n.V1 = d.V1;
+    n.f = d.f;
+    const float f = Estrechar(d.f);
+    const float V1 = Estrechar(d.V1);
+    double P = 0;
+    std::vector<float> tensiones;
+    std::vector<float> corrientes;
+    std::vector<std::pair<double, double>> datos; // de cada bobinado, V e I sin estrechar
+    n.bobinados.emplace_back();                   // el primario, cuando se sepa P
+    for (const Secundario& pedido : d.secundarios) {
+        const FilaTipoDeSecundario& tipo = FilaDe(pedido.tipo);
+        BobinadoDelNucleo s;
+        s.m = tipo.Mitades;
+        s.rectificado = tipo.Rectificado;
+        s.diodos = tipo.DiodosEnConduccion;
+        const double tension =
+            tipo.Rectificado
+                ? (pedido.tension + tipo.DiodosEnConduccion * CaidaDelDiodo) / std::numbers::sqrt2
+                : pedido.tension;
+        datos.emplace_back(tension, pedido.corriente * tipo.FactorDeCorriente);
+        const float i = Estrechar(datos.back().second);
+        tensiones.push_back(Estrechar(tension));
+        corrientes.push_back(i);
+        s.V = Finita(tension);
+        s.I = Finita(Escrita(i));
+        // Como en la hoja, el producto exacto de dos valores de 32 bits.
+        const double VA = s.m * (static_cast<double>(tensiones.back()) * i);
+        s.VA = Finita(VA);
+        P += VA;
+        r.continua_en_el_nucleo =
+            r.continua_en_el_nucleo || pedido.tipo == TipoDeSecundario::MediaOnda;
+        n.bobinados.push_back(std::move(s));
     }
-    return FallaDeBobinados::Ninguna;
+    n.P = Finita(Escrita(P));
+    if (PotenciaExcedida(P))
+        return FallaDeBobinados::PotenciaExcedida;
+    for (const auto& [tension, corriente] : datos)
+        if (const FallaDeBobinados falla = FallaDeLaHoja(d.f, d.V1, tension, corriente);
+            falla != FallaDeBobinados::Ninguna)
+            return falla;
+    n.S = Finita(Escrita(SeccionDelNucleo(P)));
+    const double S = Leida(SeccionDelNucleo(P));
+    n.L = Finita(Escrita(LadoDelNucleo(S)));
+
+    BobinadoDelNucleo& primario = n.bobinados.front();
+    primario.V = Finita(d.V1);
+    primario.I = Finita(Escrita(CorrienteDelPrimario(P, V1)));
+    primario.VA = n.P;
+    primario.N = Finita(Escrita(EspirasPara(V1, f, S)));
+    // La hoja elige la densidad de los dos bobinados por la corriente del secundario; con
+    // varios, la del primario sale del de más corriente, y la de cada secundario, de la suya.
+    const float mayor = *std::max_element(corrientes.begin(), corrientes.end());
+    primario.alambre =
+        AlambreDe(Leida(CorrienteDelPrimario(P, V1)), ElegirDensidad(mayor), d.eleccion.alambre);
+    bool enTabla = primario.alambre.SN.has_value();
+    for (std::size_t k = 0; k < d.secundarios.size(); ++k) {
+        BobinadoDelNucleo& s = n.bobinados[k + 1];
+        s.N = Finita(Escrita(EspirasPara(tensiones[k], f, S)));
+        s.alambre = AlambreDe(corrientes[k], ElegirDensidad(corrientes[k]), d.eleccion.alambre);
+        enTabla = enTabla && s.alambre.SN.has_value();
+    }
+    return enTabla ? FallaDeBobinados::Ninguna : FallaDeBobinados::FueraDeTabla;
+}
+
+// Las primeras etapas con la geometría de una chapa: hasta ahí se sabe si la pila es corta y
+// si el bobinado cabe, que bastan para descartarla.
+Comprobacion Ajustar(const NucleoDeBobinados& n, const Eleccion& eleccion, const Geometria& g) {
+    Comprobacion c;
+    c.eleccion = eleccion;
+    c.geometria = g;
+    c.ajuste = CalcularAjuste(n, g);
+    return c;
+}
+
+// Las demás: el cobre con la caída de cada secundario, el hierro y el calor.
+void Completar(const NucleoDeBobinados& n, Comprobacion& c) {
+    c.cobre = CalcularCobre(n, c.geometria);
+    c.hierro = CalcularHierro(n, c.geometria, c.eleccion.acero);
+    c.calor =
+        CalcularCalor(n, c.geometria, c.cobre, c.hierro, c.eleccion.clase, c.eleccion.ambiente);
+}
+
+Comprobacion ComprobarCon(const NucleoDeBobinados& n, const Eleccion& eleccion,
+                          const Geometria& g) {
+    Comprobacion c = Ajustar(n, eleccion, g);
+    Completar(n, c);
+    return c;
+}
+
+// La primera chapa del catálogo que sirve o, si ninguna, por qué: si alguna tiene la pila
+// corta, si en alguna de esas cabe el bobinado.
+struct Busqueda {
+    std::optional<Comprobacion> primera;
+    Servicio por_que_ninguna = Servicio::PilaLarga;
+};
+
+Busqueda BuscarEnElCatalogo(const NucleoDeBobinados& n, const Eleccion& eleccion) {
+    Busqueda busqueda;
+    for (const FilaChapa& chapa : Chapas) {
+        // Una chapa de pila larga o en la que no cabe el bobinado no sirve, caliente lo que
+        // caliente: el resto de las etapas solo se hace en las que pueden servir.
+        Comprobacion c = Ajustar(n, eleccion, GeometriaDeChapa(chapa, V(n.S)));
+        Servicio servicio = ServicioDe(c);
+        if (servicio != Servicio::PilaLarga && servicio != Servicio::NoCabe) {
+            Completar(n, c);
+            servicio = ServicioDe(c);
+        }
+        if (servicio == Servicio::Sirve) {
+            busqueda.primera = std::move(c);
+            busqueda.por_que_ninguna = Servicio::Sirve;
+            return busqueda;
+        }
+        if (servicio == Servicio::Caliente)
+            busqueda.por_que_ninguna = Servicio::Caliente;
+        else if (servicio == Servicio::NoCabe && busqueda.por_que_ninguna == Servicio::PilaLarga)
+            busqueda.por_que_ninguna = Servicio::NoCabe;
+    }
+    return busqueda;
 }
 
 } // namespace
@@ -296,8 +226,36 @@ const FilaTipoDeSecundario& FilaDe(TipoDeSecundario tipo) {
     return TiposDeSecundario.front();
 }
 
+Servicio ServicioDe(const Comprobacion& c) { return ServicioDe(c.geometria, c.ajuste, c.calor); }
+
+Comprobacion Comprobar(const NucleoDeBobinados& n, const Eleccion& eleccion) {
+    switch (eleccion.modo) {
+    case ModoDeChapa::AMedida:
+        return ComprobarCon(n, eleccion, GeometriaAMedida(V(n.L)));
+    case ModoDeChapa::DelCatalogo: {
+        Comprobacion c = ComprobarCon(n, eleccion, GeometriaDeChapa(eleccion.chapa, V(n.S)));
+        if (ServicioDe(c) != Servicio::Sirve) {
+            const Busqueda otra = BuscarEnElCatalogo(n, eleccion);
+            if (otra.primera)
+                c.chapa_sugerida = otra.primera->geometria.chapa;
+            c.por_que_ninguna_sirve = otra.por_que_ninguna;
+        }
+        return c;
+    }
+    case ModoDeChapa::Automatica:
+        break;
+    }
+    Busqueda busqueda = BuscarEnElCatalogo(n, eleccion);
+    if (busqueda.primera)
+        return std::move(*busqueda.primera);
+    Comprobacion c = ComprobarCon(n, eleccion, GeometriaAMedida(V(n.L)));
+    c.por_que_ninguna_sirve = busqueda.por_que_ninguna;
+    return c;
+}
+
 ResultadoDeBobinados CalcularBobinados(const DisenoDeBobinados& d) {
     ResultadoDeBobinados r;
+    r.diseno = d;
     r.comprobacion.eleccion = d.eleccion;
     if (d.secundarios.empty() || d.secundarios.size() > SecundariosMaximos) {
         r.falla = FallaDeBobinados::SinSecundarios;
@@ -310,82 +268,24 @@ ResultadoDeBobinados CalcularBobinados(const DisenoDeBobinados& d) {
         r.falla = FallaDeBobinados::DatoInvalido;
         return r;
     }
-
-    double P = 0;
-    for (const Secundario& pedido : d.secundarios) {
-        const FilaTipoDeSecundario& tipo = FilaDe(pedido.tipo);
-        ResultadoDeSecundario s;
-        s.pedido = pedido;
-        s.m = tipo.Mitades;
-        const double tension =
-            tipo.Rectificado
-                ? (pedido.tension + tipo.DiodosEnConduccion * CaidaDelDiodo) / std::numbers::sqrt2
-                : pedido.tension;
-        const double corriente = pedido.corriente * tipo.FactorDeCorriente;
-        s.V = Finita(tension);
-        s.I = Finita(corriente);
-        s.VA = Finita(s.m * tension * corriente);
-        P += s.m * tension * corriente;
-        r.continua_en_el_nucleo =
-            r.continua_en_el_nucleo || pedido.tipo == TipoDeSecundario::MediaOnda;
-        r.secundarios.push_back(std::move(s));
-    }
-    r.nucleo.P = Finita(P);
-    if (!(P <= PotenciaMaximaDeBobinados)) {
-        r.falla = FallaDeBobinados::PotenciaExcedida;
-        return r;
-    }
-    r.falla = FallaDeLaHoja(d, r.secundarios);
-    if (r.falla != FallaDeBobinados::Ninguna)
-        return r;
-    const double S = FactorDeSeccion * std::sqrt(P);
-    r.nucleo.S = Finita(S);
-    r.nucleo.L = Finita(std::sqrt(S));
-    const double porVoltio = 1 / (FactorDeEspiras * d.f * S);
-    r.nucleo.N1 = Finita(d.V1 * porVoltio);
-    r.nucleo.espiras1 = Finita(std::ceil(d.V1 * porVoltio));
-    const double I1 = P / d.V1;
-    r.nucleo.I1 = Finita(I1);
-    r.nucleo.alambre1 = AlambreDe(I1, d.eleccion.alambre);
-    bool enTabla = r.nucleo.alambre1.SN.has_value();
-    for (ResultadoDeSecundario& s : r.secundarios) {
-        s.N = Finita(V(s.V) * porVoltio);
-        s.alambre = AlambreDe(V(s.I), d.eleccion.alambre);
-        enTabla = enTabla && s.alambre.SN.has_value();
-    }
-    if (!enTabla) {
-        r.falla = FallaDeBobinados::FueraDeTabla;
-        return r;
-    }
-
-    const DatosDetalle e = DatosDelNucleo(d, r.nucleo);
-    switch (d.eleccion.modo) {
-    case ModoDeChapa::AMedida:
-        ComprobarCon(r, d, GeometriaAMedida(e));
-        return r;
-    case ModoDeChapa::DelCatalogo: {
-        ComprobarCon(r, d, GeometriaDeChapa(d.eleccion.chapa, e));
-        if (ServicioDe(r.comprobacion) == Servicio::Sirve)
-            return r;
-        ResultadoDeBobinados otra = r;
-        const auto [sirve, por_que] = BuscarEnElCatalogo(otra, d);
-        r.comprobacion.chapa_sugerida = sirve ? otra.comprobacion.chapa : std::string_view();
-        r.comprobacion.por_que_ninguna_sirve = por_que;
-        return r;
-    }
-    case ModoDeChapa::Automatica:
-        break;
-    }
-    const auto [sirve, por_que] = BuscarEnElCatalogo(r, d);
-    if (!sirve) {
-        ComprobarCon(r, d, GeometriaAMedida(e));
-        r.comprobacion.por_que_ninguna_sirve = por_que;
-    }
+    r.falla = CalcularNucleo(d, r);
+    if (r.falla == FallaDeBobinados::Ninguna)
+        r.comprobacion = Comprobar(r.nucleo, d.eleccion);
     return r;
 }
 
+const Secundario& PedidoDe(const ResultadoDeBobinados& r, std::size_t k) {
+    return r.diseno.secundarios.at(k);
+}
+
+const BobinadoDelNucleo& NucleoDe(const ResultadoDeBobinados& r, std::size_t k) {
+    return r.nucleo.bobinados.at(k + 1);
+}
+
+const CobreDeBobinado& CobreDe(const ResultadoDeBobinados& r, std::size_t k) {
+    return r.comprobacion.cobre.bobinados.at(k + 1);
+}
+
 double TensionACargaCon(const ResultadoDeBobinados& r, std::size_t k, double espiras) {
-    const ResultadoDeSecundario& s = r.secundarios.at(k);
-    const Capas capas(r, r.comprobacion);
-    return V(s.V) * espiras / V(s.N) - capas.Caida(k, espiras);
+    return TensionACargaCon(r.nucleo, r.comprobacion.geometria, k + 1, espiras);
 }

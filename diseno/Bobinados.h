@@ -1,12 +1,12 @@
 #pragma once
 
-// Un transformador de varios bobinados: el primario y de uno a ocho secundarios, cada uno
-// alterno o con su rectificador de entrada por condensador. Se calcula en dobles, con las
-// constantes de la hoja (potencia, sección del núcleo, espiras, densidad de corriente y tabla
-// AWG), y se comprueba con las etapas de Etapas.h: la chapa, el cobre de todos los bobinados
-// en la ventana, la caída de cada secundario, el hierro y el calor. Aquí no se escribe texto.
+// El diseño: la frecuencia, V1 y de uno a ocho secundarios, cada uno alterno o con su
+// rectificador de entrada por condensador, y las cinco elecciones. CalcularBobinados lo lleva
+// por las etapas de Etapas.h: el núcleo con las fórmulas de la hoja, la chapa, el cobre de
+// todos los bobinados en la ventana, la caída de cada secundario, el hierro y el calor. La
+// comprobación de la hoja es este diseño con un secundario alterno (Detalle.h). Aquí no se
+// escribe texto.
 
-#include "Detalle.h"
 #include "Eleccion.h"
 #include "Etapas.h"
 
@@ -19,9 +19,6 @@
 #include <vector>
 
 enum class TipoDeSecundario { Ca, Puente, TomaCentral, MediaOnda };
-
-// Caída de un diodo de silicio en conducción, V.
-inline constexpr double CaidaDelDiodo = 0.7;
 
 // Cómo un tipo de salida pide su bobinado. En los rectificadores con entrada por condensador,
 // la tensión del bobinado es la de pico que da Vcc más los diodos que conducen, sobre √2, y
@@ -79,50 +76,29 @@ struct DisenoDeBobinados {
     bool operator==(const DisenoDeBobinados&) const = default;
 };
 
-// El alambre de un bobinado por su corriente: la sección calculada, la normalizada de la
-// tabla AWG y el diámetro métrico que la cubre.
-struct AlambreDeBobinado {
-    Cifra S;                  // mm², la calculada
-    Cifra SN;                 // mm², la de la tabla; sin valor si ninguna fila la cubre
-    std::string_view AWG;     // vacío si ninguna fila la cubre
-    Cifra d_metrico;          // mm
-    double seccion = 0;       // mm², la del alambre con que se cuentan las cifras del cobre
-    bool sin_metrico = false; // se pidió el métrico y ninguno sirve: queda el AWG
+// Todas las etapas después del núcleo, con la chapa que se comprobó y lo que se sabe del
+// catálogo.
+struct Comprobacion {
+    Eleccion eleccion;
+    Geometria geometria;
+    Ajuste ajuste;
+    Cobre cobre;
+    Hierro hierro;
+    Calor calor;
+    // Si la chapa nombrada no sirve: la menor del catálogo que sí.
+    std::string_view chapa_sugerida;
+    // Si ninguna del catálogo sirve (y la automática queda a medida): por qué.
+    Servicio por_que_ninguna_sirve = Servicio::Sirve;
+
+    bool operator==(const Comprobacion&) const = default;
 };
 
-struct NucleoDeBobinados {
-    Cifra P, S, L; // VA, cm², cm
-    Cifra N1;      // espiras
-    Cifra I1;      // A
-    AlambreDeBobinado alambre1;
-    Cifra espiras1;
-};
+// Si la chapa de esta comprobación sirve, o por qué no.
+Servicio ServicioDe(const Comprobacion& comprobacion);
 
-struct ResultadoDeSecundario {
-    Secundario pedido;
-    Cifra V, I, VA; // del bobinado (de cada mitad, V e I), eficaces
-    int m = 1;
-    Cifra N; // espiras de cada mitad
-    AlambreDeBobinado alambre;
-    Cifra t, MLT; // mm, de todo el bobinado
-    Cifra R_75;   // Ω, de todo el bobinado
-    Cifra dV;     // V, en cada mitad, a plena carga
-    Cifra V_carga;
-    Cifra regulacion; // %
-    Cifra Vcc_carga;  // solo los rectificados
-    Cifra N_compensado;
-    Cifra espiras; // m·⌈N_compensado⌉
-    // Con ⌈N_compensado⌉ espiras por mitad, las que se bobinan: a plena carga.
-    Cifra V_carga_espiras;
-    Cifra Vcc_carga_espiras; // solo los rectificados
-    Compensacion compensacion = Compensacion::FueraDeEscala;
-};
-
-// La comprobación de todos los bobinados en una chapa, con las cifras de la de la hoja: la
-// chapa, el cobre en la ventana, el hierro y el calor, y la elección. De las del cobre lleva
-// solo las del primario (t1, MLT1, R1_75, d1_metrico) y Pcu, la de todos los bobinados; las
-// de cada secundario van en su ResultadoDeSecundario.
-using ComprobacionDeBobinados = Detalle;
+// La chapa de la elección o la que se busca en el catálogo, y las etapas con ella: la única
+// búsqueda en el catálogo y el único cambio de modo de la chapa.
+Comprobacion Comprobar(const NucleoDeBobinados& nucleo, const Eleccion& eleccion);
 
 // Lo que impide calcular un diseño, como en la hoja.
 enum class FallaDeBobinados {
@@ -135,17 +111,21 @@ enum class FallaDeBobinados {
 };
 
 struct ResultadoDeBobinados {
+    DisenoDeBobinados diseno; // el que se calculó
     FallaDeBobinados falla = FallaDeBobinados::Ninguna;
     NucleoDeBobinados nucleo;
-    std::vector<ResultadoDeSecundario> secundarios;
-    ComprobacionDeBobinados comprobacion;
+    Comprobacion comprobacion;
     bool continua_en_el_nucleo = false; // algún media onda magnetiza el núcleo en un sentido
+
+    bool operator==(const ResultadoDeBobinados&) const = default;
 };
 
-// La potencia máxima, como en la hoja.
-inline constexpr double PotenciaMaximaDeBobinados = 400; // VA
-
 ResultadoDeBobinados CalcularBobinados(const DisenoDeBobinados& diseno);
+
+// El secundario k (desde 0) de un diseño calculado: lo pedido, lo del núcleo y lo del cobre.
+const Secundario& PedidoDe(const ResultadoDeBobinados& resultado, std::size_t k);
+const BobinadoDelNucleo& NucleoDe(const ResultadoDeBobinados& resultado, std::size_t k);
+const CobreDeBobinado& CobreDe(const ResultadoDeBobinados& resultado, std::size_t k);
 
 // La tensión de cada mitad del secundario k a plena carga, en la chapa de la comprobación,
 // si se bobinan esas espiras por mitad: la caída rehace su espesor, su espira media y su

@@ -9,20 +9,20 @@ namespace {
 
 // Los espesores del primario y de cada secundario, o nada si alguno falta.
 std::optional<std::vector<double>> Espesores(const ResultadoDeBobinados& r) {
-    if (r.falla != FallaDeBobinados::Ninguna || !EsMedida(r.comprobacion.t1))
+    if (r.falla != FallaDeBobinados::Ninguna)
         return std::nullopt;
-    std::vector<double> t{*r.comprobacion.t1};
-    for (const ResultadoDeSecundario& s : r.secundarios) {
-        if (!EsMedida(s.t))
+    std::vector<double> t;
+    for (const CobreDeBobinado& c : r.comprobacion.cobre.bobinados) {
+        if (!EsMedida(c.t))
             return std::nullopt;
-        t.push_back(*s.t);
+        t.push_back(*c.t);
     }
     return t;
 }
 
 // Qué parte del ancho de la ventana toma cada bobinado: entre todos, Ku/FactorDeCobre.
 std::optional<std::vector<double>> Fracciones(const ResultadoDeBobinados& r) {
-    const Detalle& d = r.comprobacion;
+    const Ajuste& d = r.comprobacion.ajuste;
     const std::optional<std::vector<double>> t = Espesores(r);
     if (!t || !EsMedida(d.Ku))
         return std::nullopt;
@@ -39,7 +39,7 @@ std::optional<std::vector<double>> Fracciones(const ResultadoDeBobinados& r) {
 } // namespace
 
 std::string NombreDeCapa(const ResultadoDeBobinados& resultado, std::size_t secundario) {
-    const std::string& nombre = resultado.secundarios[secundario].pedido.nombre;
+    const std::string& nombre = PedidoDe(resultado, secundario).nombre;
     if (!nombre.empty())
         return nombre;
     return "Secundario " + std::to_string(secundario + 1);
@@ -47,15 +47,16 @@ std::string NombreDeCapa(const ResultadoDeBobinados& resultado, std::size_t secu
 
 std::optional<CapasDeBobinados> CalcularCapasDeBobinados(const ResultadoDeBobinados& resultado,
                                                          const Rectangulo& zona) {
-    const Detalle& d = resultado.comprobacion;
+    const Geometria& g = resultado.comprobacion.geometria;
+    const Ajuste& d = resultado.comprobacion.ajuste;
     const std::optional<std::vector<double>> fracciones = Fracciones(resultado);
     if (!fracciones)
         return std::nullopt;
-    const double ancho = EsMedida(d.ventana_ancho) ? *d.ventana_ancho : 0;
+    const double ancho = EsMedida(g.ventana_ancho) ? *g.ventana_ancho : 0;
     // Que no cabe lo dice la comprobación; el desborde, entonces, es lo que Ku pide de más.
     const double desborde =
         d.cabe ? 0 : std::max(0.0, (*d.Ku - FactorDeCobre) / FactorDeCobre) * ancho;
-    const std::optional<MarcoDeLaVentana> m = CalcularMarco(d, desborde, zona);
+    const std::optional<MarcoDeLaVentana> m = CalcularMarco(g, desborde, zona);
     if (!m)
         return std::nullopt;
 
@@ -84,17 +85,19 @@ std::string DescripcionDeLasCapas(const ResultadoDeBobinados& resultado, const F
     const std::optional<CapasDeBobinados> capas = CalcularCapasDeBobinados(resultado, {0, 0, 1, 1});
     if (!capas)
         return std::string(SinDibujo);
-    const Detalle& d = resultado.comprobacion;
-    const double ancho = *d.ventana_ancho;
+    const Geometria& g = resultado.comprobacion.geometria;
+    const Ajuste& d = resultado.comprobacion.ajuste;
+    const std::vector<CobreDeBobinado>& cobre = resultado.comprobacion.cobre.bobinados;
+    const double ancho = *g.ventana_ancho;
     std::string texto = "Ventana de " + Milimetros(ancho, formato) + " de ancho por " +
-                        Milimetros(*d.ventana_alto, formato) +
+                        Milimetros(*g.ventana_alto, formato) +
                         " de alto, junto a la lengüeta central. Contra la lengüeta, el primario: " +
-                        Milimetros(*d.t1, formato);
-    for (std::size_t k = 0; k < resultado.secundarios.size(); ++k) {
+                        Milimetros(*cobre.front().t, formato);
+    for (std::size_t k = 0; k < resultado.diseno.secundarios.size(); ++k) {
         texto += k == 0 ? "; sobre él, " : "; encima, ";
         texto += NombreDeCapa(resultado, k);
         texto += ": ";
-        texto += Milimetros(*resultado.secundarios[k].t, formato);
+        texto += Milimetros(*cobre[k + 1].t, formato);
     }
     texto += ". ";
     if (d.cabe) {

@@ -1,12 +1,14 @@
 #pragma once
 
-// La comprobación del diseño: con las cifras que la hoja ya muestra y lo que el usuario elige
-// (Eleccion), dice con qué chapa y qué pila se arma, si el bobinado cabe en la ventana, cuánto
-// cobre y cuánto hierro lleva, cuánto pierde y calienta y qué tensión da el secundario a plena
-// carga. CalcularDetalle junta las etapas de Etapas.h, que son funciones puras de números;
-// LeerDatosDetalle lee la hoja y TextoDetalle escribe, aparte, y las cuatro ediciones los
-// comparten.
+// La comprobación de la hoja: el diseño de Bobinados.h con un solo secundario alterno, de la
+// V2 y la I2 de la hoja, y lo que el usuario elige (Eleccion). Dice con qué chapa y qué pila
+// se arma, si el bobinado cabe en la ventana, cuánto cobre y cuánto hierro lleva, cuánto
+// pierde y calienta y qué tensión da el secundario a plena carga. DetalleDeLaHoja lee la hoja
+// y TextoDetalle escribe, aparte, y las cuatro ediciones los comparten. Sus cifras, por su
+// nombre de siempre (t1, R2_75), son las del primario, el bobinado 0, y las del secundario, el
+// bobinado 1.
 
+#include "Bobinados.h"
 #include "Eleccion.h"
 #include "Escritura.h"
 #include "Etapas.h"
@@ -20,29 +22,17 @@
 #include <string_view>
 #include <vector>
 
-// Todas las etapas de un diseño, con la chapa que se comprobó y lo que se sabe del catálogo.
-struct Detalle : Geometria, Alambres, Ajuste, Cobre, Hierro, Calor {
-    Eleccion eleccion;
-    // Si la chapa nombrada no sirve: la menor del catálogo que sí.
-    std::string_view chapa_sugerida;
-    // Si ninguna del catálogo sirve (y la automática queda a medida): por qué.
-    Servicio por_que_ninguna_sirve = Servicio::Sirve;
+// La comprobación de una hoja es un diseño de un secundario alterno.
+using Detalle = ResultadoDeBobinados;
 
-    bool operator==(const Detalle&) const = default;
-};
+// El diseño que la hoja pide: sus cuatro datos y un secundario alterno.
+DisenoDeBobinados DisenoDeLaHoja(double f, double V1, double V2, double I2,
+                                 const Eleccion& eleccion = {});
 
-// Si esta chapa sirve, o por qué no.
-Servicio ServicioDe(const Detalle& detalle);
-
-// nullopt si algún dato no es finito o es negativo: entonces no hay comprobación. Un cero sí
-// la tiene: una hoja completa puede llevar N1 o N2 en 0, cuando la cifra de 32 bits se hizo
-// cero; lo que entonces no se puede calcular queda fuera de escala.
-std::optional<Detalle> CalcularDetalle(const DatosDetalle& datos, const Eleccion& eleccion = {});
-
-// Lee los números de los textos de la hoja; nullopt si alguno falta o no es un número finito.
-// Quien llama sabe además si el último cálculo terminó sin avisos: una hoja con avisos puede
-// mezclar cifras de dos cálculos, y entonces no se lee.
-std::optional<DatosDetalle> LeerDatosDetalle(const HojaTrafo& hoja, const Formato& formato);
+// La comprobación de la hoja con esos datos, o nada si no se calcula (como la hoja: un dato
+// que no es un número positivo, más potencia de la que admite o una sección fuera de tabla).
+std::optional<Detalle> ComprobarLaHoja(const HojaTrafo& hoja, const Formato& formato,
+                                       const Eleccion& eleccion = {});
 
 // La hoja está completa si rehacer en silencio el cálculo con sus cuatro datos da, sin ningún
 // aviso, la misma hoja. Un cálculo que se detuvo en un mensaje puede dejar cifras de dos
@@ -52,6 +42,19 @@ bool HojaCompleta(const HojaTrafo& hoja, const Formato& formato);
 // La comprobación de una hoja completa, o nada: lo que muestran la ventana y la página.
 std::optional<Detalle> DetalleDeLaHoja(const HojaTrafo& hoja, const Formato& formato,
                                        const Eleccion& eleccion = {});
+
+// Si la chapa de la comprobación sirve, o por qué no.
+Servicio ServicioDe(const Detalle& detalle);
+
+// Las cifras de un bobinado de la comprobación: el primario, 0, o el secundario, 1; sin valor
+// si el diseño no tiene ese bobinado.
+Cifra DelNucleo(const Detalle& d, std::size_t bobinado, Cifra BobinadoDelNucleo::*cifra);
+Cifra DelAlambre(const Detalle& d, std::size_t bobinado, Cifra AlambreDeBobinado::*cifra);
+Cifra DelCobre(const Detalle& d, std::size_t bobinado, Cifra CobreDeBobinado::*cifra);
+// Las de la salida del secundario.
+Cifra DeLaSalida(const Detalle& d, Cifra SalidaDeSecundario::*cifra);
+// Cómo terminó la compensación de su caída.
+Compensacion CompensacionDe(const Detalle& d);
 
 // Por qué una cifra puede quedar sin valor.
 enum class SinValor { Nunca, CaidaExcesiva, SinCompensacion, AlambreGrueso };
@@ -75,7 +78,7 @@ struct CifraDetalle {
     std::string_view Nombre;   // ASCII: la clave de JSON y la columna de CSV
     std::string_view Etiqueta; // la que ve el usuario
     std::string_view Unidad;   // vacía si no tiene
-    Cifra Detalle::*Campo;
+    Cifra (*Valor)(const Detalle&);
     Escritura Como;
     SinValor Motivo;
     Etapa De;
@@ -83,84 +86,117 @@ struct CifraDetalle {
 
 // Cada cifra numérica de la comprobación, por etapas y en el orden en que se calcula.
 inline constexpr std::array<CifraDetalle, 40> CifrasDetalle{{
-    {"a", "Lengüeta central (a)", "mm", &Detalle::a, Escritura::Cifras4, SinValor::Nunca,
-     Etapa::Geometria},
-    {"ventana_ancho", "Ancho de la ventana", "mm", &Detalle::ventana_ancho, Escritura::Cifras4,
+    {"a", "Lengüeta central (a)", "mm", [](const Detalle& d) { return d.comprobacion.geometria.a; },
+     Escritura::Cifras4, SinValor::Nunca, Etapa::Geometria},
+    {"ventana_ancho", "Ancho de la ventana", "mm",
+     [](const Detalle& d) { return d.comprobacion.geometria.ventana_ancho; }, Escritura::Cifras4,
      SinValor::Nunca, Etapa::Geometria},
-    {"ventana_alto", "Alto de la ventana", "mm", &Detalle::ventana_alto, Escritura::Cifras4,
+    {"ventana_alto", "Alto de la ventana", "mm",
+     [](const Detalle& d) { return d.comprobacion.geometria.ventana_alto; }, Escritura::Cifras4,
      SinValor::Nunca, Etapa::Geometria},
-    {"b", "Pila (b)", "mm", &Detalle::b, Escritura::Cifras4, SinValor::Nunca, Etapa::Geometria},
-    {"Wa", "Área de la ventana", "mm²", &Detalle::Wa, Escritura::Cifras4, SinValor::Nunca,
-     Etapa::Ajuste},
-    {"Acu", "Área de cobre", "mm²", &Detalle::Acu, Escritura::Cifras4, SinValor::Nunca,
-     Etapa::Ajuste},
-    {"Ku", "Cobre en la ventana", "%", &Detalle::Ku, Escritura::Fraccion, SinValor::Nunca,
-     Etapa::Ajuste},
-    {"d1_metrico", "Alambre métrico del primario", "mm", &Detalle::d1_metrico, Escritura::Diametro,
-     SinValor::AlambreGrueso, Etapa::Cobre},
-    {"d2_metrico", "Alambre métrico del secundario", "mm", &Detalle::d2_metrico,
+    {"b", "Pila (b)", "mm", [](const Detalle& d) { return d.comprobacion.geometria.b; },
+     Escritura::Cifras4, SinValor::Nunca, Etapa::Geometria},
+    {"Wa", "Área de la ventana", "mm²", [](const Detalle& d) { return d.comprobacion.ajuste.Wa; },
+     Escritura::Cifras4, SinValor::Nunca, Etapa::Ajuste},
+    {"Acu", "Área de cobre", "mm²", [](const Detalle& d) { return d.comprobacion.ajuste.Acu; },
+     Escritura::Cifras4, SinValor::Nunca, Etapa::Ajuste},
+    {"Ku", "Cobre en la ventana", "%", [](const Detalle& d) { return d.comprobacion.ajuste.Ku; },
+     Escritura::Fraccion, SinValor::Nunca, Etapa::Ajuste},
+    {"d1_metrico", "Alambre métrico del primario", "mm",
+     [](const Detalle& d) { return DelAlambre(d, 0, &AlambreDeBobinado::d_metrico); },
      Escritura::Diametro, SinValor::AlambreGrueso, Etapa::Cobre},
-    {"t1", "Espesor del primario", "mm", &Detalle::t1, Escritura::Cifras4, SinValor::Nunca,
-     Etapa::Cobre},
-    {"t2", "Espesor del secundario", "mm", &Detalle::t2, Escritura::Cifras4, SinValor::Nunca,
-     Etapa::Cobre},
-    {"MLT1", "Espira media del primario", "mm", &Detalle::MLT1, Escritura::Cifras4, SinValor::Nunca,
-     Etapa::Cobre},
-    {"MLT2", "Espira media del secundario", "mm", &Detalle::MLT2, Escritura::Cifras4,
+    {"d2_metrico", "Alambre métrico del secundario", "mm",
+     [](const Detalle& d) { return DelAlambre(d, 1, &AlambreDeBobinado::d_metrico); },
+     Escritura::Diametro, SinValor::AlambreGrueso, Etapa::Cobre},
+    {"t1", "Espesor del primario", "mm",
+     [](const Detalle& d) { return DelCobre(d, 0, &CobreDeBobinado::t); }, Escritura::Cifras4,
      SinValor::Nunca, Etapa::Cobre},
-    {"largo1", "Alambre del primario", "m", &Detalle::largo1, Escritura::Cifras4, SinValor::Nunca,
+    {"t2", "Espesor del secundario", "mm",
+     [](const Detalle& d) { return DelCobre(d, 1, &CobreDeBobinado::t); }, Escritura::Cifras4,
+     SinValor::Nunca, Etapa::Cobre},
+    {"MLT1", "Espira media del primario", "mm",
+     [](const Detalle& d) { return DelCobre(d, 0, &CobreDeBobinado::MLT); }, Escritura::Cifras4,
+     SinValor::Nunca, Etapa::Cobre},
+    {"MLT2", "Espira media del secundario", "mm",
+     [](const Detalle& d) { return DelCobre(d, 1, &CobreDeBobinado::MLT); }, Escritura::Cifras4,
+     SinValor::Nunca, Etapa::Cobre},
+    {"largo1", "Alambre del primario", "m",
+     [](const Detalle& d) { return DelCobre(d, 0, &CobreDeBobinado::largo); }, Escritura::Cifras4,
+     SinValor::Nunca, Etapa::Cobre},
+    {"largo2", "Alambre del secundario", "m",
+     [](const Detalle& d) { return DelCobre(d, 1, &CobreDeBobinado::largo); }, Escritura::Cifras4,
+     SinValor::Nunca, Etapa::Cobre},
+    {"R1_20", "Resistencia del primario a 20 °C", "Ω",
+     [](const Detalle& d) { return DelCobre(d, 0, &CobreDeBobinado::R_20); }, Escritura::Cifras4,
+     SinValor::Nunca, Etapa::Cobre},
+    {"R2_20", "Resistencia del secundario a 20 °C", "Ω",
+     [](const Detalle& d) { return DelCobre(d, 1, &CobreDeBobinado::R_20); }, Escritura::Cifras4,
+     SinValor::Nunca, Etapa::Cobre},
+    {"R1_75", "Resistencia del primario a 75 °C", "Ω",
+     [](const Detalle& d) { return DelCobre(d, 0, &CobreDeBobinado::R_75); }, Escritura::Cifras4,
+     SinValor::Nunca, Etapa::Cobre},
+    {"R2_75", "Resistencia del secundario a 75 °C", "Ω",
+     [](const Detalle& d) { return DelCobre(d, 1, &CobreDeBobinado::R_75); }, Escritura::Cifras4,
+     SinValor::Nunca, Etapa::Cobre},
+    {"Pcu", "Pérdida en el cobre a plena carga", "W",
+     [](const Detalle& d) { return d.comprobacion.cobre.Pcu; }, Escritura::Cifras4, SinValor::Nunca,
      Etapa::Cobre},
-    {"largo2", "Alambre del secundario", "m", &Detalle::largo2, Escritura::Cifras4, SinValor::Nunca,
-     Etapa::Cobre},
-    {"R1_20", "Resistencia del primario a 20 °C", "Ω", &Detalle::R1_20, Escritura::Cifras4,
+    {"masa1", "Cobre del primario", "g",
+     [](const Detalle& d) { return DelCobre(d, 0, &CobreDeBobinado::masa); }, Escritura::Cifras4,
      SinValor::Nunca, Etapa::Cobre},
-    {"R2_20", "Resistencia del secundario a 20 °C", "Ω", &Detalle::R2_20, Escritura::Cifras4,
+    {"masa2", "Cobre del secundario", "g",
+     [](const Detalle& d) { return DelCobre(d, 1, &CobreDeBobinado::masa); }, Escritura::Cifras4,
      SinValor::Nunca, Etapa::Cobre},
-    {"R1_75", "Resistencia del primario a 75 °C", "Ω", &Detalle::R1_75, Escritura::Cifras4,
+    {"Req", "Resistencia vista desde el secundario", "Ω",
+     [](const Detalle& d) { return DeLaSalida(d, &SalidaDeSecundario::Req); }, Escritura::Cifras4,
      SinValor::Nunca, Etapa::Cobre},
-    {"R2_75", "Resistencia del secundario a 75 °C", "Ω", &Detalle::R2_75, Escritura::Cifras4,
+    {"dV", "Caída a plena carga", "V",
+     [](const Detalle& d) { return DeLaSalida(d, &SalidaDeSecundario::dV); }, Escritura::Cifras4,
      SinValor::Nunca, Etapa::Cobre},
-    {"Pcu", "Pérdida en el cobre a plena carga", "W", &Detalle::Pcu, Escritura::Cifras4,
-     SinValor::Nunca, Etapa::Cobre},
-    {"masa1", "Cobre del primario", "g", &Detalle::masa1, Escritura::Cifras4, SinValor::Nunca,
-     Etapa::Cobre},
-    {"masa2", "Cobre del secundario", "g", &Detalle::masa2, Escritura::Cifras4, SinValor::Nunca,
-     Etapa::Cobre},
-    {"Req", "Resistencia vista desde el secundario", "Ω", &Detalle::Req, Escritura::Cifras4,
-     SinValor::Nunca, Etapa::Cobre},
-    {"dV", "Caída a plena carga", "V", &Detalle::dV, Escritura::Cifras4, SinValor::Nunca,
-     Etapa::Cobre},
-    {"V2_carga", "V2 a plena carga con N2 de la hoja", "V", &Detalle::V2_carga, Escritura::Cifras4,
-     SinValor::CaidaExcesiva, Etapa::Cobre},
-    {"regulacion", "Regulación con N2 de la hoja", "%", &Detalle::regulacion, Escritura::Porcentaje,
-     SinValor::CaidaExcesiva, Etapa::Cobre},
-    {"N2_compensado", "N2 compensado, sin redondear", "Nº esp", &Detalle::N2_compensado,
+    {"V2_carga", "V2 a plena carga con N2 de la hoja", "V",
+     [](const Detalle& d) { return DeLaSalida(d, &SalidaDeSecundario::V_carga); },
+     Escritura::Cifras4, SinValor::CaidaExcesiva, Etapa::Cobre},
+    {"regulacion", "Regulación con N2 de la hoja", "%",
+     [](const Detalle& d) { return DeLaSalida(d, &SalidaDeSecundario::regulacion); },
+     Escritura::Porcentaje, SinValor::CaidaExcesiva, Etapa::Cobre},
+    {"N2_compensado", "N2 compensado, sin redondear", "Nº esp",
+     [](const Detalle& d) { return DeLaSalida(d, &SalidaDeSecundario::N_compensado); },
      Escritura::Cifras4, SinValor::SinCompensacion, Etapa::Cobre},
-    {"V2_vacio", "V2 en vacío con ese N2", "V", &Detalle::V2_vacio, Escritura::Cifras4,
+    {"V2_vacio", "V2 en vacío con ese N2", "V",
+     [](const Detalle& d) { return DeLaSalida(d, &SalidaDeSecundario::V_vacio); },
+     Escritura::Cifras4, SinValor::SinCompensacion, Etapa::Cobre},
+    {"espiras1", "Espiras a bobinar en el primario", "Nº esp",
+     [](const Detalle& d) { return DelCobre(d, 0, &CobreDeBobinado::espiras); }, Escritura::Entera,
+     SinValor::Nunca, Etapa::Cobre},
+    {"espiras2", "Espiras a bobinar en el secundario", "Nº esp",
+     [](const Detalle& d) { return DelCobre(d, 1, &CobreDeBobinado::espiras); }, Escritura::Entera,
      SinValor::SinCompensacion, Etapa::Cobre},
-    {"espiras1", "Espiras a bobinar en el primario", "Nº esp", &Detalle::espiras1,
-     Escritura::Entera, SinValor::Nunca, Etapa::Cobre},
-    {"espiras2", "Espiras a bobinar en el secundario", "Nº esp", &Detalle::espiras2,
-     Escritura::Entera, SinValor::SinCompensacion, Etapa::Cobre},
-    {"V2_vacio_espiras", "V2 en vacío con esas espiras", "V", &Detalle::V2_vacio_espiras,
+    {"V2_vacio_espiras", "V2 en vacío con esas espiras", "V",
+     [](const Detalle& d) { return DeLaSalida(d, &SalidaDeSecundario::V_vacio_espiras); },
      Escritura::Cifras4, SinValor::SinCompensacion, Etapa::Cobre},
-    {"V2_carga_espiras", "V2 a plena carga con esas espiras", "V", &Detalle::V2_carga_espiras,
+    {"V2_carga_espiras", "V2 a plena carga con esas espiras", "V",
+     [](const Detalle& d) { return DeLaSalida(d, &SalidaDeSecundario::V_carga_espiras); },
      Escritura::Cifras4, SinValor::SinCompensacion, Etapa::Cobre},
-    {"masa_hierro", "Hierro de la chapa", "kg", &Detalle::masa_hierro, Escritura::Cifras4,
+    {"masa_hierro", "Hierro de la chapa", "kg",
+     [](const Detalle& d) { return d.comprobacion.hierro.masa_hierro; }, Escritura::Cifras4,
      SinValor::Nunca, Etapa::Hierro},
-    {"B", "Inducción en la lengüeta", "T", &Detalle::B, Escritura::Cifras4, SinValor::Nunca,
-     Etapa::Hierro},
-    {"Pfe", "Pérdida en el hierro", "W", &Detalle::Pfe, Escritura::Cifras4, SinValor::Nunca,
-     Etapa::Hierro},
-    {"perdidas", "Pérdidas a plena carga", "W", &Detalle::perdidas, Escritura::Cifras4,
+    {"B", "Inducción en la lengüeta", "T", [](const Detalle& d) { return d.comprobacion.hierro.B; },
+     Escritura::Cifras4, SinValor::Nunca, Etapa::Hierro},
+    {"Pfe", "Pérdida en el hierro", "W", [](const Detalle& d) { return d.comprobacion.hierro.Pfe; },
+     Escritura::Cifras4, SinValor::Nunca, Etapa::Hierro},
+    {"perdidas", "Pérdidas a plena carga", "W",
+     [](const Detalle& d) { return d.comprobacion.calor.perdidas; }, Escritura::Cifras4,
      SinValor::Nunca, Etapa::Calor},
-    {"rendimiento", "Rendimiento a plena carga", "%", &Detalle::rendimiento, Escritura::Porcentaje,
+    {"rendimiento", "Rendimiento a plena carga", "%",
+     [](const Detalle& d) { return d.comprobacion.calor.rendimiento; }, Escritura::Porcentaje,
      SinValor::Nunca, Etapa::Calor},
-    {"superficie", "Superficie de la caja del conjunto", "cm²", &Detalle::superficie,
+    {"superficie", "Superficie de la caja del conjunto", "cm²",
+     [](const Detalle& d) { return d.comprobacion.calor.superficie; }, Escritura::Cifras4,
+     SinValor::Nunca, Etapa::Calor},
+    {"dT", "Calentamiento medio", "K", [](const Detalle& d) { return d.comprobacion.calor.dT; },
      Escritura::Cifras4, SinValor::Nunca, Etapa::Calor},
-    {"dT", "Calentamiento medio", "K", &Detalle::dT, Escritura::Cifras4, SinValor::Nunca,
-     Etapa::Calor},
-    {"T_bobinado", "Temperatura media del bobinado", "°C", &Detalle::T_bobinado, Escritura::Cifras4,
+    {"T_bobinado", "Temperatura media del bobinado", "°C",
+     [](const Detalle& d) { return d.comprobacion.calor.T_bobinado; }, Escritura::Cifras4,
      SinValor::Nunca, Etapa::Calor},
 }};
 
@@ -168,15 +204,18 @@ inline constexpr std::array<CifraDetalle, 40> CifrasDetalle{{
 struct RasgoDetalle {
     std::string_view Nombre;
     std::string_view Etiqueta;
-    std::string_view Detalle::*Texto; // o nullptr
-    bool Detalle::*SiNo;              // o nullptr
+    std::string_view (*Texto)(const Detalle&); // o nullptr
+    bool (*SiNo)(const Detalle&);              // o nullptr
     Etapa De;
 };
 
 inline constexpr std::array<RasgoDetalle, 3> RasgosDetalle{{
-    {"chapa", "Chapa", &Detalle::chapa, nullptr, Etapa::Geometria},
-    {"cabe", "Cabe en la ventana", nullptr, &Detalle::cabe, Etapa::Ajuste},
-    {"dentro_de_clase", "Dentro de la clase", nullptr, &Detalle::dentro_de_clase, Etapa::Calor},
+    {"chapa", "Chapa", [](const Detalle& d) { return d.comprobacion.geometria.chapa; }, nullptr,
+     Etapa::Geometria},
+    {"cabe", "Cabe en la ventana", nullptr,
+     [](const Detalle& d) { return d.comprobacion.ajuste.cabe; }, Etapa::Ajuste},
+    {"dentro_de_clase", "Dentro de la clase", nullptr,
+     [](const Detalle& d) { return d.comprobacion.calor.dentro_de_clase; }, Etapa::Calor},
 }};
 
 // Los textos que acompañan la comprobación en todas las ediciones.

@@ -20,40 +20,117 @@ Cifra Finita(double x) { return std::isfinite(x) ? Cifra(x) : std::nullopt; }
 double AnchoExterior(const Geometria& g) { return 2 * V(g.a) + 2 * V(g.ventana_ancho); }
 double AltoExterior(const Geometria& g) { return V(g.ventana_alto) + V(g.a); }
 
-// Los dos bobinados con n espiras en el secundario. Cada uno ocupa todo el alto de la
-// ventana; el primario va contra la lengüeta y el secundario encima. La espira media rodea
-// la lengüeta y la pila, 2(a + b), a mitad del espesor propio.
-struct Bobinados {
-    double t1, t2, MLT1, MLT2, largo1, largo2, R1_20, R2_20, R1_75, R2_75, Req;
+// Los bobinados en capas sobre la lengüeta, cada uno en todo el alto de la ventana: el
+// primario contra la lengüeta y los secundarios encima, en su orden. La espira media de cada
+// uno rodea la lengüeta y la pila, 2(a + b), a mitad de su espesor.
+class Capas {
+public:
+    Capas(const NucleoDeBobinados& n, const Geometria& g)
+        : n_(n), alto_(V(g.ventana_alto)), vuelta_(2 * (V(g.a) + V(g.b))) {
+        // La corriente de carga del primario, la que piden los secundarios por su relación de
+        // espiras: la misma que P/V1, sin el redondeo de las cifras de la hoja.
+        for (std::size_t k = 1; k < n.bobinados.size(); ++k) {
+            const BobinadoDelNucleo& s = n.bobinados[k];
+            carga1_ += s.m * V(s.I) * V(s.N) / N1();
+        }
+    }
+
+    const BobinadoDelNucleo& Bobinado(std::size_t k) const { return n_.bobinados[k]; }
+    double N1() const { return V(Bobinado(0).N); }
+
+    // El espesor del bobinado k con esas espiras en cada mitad.
+    double Espesor(std::size_t k, double espiras) const {
+        const BobinadoDelNucleo& b = Bobinado(k);
+        return b.m * espiras * b.alambre.seccion / (FactorDeCobre * alto_);
+    }
+    // Lo que hay bajo el bobinado k con las espiras de la hoja.
+    double Debajo(std::size_t k) const {
+        double t = 0;
+        for (std::size_t j = 0; j < k; ++j)
+            t += Espesor(j, V(Bobinado(j).N));
+        return t;
+    }
+    double EspiraMedia(std::size_t k, double espiras) const {
+        return vuelta_ + std::numbers::pi * (2 * Debajo(k) + Espesor(k, espiras));
+    }
+    double Largo(std::size_t k, double espiras) const {
+        return Bobinado(k).m * espiras * EspiraMedia(k, espiras) / 1000;
+    }
+    double R20(std::size_t k, double espiras) const {
+        return Resistividad20 * Largo(k, espiras) / Bobinado(k).alambre.seccion;
+    }
+    double R75(std::size_t k, double espiras) const {
+        return R20(k, espiras) * (1 + Alfa20 * (TemperaturaDelCobre - TemperaturaDeLaResistividad));
+    }
+    double R1() const { return R75(0, N1()); }
+    // La caída en cada mitad del secundario k a plena carga, con esas espiras por mitad: la
+    // de su propia resistencia y la del primario, que lleva además la corriente que piden
+    // las espiras agregadas. Sin reactancia de dispersión.
+    double Caida(std::size_t k, double espiras) const {
+        const BobinadoDelNucleo& s = Bobinado(k);
+        const double I = V(s.I);
+        return I * R75(k, espiras) / s.m +
+               (espiras / N1()) * R1() * (carga1_ + s.m * I * (espiras - V(s.N)) / N1());
+    }
+    // Vista desde el secundario k: la suya y la del primario referida a él.
+    double Req(std::size_t k) const {
+        const BobinadoDelNucleo& s = Bobinado(k);
+        const double relacion = V(s.N) / N1();
+        return R75(k, V(s.N)) / s.m + R1() * relacion * relacion;
+    }
+    double TensionACarga(std::size_t k, double espiras) const {
+        const BobinadoDelNucleo& s = Bobinado(k);
+        return V(s.V) * espiras / V(s.N) - Caida(k, espiras);
+    }
+
+private:
+    const NucleoDeBobinados& n_;
+    double alto_, vuelta_;
+    double carga1_ = 0;
 };
 
-Bobinados BobinadosCon(const DatosDetalle& e, const Geometria& g, const Alambres& w, double n) {
-    Bobinados r;
-    const double alto = V(g.ventana_alto);
-    const double vuelta = 2 * (V(g.a) + V(g.b));
-    r.t1 = e.N1 * w.seccion1 / (FactorDeCobre * alto);
-    r.t2 = n * w.seccion2 / (FactorDeCobre * alto);
-    r.MLT1 = vuelta + std::numbers::pi * r.t1;
-    r.MLT2 = vuelta + std::numbers::pi * (2 * r.t1 + r.t2);
-    r.largo1 = e.N1 * r.MLT1 / 1000;
-    r.largo2 = n * r.MLT2 / 1000;
-    r.R1_20 = Resistividad20 * r.largo1 / w.seccion1;
-    r.R2_20 = Resistividad20 * r.largo2 / w.seccion2;
-    const double caliente = 1 + Alfa20 * (TemperaturaDelCobre - TemperaturaDeLaResistividad);
-    r.R1_75 = r.R1_20 * caliente;
-    r.R2_75 = r.R2_20 * caliente;
-    // Sin reactancia de dispersión, la caída es la de las resistencias referidas al
-    // secundario.
-    const double relacion = n / e.N1;
-    r.Req = r.R2_75 + r.R1_75 * relacion * relacion;
-    return r;
+// N = N_k·(V + dV(N))/V, desde N_k: con N espiras la tensión en vacío sube en la misma
+// proporción, y a plena carga queda V. La caída crece con N, así que se aproxima desde N_k.
+PuntoFijo Compensar(const Capas& capas, std::size_t k) {
+    const double N = V(capas.Bobinado(k).N);
+    const double tension = V(capas.Bobinado(k).V);
+    return BuscarPuntoFijo(N,
+                           [&](double n) { return N * (tension + capas.Caida(k, n)) / tension; });
 }
 
-// N2c = N2·(V2 + I2·Req(N2c))/V2: con N2c espiras, la tensión en vacío sube en la misma
-// proporción, y a plena carga queda V2. Req crece con N2c, así que se aproxima desde N2.
-PuntoFijo CompensarN2(const DatosDetalle& e, const Geometria& g, const Alambres& w) {
-    return BuscarPuntoFijo(
-        e.N2, [&](double n) { return e.N2 * (e.V2 + e.I2 * BobinadosCon(e, g, w, n).Req) / e.V2; });
+SalidaDeSecundario SalidaDe(const Capas& capas, std::size_t k) {
+    const BobinadoDelNucleo& b = capas.Bobinado(k);
+    const double N = V(b.N);
+    const double tension = V(b.V);
+    // La continua de un rectificado es el pico de la alterna menos sus diodos.
+    const auto continua = [&](double carga) -> Cifra {
+        if (!b.rectificado)
+            return std::nullopt;
+        return Finita(std::numbers::sqrt2 * carga - b.diodos * CaidaDelDiodo);
+    };
+    SalidaDeSecundario s;
+    s.Req = Finita(capas.Req(k));
+    const double dV = capas.Caida(k, N);
+    s.dV = Finita(dV);
+    // Las espiras de la hoja dan V en vacío: a plena carga queda V menos la caída.
+    if (dV < tension) {
+        const double carga = tension - dV;
+        s.V_carga = Finita(carga);
+        s.regulacion = Finita(100 * dV / carga);
+        s.Vcc_carga = continua(carga);
+    }
+    const PuntoFijo c = Compensar(capas, k);
+    s.compensacion = c.estado;
+    if (c.estado == Compensacion::Converge) {
+        const double porMitad = std::ceil(c.valor);
+        s.N_compensado = Finita(c.valor);
+        s.V_vacio = Finita(tension * c.valor / N);
+        s.V_vacio_espiras = Finita(tension * porMitad / N);
+        const double carga = capas.TensionACarga(k, porMitad);
+        s.V_carga_espiras = Finita(carga);
+        s.Vcc_carga_espiras = continua(carga);
+    }
+    return s;
 }
 
 } // namespace
@@ -66,6 +143,22 @@ Cifra DiametroMetrico(double seccion) {
     return std::nullopt;
 }
 
+AlambreDeBobinado ElegirAlambre(Cifra S, Cifra SN, std::string_view AWG, SistemaDeAlambre sistema) {
+    AlambreDeBobinado w;
+    w.S = S;
+    w.SN = SN;
+    w.AWG = AWG;
+    w.d_metrico = DiametroMetrico(V(S));
+    w.seccion = V(SN);
+    if (sistema == SistemaDeAlambre::Metrico) {
+        if (w.d_metrico)
+            w.seccion = std::numbers::pi * *w.d_metrico * *w.d_metrico / 4;
+        else
+            w.sin_metrico = true;
+    }
+    return w;
+}
+
 Servicio ServicioDe(const Geometria& g, const Ajuste& ajuste, const Calor& calor) {
     if (!(g.a && g.b && *g.b <= PilaMaximaEnLenguetas * *g.a))
         return Servicio::PilaLarga;
@@ -76,92 +169,66 @@ Servicio ServicioDe(const Geometria& g, const Ajuste& ajuste, const Calor& calor
     return Servicio::Sirve;
 }
 
-Geometria GeometriaAMedida(const DatosDetalle& e) {
-    const double a = 10 * e.L;
+Geometria GeometriaAMedida(double L) {
+    const double a = 10 * L;
     return {ChapaAMedida, Finita(a), Finita(a * AnchoAMedidaEnLenguetas),
             Finita(a * AltoAMedidaEnLenguetas), Finita(a)};
 }
 
-Geometria GeometriaDeChapa(const FilaChapa& chapa, const DatosDetalle& e) {
+Geometria GeometriaDeChapa(const FilaChapa& chapa, double S) {
     // S en cm², a en mm: la pila que da 100·S mm² de sección.
-    const double b = std::ceil(100 * e.S / chapa.a_mm);
+    const double b = std::ceil(100 * S / chapa.a_mm);
     return {chapa.Nombre, Finita(chapa.a_mm), Finita(chapa.ancho_mm), Finita(chapa.alto_mm),
             Finita(b)};
 }
 
-Alambres ElegirAlambres(const DatosDetalle& e, SistemaDeAlambre sistema) {
-    Alambres w;
-    w.d1_metrico = DiametroMetrico(e.S1);
-    w.d2_metrico = DiametroMetrico(e.S2);
-    w.seccion1 = e.SN1;
-    w.seccion2 = e.SN2;
-    if (sistema == SistemaDeAlambre::Metrico) {
-        const auto seccion = [](const Cifra& d, double awg) {
-            return d ? std::numbers::pi * *d * *d / 4 : awg;
-        };
-        w.seccion1 = seccion(w.d1_metrico, e.SN1);
-        w.seccion2 = seccion(w.d2_metrico, e.SN2);
-        w.awg1_sin_metrico = !w.d1_metrico;
-        w.awg2_sin_metrico = !w.d2_metrico;
-    }
-    return w;
-}
-
-Ajuste CalcularAjuste(const DatosDetalle& e, const Geometria& g, const Alambres& w) {
+Ajuste CalcularAjuste(const NucleoDeBobinados& n, const Geometria& g) {
     const double Wa = V(g.ventana_ancho) * V(g.ventana_alto);
-    const double Acu = e.N1 * w.seccion1 + e.N2 * w.seccion2;
+    double Acu = 0;
+    for (const BobinadoDelNucleo& b : n.bobinados)
+        Acu += b.m * V(b.N) * b.alambre.seccion;
     const double Ku = Acu / Wa;
     Ajuste r{Finita(Wa), Finita(Acu), Finita(Ku), false};
     r.cabe = r.Ku && *r.Ku <= FactorDeCobre;
     return r;
 }
 
-double V2EnVacioCon(const DatosDetalle& e, double n) { return e.V2 * n / e.N2; }
-
-double V2ACargaCon(const DatosDetalle& e, const Geometria& g, const Alambres& w, double n) {
-    return V2EnVacioCon(e, n) - e.I2 * BobinadosCon(e, g, w, n).Req;
-}
-
-Cobre CalcularCobre(const DatosDetalle& e, const Geometria& g, const Alambres& w) {
-    const Bobinados b = BobinadosCon(e, g, w, e.N2);
+Cobre CalcularCobre(const NucleoDeBobinados& n, const Geometria& g) {
+    const Capas capas(n, g);
     Cobre r;
-    r.t1 = Finita(b.t1);
-    r.t2 = Finita(b.t2);
-    r.MLT1 = Finita(b.MLT1);
-    r.MLT2 = Finita(b.MLT2);
-    r.largo1 = Finita(b.largo1);
-    r.largo2 = Finita(b.largo2);
-    r.R1_20 = Finita(b.R1_20);
-    r.R2_20 = Finita(b.R2_20);
-    r.R1_75 = Finita(b.R1_75);
-    r.R2_75 = Finita(b.R2_75);
-    r.Pcu = Finita(e.I1 * e.I1 * b.R1_75 + e.I2 * e.I2 * b.R2_75);
-    r.masa1 = Finita(DensidadDelCobre * w.seccion1 * b.largo1);
-    r.masa2 = Finita(DensidadDelCobre * w.seccion2 * b.largo2);
-    r.Req = Finita(b.Req);
-    const double dV = e.I2 * b.Req;
-    r.dV = Finita(dV);
-    // El N2 de la hoja da V2 en vacío: a plena carga queda V2 menos la caída.
-    if (dV < e.V2) {
-        r.V2_carga = Finita(e.V2 - dV);
-        r.regulacion = Finita(100 * dV / (e.V2 - dV));
+    double Pcu = 0;
+    for (std::size_t k = 0; k < n.bobinados.size(); ++k) {
+        const BobinadoDelNucleo& b = n.bobinados[k];
+        const double N = V(b.N);
+        CobreDeBobinado c;
+        c.t = Finita(capas.Espesor(k, N));
+        c.MLT = Finita(capas.EspiraMedia(k, N));
+        c.largo = Finita(capas.Largo(k, N));
+        c.R_20 = Finita(capas.R20(k, N));
+        const double R = capas.R75(k, N);
+        c.R_75 = Finita(R);
+        c.masa = Finita(DensidadDelCobre * b.alambre.seccion * capas.Largo(k, N));
+        // Cada mitad lleva I con la resistencia de su mitad: m·I²·(R/m).
+        Pcu += V(b.I) * V(b.I) * R;
+        if (k == 0) {
+            c.espiras = Finita(std::ceil(N));
+        } else {
+            c.salida = SalidaDe(capas, k);
+            if (c.salida->N_compensado)
+                c.espiras = Finita(b.m * std::ceil(*c.salida->N_compensado));
+        }
+        r.bobinados.push_back(std::move(c));
     }
-    r.espiras1 = Finita(std::ceil(e.N1));
-
-    const PuntoFijo c = CompensarN2(e, g, w);
-    r.compensacion = c.estado;
-    if (c.estado == Compensacion::Converge) {
-        r.N2_compensado = Finita(c.valor);
-        r.V2_vacio = Finita(V2EnVacioCon(e, c.valor));
-        const double espiras2 = std::ceil(c.valor);
-        r.espiras2 = Finita(espiras2);
-        r.V2_vacio_espiras = Finita(V2EnVacioCon(e, espiras2));
-        r.V2_carga_espiras = Finita(V2ACargaCon(e, g, w, espiras2));
-    }
+    r.Pcu = Finita(Pcu);
     return r;
 }
 
-Hierro CalcularHierro(const DatosDetalle& e, const Geometria& g, const FilaAcero& acero) {
+double TensionACargaCon(const NucleoDeBobinados& n, const Geometria& g, std::size_t k,
+                        double espiras) {
+    return Capas(n, g).TensionACarga(k, espiras);
+}
+
+Hierro CalcularHierro(const NucleoDeBobinados& n, const Geometria& g, const FilaAcero& acero) {
     const double a = V(g.a);
     const double b = V(g.b);
     // La chapa menos sus dos ventanas, por la pila; g/cm³ = 1e-6 kg/mm³.
@@ -169,21 +236,21 @@ Hierro CalcularHierro(const DatosDetalle& e, const Geometria& g, const FilaAcero
         AnchoExterior(g) * AltoExterior(g) - 2 * V(g.ventana_ancho) * V(g.ventana_alto);
     const double masa = DensidadDelAcero * 1e-6 * FactorDeApilado * area * b;
     // La sección de hierro de la lengüeta, en m².
-    const double B = e.V1 / (FactorDeFaraday * e.f * e.N1 * FactorDeApilado * a * b * 1e-6);
+    const double N1 = V(n.bobinados.front().N);
+    const double B = n.V1 / (FactorDeFaraday * n.f * N1 * FactorDeApilado * a * b * 1e-6);
     const double Pfe = acero.perdida_W_kg *
                        std::pow(B / InduccionDeReferencia, ExponenteDeInduccion) *
-                       std::pow(e.f / FrecuenciaDeReferencia, ExponenteDeFrecuencia) * masa;
+                       std::pow(n.f / FrecuenciaDeReferencia, ExponenteDeFrecuencia) * masa;
     return {Finita(masa), Finita(B), Finita(Pfe)};
 }
 
-Calor CalcularCalor(const DatosDetalle& e, const Geometria& g, const Cobre& cobre,
+Calor CalcularCalor(const NucleoDeBobinados& n, const Geometria& g, const Cobre& cobre,
                     const Hierro& hierro, const FilaClase& clase, double ambiente) {
-    return CalcularCalor(e.P, g, V(cobre.t1) + V(cobre.t2), V(cobre.Pcu), hierro, clase, ambiente);
-}
-
-Calor CalcularCalor(double P, const Geometria& g, double espesor, double Pcu, const Hierro& hierro,
-                    const FilaClase& clase, double ambiente) {
-    const double perdidas = Pcu + V(hierro.Pfe);
+    double espesor = 0;
+    for (const CobreDeBobinado& c : cobre.bobinados)
+        espesor += V(c.t);
+    const double P = V(n.P);
+    const double perdidas = V(cobre.Pcu) + V(hierro.Pfe);
     const double rendimiento = 100 * P / (P + perdidas);
     // La caja que encierra chapa y bobinados: la chapa de frente, y de fondo la pila con los
     // bobinados que sobresalen de ella por los dos lados.

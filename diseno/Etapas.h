@@ -1,34 +1,19 @@
 #pragma once
 
-// Las etapas de la comprobación, cada una una función pura con sus propias cifras: la
-// geometría de la chapa, el alambre con que se cuenta el cobre, si el bobinado entra en la
-// ventana, el cobre, el hierro y el calor. Cada etapa lee los datos de la hoja y las etapas
-// anteriores, y nunca escribe texto. Una cifra que el doble no puede representar queda sin
-// valor; la etapa siguiente la lee como NaN y la suya también queda sin valor.
+// Las etapas del diseño, cada una una función pura con su propio tipo de resultado: el núcleo
+// y el alambre de cada bobinado (con las fórmulas de la hoja, en Bobinados.cpp), la geometría
+// de la chapa, si el cobre entra en la ventana, el cobre de cada bobinado con su caída, el
+// hierro y el calor. Los bobinados van en listas por posición: el primario, 0, y los
+// secundarios en su orden. Cada etapa lee las anteriores y nunca escribe texto. Una cifra que
+// el doble no puede representar queda sin valor; la etapa siguiente la lee como NaN y la suya
+// también queda sin valor.
 
 #include "Catalogos.h"
 
 #include <cmath>
 #include <optional>
 #include <string_view>
-
-// Los números de una hoja completa que la comprobación usa.
-struct DatosDetalle {
-    double L;  // lado del núcleo, cm
-    double N1; // espiras, sin redondear
-    double N2;
-    double SN1; // sección normalizada del alambre, mm²
-    double SN2;
-    double I1; // A
-    double I2;
-    double V2; // V
-    double S1; // sección calculada del alambre, mm²
-    double S2;
-    double S;  // sección del núcleo, cm²
-    double V1; // V
-    double f;  // Hz
-    double P;  // potencia, VA
-};
+#include <vector>
 
 // Una cifra sin valor es una cifra que no tiene sentido para este diseño; el motivo va en
 // Motivo de su fila de CifrasDetalle.
@@ -77,6 +62,9 @@ inline constexpr double ExponenteDeFrecuencia = 1.25;
 inline constexpr double CoeficienteDeCalentamiento = 450;
 inline constexpr double ExponenteDeCalentamiento = 0.826;
 
+// Caída de un diodo de silicio en conducción, V.
+inline constexpr double CaidaDelDiodo = 0.7;
+
 // El N2 que compensa la caída se busca por aproximaciones sucesivas: termina cuando cambia a
 // lo sumo en esa fracción de su valor, y se da por perdido tras tantas rondas.
 inline constexpr double ToleranciaDeCompensacion = 1e-12;
@@ -101,28 +89,57 @@ struct Geometria {
     bool operator==(const Geometria&) const = default;
 };
 
-Geometria GeometriaAMedida(const DatosDetalle& datos);
-// La pila, en milímetros enteros, la que da al menos la sección S de la hoja.
-Geometria GeometriaDeChapa(const FilaChapa& chapa, const DatosDetalle& datos);
+// La chapa a medida de un núcleo de lado L, cm.
+Geometria GeometriaAMedida(double L);
+// La pila, en milímetros enteros, la que da al menos la sección S del núcleo, cm².
+Geometria GeometriaDeChapa(const FilaChapa& chapa, double S);
 
 enum class SistemaDeAlambre { Awg, Metrico };
 
-// El alambre con que se cuentan las cifras del cobre: el AWG de la hoja, o el métrico de IEC
-// 60317 que cubre la sección calculada. Donde no hay métrico (más de 5 mm), queda el AWG.
-struct Alambres {
-    Cifra d1_metrico, d2_metrico; // mm; sin valor si ninguno cubre S1 o S2
-    double seccion1 = 0;          // mm², la del alambre con que se cuenta
-    double seccion2 = 0;
-    bool awg1_sin_metrico = false; // se pidió el métrico y el primario queda en AWG
-    bool awg2_sin_metrico = false;
+// El alambre de un bobinado por su corriente: la sección calculada, la normalizada de la
+// tabla AWG y el diámetro métrico de IEC 60317 que la cubre. Las cifras del cobre se cuentan
+// con el AWG, o con el métrico si se pide; donde no hay métrico (más de 5 mm), queda el AWG.
+struct AlambreDeBobinado {
+    Cifra S;                  // mm², la calculada
+    Cifra SN;                 // mm², la de la tabla; sin valor si ninguna fila la cubre
+    std::string_view AWG;     // vacío si ninguna fila la cubre
+    Cifra d_metrico;          // mm; sin valor si ninguno cubre S
+    double seccion = 0;       // mm², la del alambre con que se cuentan las cifras del cobre
+    bool sin_metrico = false; // se pidió el métrico y ninguno sirve: queda el AWG
 
-    bool operator==(const Alambres&) const = default;
+    bool operator==(const AlambreDeBobinado&) const = default;
 };
 
 // El primer diámetro métrico cuya sección cubre esa, mm; sin valor si ninguno.
 Cifra DiametroMetrico(double seccion);
 
-Alambres ElegirAlambres(const DatosDetalle& datos, SistemaDeAlambre sistema);
+// La única elección del alambre con que se cuentan las cifras del cobre: el de la sección
+// calculada S, con la normalizada SN y el calibre de la fila de la tabla que la cubre.
+AlambreDeBobinado ElegirAlambre(Cifra S, Cifra SN, std::string_view AWG, SistemaDeAlambre sistema);
+
+// Un bobinado como lo pide el núcleo. En uno de dos mitades iguales (la toma central), la
+// tensión, la corriente, las espiras y la sección son de cada mitad.
+struct BobinadoDelNucleo {
+    Cifra V, I, VA; // V y A eficaces, VA de todo el bobinado
+    int m = 1;      // mitades
+    Cifra N;        // espiras de cada mitad, sin redondear
+    AlambreDeBobinado alambre;
+    int diodos = 0; // los que conducen en cada semiciclo, si se rectifica
+    bool rectificado = false;
+
+    bool operator==(const BobinadoDelNucleo&) const = default;
+};
+
+// La primera etapa: el núcleo que entrega la potencia de todos los secundarios, con las
+// cifras de la hoja, y cada bobinado.
+struct NucleoDeBobinados {
+    Cifra P, S, L;                            // VA, cm², cm
+    double V1 = 0;                            // V
+    double f = 0;                             // Hz
+    std::vector<BobinadoDelNucleo> bobinados; // el primario, y los secundarios en su orden
+
+    bool operator==(const NucleoDeBobinados&) const = default;
+};
 
 // El cobre en la ventana. cabe es la única decisión de si el bobinado entra: el dibujo y la
 // elección de la chapa la toman de aquí.
@@ -135,8 +152,7 @@ struct Ajuste {
     bool operator==(const Ajuste&) const = default;
 };
 
-Ajuste CalcularAjuste(const DatosDetalle& datos, const Geometria& geometria,
-                      const Alambres& alambres);
+Ajuste CalcularAjuste(const NucleoDeBobinados& nucleo, const Geometria& geometria);
 
 // Cómo terminó la búsqueda del N2 compensado.
 enum class Compensacion {
@@ -146,7 +162,7 @@ enum class Compensacion {
 };
 
 // N = siguiente(N) por aproximaciones sucesivas desde "desde": la búsqueda de las espiras que
-// compensan la caída, para el secundario de la hoja y para cada uno de varios bobinados.
+// compensan la caída de cada secundario.
 struct PuntoFijo {
     double valor;
     Compensacion estado;
@@ -164,36 +180,53 @@ template <typename Siguiente> PuntoFijo BuscarPuntoFijo(double desde, Siguiente 
     return {n, Compensacion::NoConverge};
 }
 
-struct Cobre {
-    Cifra t1, t2;             // espesor de cada bobinado, mm
-    Cifra MLT1, MLT2;         // espira media, mm
-    Cifra largo1, largo2;     // m
-    Cifra R1_20, R2_20;       // Ω
-    Cifra R1_75, R2_75;       // Ω, a TemperaturaDelCobre
-    Cifra Pcu;                // W
-    Cifra masa1, masa2;       // g
-    Cifra Req;                // Ω, vista desde el secundario
-    Cifra dV;                 // V
-    Cifra V2_carga;           // V, con el N2 de la hoja
-    Cifra regulacion;         // %, con el N2 de la hoja
-    Cifra N2_compensado;      // espiras
-    Cifra V2_vacio;           // V, con N2_compensado
-    Cifra espiras1, espiras2; // espiras a bobinar, enteras
-    Cifra V2_vacio_espiras;   // V, con espiras2
-    Cifra V2_carga_espiras;   // V, con espiras2
+// La caída de un secundario a plena carga y las espiras que la compensan. En uno de dos
+// mitades, la de cada mitad.
+struct SalidaDeSecundario {
+    Cifra Req;               // Ω, la del bobinado y la del primario, vistas desde él
+    Cifra dV;                // V, con las espiras de la hoja
+    Cifra V_carga;           // V, con las espiras de la hoja
+    Cifra regulacion;        // %, con las espiras de la hoja
+    Cifra Vcc_carga;         // V, solo los rectificados
+    Cifra N_compensado;      // espiras de cada mitad, sin redondear
+    Cifra V_vacio;           // V, con N_compensado
+    Cifra V_vacio_espiras;   // V, con las espiras a bobinar
+    Cifra V_carga_espiras;   // V, con las espiras a bobinar
+    Cifra Vcc_carga_espiras; // V, solo los rectificados
     Compensacion compensacion = Compensacion::FueraDeEscala;
+
+    bool operator==(const SalidaDeSecundario&) const = default;
+};
+
+// El cobre de un bobinado, de todo el bobinado (las dos mitades, si las tiene).
+struct CobreDeBobinado {
+    Cifra t;       // espesor, mm
+    Cifra MLT;     // espira media, mm
+    Cifra largo;   // m
+    Cifra R_20;    // Ω
+    Cifra R_75;    // Ω, a TemperaturaDelCobre
+    Cifra masa;    // g
+    Cifra espiras; // a bobinar, enteras: las del primario, y las compensadas de cada secundario
+    std::optional<SalidaDeSecundario> salida; // la de cada secundario; el primario no tiene
+
+    bool operator==(const CobreDeBobinado&) const = default;
+};
+
+struct Cobre {
+    std::vector<CobreDeBobinado> bobinados; // en el orden del núcleo
+    Cifra Pcu;                              // W, de todos los bobinados
 
     bool operator==(const Cobre&) const = default;
 };
 
-Cobre CalcularCobre(const DatosDetalle& datos, const Geometria& geometria,
-                    const Alambres& alambres);
+// Los bobinados en capas sobre la lengüeta, el primario por dentro y los secundarios en su
+// orden, cada uno en todo el alto de la ventana.
+Cobre CalcularCobre(const NucleoDeBobinados& nucleo, const Geometria& geometria);
 
-// La tensión del secundario con n espiras, en vacío y a plena carga; la carga rehace el
-// espesor, la espira media y la resistencia del secundario con esas espiras.
-double V2EnVacioCon(const DatosDetalle& datos, double n);
-double V2ACargaCon(const DatosDetalle& datos, const Geometria& geometria, const Alambres& alambres,
-                   double n);
+// La tensión de cada mitad del secundario del bobinado k a plena carga, con esas espiras por
+// mitad: la caída rehace su espesor, su espira media y su resistencia con ellas.
+double TensionACargaCon(const NucleoDeBobinados& nucleo, const Geometria& geometria, std::size_t k,
+                        double espiras);
 
 struct Hierro {
     Cifra masa_hierro; // kg
@@ -203,7 +236,7 @@ struct Hierro {
     bool operator==(const Hierro&) const = default;
 };
 
-Hierro CalcularHierro(const DatosDetalle& datos, const Geometria& geometria,
+Hierro CalcularHierro(const NucleoDeBobinados& nucleo, const Geometria& geometria,
                       const FilaAcero& acero);
 
 struct Calor {
@@ -217,10 +250,7 @@ struct Calor {
     bool operator==(const Calor&) const = default;
 };
 
-Calor CalcularCalor(const DatosDetalle& datos, const Geometria& geometria, const Cobre& cobre,
-                    const Hierro& hierro, const FilaClase& clase, double ambiente);
-// Lo mismo con cualquier número de bobinados: su espesor sumado, mm, y su pérdida, W.
-Calor CalcularCalor(double P, const Geometria& geometria, double espesor, double Pcu,
+Calor CalcularCalor(const NucleoDeBobinados& nucleo, const Geometria& geometria, const Cobre& cobre,
                     const Hierro& hierro, const FilaClase& clase, double ambiente);
 
 // Si una chapa sirve, o por qué no, en el orden en que se pregunta. Hasta no saber el calor,

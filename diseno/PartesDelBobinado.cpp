@@ -15,16 +15,16 @@ bool Positiva(const Cifra& c) { return EsMedida(c) && *c > 0; }
 
 bool EsMedida(const Cifra& c) { return c.has_value() && std::isfinite(*c) && *c >= 0; }
 
-std::optional<MarcoDeLaVentana> CalcularMarco(const Detalle& detalle, double desborde,
+std::optional<MarcoDeLaVentana> CalcularMarco(const Geometria& geometria, double desborde,
                                               const Rectangulo& zona) {
-    if (!Positiva(detalle.a) || !Positiva(detalle.ventana_ancho) ||
-        !Positiva(detalle.ventana_alto) || !(zona.ancho > 0) || !(zona.alto > 0))
+    if (!Positiva(geometria.a) || !Positiva(geometria.ventana_ancho) ||
+        !Positiva(geometria.ventana_alto) || !(zona.ancho > 0) || !(zona.alto > 0))
         return std::nullopt;
     MarcoDeLaVentana m;
     // En milímetros: la media lengüeta, las culatas y la pierna exterior miden a/2.
-    m.media = *detalle.a / 2;
-    m.ancho = *detalle.ventana_ancho;
-    m.alto = *detalle.ventana_alto;
+    m.media = *geometria.a / 2;
+    m.ancho = *geometria.ventana_ancho;
+    m.alto = *geometria.ventana_alto;
     m.desbordeVisto = std::min(desborde, DesbordeMaximoEnVentanas * m.ancho);
     m.desbordeCortado = desborde > m.desbordeVisto;
     const double total = m.media + m.ancho + std::max(m.media, m.desbordeVisto);
@@ -38,13 +38,16 @@ std::optional<MarcoDeLaVentana> CalcularMarco(const Detalle& detalle, double des
     return m;
 }
 
-std::optional<OcupacionDeLaVentana> Ocupacion(const Detalle& d) {
-    if (!EsMedida(d.Ku) || !EsMedida(d.t1) || !EsMedida(d.t2))
+std::optional<OcupacionDeLaVentana> Ocupacion(const Detalle& detalle) {
+    const Ajuste& d = detalle.comprobacion.ajuste;
+    const Cifra t1 = DelCobre(detalle, 0, &CobreDeBobinado::t);
+    const Cifra t2 = DelCobre(detalle, 1, &CobreDeBobinado::t);
+    if (!EsMedida(d.Ku) || !EsMedida(t1) || !EsMedida(t2))
         return std::nullopt;
     // Lo que el bobinado pide del ancho de la ventana: (t1 + t2)/ancho = Ku/FactorDeCobre.
     const double pedido = *d.Ku / FactorDeCobre;
-    const double espesor = *d.t1 + *d.t2;
-    const double delPrimario = espesor > 0 ? *d.t1 / espesor : 0;
+    const double espesor = *t1 + *t2;
+    const double delPrimario = espesor > 0 ? *t1 / espesor : 0;
     OcupacionDeLaVentana o;
     if (d.cabe) {
         // Ku <= FactorDeCobre: pedido <= 1 y libre >= 0, sin redondeos que lo contradigan.
@@ -65,9 +68,9 @@ std::optional<PartesDelBobinado> CalcularPartesDelBobinado(const Detalle& detall
     const std::optional<OcupacionDeLaVentana> ocupacion = Ocupacion(detalle);
     if (!ocupacion)
         return std::nullopt;
-    const double ancho = EsMedida(detalle.ventana_ancho) ? *detalle.ventana_ancho : 0;
-    const std::optional<MarcoDeLaVentana> m =
-        CalcularMarco(detalle, ocupacion->desborde * ancho, zona);
+    const Geometria& g = detalle.comprobacion.geometria;
+    const double ancho = EsMedida(g.ventana_ancho) ? *g.ventana_ancho : 0;
+    const std::optional<MarcoDeLaVentana> m = CalcularMarco(g, ocupacion->desborde * ancho, zona);
     if (!m)
         return std::nullopt;
     PartesDelBobinado p;
@@ -78,7 +81,7 @@ std::optional<PartesDelBobinado> CalcularPartesDelBobinado(const Detalle& detall
     const double secundario = ocupacion->secundario * ancho;
     p.primario = m->Franja(0, primario);
     p.secundario = m->Franja(primario, secundario);
-    if (detalle.cabe)
+    if (detalle.comprobacion.ajuste.cabe)
         p.libre = m->Franja(primario + secundario, ocupacion->libre * ancho);
     else
         p.desborde = m->Franja(ancho, m->desbordeVisto);
@@ -90,14 +93,16 @@ std::string DescripcionDelDibujo(const Detalle& d, const Formato& formato) {
     const std::optional<OcupacionDeLaVentana> o = Ocupacion(d);
     if (!o || !CalcularPartesDelBobinado(d, {0, 0, 1, 1}))
         return std::string(SinDibujo);
-    const double ancho = *d.ventana_ancho;
-    std::string texto = "Ventana de " + Milimetros(ancho, formato) + " de ancho por " +
-                        Milimetros(*d.ventana_alto, formato) +
-                        " de alto, junto a la lengüeta central. Contra la lengüeta, el "
-                        "primario: " +
-                        Milimetros(*d.t1, formato) +
-                        "; sobre él, el secundario: " + Milimetros(*d.t2, formato) + ". ";
-    if (d.cabe)
+    const double ancho = *d.comprobacion.geometria.ventana_ancho;
+    std::string texto =
+        "Ventana de " + Milimetros(ancho, formato) + " de ancho por " +
+        Milimetros(*d.comprobacion.geometria.ventana_alto, formato) +
+        " de alto, junto a la lengüeta central. Contra la lengüeta, el "
+        "primario: " +
+        Milimetros(*DelCobre(d, 0, &CobreDeBobinado::t), formato) +
+        "; sobre él, el secundario: " + Milimetros(*DelCobre(d, 1, &CobreDeBobinado::t), formato) +
+        ". ";
+    if (d.comprobacion.ajuste.cabe)
         texto += "Quedan libres " + Milimetros(o->libre * ancho, formato) + ".";
     else
         texto += "El bobinado no cabe: sobresale " + Milimetros(o->desborde * ancho, formato) +

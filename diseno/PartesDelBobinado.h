@@ -64,7 +64,7 @@ struct MarcoDeLaVentana {
 
 // Nada si a la chapa le falta a o alguna medida de la ventana, o si la zona no tiene área.
 // desborde: lo que el bobinado sobresale de la ventana, en mm; 0 si cabe.
-std::optional<MarcoDeLaVentana> CalcularMarco(const Detalle& detalle, double desborde,
+std::optional<MarcoDeLaVentana> CalcularMarco(const Geometria& geometria, double desborde,
                                               const Rectangulo& zona);
 
 // Una cifra que se puede dibujar: presente, finita y no negativa.

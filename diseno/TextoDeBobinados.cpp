@@ -67,29 +67,36 @@ private:
 
 } // namespace
 
-std::string LlamadoDelSecundario(const ResultadoDeSecundario& s, std::size_t numero) {
+const SalidaDeSecundario& SalidaDe(const ResultadoDeBobinados& r, std::size_t k) {
+    static const SalidaDeSecundario ninguna;
+    const std::optional<SalidaDeSecundario>& salida = CobreDe(r, k).salida;
+    return salida ? *salida : ninguna;
+}
+
+std::string LlamadoDelSecundario(const Secundario& s, std::size_t numero) {
     std::string texto = "Secundario " + std::to_string(numero);
-    if (!s.pedido.nombre.empty())
-        texto += " («" + s.pedido.nombre + "»)";
+    if (!s.nombre.empty())
+        texto += " («" + s.nombre + "»)";
     return texto;
 }
 
-std::string TituloDelSecundario(const ResultadoDeSecundario& s, std::size_t numero,
+std::string TituloDelSecundario(const ResultadoDeBobinados& r, std::size_t k,
                                 const Formato& formato) {
-    const FilaTipoDeSecundario& tipo = FilaDe(s.pedido.tipo);
-    std::string titulo = LlamadoDelSecundario(s, numero) + ": " + std::string(tipo.Descripcion);
+    const Secundario& pedido = PedidoDe(r, k);
+    const FilaTipoDeSecundario& tipo = FilaDe(pedido.tipo);
+    std::string titulo = LlamadoDelSecundario(pedido, k + 1) + ": " + std::string(tipo.Descripcion);
     if (tipo.Rectificado)
-        titulo += ", " + Real64ATexto(s.pedido.tension, formato) + " V y " +
-                  Real64ATexto(s.pedido.corriente, formato) + " A de continua";
-    if (s.m > 1)
+        titulo += ", " + Real64ATexto(pedido.tension, formato) + " V y " +
+                  Real64ATexto(pedido.corriente, formato) + " A de continua";
+    if (NucleoDe(r, k).m > 1)
         titulo += "; dos mitades iguales: la tensión, la corriente, las espiras, las secciones y "
                   "la caída son de cada mitad, y la potencia, la resistencia, el espesor y las "
                   "espiras a bobinar, de las dos";
     return titulo;
 }
 
-std::string SupuestosDeBobinados(const Detalle& c, const Formato& formato) {
-    return TextoDeSupuestos(c, formato) + " Cada rectificador lleva diodos de silicio de " +
+std::string SupuestosDeBobinados(const ResultadoDeBobinados& r, const Formato& formato) {
+    return TextoDeSupuestos(r, formato) + " Cada rectificador lleva diodos de silicio de " +
            Real64ATexto(CaidaDelDiodo, formato) +
            " V y filtro por condensador; su corriente eficaz es la de continua por el factor de "
            "su tipo, y el rizado no se cuenta.";
@@ -123,13 +130,15 @@ std::vector<std::string> AvisosDeBobinados(const ResultadoDeBobinados& r, const 
     if (r.continua_en_el_nucleo)
         avisos.emplace_back("Un rectificador de media onda hace circular continua por el "
                             "núcleo y lo satura antes: conviene la chapa siguiente, o un puente.");
-    for (std::string& aviso : AvisosDeLaChapa(r.comprobacion, formato))
+    for (std::string& aviso : AvisosDeLaChapa(r, formato))
         avisos.push_back(std::move(aviso));
-    if (!r.nucleo.alambre1.d_metrico)
-        avisos.push_back(AvisoDeAlambreGrueso("primario", r.nucleo.alambre1.sin_metrico, formato));
-    for (std::size_t k = 0; k < r.secundarios.size(); ++k) {
-        const ResultadoDeSecundario& s = r.secundarios[k];
-        std::string llamado = LlamadoDelSecundario(s, k + 1);
+    const AlambreDeBobinado& alambre1 = r.nucleo.bobinados.front().alambre;
+    if (!alambre1.d_metrico)
+        avisos.push_back(AvisoDeAlambreGrueso("primario", alambre1.sin_metrico, formato));
+    for (std::size_t k = 0; k < r.diseno.secundarios.size(); ++k) {
+        const SalidaDeSecundario& s = SalidaDe(r, k);
+        const AlambreDeBobinado& alambre = NucleoDe(r, k).alambre;
+        std::string llamado = LlamadoDelSecundario(PedidoDe(r, k), k + 1);
         if (!s.V_carga && s.dV)
             avisos.push_back(llamado + ": la caída en los bobinados iguala o supera su tensión, "
                                        "y a plena carga no da nada.");
@@ -137,9 +146,9 @@ std::vector<std::string> AvisosDeBobinados(const ResultadoDeBobinados& r, const 
             avisos.push_back(llamado + ": la compensación de la caída no converge en " +
                              std::to_string(RondasDeCompensacion) +
                              " rondas. Hace falta alambre más grueso o un núcleo mayor.");
-        if (!s.alambre.d_metrico) {
+        if (!alambre.d_metrico) {
             llamado[0] = 's';
-            avisos.push_back(AvisoDeAlambreGrueso(llamado, s.alambre.sin_metrico, formato));
+            avisos.push_back(AvisoDeAlambreGrueso(llamado, alambre.sin_metrico, formato));
         }
     }
     return avisos;
@@ -155,40 +164,40 @@ std::string TextoDeBobinados(const DisenoDeBobinados& d, const ResultadoDeBobina
     Renglones renglones;
     renglones.Titulo(std::string(TituloDelNucleo));
     for (const CifraDelNucleo& c : CifrasDelNucleo) {
-        renglones.Agregar(c.Etiqueta, ConUnidad(c.De(r.nucleo), c.Como, c.Unidad, formato));
+        renglones.Agregar(c.Etiqueta, ConUnidad(c.De(r), c.Como, c.Unidad, formato));
         if (c.Nombre == "d1_metrico")
-            renglones.Agregar("AWG del primario", std::string(r.nucleo.alambre1.AWG));
+            renglones.Agregar("AWG del primario",
+                              std::string(r.nucleo.bobinados.front().alambre.AWG));
     }
 
-    for (std::size_t k = 0; k < r.secundarios.size(); ++k) {
-        const ResultadoDeSecundario& s = r.secundarios[k];
-        const FilaTipoDeSecundario& tipo = FilaDe(s.pedido.tipo);
-        renglones.Titulo(TituloDelSecundario(s, k + 1, formato));
+    for (std::size_t k = 0; k < r.diseno.secundarios.size(); ++k) {
+        const FilaTipoDeSecundario& tipo = FilaDe(PedidoDe(r, k).tipo);
+        renglones.Titulo(TituloDelSecundario(r, k, formato));
         for (const CifraDelSecundario& c : CifrasDelSecundario) {
             if (c.SoloRectificado && !tipo.Rectificado)
                 continue;
-            renglones.Agregar(c.Etiqueta, ConUnidad(c.De(s), c.Como, c.Unidad, formato));
+            renglones.Agregar(c.Etiqueta, ConUnidad(c.De(r, k), c.Como, c.Unidad, formato));
             if (c.Nombre == "d_metrico")
-                renglones.Agregar("AWG", std::string(s.alambre.AWG));
+                renglones.Agregar("AWG", std::string(NucleoDe(r, k).alambre.AWG));
         }
     }
 
-    const Detalle& c = r.comprobacion;
+    const Comprobacion& c = r.comprobacion;
     renglones.Titulo(std::string(TituloDeLaComprobacion));
-    renglones.Agregar("Chapa", std::string(c.chapa));
+    renglones.Agregar("Chapa", std::string(c.geometria.chapa));
     for (const std::string_view nombre : CifrasDeLaComprobacionDeBobinados) {
         const CifraDetalle& cifra = CifraDeLaComprobacion(nombre);
         renglones.Agregar(cifra.Etiqueta,
-                          ConUnidad(c.*cifra.Campo, cifra.Como, cifra.Unidad, formato));
+                          ConUnidad(cifra.Valor(r), cifra.Como, cifra.Unidad, formato));
     }
-    renglones.Agregar("Cabe en la ventana", c.cabe ? "sí" : "no");
-    renglones.Agregar("Dentro de la clase", c.dentro_de_clase ? "sí" : "no");
+    renglones.Agregar("Cabe en la ventana", c.ajuste.cabe ? "sí" : "no");
+    renglones.Agregar("Dentro de la clase", c.calor.dentro_de_clase ? "sí" : "no");
 
     texto += renglones.Texto();
-    texto += '\n' + VeredictoDetalle(c, formato) + '\n';
+    texto += '\n' + VeredictoDetalle(r, formato) + '\n';
     for (const std::string& aviso : AvisosDeBobinados(r, formato))
         texto += aviso + '\n';
-    texto += '\n' + Partir(SupuestosDeBobinados(c, formato), 80);
+    texto += '\n' + Partir(SupuestosDeBobinados(r, formato), 80);
     return texto;
 }
 
@@ -219,62 +228,62 @@ std::string JsonDeBobinados(const ResultadoDeBobinados& r) {
         s += "{\n";
         for (const CifraDelNucleo& c : CifrasDelNucleo) {
             Clave(s, c.Nombre, 4);
-            Numero(s, c.De(r.nucleo));
+            Numero(s, c.De(r));
             s += ",\n";
         }
         Clave(s, "AWG1", 4);
-        AgregarTextoJson(s, r.nucleo.alambre1.AWG);
+        AgregarTextoJson(s, r.nucleo.bobinados.front().alambre.AWG);
         s += "\n  },\n";
     }
     Clave(s, "secundarios", 2);
     s += "[";
-    for (std::size_t k = 0; calculado && k < r.secundarios.size(); ++k) {
-        const ResultadoDeSecundario& sec = r.secundarios[k];
-        const FilaTipoDeSecundario& tipo = FilaDe(sec.pedido.tipo);
+    for (std::size_t k = 0; calculado && k < r.diseno.secundarios.size(); ++k) {
+        const Secundario& pedido = PedidoDe(r, k);
+        const FilaTipoDeSecundario& tipo = FilaDe(pedido.tipo);
         s += k == 0 ? "\n    {\n" : ",\n    {\n";
         Clave(s, "nombre", 6);
-        AgregarTextoJson(s, sec.pedido.nombre);
+        AgregarTextoJson(s, pedido.nombre);
         s += ",\n";
         Clave(s, "tipo", 6);
         AgregarTextoJson(s, tipo.Nombre);
         s += ",\n";
         Clave(s, "m", 6);
-        AgregarNumeroJson(s, sec.m);
+        AgregarNumeroJson(s, NucleoDe(r, k).m);
         s += ",\n";
         Clave(s, "AWG", 6);
-        AgregarTextoJson(s, sec.alambre.AWG);
+        AgregarTextoJson(s, NucleoDe(r, k).alambre.AWG);
         for (const CifraDelSecundario& c : CifrasDelSecundario) {
             if (c.SoloRectificado && !tipo.Rectificado)
                 continue;
             s += ",\n";
             Clave(s, c.Nombre, 6);
-            Numero(s, c.De(sec));
+            Numero(s, c.De(r, k));
         }
         s += "\n    }";
     }
-    s += calculado && !r.secundarios.empty() ? "\n  ],\n" : "],\n";
+    s += calculado && !r.diseno.secundarios.empty() ? "\n  ],\n" : "],\n";
     Clave(s, "comprobacion", 2);
     if (!calculado) {
         s += "null,\n";
     } else {
-        const Detalle& c = r.comprobacion;
+        const Comprobacion& c = r.comprobacion;
         s += "{\n";
         Clave(s, "chapa", 4);
-        AgregarTextoJson(s, c.chapa);
+        AgregarTextoJson(s, c.geometria.chapa);
         for (const std::string_view nombre : CifrasDeLaComprobacionDeBobinados) {
             s += ",\n";
             Clave(s, nombre, 4);
-            Numero(s, c.*CifraDeLaComprobacion(nombre).Campo);
+            Numero(s, CifraDeLaComprobacion(nombre).Valor(r));
         }
         s += ",\n";
         Clave(s, "cabe", 4);
-        s += c.cabe ? "true" : "false";
+        s += c.ajuste.cabe ? "true" : "false";
         s += ",\n";
         Clave(s, "dentro_de_clase", 4);
-        s += c.dentro_de_clase ? "true" : "false";
+        s += c.calor.dentro_de_clase ? "true" : "false";
         s += ",\n";
         Clave(s, "veredicto", 4);
-        AgregarTextoJson(s, VeredictoDetalle(c, Formato{}));
+        AgregarTextoJson(s, VeredictoDetalle(r, Formato{}));
         s += "\n  },\n";
     }
     Clave(s, "avisos", 2);

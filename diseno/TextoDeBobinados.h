@@ -5,6 +5,7 @@
 // etiqueta y su unidad. La línea de órdenes, las ventanas y la página escriben desde aquí.
 
 #include "Bobinados.h"
+#include "Detalle.h"
 #include "Escritura.h"
 #include "Numeros.h"
 
@@ -17,76 +18,102 @@ struct CifraDelNucleo {
     std::string_view Nombre;
     std::string_view Etiqueta;
     std::string_view Unidad;
-    Cifra (*De)(const NucleoDeBobinados&);
+    Cifra (*De)(const ResultadoDeBobinados&);
     Escritura Como;
 };
 
 inline constexpr std::array<CifraDelNucleo, 9> CifrasDelNucleo{{
-    {"P", "Potencia", "VA", [](const NucleoDeBobinados& n) { return n.P; }, Escritura::Cifras4},
-    {"S", "Sección del núcleo", "cm²", [](const NucleoDeBobinados& n) { return n.S; },
+    {"P", "Potencia", "VA", [](const ResultadoDeBobinados& r) { return r.nucleo.P; },
      Escritura::Cifras4},
-    {"L", "Lado del núcleo", "cm", [](const NucleoDeBobinados& n) { return n.L; },
+    {"S", "Sección del núcleo", "cm²", [](const ResultadoDeBobinados& r) { return r.nucleo.S; },
      Escritura::Cifras4},
-    {"N1", "Espiras del primario", "Nº esp", [](const NucleoDeBobinados& n) { return n.N1; },
+    {"L", "Lado del núcleo", "cm", [](const ResultadoDeBobinados& r) { return r.nucleo.L; },
      Escritura::Cifras4},
-    {"I1", "Corriente del primario", "A", [](const NucleoDeBobinados& n) { return n.I1; },
+    {"N1", "Espiras del primario", "Nº esp",
+     [](const ResultadoDeBobinados& r) { return r.nucleo.bobinados.front().N; },
+     Escritura::Cifras4},
+    {"I1", "Corriente del primario", "A",
+     [](const ResultadoDeBobinados& r) { return r.nucleo.bobinados.front().I; },
      Escritura::Cifras4},
     {"S1", "Sección calculada del primario", "mm²",
-     [](const NucleoDeBobinados& n) { return n.alambre1.S; }, Escritura::Cifras4},
+     [](const ResultadoDeBobinados& r) { return r.nucleo.bobinados.front().alambre.S; },
+     Escritura::Cifras4},
     {"SN1", "Sección normalizada del primario", "mm²",
-     [](const NucleoDeBobinados& n) { return n.alambre1.SN; }, Escritura::Cifras4},
+     [](const ResultadoDeBobinados& r) { return r.nucleo.bobinados.front().alambre.SN; },
+     Escritura::Cifras4},
     {"d1_metrico", "Alambre métrico del primario", "mm",
-     [](const NucleoDeBobinados& n) { return n.alambre1.d_metrico; }, Escritura::Diametro},
+     [](const ResultadoDeBobinados& r) { return r.nucleo.bobinados.front().alambre.d_metrico; },
+     Escritura::Diametro},
     {"espiras1", "Espiras a bobinar en el primario", "Nº esp",
-     [](const NucleoDeBobinados& n) { return n.espiras1; }, Escritura::Entera},
+     [](const ResultadoDeBobinados& r) { return r.comprobacion.cobre.bobinados.front().espiras; },
+     Escritura::Entera},
 }};
 
-// Las de cada secundario. En uno de toma central, la tensión, la corriente, las espiras y la
-// caída son las de cada mitad, y las espiras a bobinar, las de las dos.
+// La salida del secundario k de un diseño calculado.
+const SalidaDeSecundario& SalidaDe(const ResultadoDeBobinados& resultado, std::size_t k);
+
+// Las de cada secundario k (desde 0). En uno de toma central, la tensión, la corriente, las espiras
+// y la caída son las de cada mitad, y las espiras a bobinar, las de las dos.
 struct CifraDelSecundario {
     std::string_view Nombre;
     std::string_view Etiqueta;
     std::string_view Unidad;
-    Cifra (*De)(const ResultadoDeSecundario&);
+    Cifra (*De)(const ResultadoDeBobinados&, std::size_t secundario);
     Escritura Como;
     bool SoloRectificado;
 };
 
 inline constexpr std::array<CifraDelSecundario, 17> CifrasDelSecundario{{
-    {"V", "Tensión eficaz", "V", [](const ResultadoDeSecundario& s) { return s.V; },
+    {"V", "Tensión eficaz", "V",
+     [](const ResultadoDeBobinados& r, std::size_t k) { return NucleoDe(r, k).V; },
      Escritura::Cifras4, false},
-    {"I", "Corriente eficaz", "A", [](const ResultadoDeSecundario& s) { return s.I; },
+    {"I", "Corriente eficaz", "A",
+     [](const ResultadoDeBobinados& r, std::size_t k) { return NucleoDe(r, k).I; },
      Escritura::Cifras4, false},
-    {"VA", "Potencia del bobinado", "VA", [](const ResultadoDeSecundario& s) { return s.VA; },
+    {"VA", "Potencia del bobinado", "VA",
+     [](const ResultadoDeBobinados& r, std::size_t k) { return NucleoDe(r, k).VA; },
      Escritura::Cifras4, false},
-    {"N", "Espiras sin compensar", "Nº esp", [](const ResultadoDeSecundario& s) { return s.N; },
+    {"N", "Espiras sin compensar", "Nº esp",
+     [](const ResultadoDeBobinados& r, std::size_t k) { return NucleoDe(r, k).N; },
      Escritura::Cifras4, false},
-    {"S", "Sección calculada", "mm²", [](const ResultadoDeSecundario& s) { return s.alambre.S; },
+    {"S", "Sección calculada", "mm²",
+     [](const ResultadoDeBobinados& r, std::size_t k) { return NucleoDe(r, k).alambre.S; },
      Escritura::Cifras4, false},
     {"SN", "Sección normalizada", "mm²",
-     [](const ResultadoDeSecundario& s) { return s.alambre.SN; }, Escritura::Cifras4, false},
-    {"d_metrico", "Alambre métrico", "mm",
-     [](const ResultadoDeSecundario& s) { return s.alambre.d_metrico; }, Escritura::Diametro,
-     false},
-    {"R_75", "Resistencia a 75 °C", "Ω", [](const ResultadoDeSecundario& s) { return s.R_75; },
+     [](const ResultadoDeBobinados& r, std::size_t k) { return NucleoDe(r, k).alambre.SN; },
      Escritura::Cifras4, false},
-    {"dV", "Caída a plena carga", "V", [](const ResultadoDeSecundario& s) { return s.dV; },
+    {"d_metrico", "Alambre métrico", "mm",
+     [](const ResultadoDeBobinados& r, std::size_t k) { return NucleoDe(r, k).alambre.d_metrico; },
+     Escritura::Diametro, false},
+    {"R_75", "Resistencia a 75 °C", "Ω",
+     [](const ResultadoDeBobinados& r, std::size_t k) { return CobreDe(r, k).R_75; },
+     Escritura::Cifras4, false},
+    {"dV", "Caída a plena carga", "V",
+     [](const ResultadoDeBobinados& r, std::size_t k) { return SalidaDe(r, k).dV; },
      Escritura::Cifras4, false},
     {"V_carga", "Tensión a plena carga sin compensar", "V",
-     [](const ResultadoDeSecundario& s) { return s.V_carga; }, Escritura::Cifras4, false},
+     [](const ResultadoDeBobinados& r, std::size_t k) { return SalidaDe(r, k).V_carga; },
+     Escritura::Cifras4, false},
     {"regulacion", "Regulación sin compensar", "%",
-     [](const ResultadoDeSecundario& s) { return s.regulacion; }, Escritura::Porcentaje, false},
+     [](const ResultadoDeBobinados& r, std::size_t k) { return SalidaDe(r, k).regulacion; },
+     Escritura::Porcentaje, false},
     {"Vcc_carga", "Vcc a plena carga sin compensar", "V",
-     [](const ResultadoDeSecundario& s) { return s.Vcc_carga; }, Escritura::Cifras4, true},
+     [](const ResultadoDeBobinados& r, std::size_t k) { return SalidaDe(r, k).Vcc_carga; },
+     Escritura::Cifras4, true},
     {"N_compensado", "Espiras compensadas, sin redondear", "Nº esp",
-     [](const ResultadoDeSecundario& s) { return s.N_compensado; }, Escritura::Cifras4, false},
+     [](const ResultadoDeBobinados& r, std::size_t k) { return SalidaDe(r, k).N_compensado; },
+     Escritura::Cifras4, false},
     {"espiras", "Espiras a bobinar", "Nº esp",
-     [](const ResultadoDeSecundario& s) { return s.espiras; }, Escritura::Entera, false},
+     [](const ResultadoDeBobinados& r, std::size_t k) { return CobreDe(r, k).espiras; },
+     Escritura::Entera, false},
     {"V_carga_espiras", "Tensión a plena carga con esas espiras", "V",
-     [](const ResultadoDeSecundario& s) { return s.V_carga_espiras; }, Escritura::Cifras4, false},
+     [](const ResultadoDeBobinados& r, std::size_t k) { return SalidaDe(r, k).V_carga_espiras; },
+     Escritura::Cifras4, false},
     {"Vcc_carga_espiras", "Vcc a plena carga con esas espiras", "V",
-     [](const ResultadoDeSecundario& s) { return s.Vcc_carga_espiras; }, Escritura::Cifras4, true},
-    {"t", "Espesor del bobinado", "mm", [](const ResultadoDeSecundario& s) { return s.t; },
+     [](const ResultadoDeBobinados& r, std::size_t k) { return SalidaDe(r, k).Vcc_carga_espiras; },
+     Escritura::Cifras4, true},
+    {"t", "Espesor del bobinado", "mm",
+     [](const ResultadoDeBobinados& r, std::size_t k) { return CobreDe(r, k).t; },
      Escritura::Cifras4, false},
 }};
 
@@ -99,19 +126,19 @@ inline constexpr std::array<std::string_view, 19> CifrasDeLaComprobacionDeBobina
 
 // Cómo lo llaman los títulos y los avisos: "Secundario 2 («Alta»)", o "Secundario 2" sin
 // nombre; numero cuenta desde 1.
-std::string LlamadoDelSecundario(const ResultadoDeSecundario& s, std::size_t numero);
+std::string LlamadoDelSecundario(const Secundario& s, std::size_t numero);
 
 // Los títulos de los bloques de la hoja del diseño, además de los de cada secundario.
 inline constexpr std::string_view TituloDelNucleo = "Núcleo y primario";
 inline constexpr std::string_view TituloDeLaComprobacion = "Comprobación";
 
 // El título del bloque de un secundario: su llamado y su tipo; si es rectificado, la continua
-// que se le pide, y si tiene dos mitades, de cuáles son sus cifras; numero cuenta desde 1.
-std::string TituloDelSecundario(const ResultadoDeSecundario& s, std::size_t numero,
+// que se le pide, y si tiene dos mitades, de cuáles son sus cifras; k cuenta desde 0.
+std::string TituloDelSecundario(const ResultadoDeBobinados& resultado, std::size_t k,
                                 const Formato& formato);
 
 // El párrafo de los supuestos con que se comprobó, en un solo renglón.
-std::string SupuestosDeBobinados(const Detalle& comprobacion, const Formato& formato);
+std::string SupuestosDeBobinados(const ResultadoDeBobinados& resultado, const Formato& formato);
 
 // Por qué no se calculó, con los mensajes de la hoja donde los hay; vacío si se calculó.
 std::string MensajeDeFalla(FallaDeBobinados falla);

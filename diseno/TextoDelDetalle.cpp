@@ -39,7 +39,7 @@ static_assert(TerminaEnGrados(FilaDe("R2_75").Etiqueta, TemperaturaDelCobre));
 // Sin std::ranges: la libc++ del emscripten de Debian todavía no trae sus algoritmos.
 bool HayFueraDeEscala(const Detalle& d) {
     return std::any_of(CifrasDetalle.begin(), CifrasDetalle.end(), [&](const CifraDetalle& c) {
-        return MotivoDe(c, d) == SinValor::Nunca && !(d.*c.Campo);
+        return MotivoDe(c, d) == SinValor::Nunca && !c.Valor(d);
     });
 }
 
@@ -52,8 +52,8 @@ std::string Porcentaje(double fraccion, const Formato& formato) {
 
 // "la clase A (105 °C)".
 std::string LaClase(const Detalle& d, const Formato& formato) {
-    return "la clase " + std::string(d.eleccion.clase.Nombre) + " (" +
-           Constante(d.eleccion.clase.limite_C, formato) + " °C)";
+    return "la clase " + std::string(d.comprobacion.eleccion.clase.Nombre) + " (" +
+           Constante(d.comprobacion.eleccion.clase.limite_C, formato) + " °C)";
 }
 
 // El valor de una cifra del detalle con su unidad, como en su fila.
@@ -68,7 +68,7 @@ std::string PilaMaxima(const Formato& formato) {
 
 // Por qué ninguna chapa del catálogo sirve.
 std::string PorQueNinguna(const Detalle& d, const Formato& formato) {
-    switch (d.por_que_ninguna_sirve) {
+    switch (d.comprobacion.por_que_ninguna_sirve) {
     case Servicio::PilaLarga:
         return "en todas, la pila pasaría de " + PilaMaxima(formato);
     case Servicio::NoCabe:
@@ -94,10 +94,10 @@ std::string AvisoDeAlambreGrueso(std::string_view bobinado, bool sinMetrico,
 }
 
 SinValor MotivoDe(const CifraDetalle& cifra, const Detalle& detalle) {
-    if (cifra.Motivo == SinValor::CaidaExcesiva && !detalle.dV)
+    if (cifra.Motivo == SinValor::CaidaExcesiva && !DeLaSalida(detalle, &SalidaDeSecundario::dV))
         return SinValor::Nunca;
     if (cifra.Motivo == SinValor::SinCompensacion &&
-        detalle.compensacion != Compensacion::NoConverge)
+        CompensacionDe(detalle) != Compensacion::NoConverge)
         return SinValor::Nunca;
     return cifra.Motivo;
 }
@@ -118,61 +118,63 @@ std::string MotivoSinValor(SinValor motivo) {
 }
 
 std::string CifraATexto(const CifraDetalle& cifra, const Detalle& detalle, const Formato& formato) {
-    const Cifra& valor = detalle.*cifra.Campo;
+    const Cifra valor = cifra.Valor(detalle);
     return valor ? EscribirCifra(*valor, cifra.Como, formato) : "—";
 }
 
 std::string RasgoATexto(const RasgoDetalle& rasgo, const Detalle& detalle) {
     if (rasgo.Texto != nullptr)
-        return std::string(detalle.*rasgo.Texto);
-    return detalle.*rasgo.SiNo ? "sí" : "no";
+        return std::string(rasgo.Texto(detalle));
+    return rasgo.SiNo(detalle) ? "sí" : "no";
 }
 
 std::string VeredictoDetalle(const Detalle& d, const Formato& formato) {
     std::string veredicto;
-    if (d.chapa == ChapaAMedida) {
+    if (d.comprobacion.geometria.chapa == ChapaAMedida) {
         veredicto = "Chapa a medida";
-        if (d.a && d.b)
+        if (d.comprobacion.geometria.a && d.comprobacion.geometria.b)
             veredicto += ", con lengüeta de " + ConUnidad("a", d, formato) + " y pila de " +
                          ConUnidad("b", d, formato);
     } else {
-        veredicto = "Chapa " + std::string(d.chapa);
-        if (d.b)
+        veredicto = "Chapa " + std::string(d.comprobacion.geometria.chapa);
+        if (d.comprobacion.geometria.b)
             veredicto += " con pila de " + ConUnidad("b", d, formato);
     }
-    veredicto += d.cabe ? ": el bobinado cabe" : ": el bobinado no cabe";
-    if (d.Ku) {
+    veredicto += d.comprobacion.ajuste.cabe ? ": el bobinado cabe" : ": el bobinado no cabe";
+    if (d.comprobacion.ajuste.Ku) {
         veredicto += " (" + ConUnidad("Ku", d, formato) + " de cobre";
-        if (!d.cabe)
+        if (!d.comprobacion.ajuste.cabe)
             veredicto += ", más del " + Porcentaje(FactorDeCobre, formato);
         veredicto += ")";
     }
-    if (!d.T_bobinado)
+    if (!d.comprobacion.calor.T_bobinado)
         return veredicto + "; su temperatura queda fuera de escala.";
     veredicto += " y su temperatura media llega a " + ConUnidad("T_bobinado", d, formato) +
-                 " con " + Constante(d.eleccion.ambiente, formato) + " °C de ambiente, ";
-    veredicto += d.dentro_de_clase ? "dentro de " : "más de lo que admite ";
+                 " con " + Constante(d.comprobacion.eleccion.ambiente, formato) +
+                 " °C de ambiente, ";
+    veredicto += d.comprobacion.calor.dentro_de_clase ? "dentro de " : "más de lo que admite ";
     return veredicto + LaClase(d, formato) + ".";
 }
 
 std::vector<std::string> AvisosDeLaChapa(const Detalle& d, const Formato& formato) {
     std::vector<std::string> avisos;
-    if (d.por_que_ninguna_sirve != Servicio::Sirve) {
+    if (d.comprobacion.por_que_ninguna_sirve != Servicio::Sirve) {
         std::string aviso = "Ninguna chapa del catálogo sirve: " + PorQueNinguna(d, formato) + ".";
-        if (d.eleccion.modo == ModoDeChapa::Automatica)
+        if (d.comprobacion.eleccion.modo == ModoDeChapa::Automatica)
             aviso += " La comprobación sigue con la chapa a medida.";
         avisos.push_back(std::move(aviso));
     }
-    if (!d.chapa_sugerida.empty())
+    if (!d.comprobacion.chapa_sugerida.empty())
         avisos.push_back("La menor chapa del catálogo que sirve es la " +
-                         std::string(d.chapa_sugerida) + ".");
-    if (d.chapa != ChapaAMedida && ServicioDe(d) == Servicio::PilaLarga && d.a && d.b)
-        avisos.push_back("La pila de " + ConUnidad("b", d, formato) + " pasa de " +
-                         PilaMaxima(formato) + " (" +
-                         Milimetros(PilaMaximaEnLenguetas * *d.a, formato) + ").");
-    if (!d.cabe)
+                         std::string(d.comprobacion.chapa_sugerida) + ".");
+    if (d.comprobacion.geometria.chapa != ChapaAMedida && ServicioDe(d) == Servicio::PilaLarga &&
+        d.comprobacion.geometria.a && d.comprobacion.geometria.b)
+        avisos.push_back(
+            "La pila de " + ConUnidad("b", d, formato) + " pasa de " + PilaMaxima(formato) + " (" +
+            Milimetros(PilaMaximaEnLenguetas * *d.comprobacion.geometria.a, formato) + ").");
+    if (!d.comprobacion.ajuste.cabe)
         avisos.emplace_back("Hace falta un núcleo mayor para que el bobinado entre en la ventana.");
-    if (d.T_bobinado && !d.dentro_de_clase)
+    if (d.comprobacion.calor.T_bobinado && !d.comprobacion.calor.dentro_de_clase)
         avisos.push_back("El bobinado pasa de " + LaClase(d, formato) +
                          ": hace falta un núcleo mayor, un acero que pierda menos o una clase "
                          "más alta.");
@@ -181,18 +183,20 @@ std::vector<std::string> AvisosDeLaChapa(const Detalle& d, const Formato& format
 
 std::vector<std::string> AvisosDetalle(const Detalle& d, const Formato& formato) {
     std::vector<std::string> avisos = AvisosDeLaChapa(d, formato);
-    if (!d.V2_carga && d.dV)
+    if (!DeLaSalida(d, &SalidaDeSecundario::V_carga) && DeLaSalida(d, &SalidaDeSecundario::dV))
         avisos.emplace_back("La caída en los bobinados iguala o supera V2: el secundario no da "
                             "tensión a plena carga.");
-    if (d.compensacion == Compensacion::NoConverge)
+    if (CompensacionDe(d) == Compensacion::NoConverge)
         avisos.push_back("La compensación de la caída no converge en " +
                          std::to_string(RondasDeCompensacion) +
                          " rondas: la caída crece con las espiras del secundario casi tanto como "
                          "la tensión, o más. Hace falta alambre más grueso o un núcleo mayor.");
-    if (!d.d1_metrico)
-        avisos.push_back(AvisoDeAlambreGrueso("primario", d.awg1_sin_metrico, formato));
-    if (!d.d2_metrico)
-        avisos.push_back(AvisoDeAlambreGrueso("secundario", d.awg2_sin_metrico, formato));
+    for (std::size_t k = 0; k < d.nucleo.bobinados.size(); ++k) {
+        const AlambreDeBobinado& alambre = d.nucleo.bobinados[k].alambre;
+        if (!alambre.d_metrico)
+            avisos.push_back(AvisoDeAlambreGrueso(k == 0 ? "primario" : "secundario",
+                                                  alambre.sin_metrico, formato));
+    }
     if (HayFueraDeEscala(d))
         avisos.emplace_back("Algunas cifras quedan fuera de escala y no se muestran.");
     return avisos;
@@ -200,7 +204,7 @@ std::vector<std::string> AvisosDetalle(const Detalle& d, const Formato& formato)
 
 std::string TextoDeSupuestos(const Detalle& d, const Formato& formato) {
     std::string texto(SupuestosDetalle);
-    if (d.chapa == ChapaAMedida)
+    if (d.comprobacion.geometria.chapa == ChapaAMedida)
         texto += " La chapa a medida es una E-I sin desperdicio, con la lengüeta igual al lado del "
                  "núcleo, la ventana de " +
                  Constante(AnchoAMedidaEnLenguetas, formato) + " por " +
@@ -209,7 +213,7 @@ std::string TextoDeSupuestos(const Detalle& d, const Formato& formato) {
     else
         texto += " La chapa del catálogo lleva la pila en milímetros enteros, la menor que da la "
                  "sección del núcleo.";
-    if (d.eleccion.modo == ModoDeChapa::Automatica)
+    if (d.comprobacion.eleccion.modo == ModoDeChapa::Automatica)
         texto += " La elección automática toma la primera chapa del catálogo, de menor a mayor, "
                  "con la pila hasta " +
                  PilaMaxima(formato) +
@@ -217,7 +221,7 @@ std::string TextoDeSupuestos(const Detalle& d, const Formato& formato) {
     texto += " El " + Porcentaje(FactorDeCobre, formato) +
              " de cobre en la ventana ya cuenta el carrete, el esmalte y el aislamiento. I1 no "
              "cuenta la corriente de magnetización.";
-    texto += d.eleccion.alambre == SistemaDeAlambre::Metrico
+    texto += d.comprobacion.eleccion.alambre == SistemaDeAlambre::Metrico
                  ? " Las cifras del cobre usan el alambre métrico de IEC 60317 que cubre la "
                    "sección calculada, o el AWG de la hoja donde el métrico pasaría de " +
                        Milimetros(DiametrosMetricos.back(), formato) + "."
@@ -225,8 +229,8 @@ std::string TextoDeSupuestos(const Detalle& d, const Formato& formato) {
     texto += " El cobre se toma a " + Constante(TemperaturaDelCobre, formato) +
              " °C en las resistencias, llegue a la temperatura que llegue.";
     texto += " La pérdida en el hierro parte de la máxima garantizada del acero " +
-             std::string(d.eleccion.acero.Nombre) + " (" +
-             Constante(d.eleccion.acero.perdida_W_kg, formato) + " W/kg a " +
+             std::string(d.comprobacion.eleccion.acero.Nombre) + " (" +
+             Constante(d.comprobacion.eleccion.acero.perdida_W_kg, formato) + " W/kg a " +
              Constante(InduccionDeReferencia, formato) + " T y " +
              Constante(FrecuenciaDeReferencia, formato) + " Hz), crece con B^" +
              Constante(ExponenteDeInduccion, formato) + " y f^" +
@@ -272,7 +276,7 @@ std::string TextoDetalle(const Detalle& d, const Formato& formato) {
             if (c.De != etapa.De)
                 continue;
             std::string valor = CifraATexto(c, d, formato);
-            if (!(d.*c.Campo))
+            if (!c.Valor(d))
                 valor += " (" + MotivoSinValor(MotivoDe(c, d)) + ')';
             else if (!c.Unidad.empty())
                 valor += ' ' + std::string(c.Unidad);

@@ -80,20 +80,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
         // Toda hoja completa tiene su comprobación, con la chapa automática y con la de la
         // hoja, sin NaN ni infinitos; el dibujo desborda si y solo si el bobinado no cabe, y
         // lo que cabe llena la ventana sin pasarse.
-        const auto datos = LeerDatosDetalle(hoja, formato);
-        Exigir(datos.has_value(), "una hoja completa se lee para la comprobación");
         Eleccion aMedida;
         aMedida.modo = ModoDeChapa::AMedida;
         aMedida.alambre = SistemaDeAlambre::Metrico;
         for (const Eleccion& eleccion : {Eleccion{}, aMedida}) {
-            const auto detalle = CalcularDetalle(*datos, eleccion);
+            const auto detalle = ComprobarLaHoja(hoja, formato, eleccion);
             Exigir(detalle.has_value(), "una hoja completa tiene comprobación");
             for (const CifraDetalle& c : CifrasDetalle) {
-                const Cifra& cifra = (*detalle).*c.Campo;
+                const Cifra cifra = c.Valor(*detalle);
                 Exigir(!cifra || std::isfinite(*cifra), "cada cifra es finita o no tiene valor");
             }
             if (const auto partes = CalcularPartesDelBobinado(*detalle, {0, 0, 300, 400})) {
-                Exigir((partes->desborde.ancho > 0) == !detalle->cabe,
+                Exigir((partes->desborde.ancho > 0) == !detalle->comprobacion.ajuste.cabe,
                        "el dibujo desborda si y solo si no cabe");
                 const double dentro =
                     partes->primario.ancho + partes->secundario.ancho + partes->libre.ancho;

@@ -4,6 +4,7 @@
 
 #include "ArchivoDeDiseno.h"
 #include "Bobinados.h"
+#include "Calculo.h"
 #include "Utf8.h"
 
 #include <cmath>
@@ -50,12 +51,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
     if (r.falla != FallaDeBobinados::Ninguna)
         return 0;
     double suma = 0;
-    for (const ResultadoDeSecundario& s : r.secundarios)
-        suma += s.VA.value_or(NAN);
-    Exigir(std::fabs(suma - *r.nucleo.P) <= 1e-9 * *r.nucleo.P, "la potencia es la suma");
-    Exigir(*r.nucleo.P <= PotenciaMaximaDeBobinados, "a lo sumo la potencia máxima");
+    for (std::size_t k = 0; k < d.secundarios.size(); ++k)
+        suma += NucleoDe(r, k).VA.value_or(NAN);
+    // La potencia es la que la hoja escribe, a siete cifras.
+    Exigir(std::fabs(suma - *r.nucleo.P) <= 1e-6 * *r.nucleo.P, "la potencia es la suma");
+    Exigir(!PotenciaExcedida(*r.nucleo.P), "a lo sumo la potencia máxima");
     // Una sola decisión de si cabe.
-    const auto& c = r.comprobacion;
+    const auto& c = r.comprobacion.ajuste;
     Exigir(c.cabe == (c.Ku.has_value() && *c.Ku <= FactorDeCobre), "cabe según su Ku");
     return 0;
 }

@@ -1,6 +1,5 @@
 #include "Bobinados.h"
 #include "Calculo.h"
-#include "Detalle.h"
 #include "PruebasNucleo.h"
 #include "TextoDeBobinados.h"
 
@@ -60,7 +59,7 @@ const std::vector<CasoDeBobinados>& Casos() {
          {{6.3, 3, 25.55, "17", 5.813, 0, 28},
           {213.1, 0.161, 864.4, "29", 197.2, 277.5, 936},
           {11.10, 1.138, 45.03, "21", 10.19, 13.71, 100}}},
-        {"UnoAlternoComoLaHoja",
+        {"UnoAlternoElEjemploTipico",
          Diseno(50, 220, {{"", Tipo::Ca, 12, 2}}),
          24,
          6.197,
@@ -128,100 +127,69 @@ TEST_P(Bobinados, CifrasTrabajadasAMano) {
     ASSERT_EQ(r.falla, FallaDeBobinados::Ninguna);
     Cerca(r.nucleo.P, caso.P, "P");
     Cerca(r.nucleo.S, caso.S, "S");
-    Cerca(r.nucleo.N1, caso.N1, "N1");
-    EXPECT_EQ(r.nucleo.alambre1.AWG, caso.AWG1);
-    ASSERT_TRUE(r.comprobacion.Ku.has_value());
-    Cerca(100 * *r.comprobacion.Ku, caso.Ku, "Ku");
-    ASSERT_EQ(r.secundarios.size(), caso.secundarios.size());
-    for (std::size_t k = 0; k < r.secundarios.size(); ++k) {
+    Cerca(r.nucleo.bobinados.at(0).N, caso.N1, "N1");
+    EXPECT_EQ(r.nucleo.bobinados.at(0).alambre.AWG, caso.AWG1);
+    ASSERT_TRUE(r.comprobacion.ajuste.Ku.has_value());
+    Cerca(100 * *r.comprobacion.ajuste.Ku, caso.Ku, "Ku");
+    ASSERT_EQ(r.diseno.secundarios.size(), caso.secundarios.size());
+    ASSERT_EQ(r.nucleo.bobinados.size(), caso.secundarios.size() + 1);
+    ASSERT_EQ(r.comprobacion.cobre.bobinados.size(), caso.secundarios.size() + 1);
+    for (std::size_t k = 0; k < caso.secundarios.size(); ++k) {
         SCOPED_TRACE(k);
-        const ResultadoDeSecundario& s = r.secundarios[k];
+        const BobinadoDelNucleo& n = NucleoDe(r, k);
+        const CobreDeBobinado& c = CobreDe(r, k);
+        ASSERT_TRUE(c.salida.has_value());
+        const SalidaDeSecundario& s = *c.salida;
         const SecundarioEsperado& e = caso.secundarios[k];
-        Cerca(s.V, e.V, "V");
-        Cerca(s.I, e.I, "I");
-        Cerca(s.N, e.N, "N");
-        EXPECT_EQ(s.alambre.AWG, e.AWG);
+        Cerca(n.V, e.V, "V");
+        Cerca(n.I, e.I, "I");
+        Cerca(n.N, e.N, "N");
+        EXPECT_EQ(n.alambre.AWG, e.AWG);
         Cerca(s.V_carga, e.V_carga, "V_carga");
-        if (FilaDe(s.pedido.tipo).Rectificado)
+        if (FilaDe(PedidoDe(r, k).tipo).Rectificado)
             Cerca(s.Vcc_carga, e.Vcc_carga, "Vcc_carga");
         else
             EXPECT_FALSE(s.Vcc_carga.has_value());
-        ASSERT_TRUE(s.espiras.has_value());
-        EXPECT_EQ(*s.espiras, e.espiras);
+        ASSERT_TRUE(c.espiras.has_value());
+        EXPECT_EQ(*c.espiras, e.espiras);
     }
 }
 
-// Lo que vale para todo diseño: la potencia es la suma de la de cada bobinado, y cada
-// bobinado compensado da a plena carga su tensión, con la caída recalculada con esas
-// espiras.
+// Lo que vale para todo diseño: la potencia es la suma de la de cada bobinado (la hoja la
+// escribe a siete cifras), y cada bobinado compensado da a plena carga su tensión, con la
+// caída recalculada con esas espiras.
 TEST_P(Bobinados, LaPotenciaSumaYCadaCompensadoDaSuTension) {
     const CasoDeBobinados& caso = GetParam();
     const ResultadoDeBobinados r = CalcularBobinados(caso.diseno);
     ASSERT_EQ(r.falla, FallaDeBobinados::Ninguna);
     double suma = 0;
-    for (const ResultadoDeSecundario& s : r.secundarios) {
-        suma += *s.VA;
-        EXPECT_DOUBLE_EQ(*s.VA, s.m * *s.V * *s.I);
+    for (std::size_t k = 0; k < r.diseno.secundarios.size(); ++k) {
+        const BobinadoDelNucleo& n = NucleoDe(r, k);
+        suma += *n.VA;
+        EXPECT_NEAR(*n.VA, n.m * *n.V * *n.I, *n.VA * 1e-6);
     }
-    EXPECT_NEAR(suma, *r.nucleo.P, *r.nucleo.P * 1e-12);
+    EXPECT_NEAR(suma, *r.nucleo.P, *r.nucleo.P * 1e-6);
 
     // Bobinado con N_c espiras, cada secundario da a plena carga la tensión pedida, y el
     // rectificado su Vcc; con las de la hoja, menos.
-    for (std::size_t k = 0; k < r.secundarios.size(); ++k) {
-        const ResultadoDeSecundario& s = r.secundarios[k];
+    for (std::size_t k = 0; k < r.diseno.secundarios.size(); ++k) {
+        const BobinadoDelNucleo& n = NucleoDe(r, k);
+        const SalidaDeSecundario& s = *CobreDe(r, k).salida;
         ASSERT_TRUE(s.N_compensado.has_value()) << k;
-        EXPECT_NEAR(TensionACargaCon(r, k, *s.N_compensado), *s.V, *s.V * 1e-9) << k;
-        EXPECT_DOUBLE_EQ(TensionACargaCon(r, k, *s.N), *s.V_carga) << k;
-        const FilaTipoDeSecundario& tipo = FilaDe(s.pedido.tipo);
+        EXPECT_NEAR(TensionACargaCon(r, k, *s.N_compensado), *n.V, *n.V * 1e-9) << k;
+        EXPECT_DOUBLE_EQ(TensionACargaCon(r, k, *n.N), *s.V_carga) << k;
+        const Secundario& pedido = PedidoDe(r, k);
+        const FilaTipoDeSecundario& tipo = FilaDe(pedido.tipo);
         if (tipo.Rectificado) {
             const double Vcc = std::numbers::sqrt2 * TensionACargaCon(r, k, *s.N_compensado) -
                                tipo.DiodosEnConduccion * CaidaDelDiodo;
-            EXPECT_NEAR(Vcc, s.pedido.tension, s.pedido.tension * 1e-9) << k;
+            EXPECT_NEAR(Vcc, pedido.tension, pedido.tension * 1e-9) << k;
         }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, Bobinados, testing::ValuesIn(Casos()),
                          [](const auto& info) { return std::string(info.param.nombre); });
-
-// Un solo secundario alterno es la hoja: las cifras que la hoja escribe en 32 bits salen
-// iguales a sus dígitos.
-TEST(BobinadosComoLaHoja, UnSecundarioAlternoDaLaHoja) {
-    for (const auto& [f, V1, V2, I2] : std::vector<std::array<std::string, 4>>{
-             {"50", "220", "12", "2"}, {"60", "120", "6.3", "0.004"}, {"400", "115", "28", "10"}}) {
-        HojaTrafo hoja = HojaConEntradas({f, V1, V2, I2});
-        AvisoAnotado aviso;
-        Calcular(hoja, aviso, Formato{});
-        ASSERT_TRUE(aviso.textos.empty());
-        const auto n = [](const std::string& t) { return *TextoAReal64(t, Formato{}); };
-        const ResultadoDeBobinados r =
-            CalcularBobinados(Diseno(n(f), n(V1), {{"", Tipo::Ca, n(V2), n(I2)}}));
-        ASSERT_EQ(r.falla, FallaDeBobinados::Ninguna);
-        // La hoja rehace cada paso desde el texto del anterior, en 32 bits: su última cifra
-        // puede quedar a una unidad de la de 64 bits, no más.
-        const auto igual = [](const Cifra& c, const std::string& texto, const char* que) {
-            ASSERT_TRUE(c.has_value()) << que;
-            const std::size_t punto = texto.find('.');
-            const int decimales =
-                punto == std::string::npos ? 0 : static_cast<int>(texto.size() - punto - 1);
-            EXPECT_NEAR(*c, *TextoAReal64(texto, Formato{}), std::pow(10.0, -decimales))
-                << que << ": " << texto;
-        };
-        igual(r.nucleo.S, hoja.Seccion, "S");
-        igual(r.nucleo.L, hoja.Lado, "L");
-        igual(r.nucleo.I1, hoja.Corriente1, "I1");
-        igual(r.nucleo.N1, hoja.Nºesp1, "N1");
-        igual(r.secundarios[0].N, hoja.Nºesp2, "N2");
-        EXPECT_EQ(r.nucleo.alambre1.AWG, hoja.AWG1Text);
-        EXPECT_EQ(r.secundarios[0].alambre.AWG, hoja.AWG2Text);
-    }
-}
-
-TEST(BobinadosComoLaHoja, ElEjemploTipicoCompensaComoLaComprobacion) {
-    const ResultadoDeBobinados r = CalcularBobinados(Diseno(50, 220, {{"", Tipo::Ca, 12, 2}}));
-    Cerca(r.secundarios[0].N_compensado, 98.57, "N2 compensado");
-    Cerca(r.secundarios[0].V_carga, 10.79, "V2 a plena carga");
-}
 
 TEST(BobinadosQueNoSeCalculan, CadaFallaDiceCual) {
     struct Caso {
@@ -284,17 +252,8 @@ TEST(BobinadosComoLaHoja, UnSecundarioAlternoSeRechazaComoLaHoja) {
     }
 }
 
-TEST(BobinadosEnChapa, LaAutomaticaEligeComoLaComprobacionDeLaHoja) {
-    // Con un secundario alterno, la chapa y la pila son las de la comprobación de la hoja.
-    const DisenoDeBobinados d = Diseno(50, 220, {{"", Tipo::Ca, 12, 2}}, ModoDeChapa::Automatica);
-    const ResultadoDeBobinados r = CalcularBobinados(d);
-    EXPECT_EQ(r.comprobacion.chapa, "EI-66");
-    Cerca(r.comprobacion.b, 29, "b");
-    EXPECT_TRUE(r.comprobacion.cabe);
-    EXPECT_TRUE(r.comprobacion.dentro_de_clase);
-
-    // Un media onda lleva continua por el núcleo, y el resultado lo dice.
-    EXPECT_FALSE(r.continua_en_el_nucleo);
+TEST(BobinadosEnChapa, UnMediaOndaDiceQueLlevaContinuaPorElNucleo) {
+    EXPECT_FALSE(CalcularBobinados(Diseno(50, 220, {{"", Tipo::Ca, 12, 2}})).continua_en_el_nucleo);
     EXPECT_TRUE(
         CalcularBobinados(Diseno(60, 120, {{"", Tipo::MediaOnda, 12, 0.5}})).continua_en_el_nucleo);
 }
@@ -307,14 +266,14 @@ TEST(BobinadosEnChapa, UnaChapaQueNoSirveNombraLaQueSi) {
                                  ModoDeChapa::DelCatalogo);
     d.eleccion.chapa = *BuscarFila(Chapas, "EI-57");
     const ResultadoDeBobinados r = CalcularBobinados(d);
-    EXPECT_EQ(r.comprobacion.chapa, "EI-57");
-    EXPECT_FALSE(r.comprobacion.cabe);
+    EXPECT_EQ(r.comprobacion.geometria.chapa, "EI-57");
+    EXPECT_FALSE(r.comprobacion.ajuste.cabe);
     // La sugerida es la que la elección automática toma.
     d.eleccion.modo = ModoDeChapa::Automatica;
     const ResultadoDeBobinados automatica = CalcularBobinados(d);
-    EXPECT_EQ(r.comprobacion.chapa_sugerida, automatica.comprobacion.chapa);
-    EXPECT_TRUE(automatica.comprobacion.cabe);
-    EXPECT_TRUE(automatica.comprobacion.dentro_de_clase);
+    EXPECT_EQ(r.comprobacion.chapa_sugerida, automatica.comprobacion.geometria.chapa);
+    EXPECT_TRUE(automatica.comprobacion.ajuste.cabe);
+    EXPECT_TRUE(automatica.comprobacion.calor.dentro_de_clase);
 }
 
 } // namespace

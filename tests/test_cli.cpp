@@ -896,7 +896,7 @@ TEST_P(CliEnCadaIdioma, DetalleTrasLaHoja) {
         if (!c.elecciones.isEmpty()) {
             ASSERT_FALSE(ElegirChapa(c.elecciones[1].toStdString(), formato, eleccion));
         }
-        const auto detalle = CalcularDetalle(LeerDatosDetalle(diseno, formato).value(), eleccion);
+        const auto detalle = ComprobarLaHoja(diseno, formato, eleccion);
         ASSERT_TRUE(detalle.has_value());
         EXPECT_EQ(bloque, Q(TextoDetalle(*detalle, formato)));
         for (const QString& texto : c.contiene)

@@ -24,16 +24,73 @@ HojaTrafo HojaCalculada(std::array<std::string, 4> datos, const Formato& formato
     return hoja;
 }
 
-Detalle DetalleDe(const DatosDetalle& datos, const Eleccion& eleccion = {}) {
-    const auto detalle = CalcularDetalle(datos, eleccion);
-    EXPECT_TRUE(detalle.has_value());
-    return detalle.value_or(Detalle{});
+// Las cifras de una hoja, como las escribe Calcular, o armadas a mano para un caso que
+// ninguna hoja da: el núcleo de dos bobinados que la comprobación recibe.
+struct NumerosDeLaHoja {
+    double L;  // lado del núcleo, cm
+    double N1; // espiras, sin redondear
+    double N2;
+    double SN1; // sección normalizada del alambre, mm²
+    double SN2;
+    double I1; // A
+    double I2;
+    double V2; // V
+    double S1; // sección calculada del alambre, mm²
+    double S2;
+    double S;  // sección del núcleo, cm²
+    double V1; // V
+    double f;  // Hz
+    double P;  // potencia, VA
+};
+
+// El núcleo de esas cifras y sus etapas, con la elección: la comprobación de la hoja desde
+// su segunda etapa.
+Detalle DetalleDe(const NumerosDeLaHoja& e, const Eleccion& eleccion = {}) {
+    const auto bobinado = [&](double V, double I, double VA, double N, double S, double SN) {
+        BobinadoDelNucleo b;
+        b.V = V;
+        b.I = I;
+        b.VA = VA;
+        b.N = N;
+        b.alambre = ElegirAlambre(S, SN, "", eleccion.alambre);
+        return b;
+    };
+    Detalle d;
+    d.diseno = DisenoDeLaHoja(e.f, e.V1, e.V2, e.I2, eleccion);
+    d.nucleo.P = e.P;
+    d.nucleo.S = e.S;
+    d.nucleo.L = e.L;
+    d.nucleo.V1 = e.V1;
+    d.nucleo.f = e.f;
+    d.nucleo.bobinados = {bobinado(e.V1, e.I1, e.P, e.N1, e.S1, e.SN1),
+                          bobinado(e.V2, e.I2, e.P, e.N2, e.S2, e.SN2)};
+    d.comprobacion = Comprobar(d.nucleo, eleccion);
+    return d;
 }
 
-DatosDetalle DatosDeLaHoja(std::array<std::string, 4> entradas) {
-    const auto datos = LeerDatosDetalle(HojaCalculada(std::move(entradas)), Formato{});
-    EXPECT_TRUE(datos.has_value());
-    return datos.value_or(DatosDetalle{});
+NumerosDeLaHoja DatosDeLaHoja(const HojaTrafo& hoja, const Formato& formato) {
+    const auto leer = [](const std::string& texto, const Formato& f) {
+        return TextoAReal64(texto, f).value_or(std::nan(""));
+    };
+    // Las secciones normalizadas son textos de TablaAWG, con "." en toda configuración.
+    return {leer(hoja.Lado, formato),
+            leer(hoja.Nºesp1, formato),
+            leer(hoja.Nºesp2, formato),
+            leer(hoja.SeccionNormalizada1, Formato{}),
+            leer(hoja.SeccionNormalizada2, Formato{}),
+            leer(hoja.Corriente1, formato),
+            leer(hoja.Corrientedato, formato),
+            leer(hoja.Tension2, formato),
+            leer(hoja.Seccion1, formato),
+            leer(hoja.Seccion2, formato),
+            leer(hoja.Seccion, formato),
+            leer(hoja.Tension1, formato),
+            leer(hoja.Frecuencia, formato),
+            leer(hoja.Potencia, formato)};
+}
+
+NumerosDeLaHoja DatosDeLaHoja(std::array<std::string, 4> entradas) {
+    return DatosDeLaHoja(HojaCalculada(std::move(entradas)), Formato{});
 }
 
 const CifraDetalle& Fila(std::string_view nombre) {
@@ -64,7 +121,7 @@ using Esperadas = std::map<std::string_view, std::optional<double>>;
 
 void CompararACuatroCifras(const Detalle& d, const Esperadas& esperadas) {
     for (const auto& [nombre, esperada] : esperadas) {
-        const Cifra& obtenida = d.*Fila(nombre).Campo;
+        const Cifra obtenida = Fila(nombre).Valor(d);
         if (!esperada) {
             EXPECT_FALSE(obtenida.has_value()) << nombre << " = " << obtenida.value_or(0);
             continue;
@@ -75,78 +132,86 @@ void CompararACuatroCifras(const Detalle& d, const Esperadas& esperadas) {
 }
 
 // Los datos de la hoja de 50 Hz, 220 V, 12 V y 2 A tal como los escribe Calcular.
-constexpr DatosDetalle Tipico{.L = 2.489419,
-                              .N1 = 1613.63,
-                              .N2 = 88.01616,
-                              .SN1 = 0.04,
-                              .SN2 = 0.82,
-                              .I1 = 0.1090909,
-                              .I2 = 2,
-                              .V2 = 12,
-                              .S1 = 0.03636364,
-                              .S2 = 0.6666667,
-                              .S = 6.197209,
-                              .V1 = 220,
-                              .f = 50,
-                              .P = 24};
+constexpr NumerosDeLaHoja Tipico{.L = 2.489419,
+                                 .N1 = 1613.63,
+                                 .N2 = 88.01616,
+                                 .SN1 = 0.04,
+                                 .SN2 = 0.82,
+                                 .I1 = 0.1090909,
+                                 .I2 = 2,
+                                 .V2 = 12,
+                                 .S1 = 0.03636364,
+                                 .S2 = 0.6666667,
+                                 .S = 6.197209,
+                                 .V1 = 220,
+                                 .f = 50,
+                                 .P = 24};
 
 // Un núcleo de 1 cm con 100 espiras de 0,1 mm² en cada lado, 20 V a 20 V: a = 10 mm, ventana
 // de 5 × 15, t1 = t2 = 10 / 6 mm, MLT1 = 40 + π·5/3, MLT2 = 40 + 5π, Req = R1 + R2 = 2,117 Ω.
-constexpr DatosDetalle Chico{.L = 1,
-                             .N1 = 100,
-                             .N2 = 100,
-                             .SN1 = 0.1,
-                             .SN2 = 0.1,
-                             .I1 = 0.5,
-                             .I2 = 0.5,
-                             .V2 = 20,
-                             .S1 = 0.1,
-                             .S2 = 0.1,
-                             .S = 1,
-                             .V1 = 20,
-                             .f = 50,
-                             .P = 10};
+constexpr NumerosDeLaHoja Chico{.L = 1,
+                                .N1 = 100,
+                                .N2 = 100,
+                                .SN1 = 0.1,
+                                .SN2 = 0.1,
+                                .I1 = 0.5,
+                                .I2 = 0.5,
+                                .V2 = 20,
+                                .S1 = 0.1,
+                                .S2 = 0.1,
+                                .S = 1,
+                                .V1 = 20,
+                                .f = 50,
+                                .P = 10};
 
 // 400 VA: 50 Hz, 230 V, 24 V y 16 A, como los escribe Calcular.
-constexpr DatosDetalle De400VA{.L = 4.978839,
-                               .N1 = 421.744,
-                               .N2 = 44.00808,
-                               .SN1 = 0.65,
-                               .SN2 = 6.63,
-                               .I1 = 1.669565,
-                               .I2 = 16,
-                               .V2 = 24,
-                               .S1 = 0.5565217,
-                               .S2 = 5.333333,
-                               .S = 24.78884,
-                               .V1 = 230,
-                               .f = 50,
-                               .P = 384};
+constexpr NumerosDeLaHoja De400VA{.L = 4.978839,
+                                  .N1 = 421.744,
+                                  .N2 = 44.00808,
+                                  .SN1 = 0.65,
+                                  .SN2 = 6.63,
+                                  .I1 = 1.669565,
+                                  .I2 = 16,
+                                  .V2 = 24,
+                                  .S1 = 0.5565217,
+                                  .S2 = 5.333333,
+                                  .S = 24.78884,
+                                  .V1 = 230,
+                                  .f = 50,
+                                  .P = 384};
 
 // 25 Hz, 220 V, 24 V y 16 A: ninguna chapa del catálogo le da cabida.
-constexpr DatosDetalle SinChapa{.L = 4.978839,
-                                .N1 = 806.8147,
-                                .N2 = 88.01615,
-                                .SN1 = 0.65,
-                                .SN2 = 6.63,
-                                .I1 = 1.745455,
-                                .I2 = 16,
-                                .V2 = 24,
-                                .S1 = 0.5818183,
-                                .S2 = 5.333333,
-                                .S = 24.78884,
-                                .V1 = 220,
-                                .f = 25,
-                                .P = 384};
+constexpr NumerosDeLaHoja SinChapa{.L = 4.978839,
+                                   .N1 = 806.8147,
+                                   .N2 = 88.01615,
+                                   .SN1 = 0.65,
+                                   .SN2 = 6.63,
+                                   .I1 = 1.745455,
+                                   .I2 = 16,
+                                   .V2 = 24,
+                                   .S1 = 0.5818183,
+                                   .S2 = 5.333333,
+                                   .S = 24.78884,
+                                   .V1 = 220,
+                                   .f = 25,
+                                   .P = 384};
 
-DatosDetalle Con(DatosDetalle d, double DatosDetalle::*campo, double valor) {
+// El chico con otra corriente, en los dos bobinados (20 V a 20 V, 100 espiras en cada uno).
+NumerosDeLaHoja ChicoCon(double I) {
+    NumerosDeLaHoja d = Chico;
+    d.I1 = d.I2 = I;
+    d.P = d.V2 * I;
+    return d;
+}
+
+NumerosDeLaHoja Con(NumerosDeLaHoja d, double NumerosDeLaHoja::*campo, double valor) {
     d.*campo = valor;
     return d;
 }
 
 struct CasoDetalle {
     const char* nombre;
-    DatosDetalle datos;
+    NumerosDeLaHoja datos;
     Eleccion eleccion;
     Esperadas esperadas;
     std::string_view chapa;
@@ -164,11 +229,11 @@ TEST_P(Casos, CifrasTrabajadasAMano) {
     const CasoDetalle& caso = GetParam();
     const Detalle d = DetalleDe(caso.datos, caso.eleccion);
     CompararACuatroCifras(d, caso.esperadas);
-    EXPECT_EQ(d.chapa, caso.chapa);
-    EXPECT_EQ(d.cabe, caso.cabe);
-    EXPECT_EQ(d.dentro_de_clase, caso.dentro_de_clase);
-    EXPECT_EQ(d.chapa_sugerida, caso.sugerida);
-    EXPECT_EQ(d.por_que_ninguna_sirve, caso.ninguna);
+    EXPECT_EQ(d.comprobacion.geometria.chapa, caso.chapa);
+    EXPECT_EQ(d.comprobacion.ajuste.cabe, caso.cabe);
+    EXPECT_EQ(d.comprobacion.calor.dentro_de_clase, caso.dentro_de_clase);
+    EXPECT_EQ(d.comprobacion.chapa_sugerida, caso.sugerida);
+    EXPECT_EQ(d.comprobacion.por_que_ninguna_sirve, caso.ninguna);
 }
 
 // Las cifras de cada caso, trabajadas a mano desde las fórmulas de cada etapa (véanse las
@@ -254,8 +319,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A 25 Hz las espiras se duplican: la primera chapa en que caben es EI-96, con
         // ⌈619,7/32⌉ = 20 mm de pila y 273,4/768 = 35,60 % de cobre.
         CasoDetalle{"a_25_Hz_automatica",
-                    Con(Con(Con(Tipico, &DatosDetalle::f, 25), &DatosDetalle::N1, 3227.259),
-                        &DatosDetalle::N2, 176.0323),
+                    Con(Con(Con(Tipico, &NumerosDeLaHoja::f, 25), &NumerosDeLaHoja::N1, 3227.259),
+                        &NumerosDeLaHoja::N2, 176.0323),
                     Eleccion{},
                     {{"b", 20}, {"Ku", 0.3560}},
                     "EI-96",
@@ -333,7 +398,7 @@ INSTANTIATE_TEST_SUITE_P(
         // I2 = 4 A: la caída, 8,466 V, deja tensión con N2, pero Req crece con el cuadrado de
         // las espiras y N2·(20 + 4·Req(N))/20 = N no tiene solución.
         CasoDetalle{"compensacion_sin_solucion",
-                    Con(Chico, &DatosDetalle::I2, 4),
+                    ChicoCon(4),
                     Elegida({{"chapa", "medida"}}),
                     {{"dV", 8.466},
                      {"V2_carga", 11.53},
@@ -346,7 +411,7 @@ INSTANTIATE_TEST_SUITE_P(
                     false},
         // I2 = 10 A: la caída, 21,17 V, pasa los 20 V del secundario.
         CasoDetalle{"caida_mayor_que_V2",
-                    Con(Chico, &DatosDetalle::I2, 10),
+                    ChicoCon(10),
                     Elegida({{"chapa", "medida"}}),
                     {{"dV", 21.17},
                      {"V2_carga", std::nullopt},
@@ -363,7 +428,7 @@ INSTANTIATE_TEST_SUITE_P(
         // secundario, sobre él, da 44,06 Ω: Pcu = 11,04 W, Pfe = 13,80 W, y en la caja de 30 ×
         // 25 × 667,8 mm (749,6 cm²) calientan 26,98 K: 66,98 °C.
         CasoDetalle{"alambre_de_mas_de_5_mm",
-                    Con(Con(Chico, &DatosDetalle::S1, 19.6), &DatosDetalle::S2, 20),
+                    Con(Con(Chico, &NumerosDeLaHoja::S1, 19.6), &NumerosDeLaHoja::S2, 20),
                     Elegida({{"chapa", "medida"}, {"alambre", "metrico"}}),
                     {{"d1_metrico", 5.000},
                      {"d2_metrico", std::nullopt},
@@ -377,7 +442,7 @@ INSTANTIATE_TEST_SUITE_P(
                     true},
         // 2000 espiras de 0,1 mm² no entran en 75 mm² a un 40 %.
         CasoDetalle{"no_cabe",
-                    Con(Chico, &DatosDetalle::N1, 2000),
+                    Con(Chico, &NumerosDeLaHoja::N1, 2000),
                     Elegida({{"chapa", "medida"}}),
                     {{"Acu", 210}, {"Ku", 2.8}},
                     "medida",
@@ -388,7 +453,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Detalle, LosAvisosDicenQueChapaSirveYQueFalta) {
     struct Caso {
         const char* nombre;
-        DatosDetalle datos;
+        NumerosDeLaHoja datos;
         Eleccion eleccion;
         std::vector<std::string_view> contienen;
     };
@@ -401,11 +466,11 @@ TEST(Detalle, LosAvisosDicenQueChapaSirveYQueFalta) {
               {"Ninguna chapa del catálogo sirve: en ninguna", "sigue con la chapa a medida"}},
              {"caliente", Chico, Elegida({{"chapa", "medida"}}), {"pasa de la clase A (105 °C)"}},
              {"sin_compensacion",
-              Con(Chico, &DatosDetalle::I2, 4),
+              ChicoCon(4),
               Elegida({{"chapa", "medida"}}),
               {"no converge en 100 rondas"}},
              {"awg_en_vez_de_metrico",
-              Con(Chico, &DatosDetalle::S2, 20),
+              Con(Chico, &NumerosDeLaHoja::S2, 20),
               Elegida({{"chapa", "medida"}, {"alambre", "metrico"}}),
               {"El secundario pide un alambre de más de 5 mm",
                "Sus cifras de cobre usan el AWG de la hoja."}},
@@ -430,24 +495,27 @@ TEST(Detalle, ElN2CompensadoDaV2APlenaCarga) {
                     HojaTrafo hoja = HojaConEntradas({f, v1, v2, i2});
                     AvisoAnotado aviso;
                     Calcular(hoja, aviso, Formato{});
-                    const auto datos = LeerDatosDetalle(hoja, Formato{});
-                    if (!aviso.textos.empty() || !datos)
+                    if (!aviso.textos.empty())
                         continue;
                     for (const char* chapa : {"auto", "medida", "EI-84"})
                         for (const char* alambre : {"awg", "metrico"}) {
-                            const Detalle d = DetalleDe(
-                                *datos, Elegida({{"chapa", chapa}, {"alambre", alambre}}));
-                            if (d.compensacion != Compensacion::Converge)
+                            const std::optional<Detalle> d = DetalleDeLaHoja(
+                                hoja, Formato{}, Elegida({{"chapa", chapa}, {"alambre", alambre}}));
+                            ASSERT_TRUE(d.has_value());
+                            if (CompensacionDe(*d) != Compensacion::Converge)
                                 continue;
                             ++comprobados;
-                            const double carga = V2ACargaCon(*datos, d, d, d.N2_compensado.value());
-                            EXPECT_NEAR(carga, datos->V2, datos->V2 * 1e-9)
+                            const double N2c = *Fila("N2_compensado").Valor(*d);
+                            const double V2 = *TextoAReal64(hoja.Tension2, Formato{});
+                            const double N2 =
+                                *Fila("N2_compensado").Valor(*d) / *Fila("V2_vacio").Valor(*d) * V2;
+                            EXPECT_NEAR(TensionACargaCon(*d, 0, N2c), V2, V2 * 1e-9)
                                 << f << " " << v1 << " " << v2 << " " << i2 << " " << chapa;
-                            EXPECT_NEAR(*d.V2_vacio, V2EnVacioCon(*datos, *d.N2_compensado),
-                                        1e-12 * *d.V2_vacio);
+                            EXPECT_NEAR(N2, *d->nucleo.bobinados.at(1).N, 1e-12 * N2);
                             // Las espiras enteras, por encima: en vacío dan algo más.
-                            EXPECT_GE(*d.espiras2, *d.N2_compensado);
-                            EXPECT_GE(*d.V2_vacio_espiras, *d.V2_vacio);
+                            EXPECT_GE(*Fila("espiras2").Valor(*d), N2c);
+                            EXPECT_GE(*Fila("V2_vacio_espiras").Valor(*d),
+                                      *Fila("V2_vacio").Valor(*d));
                         }
                 }
     EXPECT_GT(comprobados, 0);
@@ -459,42 +527,45 @@ TEST(Detalle, ElDibujoDesbordaSoloSiNoCabe) {
     for (const char* f : {"25", "50", "400"})
         for (const char* i2 : {"0.5", "2", "8", "16"})
             for (const char* chapa : {"auto", "medida", "EI-42", "EI-150"}) {
-                const auto datos = LeerDatosDetalle(HojaCalculada({f, "220", "24", i2}), Formato{});
-                ASSERT_TRUE(datos.has_value());
-                detalles.push_back(DetalleDe(*datos, Elegida({{"chapa", chapa}})));
+                const std::optional<Detalle> d = DetalleDeLaHoja(
+                    HojaCalculada({f, "220", "24", i2}), Formato{}, Elegida({{"chapa", chapa}}));
+                ASSERT_TRUE(d.has_value());
+                detalles.push_back(*d);
             }
     // Ku apenas por encima del límite, y justo en él.
     Detalle justo = DetalleDe(Tipico, Elegida({{"chapa", "medida"}}));
-    justo.Ku = FactorDeCobre;
-    justo.cabe = true;
+    justo.comprobacion.ajuste.Ku = FactorDeCobre;
+    justo.comprobacion.ajuste.cabe = true;
     detalles.push_back(justo);
-    justo.Ku = std::nextafter(FactorDeCobre, 1.0);
-    justo.cabe = false;
+    justo.comprobacion.ajuste.Ku = std::nextafter(FactorDeCobre, 1.0);
+    justo.comprobacion.ajuste.cabe = false;
     detalles.push_back(justo);
 
     for (const Detalle& d : detalles) {
+        const Geometria& g = d.comprobacion.geometria;
+        const bool cabe = d.comprobacion.ajuste.cabe;
         const auto p = CalcularPartesDelBobinado(d, {0, 0, 300, 400});
-        ASSERT_TRUE(p.has_value()) << d.chapa;
-        EXPECT_EQ(p->desborde.ancho > 0, !d.cabe) << d.chapa << " Ku " << *d.Ku;
+        ASSERT_TRUE(p.has_value()) << g.chapa;
+        EXPECT_EQ(p->desborde.ancho > 0, !cabe) << g.chapa << " Ku " << *d.comprobacion.ajuste.Ku;
         const double ventana = p->ventana.ancho;
         const double dentro = p->primario.ancho + p->secundario.ancho + p->libre.ancho;
-        EXPECT_NEAR(dentro, ventana, 1e-9 * ventana) << d.chapa;
+        EXPECT_NEAR(dentro, ventana, 1e-9 * ventana) << g.chapa;
         EXPECT_GE(p->libre.ancho, 0);
         // La ventana y la lengüeta, en la proporción de la chapa elegida.
-        EXPECT_NEAR(p->ventana.ancho / p->lengueta.ancho, 2 * *d.ventana_ancho / *d.a, 1e-9);
-        EXPECT_NEAR(p->ventana.alto / p->ventana.ancho, *d.ventana_alto / *d.ventana_ancho, 1e-9);
-        EXPECT_EQ(DescripcionDelDibujo(d, Formato{}).find("no cabe") != std::string::npos, !d.cabe);
+        EXPECT_NEAR(p->ventana.ancho / p->lengueta.ancho, 2 * *g.ventana_ancho / *g.a, 1e-9);
+        EXPECT_NEAR(p->ventana.alto / p->ventana.ancho, *g.ventana_alto / *g.ventana_ancho, 1e-9);
+        EXPECT_EQ(DescripcionDelDibujo(d, Formato{}).find("no cabe") != std::string::npos, !cabe);
     }
 }
 
 TEST(Detalle, LaCaidaIgualAV2NoDejaTension) {
     // Con I2 = 1 A la caída es Req = 2,117 V; con V2 en ese mismo valor no queda nada.
     const Eleccion medida = Elegida({{"chapa", "medida"}});
-    const Detalle base = DetalleDe(Con(Chico, &DatosDetalle::I2, 1), medida);
+    const Detalle base = DetalleDe(ChicoCon(1), medida);
     const Detalle d =
-        DetalleDe(Con(Con(Chico, &DatosDetalle::I2, 1), &DatosDetalle::V2, *base.dV), medida);
-    EXPECT_FALSE(d.V2_carga.has_value());
-    EXPECT_FALSE(d.espiras2.has_value());
+        DetalleDe(Con(ChicoCon(1), &NumerosDeLaHoja::V2, *Fila("dV").Valor(base)), medida);
+    EXPECT_FALSE(Fila("V2_carga").Valor(d).has_value());
+    EXPECT_FALSE(Fila("espiras2").Valor(d).has_value());
 }
 
 TEST(Detalle, DesdeLaHojaEnCadaSeparador) {
@@ -503,17 +574,16 @@ TEST(Detalle, DesdeLaHojaEnCadaSeparador) {
         const Formato formato = ConSeparador(separador);
         const std::string dos = std::string("2") + separador + "5";
         const HojaTrafo hoja = HojaCalculada({"50", "220", "12", dos}, formato);
-        const auto datos = LeerDatosDetalle(hoja, formato);
-        ASSERT_TRUE(datos.has_value()) << separador;
-        EXPECT_DOUBLE_EQ(datos->I2, 2.5);
-        EXPECT_DOUBLE_EQ(datos->SN2, 1.04);
-        EXPECT_DOUBLE_EQ(datos->P, 30);
-        EXPECT_DOUBLE_EQ(datos->S, *TextoAReal64(hoja.Seccion, formato));
-        EXPECT_TRUE(CalcularDetalle(*datos).has_value());
+        const std::optional<Detalle> detalle = DetalleDeLaHoja(hoja, formato);
+        ASSERT_TRUE(detalle.has_value()) << separador;
+        EXPECT_DOUBLE_EQ(*detalle->nucleo.bobinados.at(1).I, 2.5);
+        EXPECT_DOUBLE_EQ(*detalle->nucleo.bobinados.at(1).alambre.SN, 1.04);
+        EXPECT_DOUBLE_EQ(*detalle->nucleo.P, 30);
+        EXPECT_DOUBLE_EQ(*detalle->nucleo.S, *TextoAReal64(hoja.Seccion, formato));
         // El renglón de los datos los copia de la hoja, con su separador.
         EXPECT_EQ(DatosDeLaComprobacion(hoja),
                   "Para f = 50 Hz, V1 = 220 V, V2 = 12 V, I2 = " + dos + " A");
-        const std::string copia = TextoParaCopiar(hoja, *CalcularDetalle(*datos), formato);
+        const std::string copia = TextoParaCopiar(hoja, *detalle, formato);
         EXPECT_EQ(copia.rfind(
                       DatosDeLaComprobacion(hoja) + "\n\n" + std::string(TituloDetalle) + '\n', 0),
                   0U);
@@ -521,14 +591,25 @@ TEST(Detalle, DesdeLaHojaEnCadaSeparador) {
 }
 
 TEST(Detalle, ElEjemploTipicoDesdeLaHoja) {
-    const DatosDetalle datos = DatosDeLaHoja({"50", "220", "12", "2"});
+    const NumerosDeLaHoja datos = DatosDeLaHoja({"50", "220", "12", "2"});
     EXPECT_DOUBLE_EQ(datos.S, 6.197209);
     EXPECT_DOUBLE_EQ(datos.V1, 220);
     EXPECT_DOUBLE_EQ(datos.f, 50);
-    const Detalle d = DetalleDe(datos);
-    EXPECT_EQ(d.chapa, "EI-66");
+    const Detalle d = *DetalleDeLaHoja(HojaCalculada({"50", "220", "12", "2"}), Formato{});
+    EXPECT_EQ(d.comprobacion.geometria.chapa, "EI-66");
     CompararACuatroCifras(d, {{"b", 29}, {"Ku", 0.3766}, {"T_bobinado", 61.08}});
-    EXPECT_EQ(DetalleDe(DatosDeLaHoja({"25", "220", "12", "2"})).chapa, "EI-96");
+    EXPECT_EQ(DetalleDeLaHoja(HojaCalculada({"25", "220", "12", "2"}), Formato{})
+                  ->comprobacion.geometria.chapa,
+              "EI-96");
+    // Las cifras de la hoja a mano, llevadas por las mismas etapas, dan lo mismo.
+    for (const CifraDetalle& c : CifrasDetalle) {
+        const Cifra mano = c.Valor(DetalleDe(datos));
+        const Cifra hoja = c.Valor(d);
+        ASSERT_EQ(mano.has_value(), hoja.has_value()) << c.Nombre;
+        if (mano) {
+            EXPECT_NEAR(*mano, *hoja, 1e-6 * std::fabs(*hoja)) << c.Nombre;
+        }
+    }
 }
 
 TEST(Detalle, SinHojaCompletaNoHayComprobacion) {
@@ -541,19 +622,20 @@ TEST(Detalle, SinHojaCompletaNoHayComprobacion) {
         for (const char* texto : {"", "abc", "1E999"}) {
             HojaTrafo hoja = completa;
             hoja.*campo = texto;
-            EXPECT_FALSE(LeerDatosDetalle(hoja, Formato{}).has_value())
+            EXPECT_FALSE(DetalleDeLaHoja(hoja, Formato{}).has_value())
                 << CampoDe(campo).Nombre << " = \"" << texto << "\"";
         }
     }
-    EXPECT_FALSE(LeerDatosDetalle(HojaTrafo{}, Formato{}).has_value());
+    EXPECT_FALSE(DetalleDeLaHoja(HojaTrafo{}, Formato{}).has_value());
 
-    const double inf = std::numeric_limits<double>::infinity();
-    for (const double malo : {-1.0, inf, std::nan("")}) {
-        for (double DatosDetalle::*campo : {&DatosDetalle::L, &DatosDetalle::N1, &DatosDetalle::SN2,
-                                            &DatosDetalle::V2, &DatosDetalle::S1, &DatosDetalle::S,
-                                            &DatosDetalle::V1, &DatosDetalle::f, &DatosDetalle::P})
-            EXPECT_FALSE(CalcularDetalle(Con(Tipico, campo, malo)).has_value()) << malo;
-    }
+    // Sin la hoja completa delante, los datos que no son números positivos no se comprueban.
+    for (const CampoDeHoja campo : CamposDeDatos)
+        for (const char* malo : {"-1", "0", "1E999", "x"}) {
+            HojaTrafo hoja = completa;
+            hoja.*campo = malo;
+            EXPECT_FALSE(ComprobarLaHoja(hoja, Formato{}).has_value())
+                << CampoDe(campo).Nombre << " = " << malo;
+        }
 }
 
 // Una hoja completa puede llevar espiras en 0: la cifra de 32 bits se hace cero con una V2
@@ -563,9 +645,9 @@ TEST(Detalle, UnaHojaConEspirasEnCeroTambienSeComprueba) {
     ASSERT_EQ(n2Nulo.Nºesp2, "0");
     const std::optional<Detalle> d = DetalleDeLaHoja(n2Nulo, Formato{});
     ASSERT_TRUE(d.has_value());
-    EXPECT_EQ(d->dV, 0.0);
-    EXPECT_EQ(d->espiras2, 0.0);
-    EXPECT_EQ(d->V2_carga, 10.351e-42);
+    EXPECT_EQ(Fila("dV").Valor(*d), 0.0);
+    EXPECT_EQ(Fila("espiras2").Valor(*d), 0.0);
+    EXPECT_EQ(Fila("V2_carga").Valor(*d), 10.351e-42);
 
     // Sin espiras en ninguno de los dos, la relación es 0/0: no hay caída, y lo que depende de
     // ella está fuera de escala, no "iguala o supera V2" ni "no converge".
@@ -574,8 +656,8 @@ TEST(Detalle, UnaHojaConEspirasEnCeroTambienSeComprueba) {
     ASSERT_EQ(ambosNulos.Nºesp2, "0");
     const std::optional<Detalle> c = DetalleDeLaHoja(ambosNulos, Formato{});
     ASSERT_TRUE(c.has_value());
-    EXPECT_FALSE(c->dV.has_value());
-    EXPECT_FALSE(c->V2_carga.has_value());
+    EXPECT_FALSE(Fila("dV").Valor(*c).has_value());
+    EXPECT_FALSE(Fila("V2_carga").Valor(*c).has_value());
     EXPECT_EQ(MotivoDe(Fila("V2_carga"), *c), SinValor::Nunca);
     EXPECT_EQ(MotivoDe(Fila("N2_compensado"), *c), SinValor::Nunca);
     const std::string texto = TextoDetalle(*c, Formato{});
@@ -586,18 +668,18 @@ TEST(Detalle, UnaHojaConEspirasEnCeroTambienSeComprueba) {
 
 TEST(Detalle, LasCifrasQueDesbordanQuedanSinValor) {
     // Un lado ínfimo y corrientes enormes: la caída desborda el doble.
-    DatosDetalle d = Chico;
+    NumerosDeLaHoja d = Chico;
     d.L = 1e-200;
     d.I1 = d.I2 = 1e200;
     for (const char* chapa : {"auto", "medida"}) {
         const Detalle r = DetalleDe(d, Elegida({{"chapa", chapa}}));
         for (const CifraDetalle& c : CifrasDetalle) {
-            const Cifra& cifra = r.*c.Campo;
+            const Cifra cifra = c.Valor(r);
             EXPECT_TRUE(!cifra || std::isfinite(*cifra)) << c.Nombre;
         }
-        EXPECT_FALSE(r.Pcu.has_value());
-        EXPECT_FALSE(r.T_bobinado.has_value());
-        EXPECT_FALSE(r.dentro_de_clase);
+        EXPECT_FALSE(r.comprobacion.cobre.Pcu.has_value());
+        EXPECT_FALSE(r.comprobacion.calor.T_bobinado.has_value());
+        EXPECT_FALSE(r.comprobacion.calor.dentro_de_clase);
         EXPECT_EQ(CifraATexto(Fila("Pcu"), r, Formato{}), "—");
     }
 }
@@ -636,9 +718,7 @@ TEST(Detalle, CadaCifraSeEscribeComoLaLeeQuienBobina) {
              {"d1_metrico", 0.224, ",", "0,224"},
              {"d2_metrico", 1, ".", "1.000"},
          }) {
-        Detalle d;
-        d.*Fila(c.cifra).Campo = c.valor;
-        EXPECT_EQ(CifraATexto(Fila(c.cifra), d, ConSeparador(c.separador)), c.texto)
+        EXPECT_EQ(EscribirCifra(c.valor, Fila(c.cifra).Como, ConSeparador(c.separador)), c.texto)
             << c.cifra << " " << c.valor;
     }
 }
@@ -666,13 +746,13 @@ TEST(Detalle, ElVeredictoEscribeCadaCifraComoSuFila) {
     // En el borde del redondeo: 40,449 % es 40,4 en su fila y en el veredicto.
     Detalle d = DetalleDe(Tipico);
     for (const double ku : {0.40449, 0.40451, 0.0995, 2.8}) {
-        d.Ku = ku;
-        d.cabe = ku <= FactorDeCobre;
+        d.comprobacion.ajuste.Ku = ku;
+        d.comprobacion.ajuste.cabe = ku <= FactorDeCobre;
         const std::string fila = CifraATexto(Fila("Ku"), d, coma);
         EXPECT_NE(VeredictoDetalle(d, coma).find("(" + fila + " % de cobre"), std::string::npos)
             << ku;
     }
-    d.Ku = 0.40449;
+    d.comprobacion.ajuste.Ku = 0.40449;
     EXPECT_EQ(CifraATexto(Fila("Ku"), d, coma), "40,4");
 }
 
@@ -712,8 +792,7 @@ TEST(Detalle, ElTextoAgrupaPorEtapasYAlineaLasCifras) {
     for (std::size_t k = 0; k < titulos.size(); ++k)
         EXPECT_EQ(titulos[k], EtapasDetalle[k].Titulo);
 
-    const Detalle sinCaida =
-        DetalleDe(Con(Chico, &DatosDetalle::I2, 10), Elegida({{"chapa", "medida"}}));
+    const Detalle sinCaida = DetalleDe(ChicoCon(10), Elegida({{"chapa", "medida"}}));
     const std::string conRaya = TextoDetalle(sinCaida, Formato{});
     EXPECT_NE(conRaya.find(" : — (la caída en los bobinados iguala o supera V2)\n"),
               std::string::npos);

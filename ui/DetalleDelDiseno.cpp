@@ -60,7 +60,7 @@ public:
 
 QString TextoDeCifra(const CifraDetalle& cifra, const Detalle& detalle, const Formato& formato) {
     const QString valor = Q(CifraATexto(cifra, detalle, formato));
-    if (!(detalle.*cifra.Campo).has_value() || cifra.Unidad.empty())
+    if (!cifra.Valor(detalle).has_value() || cifra.Unidad.empty())
         return valor;
     return valor + QLatin1Char(' ') + Q(cifra.Unidad);
 }
@@ -424,7 +424,7 @@ void DetalleDelDiseno::Mostrar() {
         QLineEdit* caja = cajas_[k];
         caja->setText(TextoDeCifra(cifra, detalle, formato_));
         caja->setCursorPosition(0);
-        const bool tiene = (detalle.*cifra.Campo).has_value();
+        const bool tiene = cifra.Valor(detalle).has_value();
         const QString motivo = tiene ? QString() : Q(MotivoSinValor(MotivoDe(cifra, detalle)));
         caja->setToolTip(motivo);
         caja->setAccessibleDescription(motivo);

@@ -69,7 +69,7 @@ QSize DibujoDeBobinados::sizeHint() const {
 
 int DibujoDeBobinados::RenglonesDeLeyenda() const {
     // Cada bobinado, y lo libre o lo que no cabe.
-    return resultado_ ? static_cast<int>(resultado_->secundarios.size()) + 2 : 0;
+    return resultado_ ? static_cast<int>(resultado_->diseno.secundarios.size()) + 2 : 0;
 }
 
 std::optional<CapasDeBobinados> DibujoDeBobinados::Capas(const QRect& lugar,

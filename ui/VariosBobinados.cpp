@@ -223,28 +223,27 @@ Resultados HtmlDeResultados(const ResultadoDeBobinados& r, const Formato& format
     }
     hoja.Titulo(QStringLiteral("Núcleo y primario"));
     for (const CifraDelNucleo& c : CifrasDelNucleo) {
-        hoja.Renglon(Q(c.Nombre), Q(c.Etiqueta),
-                     ConUnidad(c.De(r.nucleo), c.Como, c.Unidad, formato));
+        hoja.Renglon(Q(c.Nombre), Q(c.Etiqueta), ConUnidad(c.De(r), c.Como, c.Unidad, formato));
         if (c.Nombre == "d1_metrico")
             hoja.Renglon(QStringLiteral("AWG1"), QStringLiteral("AWG del primario"),
-                         Q(r.nucleo.alambre1.AWG));
+                         Q(r.nucleo.bobinados.front().alambre.AWG));
     }
-    for (std::size_t k = 0; k < r.secundarios.size(); ++k) {
-        const ResultadoDeSecundario& s = r.secundarios[k];
-        const FilaTipoDeSecundario& tipo = FilaDe(s.pedido.tipo);
+    for (std::size_t k = 0; k < r.diseno.secundarios.size(); ++k) {
+        const FilaTipoDeSecundario& tipo = FilaDe(PedidoDe(r, k).tipo);
         const QString nombre = Q(NombreDeCapa(r, k));
-        hoja.Titulo(Q(LlamadoDelSecundario(s, k + 1)) + QStringLiteral(": ") + Q(tipo.Descripcion));
+        hoja.Titulo(Q(LlamadoDelSecundario(PedidoDe(r, k), k + 1)) + QStringLiteral(": ") +
+                    Q(tipo.Descripcion));
         for (const CifraDelSecundario& c : CifrasDelSecundario) {
             if (c.SoloRectificado && !tipo.Rectificado)
                 continue;
             hoja.Renglon(nombre + QLatin1Char('.') + Q(c.Nombre), Q(c.Etiqueta),
-                         ConUnidad(c.De(s), c.Como, c.Unidad, formato));
+                         ConUnidad(c.De(r, k), c.Como, c.Unidad, formato));
             if (c.Nombre == "d_metrico")
                 hoja.Renglon(nombre + QStringLiteral(".AWG"), QStringLiteral("AWG"),
-                             Q(s.alambre.AWG));
+                             Q(NucleoDe(r, k).alambre.AWG));
         }
     }
-    const Detalle& d = r.comprobacion;
+    const Detalle& d = r;
     hoja.Titulo(QStringLiteral("Comprobación"));
     for (const RasgoDetalle& rasgo : RasgosDetalle)
         if (rasgo.Texto != nullptr)
@@ -252,7 +251,7 @@ Resultados HtmlDeResultados(const ResultadoDeBobinados& r, const Formato& format
     for (const std::string_view nombre : CifrasDeLaComprobacionDeBobinados) {
         const CifraDetalle& cifra = CifraDeLaComprobacion(nombre);
         hoja.Renglon(Q(cifra.Nombre), Q(cifra.Etiqueta),
-                     ConUnidad(d.*cifra.Campo, cifra.Como, cifra.Unidad, formato));
+                     ConUnidad(cifra.Valor(d), cifra.Como, cifra.Unidad, formato));
     }
     for (const RasgoDetalle& rasgo : RasgosDetalle)
         if (rasgo.SiNo != nullptr)
@@ -269,7 +268,7 @@ QString Anuncio(const ResultadoDeBobinados& r, const Formato& formato) {
         return Q(MensajeDeFalla(r.falla));
     return QStringLiteral("Potencia %1. %2")
         .arg(ConUnidad(r.nucleo.P, Escritura::Cifras4, "VA", formato),
-             Q(VeredictoDetalle(r.comprobacion, formato)));
+             Q(VeredictoDetalle(r, formato)));
 }
 
 // Lo que mide una columna con los renglones [desde, hasta) de altos, separados.

@@ -179,7 +179,7 @@ dalverin_detalle(const char* textos, const std::uint32_t* longitudes, bool borra
         return Responder(salida);
     AgregarPieza(salida, DatosDeLaComprobacion(hoja));
     for (const CifraDetalle& cifra : CifrasDetalle) {
-        const bool tiene = (*detalle.*cifra.Campo).has_value();
+        const bool tiene = cifra.Valor(*detalle).has_value();
         AgregarPieza(salida, CifraATexto(cifra, *detalle, formato));
         AgregarPieza(salida, tiene ? std::string() : MotivoSinValor(MotivoDe(cifra, *detalle)));
     }
@@ -291,35 +291,33 @@ dalverin_bobinados(const char* textos, const std::uint32_t* longitudes) {
     if (r.falla != FallaDeBobinados::Ninguna)
         return Responder(salida);
     for (const CifraDelNucleo& c : CifrasDelNucleo)
-        AgregarPieza(salida, Escrita(c.De(r.nucleo), c.Como, formato));
-    AgregarPieza(salida, r.nucleo.alambre1.AWG);
-    for (std::size_t k = 0; k < r.secundarios.size(); ++k) {
-        const ResultadoDeSecundario& s = r.secundarios[k];
-        AgregarPieza(salida, FilaDe(s.pedido.tipo).Rectificado ? "1" : "0");
+        AgregarPieza(salida, Escrita(c.De(r), c.Como, formato));
+    AgregarPieza(salida, r.nucleo.bobinados.front().alambre.AWG);
+    for (std::size_t k = 0; k < d.secundarios.size(); ++k) {
+        AgregarPieza(salida, NucleoDe(r, k).rectificado ? "1" : "0");
         for (const CifraDelSecundario& c : CifrasDelSecundario)
-            AgregarPieza(salida, Escrita(c.De(s), c.Como, formato));
-        AgregarPieza(salida, s.alambre.AWG);
-        AgregarPieza(salida, LlamadoDelSecundario(s, k + 1));
-        AgregarPieza(salida, TituloDelSecundario(s, k + 1, formato));
+            AgregarPieza(salida, Escrita(c.De(r, k), c.Como, formato));
+        AgregarPieza(salida, NucleoDe(r, k).alambre.AWG);
+        AgregarPieza(salida, LlamadoDelSecundario(PedidoDe(r, k), k + 1));
+        AgregarPieza(salida, TituloDelSecundario(r, k, formato));
     }
-    const Detalle& c = r.comprobacion;
-    AgregarPieza(salida, c.chapa);
+    const Comprobacion& c = r.comprobacion;
+    AgregarPieza(salida, c.geometria.chapa);
     for (const std::string_view nombre : CifrasDeLaComprobacionDeBobinados)
         for (const CifraDetalle& cifra : CifrasDetalle)
             if (cifra.Nombre == nombre)
-                AgregarPieza(salida, CifraATexto(cifra, c, formato));
-    AgregarPieza(salida, c.cabe ? "1" : "0");
-    AgregarPieza(salida, c.dentro_de_clase ? "1" : "0");
-    AgregarPieza(salida, VeredictoDetalle(c, formato));
+                AgregarPieza(salida, CifraATexto(cifra, r, formato));
+    AgregarPieza(salida, c.ajuste.cabe ? "1" : "0");
+    AgregarPieza(salida, c.calor.dentro_de_clase ? "1" : "0");
+    AgregarPieza(salida, VeredictoDetalle(r, formato));
     const std::vector<std::string> avisos = AvisosDeBobinados(r, formato);
     AgregarPieza(salida, std::to_string(avisos.size()));
     for (const std::string& aviso : avisos)
         AgregarPieza(salida, aviso);
-    AgregarPieza(salida, SupuestosDeBobinados(c, formato));
-    AgregarPieza(salida, Largo(c.ventana_ancho));
-    AgregarPieza(salida, Largo(c.ventana_alto));
-    AgregarPieza(salida, Largo(c.t1));
-    for (const ResultadoDeSecundario& s : r.secundarios)
-        AgregarPieza(salida, Largo(s.t));
+    AgregarPieza(salida, SupuestosDeBobinados(r, formato));
+    AgregarPieza(salida, Largo(c.geometria.ventana_ancho));
+    AgregarPieza(salida, Largo(c.geometria.ventana_alto));
+    for (const CobreDeBobinado& bobinado : c.cobre.bobinados)
+        AgregarPieza(salida, Largo(bobinado.t));
     return Responder(salida);
 }

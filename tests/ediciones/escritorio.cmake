@@ -27,7 +27,8 @@ endif()
 include(GoogleTest)
 
 add_executable(pruebas_nucleo test_numeros.cpp test_calculo.cpp test_detalle.cpp test_tabla_awg.cpp
-                              test_bobinados.cpp test_archivo_de_diseno.cpp PruebasNucleo.h)
+                              test_bobinados.cpp test_equivalencia.cpp test_archivo_de_diseno.cpp
+                              PruebasNucleo.h)
 target_link_libraries(pruebas_nucleo PRIVATE dalverin_diseno dalverin_opciones GTest::gtest_main)
 
 # El lote de dalverin-calc en el mismo proceso; Qt Core solo para leer el JSON que escribe.

@@ -232,9 +232,7 @@ inline std::optional<Detalle> DetalleDelNucleo(const char* f, const char* v1, co
                                                const char* i2, const Formato& formato,
                                                const Eleccion& eleccion = {}) {
     const std::optional<HojaTrafo> hoja = HojaDelNucleo(f, v1, v2, i2, formato);
-    const std::optional<DatosDetalle> datos =
-        hoja ? LeerDatosDetalle(*hoja, formato) : std::nullopt;
-    return datos ? CalcularDetalle(*datos, eleccion) : std::nullopt;
+    return hoja ? ComprobarLaHoja(*hoja, formato, eleccion) : std::nullopt;
 }
 
 // Lo que el usuario tiene delante cuando aparece un mensaje.

@@ -40,7 +40,7 @@ const QString sinDetalle = Q(MensajeSinDetalle);
 // El texto que la ventana debe dar a una cifra: el del núcleo, con su unidad si tiene valor.
 QString Esperado(const CifraDetalle& cifra, const Detalle& detalle, const Formato& formato) {
     QString texto = Q(CifraATexto(cifra, detalle, formato));
-    if ((detalle.*cifra.Campo).has_value() && !cifra.Unidad.empty())
+    if (cifra.Valor(detalle).has_value() && !cifra.Unidad.empty())
         texto += ' ' + Q(cifra.Unidad);
     return texto;
 }
@@ -319,11 +319,11 @@ TEST_F(DetalleDesdeForm1, UnCalculoConAvisosNoSeCompruebaAunqueLaHojaSeLea) {
         Entradas(c.f, c.v1, c.v2, c.i2);
         Pulsar("Calcular");
         EXPECT_EQ(respondedor.vistos.size(), 1u);
-        // La hoja que quedó tiene todos sus números: sin el aviso, se habría comprobado.
+        // La hoja que quedó mezcla cifras de dos cálculos: no está completa.
         HojaTrafo hoja;
         for (const CampoHoja& campo : CamposHoja)
             hoja.*campo.Campo = Caja(campo.Nombre.data())->text().toStdString();
-        EXPECT_TRUE(LeerDatosDetalle(hoja, FormatoDelUsuario()).has_value());
+        EXPECT_FALSE(HojaCompleta(hoja, FormatoDelUsuario()));
         PideUnDisenoCompleto();
         // Pedida de nuevo, tampoco.
         QTest::keyClick(Caja("Frecuencia"), Qt::Key_F3);
@@ -416,14 +416,17 @@ TEST_F(DetalleDesdeForm1, CopiarDaElTextoDeLaLineaDeOrdenes) {
 // Lo demás no tiene valor.
 Detalle DetalleAMano(double a, double t1, double t2) {
     Detalle d;
-    d.chapa = ChapaAMedida;
-    d.a = a;
-    d.ventana_ancho = a / 2;
-    d.ventana_alto = 3 * a / 2;
-    d.t1 = t1;
-    d.t2 = t2;
-    d.Ku = FactorDeCobre * (t1 + t2) / (a / 2);
-    d.cabe = *d.Ku <= FactorDeCobre;
+    Geometria& g = d.comprobacion.geometria;
+    g.chapa = ChapaAMedida;
+    g.a = a;
+    g.ventana_ancho = a / 2;
+    g.ventana_alto = 3 * a / 2;
+    d.comprobacion.cobre.bobinados.resize(2);
+    d.comprobacion.cobre.bobinados[0].t = t1;
+    d.comprobacion.cobre.bobinados[1].t = t2;
+    Ajuste& ajuste = d.comprobacion.ajuste;
+    ajuste.Ku = FactorDeCobre * (t1 + t2) / (a / 2);
+    ajuste.cabe = *ajuste.Ku <= FactorDeCobre;
     return d;
 }
 
@@ -489,11 +492,11 @@ INSTANTIATE_TEST_SUITE_P(Dibujo, PartesDelDibujoPorCaso, testing::ValuesIn(casos
 
 TEST(PartesDelDibujo, SinMedidasNoHayDibujo) {
     Detalle sinEspesor = DetalleAMano(20, 3, 2);
-    sinEspesor.t2.reset();
+    sinEspesor.comprobacion.cobre.bobinados[1].t.reset();
     Detalle sinLengueta = DetalleAMano(20, 3, 2);
-    sinLengueta.a = 0;
+    sinLengueta.comprobacion.geometria.a = 0;
     Detalle infinito = DetalleAMano(20, 3, 2);
-    infinito.t1 = std::numeric_limits<double>::infinity();
+    infinito.comprobacion.cobre.bobinados[0].t = std::numeric_limits<double>::infinity();
     for (const Detalle& d : {sinEspesor, sinLengueta, infinito})
         EXPECT_FALSE(CalcularPartes(d, QRectF(0, 0, 200, 200)).has_value());
     EXPECT_FALSE(CalcularPartes(DetalleAMano(20, 3, 2), QRectF(0, 0, 0, 200)).has_value());
@@ -662,7 +665,7 @@ TEST_F(VentanaDelDetalle, UnaCifraSinValorDiceElMotivo) {
     int sinValor = 0;
     for (const CifraDetalle& c : CifrasDetalle) {
         auto* caja = Hijo<QLineEdit>(&ventana, Q(c.Nombre));
-        const bool tiene = (*d.*c.Campo).has_value();
+        const bool tiene = c.Valor(*d).has_value();
         sinValor += tiene ? 0 : 1;
         EXPECT_EQ(caja->text() == QString::fromUtf8("—"), !tiene) << c.Nombre;
         EXPECT_EQ(caja->toolTip(), tiene ? QString() : Q(MotivoSinValor(MotivoDe(c, *d))))
