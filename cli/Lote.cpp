@@ -222,21 +222,6 @@ void Calcular(Diseno& diseno, const Formato& formato, bool conDetalle, const Ele
 
 void Avisar(Diseno& diseno, std::string texto) { diseno.avisos.push_back({std::move(texto), {}}); }
 
-bool EsNumeroDeJson(double valor) { return std::isfinite(valor); }
-
-// La forma más corta que vuelve al mismo número, como la escribe QJsonDocument; JSON no tiene
-// infinitos, que quedan en null.
-void AgregarNumeroJson(std::string& destino, double valor) {
-    if (!EsNumeroDeJson(valor)) {
-        destino += "null";
-        return;
-    }
-    char cifras[32];
-    const auto fin =
-        std::to_chars(cifras, cifras + sizeof cifras, valor, std::chars_format::general).ptr;
-    destino.append(cifras, fin);
-}
-
 // El número que dice cada texto de la hoja, para que un guion no tenga que leer cifras con el
 // separador de nadie. Las filas de la tabla de calibres se escriben siempre con punto; los
 // calibres van como el texto de la tabla. Un campo vacío o que no es un número da null.
@@ -606,56 +591,4 @@ std::vector<ColumnaDelDetalle> ColumnasDelDetalle() {
     for (const RasgoDetalle& rasgo : RasgosDetalle)
         columnas.push_back({rasgo.Nombre, rasgo.Texto != nullptr ? "texto" : "si o no"});
     return columnas;
-}
-
-std::string JsonSangrado(std::string_view json) {
-    std::string texto;
-    texto.reserve(json.size() * 2);
-    std::size_t nivel = 0;
-    bool enCadena = false;
-    const auto renglon = [&] { texto += '\n' + std::string(4 * nivel, ' '); };
-    for (std::size_t i = 0; i < json.size(); ++i) {
-        const char c = json[i];
-        if (enCadena) {
-            texto += c;
-            if (c == '\\')
-                texto += json[++i];
-            else if (c == '"')
-                enCadena = false;
-            continue;
-        }
-        switch (c) {
-        case '"':
-            enCadena = true;
-            texto += c;
-            break;
-        case '{':
-        case '[':
-            texto += c;
-            // Vacío, queda en un renglón: "[]".
-            if (i + 1 < json.size() && (json[i + 1] == '}' || json[i + 1] == ']')) {
-                texto += json[++i];
-                break;
-            }
-            ++nivel;
-            renglon();
-            break;
-        case '}':
-        case ']':
-            --nivel;
-            renglon();
-            texto += c;
-            break;
-        case ',':
-            texto += c;
-            renglon();
-            break;
-        case ':':
-            texto += ": ";
-            break;
-        default:
-            texto += c;
-        }
-    }
-    return texto + '\n';
 }

@@ -189,8 +189,3 @@ private:
 // "detalle" (null si la hoja no quedó completa) si conDetalle es true.
 void ObjetoJson(const Diseno& diseno, const Formato& formato, bool conLinea, bool conDetalle,
                 std::string& destino);
-
-// El mismo JSON con cada valor en su renglón, sangrado de a cuatro blancos, para leerlo en la
-// terminal; termina en salto de renglón. Toma un JSON válido, como el de ObjetoJson: no lo
-// vuelve a leer, solo agrega blancos fuera de las cadenas, así que el orden de las claves queda.
-std::string JsonSangrado(std::string_view json);

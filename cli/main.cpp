@@ -8,6 +8,7 @@
 #include "Catalogos.h"
 #include "Eleccion.h"
 #include "HojaTrafo.h"
+#include "Json.h"
 #include "Lote.h"
 #include "Numeros.h"
 #include "QtTexto.h"

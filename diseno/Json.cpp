@@ -497,3 +497,55 @@ void AgregarNumeroJson(std::string& destino, double valor) {
     }
     fmt::format_to(std::back_inserter(destino), "{}", valor);
 }
+
+std::string JsonSangrado(std::string_view json) {
+    std::string texto;
+    texto.reserve(json.size() * 2);
+    std::size_t nivel = 0;
+    bool enCadena = false;
+    const auto renglon = [&] { texto += '\n' + std::string(SangriaJson * nivel, ' '); };
+    for (std::size_t i = 0; i < json.size(); ++i) {
+        const char c = json[i];
+        if (enCadena) {
+            texto += c;
+            if (c == '\\')
+                texto += json[++i];
+            else if (c == '"')
+                enCadena = false;
+            continue;
+        }
+        switch (c) {
+        case '"':
+            enCadena = true;
+            texto += c;
+            break;
+        case '{':
+        case '[':
+            texto += c;
+            // Vacío, queda en un renglón: "[]".
+            if (i + 1 < json.size() && (json[i + 1] == '}' || json[i + 1] == ']')) {
+                texto += json[++i];
+                break;
+            }
+            ++nivel;
+            renglon();
+            break;
+        case '}':
+        case ']':
+            --nivel;
+            renglon();
+            texto += c;
+            break;
+        case ',':
+            texto += c;
+            renglon();
+            break;
+        case ':':
+            texto += ": ";
+            break;
+        default:
+            texto += c;
+        }
+    }
+    return texto + '\n';
+}

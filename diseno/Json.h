@@ -53,3 +53,13 @@ std::optional<std::string> ProblemaDeUtf8(std::string_view bytes);
 // número finito en la forma más corta que vuelve a dar el mismo doble, siempre con ".".
 void AgregarTextoJson(std::string& destino, std::string_view texto);
 void AgregarNumeroJson(std::string& destino, double valor);
+
+// Toda salida JSON para leer en la terminal va con cada valor en su renglón, sangrado de a
+// tantos blancos: la de un diseño, la de varios bobinados.
+inline constexpr std::size_t SangriaJson = 2;
+
+// El mismo JSON con cada valor en su renglón, sangrado de a SangriaJson blancos; termina en
+// salto de renglón. Toma un JSON válido, como el de AgregarTextoJson y AgregarNumeroJson: no
+// lo vuelve a leer, solo agrega blancos fuera de las cadenas, así que el orden de las claves
+// queda.
+std::string JsonSangrado(std::string_view json);

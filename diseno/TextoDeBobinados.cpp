@@ -203,10 +203,12 @@ std::string TextoDeBobinados(const DisenoDeBobinados& d, const ResultadoDeBobina
 
 namespace {
 
-void Clave(std::string& s, std::string_view nombre, int sangria) {
-    s.append(static_cast<std::size_t>(sangria), ' ');
+// Una clave y sus dos puntos, tras la coma si no es la primera del objeto o la lista.
+void Clave(std::string& s, std::string_view nombre) {
+    if (s.back() != '{')
+        s += ',';
     AgregarTextoJson(s, nombre);
-    s += ": ";
+    s += ':';
 }
 
 void Numero(std::string& s, const Cifra& valor) {
@@ -219,80 +221,72 @@ void Numero(std::string& s, const Cifra& valor) {
 } // namespace
 
 std::string JsonDeBobinados(const ResultadoDeBobinados& r) {
-    std::string s = "{\n";
     const bool calculado = r.falla == FallaDeBobinados::Ninguna;
-    Clave(s, "nucleo", 2);
+    std::string s = "{";
+    Clave(s, "nucleo");
     if (!calculado) {
-        s += "null,\n";
+        s += "null";
     } else {
-        s += "{\n";
+        s += '{';
         for (const CifraDelNucleo& c : CifrasDelNucleo) {
-            Clave(s, c.Nombre, 4);
+            Clave(s, c.Nombre);
             Numero(s, c.De(r));
-            s += ",\n";
         }
-        Clave(s, "AWG1", 4);
+        Clave(s, "AWG1");
         AgregarTextoJson(s, r.nucleo.bobinados.front().alambre.AWG);
-        s += "\n  },\n";
+        s += '}';
     }
-    Clave(s, "secundarios", 2);
-    s += "[";
+    Clave(s, "secundarios");
+    s += '[';
     for (std::size_t k = 0; calculado && k < r.diseno.secundarios.size(); ++k) {
         const Secundario& pedido = PedidoDe(r, k);
         const FilaTipoDeSecundario& tipo = FilaDe(pedido.tipo);
-        s += k == 0 ? "\n    {\n" : ",\n    {\n";
-        Clave(s, "nombre", 6);
+        s += k == 0 ? "{" : ",{";
+        Clave(s, "nombre");
         AgregarTextoJson(s, pedido.nombre);
-        s += ",\n";
-        Clave(s, "tipo", 6);
+        Clave(s, "tipo");
         AgregarTextoJson(s, tipo.Nombre);
-        s += ",\n";
-        Clave(s, "m", 6);
+        Clave(s, "m");
         AgregarNumeroJson(s, NucleoDe(r, k).m);
-        s += ",\n";
-        Clave(s, "AWG", 6);
+        Clave(s, "AWG");
         AgregarTextoJson(s, NucleoDe(r, k).alambre.AWG);
         for (const CifraDelSecundario& c : CifrasDelSecundario) {
             if (c.SoloRectificado && !tipo.Rectificado)
                 continue;
-            s += ",\n";
-            Clave(s, c.Nombre, 6);
+            Clave(s, c.Nombre);
             Numero(s, c.De(r, k));
         }
-        s += "\n    }";
+        s += '}';
     }
-    s += calculado && !r.diseno.secundarios.empty() ? "\n  ],\n" : "],\n";
-    Clave(s, "comprobacion", 2);
+    s += ']';
+    Clave(s, "comprobacion");
     if (!calculado) {
-        s += "null,\n";
+        s += "null";
     } else {
         const Comprobacion& c = r.comprobacion;
-        s += "{\n";
-        Clave(s, "chapa", 4);
+        s += '{';
+        Clave(s, "chapa");
         AgregarTextoJson(s, c.geometria.chapa);
         for (const std::string_view nombre : CifrasDeLaComprobacionDeBobinados) {
-            s += ",\n";
-            Clave(s, nombre, 4);
+            Clave(s, nombre);
             Numero(s, CifraDeLaComprobacion(nombre).Valor(r));
         }
-        s += ",\n";
-        Clave(s, "cabe", 4);
+        Clave(s, "cabe");
         s += c.ajuste.cabe ? "true" : "false";
-        s += ",\n";
-        Clave(s, "dentro_de_clase", 4);
+        Clave(s, "dentro_de_clase");
         s += c.calor.dentro_de_clase ? "true" : "false";
-        s += ",\n";
-        Clave(s, "veredicto", 4);
+        Clave(s, "veredicto");
         AgregarTextoJson(s, VeredictoDetalle(r, Formato{}));
-        s += "\n  },\n";
+        s += '}';
     }
-    Clave(s, "avisos", 2);
-    s += "[";
+    Clave(s, "avisos");
+    s += '[';
     const std::vector<std::string> avisos = AvisosDeBobinados(r, Formato{});
     for (std::size_t k = 0; k < avisos.size(); ++k) {
-        s += k == 0 ? "\n    " : ",\n    ";
+        if (k > 0)
+            s += ',';
         AgregarTextoJson(s, avisos[k]);
     }
-    s += avisos.empty() ? "]\n}\n" : "\n  ]\n}\n";
-    return s;
+    s += "]}";
+    return JsonSangrado(s);
 }

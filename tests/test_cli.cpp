@@ -4,6 +4,7 @@
 #include "Catalogos.h"
 #include "Detalle.h"
 #include "Eleccion.h"
+#include "Json.h"
 #include "Mensajes.h"
 #include "QtTexto.h"
 #include "Version.h"
@@ -545,6 +546,20 @@ INSTANTIATE_TEST_SUITE_P(
 // clang-format on
 
 // Una salida cerrada sin nada que escribir en ella no es un error: un lote vacío en JSON Lines.
+// Los números del JSON salen del mismo escritor que los archivos de diseño: la forma más
+// corta que vuelve al mismo doble, sin exponente donde no hace falta; y con la misma sangría
+// que --diseno --json.
+TEST(Cli, ElJsonEscribeLosNumerosComoLosArchivosDeDiseno) {
+    const Corrida r = Ejecutar("C.UTF-8", {"--json", "1000000", "220", "12", "2"});
+    EXPECT_EQ(r.estado, 0) << r.errores.toStdString();
+    EXPECT_TRUE(r.salida.contains(QRegularExpression("\n {4}\"f\": 1000000\n")))
+        << r.salida.toStdString();
+    EXPECT_TRUE(r.salida.startsWith("{\n  \"avisos\": []")) << r.salida.toStdString();
+    std::string esperado;
+    AgregarNumeroJson(esperado, 1e6);
+    EXPECT_EQ(esperado, "1000000");
+}
+
 TEST(Cli, SalidaCerradaSinNadaQueEscribirNoEsUnError) {
     const Corrida r = Ejecutar("C.UTF-8", {"--json"}, Destino::Cerrada, "# sin diseños\n");
     EXPECT_EQ(r.estado, 0);
@@ -1130,6 +1145,9 @@ TEST_P(CliEnCadaIdioma, DisenoDeVariosBobinados) {
     EXPECT_NEAR(o["comprobacion"]["Ku"].toDouble(), 0.2856, 0.00005);
     EXPECT_EQ(o["comprobacion"]["chapa"].toString(), "medida");
     EXPECT_TRUE(o["comprobacion"]["cabe"].isBool());
+    // Una sola sangría para toda salida JSON: la de un diseño y la de varios bobinados.
+    EXPECT_TRUE(json.salida.startsWith("{\n  \"nucleo\": {\n    \"P\": "))
+        << json.salida.toStdString();
     EXPECT_TRUE(o["avisos"].isArray());
 
     const ArchivoTemporal grande(R"({"formato": "dalverin-diseno", "version": 1, "f": 50,

@@ -1,6 +1,7 @@
 // El lote de dalverin-calc, llamado en el mismo proceso: el corte en líneas, la lectura de cada
 // línea y lo que llega a cada celda de CSV y a cada objeto de JSON Lines.
 
+#include "Json.h"
 #include "Lote.h"
 #include "PruebasNucleo.h"
 #include "TablaAWG.h"
@@ -487,7 +488,7 @@ TEST(Lote, JsonSangradoDiceLoMismoEnElMismoOrden) {
         EXPECT_EQ(compacto, json);
     }
     EXPECT_EQ(JsonSangrado(R"({"a":[1,2],"b":{}})"),
-              "{\n    \"a\": [\n        1,\n        2\n    ],\n    \"b\": {}\n}\n");
+              "{\n  \"a\": [\n    1,\n    2\n  ],\n  \"b\": {}\n}\n");
 }
 
 } // namespace
