@@ -155,64 +155,13 @@ void Vaciar(Diseno& diseno, std::uint64_t linea) {
 }
 
 // Los datos cuyo texto cumple la condición, en el orden de la hoja.
-template <typename Condicion>
-std::vector<CampoDeHoja> DatosQue(const HojaTrafo& hoja, Condicion&& condicion) {
-    std::vector<CampoDeHoja> campos;
-    for (const CampoDeHoja c : CamposDeDatos)
-        if (condicion(hoja.*c))
-            campos.push_back(c);
-    return campos;
-}
-
-// Qué nombra cada aviso del cálculo. El cálculo solo da el texto; lo que lo causó se ve en la
-// hoja que dejó: los datos vacíos, ilegibles, nulos o negativos; la potencia, que se pasa antes
-// de escribir nada (V2 · I2) o después (I2 sin densidad de corriente); y la sección que la
-// tabla no cubre, que deja vacía la sección normalizada de su bobinado, primero la del
-// primario.
-std::vector<AvisoDeLote> AvisosConSusCampos(std::vector<std::string> textos, const HojaTrafo& hoja,
-                                            const Formato& formato) {
-    const auto numero = [&](const std::string& texto) { return TextoAReal64(texto, formato); };
-    std::vector<CampoDeHoja> sinCalibre;
-    if (hoja.SeccionNormalizada1.empty())
-        sinCalibre.push_back(&HojaTrafo::Seccion1);
-    if (hoja.SeccionNormalizada2.empty())
-        sinCalibre.push_back(&HojaTrafo::Seccion2);
-    std::size_t bobinado = 0;
-
-    std::vector<AvisoDeLote> avisos;
-    for (std::string& texto : textos) {
-        AvisoDeLote aviso{std::move(texto), {}};
-        const std::string_view t = aviso.texto;
-        if (t == MensajeCajasVacias) {
-            aviso.campos = DatosQue(hoja, [](const std::string& x) { return x.empty(); });
-        } else if (t == MensajeNoNumerico(formato.Separador())) {
-            aviso.campos = DatosQue(hoja, [&](const std::string& x) { return !numero(x); });
-        } else if (t == MensajeCajasNulas) {
-            aviso.campos = DatosQue(hoja, [&](const std::string& x) { return numero(x) == 0.0; });
-        } else if (t == MensajeFueraDeRango) {
-            // Sin datos negativos, lo que no se pudo calcular fueron los resultados.
-            aviso.campos = DatosQue(hoja, [&](const std::string& x) {
-                const auto v = numero(x);
-                return v && *v < 0;
-            });
-        } else if (t == MensajePotenciaExcedida) {
-            aviso.campos = {&HojaTrafo::Tension2, &HojaTrafo::Corriente2};
-            if (!hoja.Potencia.empty())
-                aviso.campos.erase(aviso.campos.begin());
-        } else if (t == MensajeFueraDeTabla && bobinado < sinCalibre.size()) {
-            aviso.campos = {sinCalibre[bobinado++]};
-        }
-        avisos.push_back(std::move(aviso));
-    }
-    return avisos;
-}
-
 // Una hoja con avisos puede mezclar cifras de dos cálculos: la comprobación no la lee.
 void Calcular(Diseno& diseno, const Formato& formato, bool conDetalle, const Eleccion& eleccion) {
     AvisoAnotado avisos;
     Calcular(diseno.hoja, avisos, formato);
     if (!avisos.textos.empty()) {
-        diseno.avisos = AvisosConSusCampos(std::move(avisos.textos), diseno.hoja, formato);
+        for (AvisoDelCalculo& aviso : avisos.avisos)
+            diseno.avisos.push_back({std::move(aviso.texto), std::move(aviso.campos)});
         return;
     }
     if (!conDetalle)

@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -133,33 +134,45 @@ std::string TextoDeSeccionDeAlambre(float corriente, Densidad densidad, const Fo
 }
 
 void Calcular(HojaTrafo& hoja, Aviso& aviso, const Formato& formato) {
-    for (const Campo c : CamposDeDatos) {
-        if ((hoja.*c).empty()) {
-            aviso.Mostrar(MensajeCajasVacias);
-            return;
-        }
+    // Los datos que cumplen la condición, los que nombra el aviso.
+    const auto datosQue = [&](auto&& condicion) {
+        std::vector<Campo> campos;
+        for (const Campo c : CamposDeDatos)
+            if (condicion(hoja.*c))
+                campos.push_back(c);
+        return campos;
+    };
+    const auto leer = [&](const std::string& texto) { return TextoAReal64(texto, formato); };
+
+    if (std::vector<Campo> vacias = datosQue([](const std::string& x) { return x.empty(); });
+        !vacias.empty()) {
+        aviso.Avisar({CausaDeAviso::CajasVacias, std::string(MensajeCajasVacias), vacias});
+        return;
     }
 
     bool algunaNula = false;
     bool algunaNegativa = false;
     for (const Campo c : CamposDeDatos) {
-        const auto valor = TextoAReal64(hoja.*c, formato);
+        const auto valor = leer(hoja.*c);
         if (!valor) {
-            aviso.Mostrar(MensajeNoNumerico(formato.Separador()));
+            aviso.Avisar({CausaDeAviso::NoNumerico, MensajeNoNumerico(formato.Separador()),
+                          datosQue([&](const std::string& x) { return !leer(x); })});
             return;
         }
         algunaNula = algunaNula || *valor == 0;
         algunaNegativa = algunaNegativa || *valor < 0; // "-0" no: es nulo
     }
     if (algunaNula) {
-        aviso.Mostrar(MensajeCajasNulas);
+        aviso.Avisar({CausaDeAviso::CajasNulas, std::string(MensajeCajasNulas),
+                      datosQue([&](const std::string& x) { return leer(x) == 0.0; })});
         hoja.BorrarVisible = true;
         return;
     }
     // Un transformador con espiras o corrientes negativas no existe: mejor avisar que
     // escribirlo como si nada, y sin tocar la hoja, como cuando la potencia se pasa.
     if (algunaNegativa) {
-        aviso.Mostrar(MensajeFueraDeRango);
+        aviso.Avisar({CausaDeAviso::FueraDeRango, std::string(MensajeFueraDeRango),
+                      datosQue([&](const std::string& x) { return *leer(x) < 0; })});
         return;
     }
 
@@ -168,22 +181,28 @@ void Calcular(HojaTrafo& hoja, Aviso& aviso, const Formato& formato) {
                      *TextoAReal32(hoja.Tension2, formato),
                      *TextoAReal32(hoja.Corriente2, formato)};
     if (PotenciaExcedida(static_cast<double>(e.v2) * e.i2)) {
-        aviso.Mostrar(MensajePotenciaExcedida);
+        aviso.Avisar({CausaDeAviso::PotenciaExcedida,
+                      std::string(MensajePotenciaExcedida),
+                      {&HojaTrafo::Tension2, &HojaTrafo::Corriente2}});
         return;
     }
 
     const Densidad densidad = ElegirDensidad(e.i2);
     HojaTrafo resultados;
     if (!PrepararResultados(e, densidad, formato, resultados)) {
-        aviso.Mostrar(MensajeFueraDeRango);
+        // Sin datos negativos, lo que no se pudo calcular fueron los resultados.
+        aviso.Avisar({CausaDeAviso::FueraDeRango, std::string(MensajeFueraDeRango), {}});
         return;
     }
     hoja.BorrarVisible = true;
     for (const Campo c : CamposDeFormulas)
         hoja.*c = std::move(resultados.*c);
 
+    // I2 pasa de la tabla de densidades.
     if (densidad == Densidad::Ninguna)
-        aviso.Mostrar(MensajePotenciaExcedida);
+        aviso.Avisar({CausaDeAviso::PotenciaExcedida,
+                      std::string(MensajePotenciaExcedida),
+                      {&HojaTrafo::Corriente2}});
     BuscarCalibre(hoja, Bobinado::Primario, aviso, formato);
     BuscarCalibre(hoja, Bobinado::Secundario, aviso, formato);
 }

@@ -51,5 +51,5 @@ void BuscarCalibre(HojaTrafo& hoja, Bobinado bobinado, Aviso& aviso, const Forma
         hoja.*campos.AWG = fila->AWG;
         return;
     }
-    aviso.Mostrar(MensajeFueraDeTabla);
+    aviso.Avisar({CausaDeAviso::FueraDeTabla, std::string(MensajeFueraDeTabla), {campos.Seccion}});
 }

@@ -233,6 +233,50 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.nombre); });
 // clang-format on
 
+// Cada aviso lleva su causa y los campos que la causaron, desde donde el cálculo lo levanta,
+// con el mismo texto que se muestra.
+TEST(Calculo, CadaAvisoDiceSuCausaYQueCamposNombra) {
+    using C = CausaDeAviso;
+    const CampoDeHoja f = &HojaTrafo::Frecuencia, v1 = &HojaTrafo::Tension1,
+                      v2 = &HojaTrafo::Tension2, i2 = &HojaTrafo::Corriente2;
+    struct Caso {
+        const char* nombre;
+        std::array<std::string, 4> datos;
+        std::vector<AvisoDelCalculo> avisos;
+    };
+    for (const Caso& c : std::vector<Caso>{
+             {"vacias", {"", "220", "", "2"}, {{C::CajasVacias, vacias, {f, v2}}}},
+             {"no_numericas",
+              {"50", "x", "12", "2,5"},
+              {{C::NoNumerico, MensajeNoNumerico("."), {v1, i2}}}},
+             {"nulas", {"0", "220", "0", "2"}, {{C::CajasNulas, nulas, {f, v2}}}},
+             {"negativas", {"50", "-220", "12", "-2"}, {{C::FueraDeRango, fueraDeRango, {v1, i2}}}},
+             {"resultados_fuera_de_rango",
+              {"1e-40", "220", "12", "2"},
+              {{C::FueraDeRango, fueraDeRango, {}}}},
+             {"potencia_antes_de_escribir",
+              {"50", "220", "24", "17"},
+              {{C::PotenciaExcedida, potencia, {v2, i2}}}},
+             {"sin_densidad_y_fuera_de_tabla",
+              {"50", "220", "1", "320"},
+              {{C::PotenciaExcedida, potencia, {i2}},
+               {C::FueraDeTabla, fueraDeTabla, {&HojaTrafo::Seccion1}},
+               {C::FueraDeTabla, fueraDeTabla, {&HojaTrafo::Seccion2}}}},
+             {"primario_fuera_de_tabla",
+              {"50", "1", "400", "1"},
+              {{C::FueraDeTabla, fueraDeTabla, {&HojaTrafo::Seccion1}}}},
+         }) {
+        HojaTrafo hoja = HojaConEntradas(c.datos);
+        AvisoAnotado aviso;
+        Calcular(hoja, aviso, {});
+        EXPECT_EQ(aviso.avisos, c.avisos) << c.nombre;
+        std::vector<std::string> textos;
+        for (const AvisoDelCalculo& a : aviso.avisos)
+            textos.push_back(a.texto);
+        EXPECT_EQ(aviso.textos, textos) << c.nombre;
+    }
+}
+
 // Una corrida detenida por una caja vacía o por un dato negativo deja lo de la anterior,
 // Borrar incluido.
 TEST(Calculo, NoLimpiaBorrarNiLoDeUnaCorridaAnterior) {
