@@ -4,7 +4,6 @@
 // la página web se arman con estas mismas tablas.
 
 #include "DatosDelAutor.h"
-#include "Detalle.h"
 #include "TablaForm1.h"
 #include "Twips.h"
 #include "Version.h"
