@@ -28,7 +28,7 @@ void Lote(benchmark::State& estado, FormaDeLote forma) {
     const Formato formato;
     const SalidaDeLote salida(formato, forma, true);
     std::string texto;
-    Diseno diseno;
+    RenglonDeLote diseno;
     for (auto _ : estado) {
         texto.clear();
         salida.Encabezado(texto);

@@ -144,7 +144,7 @@ std::optional<std::string> ProblemaDeBytes(std::string_view bytes) {
     return std::nullopt;
 }
 
-void Vaciar(Diseno& diseno, std::uint64_t linea) {
+void Vaciar(RenglonDeLote& diseno, std::uint64_t linea) {
     diseno.linea = linea;
     diseno.detalle.reset();
     // Vaciar sin soltar la memoria: un lote largo no pide memoria por cada línea.
@@ -156,7 +156,8 @@ void Vaciar(Diseno& diseno, std::uint64_t linea) {
 
 // Los datos cuyo texto cumple la condición, en el orden de la hoja.
 // Una hoja con avisos puede mezclar cifras de dos cálculos: la comprobación no la lee.
-void Calcular(Diseno& diseno, const Formato& formato, bool conDetalle, const Eleccion& eleccion) {
+void Calcular(RenglonDeLote& diseno, const Formato& formato, bool conDetalle,
+              const Eleccion& eleccion) {
     AvisoAnotado avisos;
     Calcular(diseno.hoja, avisos, formato);
     if (!avisos.textos.empty()) {
@@ -169,7 +170,9 @@ void Calcular(Diseno& diseno, const Formato& formato, bool conDetalle, const Ele
     diseno.detalle = ComprobarLaHoja(diseno.hoja, formato, eleccion);
 }
 
-void Avisar(Diseno& diseno, std::string texto) { diseno.avisos.push_back({std::move(texto), {}}); }
+void Avisar(RenglonDeLote& diseno, std::string texto) {
+    diseno.avisos.push_back({std::move(texto), {}});
+}
 
 // El número que dice cada texto de la hoja, para que un guion no tenga que leer cifras con el
 // separador de nadie. Las filas de la tabla de calibres se escriben siempre con punto; los
@@ -269,7 +272,7 @@ std::string CantidadEquivocada(std::size_t cuantos, const Formato& formato) {
 
 } // namespace
 
-bool LectorDeLote::Leer(const Linea& linea, Diseno& diseno) {
+bool LectorDeLote::Leer(const Linea& linea, RenglonDeLote& diseno) {
     Vaciar(diseno, linea.numero);
     if (linea.demasiadoLarga) {
         std::string aviso = "La línea pasa de ";
@@ -314,7 +317,7 @@ bool LectorDeLote::Leer(const Linea& linea, Diseno& diseno) {
 }
 
 void CalcularDiseno(const std::array<std::string_view, CamposDeDatos.size()>& entradas,
-                    const Formato& formato, bool conDetalle, Diseno& diseno,
+                    const Formato& formato, bool conDetalle, RenglonDeLote& diseno,
                     const Eleccion& eleccion) {
     Vaciar(diseno, 0);
     for (std::size_t k = 0; k < entradas.size(); ++k)
@@ -362,7 +365,7 @@ void SalidaDeLote::Encabezado(std::string& destino) const {
     destino += '\n';
 }
 
-void SalidaDeLote::Fila(const Diseno& diseno, std::string& destino) const {
+void SalidaDeLote::Fila(const RenglonDeLote& diseno, std::string& destino) const {
     if (forma_ == FormaDeLote::Csv) {
         FilaCsv(diseno, destino);
     } else {
@@ -389,7 +392,7 @@ void SalidaDeLote::Celda(std::string_view texto, std::string& destino) const {
 // Cada número con el separador decimal de la planilla, también los de la tabla de calibres,
 // que la hoja escribe siempre con punto: una planilla española leería "1.024" como mil
 // veinticuatro.
-void SalidaDeLote::FilaCsv(const Diseno& diseno, std::string& destino) const {
+void SalidaDeLote::FilaCsv(const RenglonDeLote& diseno, std::string& destino) const {
     AgregarEntero(destino, diseno.linea);
     for (const CampoHoja* c : columnas) {
         destino += separador_;
@@ -443,7 +446,7 @@ void SalidaDeLote::FilaCsv(const Diseno& diseno, std::string& destino) const {
 
 // Las claves en el orden de QJsonObject, el de sus bytes: así el objeto de una línea es, byte
 // por byte, el de antes de escribirlo a mano.
-void ObjetoJson(const Diseno& diseno, const Formato& formato, bool conLinea, bool conDetalle,
+void ObjetoJson(const RenglonDeLote& diseno, const Formato& formato, bool conLinea, bool conDetalle,
                 std::string& destino) {
     // Los textos de los avisos, como los da el cálculo, y al lado lo que nombra cada uno.
     destino += "{\"avisos\":[";

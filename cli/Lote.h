@@ -104,8 +104,9 @@ struct AvisoDeLote {
     bool operator==(const AvisoDeLote&) const = default;
 };
 
-// El diseño de una línea, como un guion lo quiere.
-struct Diseno {
+// Un renglón del lote: la hoja de una línea de la entrada, sus avisos y su comprobación,
+// como un guion los quiere. No es un diseño de bobinados (DisenoDeBobinados).
+struct RenglonDeLote {
     std::uint64_t linea = 0;
     HojaTrafo hoja;
     std::vector<AvisoDeLote> avisos;
@@ -126,7 +127,7 @@ public:
     // línea demasiado larga, con un carácter de control o que no es UTF-8 válido, o con otra
     // cantidad de valores, da un diseño sin calcular con un aviso que lo explica: los bytes de
     // la línea no llegan a la salida.
-    bool Leer(const Linea& linea, Diseno& diseno);
+    bool Leer(const Linea& linea, RenglonDeLote& diseno);
 
 private:
     Formato formato_;
@@ -138,7 +139,7 @@ private:
 
 // Calcula el diseño de los cuatro textos de las cajas de datos, tal como se dieron.
 void CalcularDiseno(const std::array<std::string_view, CamposDeDatos.size()>& entradas,
-                    const Formato& formato, bool conDetalle, Diseno& diseno,
+                    const Formato& formato, bool conDetalle, RenglonDeLote& diseno,
                     const Eleccion& eleccion = {});
 
 // Lo que nombra un aviso, para ponerlo delante de su texto: "V1 («22x0»)", "V2 («50») e I2
@@ -173,10 +174,10 @@ public:
     SalidaDeLote(const Formato& formato, FormaDeLote forma, bool conDetalle = false);
 
     void Encabezado(std::string& destino) const; // nada en JSON Lines
-    void Fila(const Diseno& diseno, std::string& destino) const;
+    void Fila(const RenglonDeLote& diseno, std::string& destino) const;
 
 private:
-    void FilaCsv(const Diseno& diseno, std::string& destino) const;
+    void FilaCsv(const RenglonDeLote& diseno, std::string& destino) const;
     void Celda(std::string_view texto, std::string& destino) const;
 
     Formato formato_;
@@ -187,5 +188,5 @@ private:
 
 // El objeto JSON de un diseño, en un renglón; sin la clave "linea" si conLinea es false, y con
 // "detalle" (null si la hoja no quedó completa) si conDetalle es true.
-void ObjetoJson(const Diseno& diseno, const Formato& formato, bool conLinea, bool conDetalle,
+void ObjetoJson(const RenglonDeLote& diseno, const Formato& formato, bool conLinea, bool conDetalle,
                 std::string& destino);

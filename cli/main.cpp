@@ -207,7 +207,7 @@ int CalcularLote(Salidas& salidas, const Formato& formato, FormaDeLote forma, bo
 #endif
     lote.Encabezado(texto);
     bool huboAvisos = false;
-    Diseno diseno;
+    RenglonDeLote diseno;
     const auto escribirDiseno = [&](const Linea& linea) {
         if (!lector.Leer(linea, diseno))
             return;
@@ -503,7 +503,7 @@ int main(int argc, char* argv[]) {
     for (std::size_t k = 0; k < textos.size(); ++k)
         entradas[k] = textos[k] = valores[static_cast<qsizetype>(k)].toStdString();
     const bool conDetalle = parser.isSet(detalle);
-    Diseno diseno;
+    RenglonDeLote diseno;
     CalcularDiseno(entradas, formato, conDetalle, diseno, eleccion);
 
     if (parser.isSet(json)) {

@@ -101,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
     const std::vector<std::string_view> esperadas = LineasEsperadas(entrada);
     std::size_t vistas = 0;
     LectorDeLote lector(formato, conDetalle);
-    Diseno diseno;
+    RenglonDeLote diseno;
     const auto usar = [&](const Linea& linea) {
         Exigir(vistas < esperadas.size(), "no hay más líneas que fines de línea");
         const std::string_view esperada = esperadas[vistas++];

@@ -113,7 +113,7 @@ std::vector<std::string> Celdas(std::string_view fila, char separador) {
 TEST_P(Lectura, DaElDisenoOElAvisoYNingunByteCrudo) {
     const CasoLinea& c = GetParam();
     const Formato formato = ConSeparador(c.separador);
-    Diseno diseno;
+    RenglonDeLote diseno;
     ASSERT_EQ(LectorDeLote(formato, false).Leer(Linea{c.numero, c.linea, false}, diseno), c.cuenta);
     if (!c.cuenta)
         return;
@@ -238,7 +238,7 @@ TEST(Lote, CsvConElSeparadorDeLaPlanillaYCalibresComoTexto) {
              {".", "1,50,220,1,319,319,22.59362,4.753275,442.6028,1.45,0.4833333,0.52,2.011831,"
                    "106.3333,107.2,0.8118,11.86,20,4/0,\n"}}) {
         const Formato formato = ConSeparador(separador);
-        Diseno diseno;
+        RenglonDeLote diseno;
         ASSERT_TRUE(LectorDeLote(formato, false).Leer(Linea{1, "50 220 1 319", false}, diseno));
         std::string texto;
         SalidaDeLote(formato, FormaDeLote::Csv).Fila(diseno, texto);
@@ -256,7 +256,7 @@ TEST(Lote, ValoresGuardanElCalibreComoTexto) {
         {"50 220 12 2", "18"}};
     QStringList vistos;
     for (const auto& [linea, calibre] : casos) {
-        Diseno diseno;
+        RenglonDeLote diseno;
         ASSERT_TRUE(LectorDeLote(Formato{}, false).Leer(Linea{1, linea, false}, diseno));
         ASSERT_TRUE(diseno.avisos.empty()) << linea << ": " << diseno.avisos.front().texto;
         std::string objeto;
@@ -274,7 +274,7 @@ TEST(Lote, ValoresGuardanElCalibreComoTexto) {
     vistos.removeDuplicates();
     EXPECT_EQ(vistos.size(), static_cast<qsizetype>(casos.size()));
 
-    Diseno vacio;
+    RenglonDeLote vacio;
     ASSERT_TRUE(LectorDeLote(Formato{}, false).Leer(Linea{1, "50 x 12 2", false}, vacio));
     std::string objeto;
     ObjetoJson(vacio, Formato{}, false, false, objeto);
@@ -290,7 +290,7 @@ TEST(Lote, JsonLinesEsUnObjetoValidoPorRenglon) {
     const SalidaDeLote lote(coma, FormaDeLote::JsonLines);
     lote.Encabezado(texto);
     EXPECT_TRUE(texto.empty());
-    Diseno diseno;
+    RenglonDeLote diseno;
     for (const auto& [numero, linea] : std::vector<std::pair<std::uint64_t, std::string>>{
              {7, "50 220 12 2.5"}, {8, "50 \"\\ 12 2"}, {9, "50 220 12 2,5"}}) {
         ASSERT_TRUE(LectorDeLote(coma, false).Leer(Linea{numero, linea, false}, diseno));
@@ -314,7 +314,7 @@ TEST(Lote, JsonLinesEsUnObjetoValidoPorRenglon) {
 TEST(Lote, ElEncabezadoSeSaltaUnaVezAunqueLoPrecedanComentarios) {
     LectorDeLote lector(Formato{}, false);
     std::vector<std::pair<std::uint64_t, std::size_t>> disenos; // línea y cantidad de avisos
-    Diseno diseno;
+    RenglonDeLote diseno;
     const std::vector<std::string> lineas{"# exportado de la planilla", "", "F,V1,V2,I2",
                                           "50,220,12,2", "f,V1,V2,I2"};
     for (std::size_t k = 0; k < lineas.size(); ++k)
@@ -338,7 +338,7 @@ class Nombra : public testing::TestWithParam<CasoNombra> {};
 
 TEST_P(Nombra, CadaAvisoDiceQueDatoOBobinado) {
     const CasoNombra& c = GetParam();
-    Diseno diseno;
+    RenglonDeLote diseno;
     CalcularDiseno(c.datos, Formato{}, false, diseno);
     std::vector<std::string> nombra;
     for (const AvisoDeLote& a : diseno.avisos)
@@ -418,7 +418,7 @@ TEST(Lote, LaPlanillaDistingueCadaCalibre) {
             anterior = fila.Cota;
             const double i2 = 3 * seccion > 0.005 ? 3 * seccion : 2.5 * seccion;
             const std::string corriente = Real64ATexto(i2, formato);
-            Diseno diseno;
+            RenglonDeLote diseno;
             CalcularDiseno({"50", "220", "1", corriente}, formato, false, diseno);
             ASSERT_TRUE(diseno.avisos.empty()) << corriente << ": " << diseno.avisos[0].texto;
             ASSERT_EQ(diseno.hoja.AWG2Text, fila.AWG) << corriente;
