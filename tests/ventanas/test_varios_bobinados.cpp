@@ -216,7 +216,7 @@ TEST_F(ConVariosBobinados, EmpiezaConLosDatosDeLaHojaComoUnSecundarioAlterno) {
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(En(v, "f")->text(), "50");
     EXPECT_EQ(En(v, "V1")->text(), "220");
-    EXPECT_EQ(En<QComboBox>(v, "Tipo1")->currentText(), Q(TiposDeSecundario[0].Descripcion));
+    EXPECT_EQ(En<QComboBox>(v, "Tipo1")->currentText(), Q(TiposDeSecundario[0].Corto));
     EXPECT_EQ(En(v, "Tension1")->text(), "12");
     EXPECT_EQ(En(v, "Corriente1")->text(), "2");
     EXPECT_FALSE(v->Modificado());
