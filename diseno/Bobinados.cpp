@@ -24,11 +24,11 @@ bool Positivo(double x) { return std::isfinite(x) && x > 0; }
 
 // Una cifra como la escribe la hoja, en 32 bits, y leída de su texto: la que ve el usuario, y
 // la que la comprobación de la hoja lee. Todo separador da las mismas cifras.
-double Escrita(double valor) {
+double ComoLaEscribe(double valor) {
     return TextoAReal64(Real32ATexto(Estrechar(valor), Formato{}), Formato{}).value_or(NaN);
 }
 // La misma, como la hoja la lee para la fórmula siguiente.
-float Leida(double valor) { return Estrechar(Escrita(valor)); }
+float ComoLaLee(double valor) { return Estrechar(ComoLaEscribe(valor)); }
 
 // El alambre de la corriente i con la densidad de la hoja: su sección escrita como la hoja la
 // escribe, y de ese texto la fila de la tabla, como BuscarCalibre.
@@ -100,7 +100,7 @@ FallaDeBobinados CalcularNucleo(const DisenoDeBobinados& d, ResultadoDeBobinados
         tensiones.push_back(Estrechar(tension));
         corrientes.push_back(i);
         s.V = Finita(tension);
-        s.I = Finita(Escrita(i));
+        s.I = Finita(ComoLaEscribe(i));
         // Como en la hoja, el producto exacto de dos valores de 32 bits.
         const double VA = s.m * (static_cast<double>(tensiones.back()) * i);
         s.VA = Finita(VA);
@@ -109,31 +109,31 @@ FallaDeBobinados CalcularNucleo(const DisenoDeBobinados& d, ResultadoDeBobinados
             r.continua_en_el_nucleo || pedido.tipo == TipoDeSecundario::MediaOnda;
         n.bobinados.push_back(std::move(s));
     }
-    n.P = Finita(Escrita(P));
+    n.P = Finita(ComoLaEscribe(P));
     if (PotenciaExcedida(P))
         return FallaDeBobinados::PotenciaExcedida;
     for (const auto& [tension, corriente] : datos)
         if (const FallaDeBobinados falla = FallaDeLaHoja(d.f, d.V1, tension, corriente);
             falla != FallaDeBobinados::Ninguna)
             return falla;
-    n.S = Finita(Escrita(SeccionDelNucleo(P)));
-    const double S = Leida(SeccionDelNucleo(P));
-    n.L = Finita(Escrita(LadoDelNucleo(S)));
+    n.S = Finita(ComoLaEscribe(SeccionDelNucleo(P)));
+    const double S = ComoLaLee(SeccionDelNucleo(P));
+    n.L = Finita(ComoLaEscribe(LadoDelNucleo(S)));
 
     BobinadoDelNucleo& primario = n.bobinados.front();
     primario.V = Finita(d.V1);
-    primario.I = Finita(Escrita(CorrienteDelPrimario(P, V1)));
+    primario.I = Finita(ComoLaEscribe(CorrienteDelPrimario(P, V1)));
     primario.VA = n.P;
-    primario.N = Finita(Escrita(EspirasPara(V1, f, S)));
+    primario.N = Finita(ComoLaEscribe(EspirasPara(V1, f, S)));
     // La hoja elige la densidad de los dos bobinados por la corriente del secundario; con
     // varios, la del primario sale del de más corriente, y la de cada secundario, de la suya.
     const float mayor = *std::max_element(corrientes.begin(), corrientes.end());
-    primario.alambre =
-        AlambreDe(Leida(CorrienteDelPrimario(P, V1)), ElegirDensidad(mayor), d.eleccion.alambre);
+    primario.alambre = AlambreDe(ComoLaLee(CorrienteDelPrimario(P, V1)), ElegirDensidad(mayor),
+                                 d.eleccion.alambre);
     bool enTabla = primario.alambre.SN.has_value();
     for (std::size_t k = 0; k < d.secundarios.size(); ++k) {
         BobinadoDelNucleo& s = n.bobinados[k + 1];
-        s.N = Finita(Escrita(EspirasPara(tensiones[k], f, S)));
+        s.N = Finita(ComoLaEscribe(EspirasPara(tensiones[k], f, S)));
         s.alambre = AlambreDe(corrientes[k], ElegirDensidad(corrientes[k]), d.eleccion.alambre);
         enTabla = enTabla && s.alambre.SN.has_value();
     }

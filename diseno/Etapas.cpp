@@ -23,9 +23,9 @@ double AltoExterior(const Geometria& g) { return V(g.ventana_alto) + V(g.a); }
 // Los bobinados en capas sobre la lengüeta, cada uno en todo el alto de la ventana: el
 // primario contra la lengüeta y los secundarios encima, en su orden. La espira media de cada
 // uno rodea la lengüeta y la pila, 2(a + b), a mitad de su espesor.
-class Capas {
+class CapasDelCobre {
 public:
-    Capas(const NucleoDeBobinados& n, const Geometria& g)
+    CapasDelCobre(const NucleoDeBobinados& n, const Geometria& g)
         : n_(n), alto_(V(g.ventana_alto)), vuelta_(2 * (V(g.a) + V(g.b))) {
         // La corriente de carga del primario, la que piden los secundarios por su relación de
         // espiras: la misma que P/V1, sin el redondeo de las cifras de la hoja.
@@ -53,11 +53,11 @@ public:
     double EspiraMedia(std::size_t k, double espiras) const {
         return vuelta_ + std::numbers::pi * (2 * Debajo(k) + Espesor(k, espiras));
     }
-    double Largo(std::size_t k, double espiras) const {
+    double LargoDeAlambre(std::size_t k, double espiras) const {
         return Bobinado(k).m * espiras * EspiraMedia(k, espiras) / 1000;
     }
     double R20(std::size_t k, double espiras) const {
-        return Resistividad20 * Largo(k, espiras) / Bobinado(k).alambre.seccion;
+        return Resistividad20 * LargoDeAlambre(k, espiras) / Bobinado(k).alambre.seccion;
     }
     double R75(std::size_t k, double espiras) const {
         return R20(k, espiras) * (1 + Alfa20 * (TemperaturaDelCobre - TemperaturaDeLaResistividad));
@@ -91,14 +91,14 @@ private:
 
 // N = N_k·(V + dV(N))/V, desde N_k: con N espiras la tensión en vacío sube en la misma
 // proporción, y a plena carga queda V. La caída crece con N, así que se aproxima desde N_k.
-PuntoFijo Compensar(const Capas& capas, std::size_t k) {
+PuntoFijo Compensar(const CapasDelCobre& capas, std::size_t k) {
     const double N = V(capas.Bobinado(k).N);
     const double tension = V(capas.Bobinado(k).V);
     return BuscarPuntoFijo(N,
                            [&](double n) { return N * (tension + capas.Caida(k, n)) / tension; });
 }
 
-SalidaDeSecundario SalidaDe(const Capas& capas, std::size_t k) {
+SalidaDeSecundario SalidaDe(const CapasDelCobre& capas, std::size_t k) {
     const BobinadoDelNucleo& b = capas.Bobinado(k);
     const double N = V(b.N);
     const double tension = V(b.V);
@@ -194,7 +194,7 @@ Ajuste CalcularAjuste(const NucleoDeBobinados& n, const Geometria& g) {
 }
 
 Cobre CalcularCobre(const NucleoDeBobinados& n, const Geometria& g) {
-    const Capas capas(n, g);
+    const CapasDelCobre capas(n, g);
     Cobre r;
     double Pcu = 0;
     for (std::size_t k = 0; k < n.bobinados.size(); ++k) {
@@ -203,11 +203,11 @@ Cobre CalcularCobre(const NucleoDeBobinados& n, const Geometria& g) {
         CobreDeBobinado c;
         c.t = Finita(capas.Espesor(k, N));
         c.MLT = Finita(capas.EspiraMedia(k, N));
-        c.largo = Finita(capas.Largo(k, N));
+        c.largo = Finita(capas.LargoDeAlambre(k, N));
         c.R_20 = Finita(capas.R20(k, N));
         const double R = capas.R75(k, N);
         c.R_75 = Finita(R);
-        c.masa = Finita(DensidadDelCobre * b.alambre.seccion * capas.Largo(k, N));
+        c.masa = Finita(DensidadDelCobre * b.alambre.seccion * capas.LargoDeAlambre(k, N));
         // Cada mitad lleva I con la resistencia de su mitad: m·I²·(R/m).
         Pcu += V(b.I) * V(b.I) * R;
         if (k == 0) {
@@ -225,7 +225,7 @@ Cobre CalcularCobre(const NucleoDeBobinados& n, const Geometria& g) {
 
 double TensionACargaCon(const NucleoDeBobinados& n, const Geometria& g, std::size_t k,
                         double espiras) {
-    return Capas(n, g).TensionACarga(k, espiras);
+    return CapasDelCobre(n, g).TensionACarga(k, espiras);
 }
 
 Hierro CalcularHierro(const NucleoDeBobinados& n, const Geometria& g, const FilaAcero& acero) {
