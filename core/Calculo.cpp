@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -121,16 +122,41 @@ Densidad ElegirDensidad(float corriente) {
     return Densidad::Ninguna;
 }
 
-std::string TextoDeSeccionDeAlambre(float corriente, Densidad densidad, const Formato& formato) {
+namespace {
+
+// La sección del alambre y con cuántos bits la escribe la hoja: con la densidad menor, el
+// cociente de 64 bits entero; con la mayor, estrechado a 32.
+struct SeccionDeAlambre {
+    double valor;
+    bool en32;
+};
+
+std::optional<SeccionDeAlambre> SeccionDe(float corriente, Densidad densidad) {
     switch (densidad) {
     case Densidad::DosYMedio:
-        return Real64ATexto(corriente / DensidadMenor, formato);
+        return SeccionDeAlambre{corriente / DensidadMenor, false};
     case Densidad::Tres:
-        return Real32ATexto(Estrechar(static_cast<double>(corriente) / DensidadMayor), formato);
+        return SeccionDeAlambre{static_cast<double>(corriente) / DensidadMayor, true};
     case Densidad::Ninguna:
         break;
     }
-    return {};
+    return std::nullopt;
+}
+
+} // namespace
+
+std::string TextoDeSeccionDeAlambre(float corriente, Densidad densidad, const Formato& formato) {
+    const std::optional<SeccionDeAlambre> s = SeccionDe(corriente, densidad);
+    if (!s)
+        return {};
+    return s->en32 ? Real32ATexto(Estrechar(s->valor), formato) : Real64ATexto(s->valor, formato);
+}
+
+double SeccionDeAlambreEscrita(float corriente, Densidad densidad) {
+    const std::optional<SeccionDeAlambre> s = SeccionDe(corriente, densidad);
+    if (!s)
+        return std::numeric_limits<double>::quiet_NaN();
+    return s->en32 ? Escrito32(Estrechar(s->valor)) : Escrito64(s->valor);
 }
 
 void Calcular(HojaTrafo& hoja, Aviso& aviso, const Formato& formato) {

@@ -27,3 +27,5 @@ Densidad ElegirDensidad(float corriente);
 // El texto de la sección del alambre que lleva esa corriente, como lo escribe la hoja; vacío
 // si la densidad es Ninguna.
 std::string TextoDeSeccionDeAlambre(float corriente, Densidad densidad, const Formato& formato);
+// La misma sección, leída en 64 bits de ese texto, sin armarlo; NaN si la densidad es Ninguna.
+double SeccionDeAlambreEscrita(float corriente, Densidad densidad);

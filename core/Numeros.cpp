@@ -118,6 +118,21 @@ std::string FormaGeneral(Real valor, FormaCompilada forma, const Formato& format
     return escrito.replace(punto, 1, formato.Separador());
 }
 
+// El valor de la forma general de un número finito, leída de vuelta con "." y sin blancos,
+// como TextoAReal64 lee el texto que FormaGeneral escribe.
+template <typename Real, typename FormaCompilada>
+double LeidoDeLaFormaGeneral(Real valor, FormaCompilada forma) {
+    if (!std::isfinite(valor))
+        return std::numeric_limits<double>::quiet_NaN();
+    if (valor == 0)
+        return 0;
+    char texto[40]; // "-d.ddddddddddddddE-ddd" como mucho
+    char* const fin = fmt::format_to(texto, forma, valor);
+    double leido = std::numeric_limits<double>::quiet_NaN();
+    fast_float::from_chars(texto, fin, leido);
+    return leido;
+}
+
 } // namespace
 
 std::optional<Formato> Formato::ConSeparador(std::string_view separador) {
@@ -152,6 +167,10 @@ std::string Real64ATexto(double valor, const Formato& formato) {
 std::string Real64ATextoExacto(double valor, const Formato& formato) {
     return FormaGeneral(valor, FMT_COMPILE("{}"), formato);
 }
+
+double Escrito32(float valor) { return LeidoDeLaFormaGeneral(valor, FMT_COMPILE("{:.7G}")); }
+
+double Escrito64(double valor) { return LeidoDeLaFormaGeneral(valor, FMT_COMPILE("{:.15G}")); }
 
 float Estrechar(double valor) {
     // El menor valor de 64 bits que redondea a infinito en 32: FLT_MAX más medio ulp.

@@ -40,6 +40,11 @@ std::string Real64ATexto(double valor, const Formato& formato);
 // el cero, también el negativo, "0". Un valor que no es finito no se lee: nunca llega aquí.
 std::string Real64ATextoExacto(double valor, const Formato& formato);
 
+// El número que vuelve de escribir ese valor como Real32ATexto o Real64ATexto y leerlo con
+// TextoAReal64: la cifra que el usuario ve, sin armar el texto. NaN si no es finito.
+double Escrito32(float valor);
+double Escrito64(double valor);
+
 // Estrechamiento de 64 a 32 bits al valor más cercano (empate a par), también fuera del
 // rango de 32 bits, donde da ±infinito en vez de comportamiento indefinido.
 float Estrechar(double valor);

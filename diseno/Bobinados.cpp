@@ -24,9 +24,7 @@ bool Positivo(double x) { return std::isfinite(x) && x > 0; }
 
 // Una cifra como la escribe la hoja, en 32 bits, y leída de su texto: la que ve el usuario, y
 // la que la comprobación de la hoja lee. Todo separador da las mismas cifras.
-double ComoLaEscribe(double valor) {
-    return TextoAReal64(Real32ATexto(Estrechar(valor), Formato{}), Formato{}).value_or(NaN);
-}
+double ComoLaEscribe(double valor) { return Escrito32(Estrechar(valor)); }
 // La misma, como la hoja la lee para la fórmula siguiente.
 float ComoLaLee(double valor) { return Estrechar(ComoLaEscribe(valor)); }
 
@@ -36,8 +34,7 @@ AlambreDeBobinado AlambreDe(float i, Densidad densidad, SistemaDeAlambre sistema
     // Más allá de la corriente de la tabla de densidades la hoja no calcula; aquí, la mayor.
     if (densidad == Densidad::Ninguna)
         densidad = Densidad::Tres;
-    const std::string texto = TextoDeSeccionDeAlambre(i, densidad, Formato{});
-    const double S = TextoAReal64(texto, Formato{}).value_or(NaN);
+    const double S = SeccionDeAlambreEscrita(i, densidad);
     const FilaAWG* fila = FilaQueCubre(Estrechar(S));
     return ElegirAlambre(Finita(S), fila ? Cifra(fila->Cota) : std::nullopt,
                          fila ? fila->AWG : std::string_view(), sistema);

@@ -29,8 +29,16 @@ using Detalle = ResultadoDeBobinados;
 DisenoDeBobinados DisenoDeLaHoja(double f, double V1, double V2, double I2,
                                  const Eleccion& eleccion = {});
 
-// La comprobación de la hoja con esos datos, o nada si no se calcula (como la hoja: un dato
-// que no es un número positivo, más potencia de la que admite o una sección fuera de tabla).
+// El núcleo de ese diseño tal como la hoja ya lo escribió: sus cifras leídas de sus textos,
+// las mismas que CalcularBobinados da con las fórmulas de la hoja (una prueba lo comprueba en
+// cada límite de la tabla). Nada si alguna no es un número finito y no negativo, o si una
+// sección normalizada no es una fila de la tabla. Así la comprobación no vuelve a escribir lo
+// que la hoja ya escribió.
+std::optional<NucleoDeBobinados> NucleoDeLaHoja(const HojaTrafo& hoja, const Formato& formato,
+                                                SistemaDeAlambre sistema);
+
+// La comprobación de una hoja calculada sin avisos: el diseño de un secundario alterno con el
+// núcleo de la hoja, por sus etapas; nada si la hoja no se deja leer.
 std::optional<Detalle> ComprobarLaHoja(const HojaTrafo& hoja, const Formato& formato,
                                        const Eleccion& eleccion = {});
 

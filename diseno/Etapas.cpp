@@ -33,6 +33,15 @@ public:
             const BobinadoDelNucleo& s = n.bobinados[k];
             carga1_ += s.m * V(s.I) * V(s.N) / N1();
         }
+        // Lo que hay bajo cada bobinado con las espiras de la hoja, y el primario, no cambian
+        // mientras se compensa un secundario: se cuentan una vez.
+        double t = 0;
+        debajo_.reserve(n.bobinados.size());
+        for (std::size_t k = 0; k < n.bobinados.size(); ++k) {
+            debajo_.push_back(t);
+            t += Espesor(k, V(Bobinado(k).N));
+        }
+        r1_ = R75(0, N1());
     }
 
     const BobinadoDelNucleo& Bobinado(std::size_t k) const { return n_.bobinados[k]; }
@@ -44,12 +53,7 @@ public:
         return b.m * espiras * b.alambre.seccion / (FactorDeCobre * alto_);
     }
     // Lo que hay bajo el bobinado k con las espiras de la hoja.
-    double Debajo(std::size_t k) const {
-        double t = 0;
-        for (std::size_t j = 0; j < k; ++j)
-            t += Espesor(j, V(Bobinado(j).N));
-        return t;
-    }
+    double Debajo(std::size_t k) const { return debajo_[k]; }
     double EspiraMedia(std::size_t k, double espiras) const {
         return vuelta_ + std::numbers::pi * (2 * Debajo(k) + Espesor(k, espiras));
     }
@@ -62,7 +66,7 @@ public:
     double R75(std::size_t k, double espiras) const {
         return R20(k, espiras) * (1 + Alfa20 * (TemperaturaDelCobre - TemperaturaDeLaResistividad));
     }
-    double R1() const { return R75(0, N1()); }
+    double R1() const { return r1_; }
     // La caída en cada mitad del secundario k a plena carga, con esas espiras por mitad: la
     // de su propia resistencia y la del primario, que lleva además la corriente que piden
     // las espiras agregadas. Sin reactancia de dispersión.
@@ -87,6 +91,8 @@ private:
     const NucleoDeBobinados& n_;
     double alto_, vuelta_;
     double carga1_ = 0;
+    std::vector<double> debajo_;
+    double r1_ = 0;
 };
 
 // N = N_k·(V + dV(N))/V, desde N_k: con N espiras la tensión en vacío sube en la misma
@@ -196,6 +202,7 @@ Ajuste CalcularAjuste(const NucleoDeBobinados& n, const Geometria& g) {
 Cobre CalcularCobre(const NucleoDeBobinados& n, const Geometria& g) {
     const CapasDelCobre capas(n, g);
     Cobre r;
+    r.bobinados.reserve(n.bobinados.size());
     double Pcu = 0;
     for (std::size_t k = 0; k < n.bobinados.size(); ++k) {
         const BobinadoDelNucleo& b = n.bobinados[k];

@@ -3,6 +3,7 @@
 #include "Utf8.h"
 
 #include <fast_float/fast_float.h>
+#include <fmt/compile.h>
 #include <fmt/format.h>
 
 #include <cmath>
@@ -495,7 +496,11 @@ void AgregarNumeroJson(std::string& destino, double valor) {
         destino += "null";
         return;
     }
-    fmt::format_to(std::back_inserter(destino), "{}", valor);
+    // El formato compilado y en la pila: el lote escribe decenas de números por renglón.
+    char cifras[32];
+    // La forma más corta de un doble ocupa a lo sumo 24 caracteres.
+    char* const fin = fmt::format_to(cifras, FMT_COMPILE("{}"), valor);
+    destino.append(cifras, fin);
 }
 
 std::string JsonSangrado(std::string_view json) {

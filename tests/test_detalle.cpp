@@ -628,9 +628,13 @@ TEST(Detalle, SinHojaCompletaNoHayComprobacion) {
     }
     EXPECT_FALSE(DetalleDeLaHoja(HojaTrafo{}, Formato{}).has_value());
 
-    // Sin la hoja completa delante, los datos que no son números positivos no se comprueban.
-    for (const CampoDeHoja campo : CamposDeDatos)
-        for (const char* malo : {"-1", "0", "1E999", "x"}) {
+    // Sin la hoja completa delante, una cifra que no es un número finito y no negativo no se
+    // comprueba.
+    for (const CampoDeHoja campo :
+         {&HojaTrafo::Lado, &HojaTrafo::Nºesp1, &HojaTrafo::Nºesp2, &HojaTrafo::SeccionNormalizada2,
+          &HojaTrafo::Tension2, &HojaTrafo::Seccion1, &HojaTrafo::Seccion, &HojaTrafo::Tension1,
+          &HojaTrafo::Frecuencia, &HojaTrafo::Potencia, &HojaTrafo::Corriente2})
+        for (const char* malo : {"-1", "1E999", "x"}) {
             HojaTrafo hoja = completa;
             hoja.*campo = malo;
             EXPECT_FALSE(ComprobarLaHoja(hoja, Formato{}).has_value())

@@ -255,3 +255,25 @@ TEST(Numeros, EstrecharRedondeaAlMasCercanoTambienFueraDeRango) {
 }
 
 } // namespace
+
+namespace {
+
+// Lo escrito y leído de vuelta sin armar el texto es lo mismo que con él, en los bordes de
+// cada exponente, en los subnormales, en los redondeos a siete y quince cifras y en los que no
+// son finitos.
+TEST(Numeros, LoEscritoSinTextoEsLoQueSeLeeDelTexto) {
+    const Formato punto;
+    std::vector<double> valores{0.0,    -0.0, 1,         9713.0004, 0.0237, 4.95 / 3, 1e-45,
+                                3.4e38, -2.5, 123456.75, 0.1,       1e22,   5e-324};
+    for (double v = 1e-40; v < 1e38; v *= 3.7)
+        valores.push_back(v);
+    for (const double v : valores) {
+        const float f = Estrechar(v);
+        EXPECT_EQ(Escrito32(f), TextoAReal64(Real32ATexto(f, punto), punto).value()) << v;
+        EXPECT_EQ(Escrito64(v), TextoAReal64(Real64ATexto(v, punto), punto).value()) << v;
+    }
+    EXPECT_TRUE(std::isnan(Escrito32(std::numeric_limits<float>::infinity())));
+    EXPECT_TRUE(std::isnan(Escrito64(std::nan(""))));
+}
+
+} // namespace
