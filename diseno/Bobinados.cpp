@@ -2,7 +2,6 @@
 
 #include "Calculo.h"
 #include "Escritura.h"
-#include "Mensajes.h"
 #include "TablaAWG.h"
 #include "Utf8.h"
 
@@ -55,15 +54,20 @@ FallaDeBobinados FallaDeLaHoja(double f, double V1, double tension, double corri
     hoja.Corriente2 = Real64ATextoExacto(corriente, formato);
     AvisoAnotado avisos;
     Calcular(hoja, avisos, formato);
-    if (avisos.textos.empty())
+    if (avisos.avisos.empty())
         return FallaDeBobinados::Ninguna;
-    const std::string_view primero = avisos.textos.front();
-    if (primero == MensajeFueraDeRango)
+    switch (avisos.avisos.front().causa) {
+    case CausaDeAviso::FueraDeRango:
         return FallaDeBobinados::FueraDeRango;
-    if (primero == MensajePotenciaExcedida)
+    case CausaDeAviso::PotenciaExcedida:
         return FallaDeBobinados::PotenciaExcedida;
-    if (primero == MensajeFueraDeTabla)
+    case CausaDeAviso::FueraDeTabla:
         return FallaDeBobinados::FueraDeTabla;
+    case CausaDeAviso::CajasVacias:
+    case CausaDeAviso::NoNumerico:
+    case CausaDeAviso::CajasNulas:
+        break;
+    }
     // Los datos son números positivos: la hoja no tiene otro aviso para ellos.
     return FallaDeBobinados::DatoInvalido;
 }
