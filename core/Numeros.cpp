@@ -107,8 +107,9 @@ std::string FormaGeneral(Real valor, FormaCompilada forma, const Formato& format
         return "0";
     if (!std::isfinite(valor))
         return NoFinito(valor);
+    // Sin el iterador que trunca, que costaba más que la cifra misma: el texto cabe siempre.
     char texto[40]; // "-d.ddddddddddddddddE-ddd" como mucho
-    const auto fin = fmt::format_to_n(texto, sizeof texto, forma, valor).out;
+    char* const fin = fmt::format_to(texto, forma, valor);
     std::string escrito(texto, static_cast<std::size_t>(fin - texto));
     // La forma más corta de {fmt} escribe su exponente en minúscula; la general, en mayúscula.
     std::replace(escrito.begin(), escrito.end(), 'e', 'E');
