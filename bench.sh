@@ -15,12 +15,26 @@ cmake --build --preset bench -j "$(nproc)" \
     --target bench_calculo bench_lote arranque_form1 arranque_vacio dalverin-calc >/dev/null
 dir=build/bench/bench
 fallos=0
+# Una medida que falla no detiene las demás: se dice cuál fue y lo último que escribió, y
+# cuenta como fuera de presupuesto. $1 = qué se mide, $2 = archivo de su salida, el resto = la
+# orden.
+medir() {
+    local que=$1 salida=$2 rc=0
+    shift 2
+    "$@" >"$salida" 2>"$salida.errores" || rc=$?
+    [ "$rc" -eq 0 ] && return 0
+    printf '%s: LA MEDIDA FALLÓ (salida %s); lo último que escribió:\n' "$que" "$rc"
+    tail -n 5 "$salida.errores" | sed 's/^/  /'
+    fallos=1
+    return 1
+}
 
 # Calcular, menos de 1 µs; lo que la comprobación del diseño le agrega con la chapa automática,
 # que recorre el catálogo hasta la que sirve, menos de 5 µs; un diseño de ocho secundarios con
 # su comprobación, menos de 20 µs.
-"$dir/bench_calculo" --benchmark_repetitions=10 --benchmark_report_aggregates_only=true \
-    2>/dev/null >build/bench/bench_calculo.txt
+nativo=
+medir "El cálculo (bench_calculo)" build/bench/bench_calculo.txt "$dir/bench_calculo" \
+    --benchmark_repetitions=10 --benchmark_report_aggregates_only=true &&
 for medida in "CalculoTipico:1000:Calcular (ejemplo típico)" \
     "DetalleTipico:5000:La comprobación del diseño con la chapa automática (ejemplo típico)" \
     "OchoSecundarios:20000:Ocho secundarios con la comprobación y la chapa automática"; do
@@ -28,6 +42,7 @@ for medida in "CalculoTipico:1000:Calcular (ejemplo típico)" \
     resto=${medida#*:}
     presupuesto_ns=${resto%%:*}
     mediana=$(awk -v m="${nombre}_median" '$1 == m { print $2 }' build/bench/bench_calculo.txt)
+    [ "$nombre" = CalculoTipico ] && nativo=$mediana
     printf '%s: mediana %s ns por corrida; presupuesto %s ns\n' "${resto#*:}" "$mediana" \
         "$presupuesto_ns"
     awk -v m="$mediana" -v p="$presupuesto_ns" 'BEGIN { exit !(m != "" && m <= p) }' ||
@@ -37,10 +52,10 @@ done
 # El lote con --detalle, de los bytes de la entrada al texto de la salida, en CSV y en JSON
 # Lines: diseños por segundo, la mediana de cinco corridas.
 presupuesto_disenos=50000
-medidas_lote=$("$dir/bench_lote" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
-    --benchmark_format=csv 2>/dev/null)
+medir "El lote (bench_lote)" build/bench/bench_lote.csv "$dir/bench_lote" \
+    --benchmark_repetitions=5 --benchmark_report_aggregates_only=true --benchmark_format=csv &&
 for medida in LoteCsvConDetalle LoteJsonLinesConDetalle; do
-    por_segundo=$(awk -F, -v n="\"${medida}_median\"" '$1 == n { printf "%d", $7 }' <<<"$medidas_lote")
+    por_segundo=$(awk -F, -v n="\"${medida}_median\"" '$1 == n { printf "%d", $7 }' build/bench/bench_lote.csv)
     printf '%s: mediana %s diseños por segundo; presupuesto %s\n' "$medida" "$por_segundo" \
         "$presupuesto_disenos"
     [ "${por_segundo:-0}" -ge "$presupuesto_disenos" ] || { echo "  FUERA DE PRESUPUESTO"; fallos=1; }
@@ -49,13 +64,17 @@ done
 # Diez arranques de cada uno en el mismo servidor Xvfb, alternados; cada línea de la salida es
 # "programa ms_hasta_la_primera_pintura pico_de_RSS_en_KiB". El piso es una ventana del mismo
 # tamaño con una etiqueta y una caja de texto (bench/arranque.cpp).
-salida=$(xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+salida=
+medir "El arranque (arranque_form1 y arranque_vacio)" build/bench/arranque.txt \
+    xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+    set -e
     export QT_QPA_PLATFORM=xcb
     for i in $(seq 10); do
         for p in vacio form1; do
-            echo "$p $(DALVERIN_LANZADO=$(date +%s%N) "$0/arranque_$p")"
+            t=$(DALVERIN_LANZADO=$(date +%s%N) "$0/arranque_$p")
+            echo "$p $t"
         done
-    done' "$dir" 2>/dev/null)
+    done' "$dir" && salida=$(cat build/bench/arranque.txt)
 mediana_de() { # $1 = vacio|form1, $2 = columna
     echo "$salida" | awk -v q="$1" -v c="$2" '$1 == q { print $c }' | sort -g |
         awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
@@ -67,8 +86,10 @@ comparar() {
     awk -v f="$3" -v v="$4" -v p="$5" 'BEGIN { exit !(f <= p * v) }' ||
         { echo "  FUERA DE PRESUPUESTO"; fallos=1; }
 }
-comparar "Arranque hasta la primera pintura" ms "$(mediana_de form1 2)" "$(mediana_de vacio 2)" 1.0
-comparar "Pico de memoria residente" KiB "$(mediana_de form1 3)" "$(mediana_de vacio 3)" 1.02
+if [ -n "$salida" ]; then
+    comparar "Arranque hasta la primera pintura" ms "$(mediana_de form1 2)" "$(mediana_de vacio 2)" 1.0
+    comparar "Pico de memoria residente" KiB "$(mediana_de form1 3)" "$(mediana_de vacio 3)" 1.02
+fi
 
 # dalverin-calc: 100 000 diseños distintos por la entrada estándar en una corrida, frente a un
 # proceso por diseño, alternados: cinco corridas del lote, y entre cada dos, 40 procesos.
@@ -79,26 +100,33 @@ awk 'BEGIN { for (k = 0; k < 100000; k++)
     printf "%d %d %d %.2f\n", 50 + 10 * (k % 2), 100 + k % 141, 6 + k % 43, 0.1 + (k % 29) / 10 }' \
     >"$disenos"
 ahora() { date +%s%N; }
-lotes=() sueltos=()
-for vuelta in $(seq 5); do
-    t0=$(ahora)
-    LANG=C.UTF-8 "$calc" <"$disenos" >/dev/null || [ $? -eq 1 ] # 1: algún diseño con avisos
-    t1=$(ahora)
-    lotes+=($(((t1 - t0) / 100000)))
-    [ "$vuelta" -eq 5 ] && break
-    t0=$(ahora)
-    for k in $(seq 40); do
-        LANG=C.UTF-8 "$calc" 50 220 12 2 >/dev/null
+# Cada línea: "lote <ns por diseño>" o "proceso <ns por proceso>". Corre dentro de medir, donde
+# set -e no vale: cada falla se devuelve a mano.
+lote_y_procesos() {
+    local vuelta t0 t1 k
+    for vuelta in $(seq 5); do
+        t0=$(ahora)
+        # 1: algún diseño con avisos
+        LANG=C.UTF-8 "$calc" <"$disenos" >/dev/null || [ $? -eq 1 ] || return 1
+        t1=$(ahora)
+        echo "lote $(((t1 - t0) / 100000))"
+        [ "$vuelta" -eq 5 ] && break
+        t0=$(ahora)
+        for k in $(seq 40); do
+            LANG=C.UTF-8 "$calc" 50 220 12 2 >/dev/null || return 1
+        done
+        t1=$(ahora)
+        echo "proceso $(((t1 - t0) / 40))"
     done
-    t1=$(ahora)
-    sueltos+=($(((t1 - t0) / 40)))
-done
+}
 mediana() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
-por_lote=$(mediana "${lotes[@]}")
-por_proceso=$(mediana "${sueltos[@]}")
-printf 'dalverin-calc, 100 000 diseños en una corrida: %s ns por diseño; un proceso por diseño: %s ns; %s × más rápido; presupuesto 100 ×\n' \
-    "$por_lote" "$por_proceso" "$(awk -v l="$por_lote" -v p="$por_proceso" 'BEGIN { printf "%.0f", p / l }')"
-[ $((100 * por_lote)) -le "$por_proceso" ] || { echo "  FUERA DE PRESUPUESTO"; fallos=1; }
+if medir "dalverin-calc, el lote y un proceso por diseño" build/bench/calc.txt lote_y_procesos; then
+    por_lote=$(mediana $(awk '$1 == "lote" { print $2 }' build/bench/calc.txt))
+    por_proceso=$(mediana $(awk '$1 == "proceso" { print $2 }' build/bench/calc.txt))
+    printf 'dalverin-calc, 100 000 diseños en una corrida: %s ns por diseño; un proceso por diseño: %s ns; %s × más rápido; presupuesto 100 ×\n' \
+        "$por_lote" "$por_proceso" "$(awk -v l="$por_lote" -v p="$por_proceso" 'BEGIN { printf "%.0f", p / l }')"
+    [ $((100 * por_lote)) -le "$por_proceso" ] || { echo "  FUERA DE PRESUPUESTO"; fallos=1; }
+fi
 
 # La página web, en el mismo Chromium sin cabeza de sus pruebas.
 cmake --preset web >/dev/null
@@ -114,9 +142,11 @@ printf 'Página web: %s pesa %s bytes (%.0f KB), con su letra de %s bytes (%.1f 
 [ "$peso" -le $((200 * 1024)) ] || { echo "  FUERA DE PRESUPUESTO"; fallos=1; }
 [ "$letra" -le $((30 * 1024)) ] || { echo "  LETRA FUERA DE PRESUPUESTO"; fallos=1; }
 
-# "pintura <disposición> <sin guion ms> <página ms> <usable ms>", "calculo <ns>" y
-# "codificar <encodeInto ns> <a mano ns>" (web/pruebas/medir.mjs).
-medidas=$(node web/pruebas/medir.mjs 2>/dev/null)
+# "pintura <disposición> <sin guion ms> <página ms> <usable ms>", "carga <origen> <pintura ms>
+# <listo ms>", "calculo <ns>" y "codificar <encodeInto ns> <a mano ns>" (web/pruebas/medir.mjs).
+medidas=
+medir "La página en Chromium (web/pruebas/medir.mjs)" build/web/medir.txt \
+    node web/pruebas/medir.mjs && medidas=$(cat build/web/medir.txt)
 # $1 = qué, $2 = medida, $3 = contra qué, $4 = su medida, $5 = veces que se permiten
 razon() {
     printf '  %s: %s ms; %s: %s ms; %s ×; presupuesto %s ×\n' "$1" "$2" "$3" "$4" \
@@ -124,53 +154,66 @@ razon() {
     awk -v a="$2" -v b="$4" -v p="$5" 'BEGIN { exit !(a <= p * b) }' ||
         { echo "  FUERA DE PRESUPUESTO"; fallos=1; }
 }
-for disposicion in ventana columna; do
-    read -r _ _ t_sin t_pagina t_usable <<<"$(grep "^pintura $disposicion" <<<"$medidas")"
-    case $disposicion in
-        ventana) echo "Página web en la ventana (800 × 600), medianas de 15 cargas alternadas:" ;;
-        columna) echo "Página web en la columna (teléfono de 360 × 740), medianas de 15 cargas alternadas:" ;;
-    esac
-    razon "primera pintura de la página" "$t_pagina" "la misma sin guiones" "$t_sin" 1.2
-    razon "primer cálculo respondido" "$t_usable" "su primera pintura" "$t_pagina" 1.5
-done
-read -r _ t_calculo <<<"$(grep '^calculo' <<<"$medidas")"
-printf 'Página web, Calcular a través del enlace (mediana): %s ns; nativo %s ns; presupuesto 3 × = %s ns\n' \
-    "$t_calculo" "$mediana" "$(awk -v m="$mediana" 'BEGIN { printf "%.0f", 3 * m }')"
-awk -v w="$t_calculo" -v m="$mediana" 'BEGIN { exit !(w <= 3 * m) }' ||
-    { echo "  FUERA DE PRESUPUESTO"; fallos=1; }
-read -r _ t_encode t_mano <<<"$(grep '^codificar' <<<"$medidas")"
-# La página escribe a mano porque es más rápido; si dejara de serlo, debería usar encodeInto.
-printf 'Página web, los veinte textos de una hoja a UTF-8: a mano (la página) %s ns; TextEncoder.encodeInto %s ns\n' \
-    "$t_mano" "$t_encode"
-awk -v m="$t_mano" -v e="$t_encode" 'BEGIN { exit !(m < e) }' ||
-    { echo "  encodeInto ya es más rápido: la página debería usarlo"; fallos=1; }
+if [ -n "$medidas" ]; then
+    for disposicion in ventana columna; do
+        read -r _ _ t_sin t_pagina t_usable <<<"$(grep "^pintura $disposicion" <<<"$medidas")"
+        case $disposicion in
+            ventana) echo "Página web en la ventana (800 × 600), medianas de 15 cargas alternadas:" ;;
+            columna) echo "Página web en la columna (teléfono de 360 × 740), medianas de 15 cargas alternadas:" ;;
+        esac
+        razon "primera pintura de la página" "$t_pagina" "la misma sin guiones" "$t_sin" 1.2
+        razon "primer cálculo respondido" "$t_usable" "su primera pintura" "$t_pagina" 1.5
+    done
+    # Se informan, no se juzgan: lo que juzga la pintura es la razón de arriba, contra la misma
+    # página sin guiones en la misma máquina.
+    echo "Página web en la ventana, abierta desde el disco y servida, medianas de 15 cargas alternadas:"
+    for origen in file http; do
+        read -r _ _ t_pintura t_listo <<<"$(grep "^carga $origen" <<<"$medidas")"
+        printf '  %s: primera pintura %s ms; Dalverin.listo %s ms\n' \
+            "$([ "$origen" = file ] && echo "desde file://" || echo "por HTTP")" "$t_pintura" "$t_listo"
+    done
+    read -r _ t_calculo <<<"$(grep '^calculo' <<<"$medidas")"
+    if [ -n "$nativo" ]; then
+        printf 'Página web, Calcular a través del enlace (mediana): %s ns; nativo %s ns; presupuesto 3 × = %s ns\n' \
+            "$t_calculo" "$nativo" "$(awk -v m="$nativo" 'BEGIN { printf "%.0f", 3 * m }')"
+        awk -v w="$t_calculo" -v m="$nativo" 'BEGIN { exit !(w <= 3 * m) }' ||
+            { echo "  FUERA DE PRESUPUESTO"; fallos=1; }
+    fi
+    read -r _ t_encode t_mano <<<"$(grep '^codificar' <<<"$medidas")"
+    # La página escribe a mano porque es más rápido; si dejara de serlo, debería usar encodeInto.
+    printf 'Página web, los veinte textos de una hoja a UTF-8: a mano (la página) %s ns; TextEncoder.encodeInto %s ns\n' \
+        "$t_mano" "$t_encode"
+    awk -v m="$t_mano" -v e="$t_encode" 'BEGIN { exit !(m < e) }' ||
+        { echo "  encodeInto ya es más rápido: la página debería usarlo"; fallos=1; }
+fi
 
 # Windows (scripts/windows.sh; la primera vez en la máquina arma antes su Qt).
-scripts/windows.sh >/dev/null
-entrega=build/windows-qt/entrega
-zip=$(ls "$entrega"/Dalverin-*-windows-x64.zip)
-peso=$(stat -c %s "$zip")
-printf 'Windows: %s pesa %s bytes (%.1f MB); presupuesto 15 MB\n' "$(basename "$zip")" "$peso" \
-    "$(awk -v b="$peso" 'BEGIN { print b / 1048576 }')"
-[ "$peso" -le $((15 * 1048576)) ] || { echo "  FUERA DE PRESUPUESTO"; fallos=1; }
-# El arranque bajo wine de Form1 y del mismo piso que arriba, compilados con el mismo Qt y
-# corridos desde una copia de la carpeta portátil, con sus DLL. Wine no es Windows: la razón se
-# informa, no se juzga.
-prueba=$(mktemp -d)
-cp -r "$entrega"/Dalverin-*-windows-x64 "$prueba/carpeta"
-cp build/windows-qt/bench/arranque_form1.exe build/windows-qt/bench/arranque_vacio.exe \
-    "$prueba/carpeta/"
-salida=$(WINEPREFIX="$prueba/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" \
-    xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
-    wineboot -i >/dev/null 2>&1
-    for i in $(seq 10); do
-        for p in vacio form1; do
-            echo "$p $(DALVERIN_LANZADO=$(date +%s%N) wine "$0/arranque_$p.exe" | tr -d "\r")"
+if medir "La edición de Windows (scripts/windows.sh)" build/windows.txt scripts/windows.sh; then
+    entrega=build/windows-qt/entrega
+    zip=$(ls "$entrega"/Dalverin-*-windows-x64.zip)
+    peso=$(stat -c %s "$zip")
+    printf 'Windows: %s pesa %s bytes (%.1f MB); presupuesto 15 MB\n' "$(basename "$zip")" "$peso" \
+        "$(awk -v b="$peso" 'BEGIN { print b / 1048576 }')"
+    [ "$peso" -le $((15 * 1048576)) ] || { echo "  FUERA DE PRESUPUESTO"; fallos=1; }
+    # El arranque bajo wine de Form1 y del mismo piso que arriba, compilados con el mismo Qt y
+    # corridos desde una copia de la carpeta portátil, con sus DLL. Wine no es Windows: la razón se
+    # informa, no se juzga.
+    prueba=$(mktemp -d)
+    cp -r "$entrega"/Dalverin-*-windows-x64 "$prueba/carpeta"
+    cp build/windows-qt/bench/arranque_form1.exe build/windows-qt/bench/arranque_vacio.exe \
+        "$prueba/carpeta/"
+    salida=$(WINEPREFIX="$prueba/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" \
+        xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+        wineboot -i >/dev/null 2>&1
+        for i in $(seq 10); do
+            for p in vacio form1; do
+                echo "$p $(DALVERIN_LANZADO=$(date +%s%N) wine "$0/arranque_$p.exe" | tr -d "\r")"
+            done
         done
-    done
-    wineserver -k' "$prueba/carpeta" 2>/dev/null)
-rm -rf "$prueba"
-printf 'Windows bajo wine, arranque hasta la primera pintura (mediana de 10, alternados): Form1 %s ms, piso %s ms, %s × el piso (sin presupuesto: wine no es Windows)\n' \
-    "$(mediana_de form1 2)" "$(mediana_de vacio 2)" \
-    "$(awk -v f="$(mediana_de form1 2)" -v v="$(mediana_de vacio 2)" 'BEGIN { printf "%.3f", f / v }')"
+        wineserver -k' "$prueba/carpeta" 2>/dev/null)
+    rm -rf "$prueba"
+    printf 'Windows bajo wine, arranque hasta la primera pintura (mediana de 10, alternados): Form1 %s ms, piso %s ms, %s × el piso (sin presupuesto: wine no es Windows)\n' \
+        "$(mediana_de form1 2)" "$(mediana_de vacio 2)" \
+        "$(awk -v f="$(mediana_de form1 2)" -v v="$(mediana_de vacio 2)" 'BEGIN { printf "%.3f", f / v }')"
+fi
 exit "$fallos"

@@ -1,6 +1,9 @@
 // Medidas de la página para bench.sh, en el mismo Chromium sin cabeza de las pruebas:
 //   pintura <disposición> <sin guion ms> <página ms> <usable ms>
 //       medianas, alternando las cargas, en la ventana (800 × 600) y en la columna (360 × 740);
+//   carga <origen> <pintura ms> <listo ms>
+//       medianas en la ventana, abierta desde el disco (file) y servida (http), alternadas:
+//       la primera pintura y cuando Dalverin.listo se cumple;
 //   calculo <ns>          mediana por Calcular a través del enlace;
 //   codificar <encodeInto ns> <a mano ns>   por hoja: diecinueve textos y el separador.
 // La pintura va desde la navegación hasta la primera pintura con contenido o, si llegara a ser
@@ -11,7 +14,7 @@ import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
-import { AbrirNavegador, PAGINA } from "./navegador.mjs";
+import { AbrirNavegador, PAGINA, ServirSitio } from "./navegador.mjs";
 
 const CARGAS = Number(process.env.DALVERIN_CARGAS ?? 15);
 
@@ -48,19 +51,38 @@ function PulsarCalcularApenasSePueda() {
         );
         ["Frecuencia", "Tension1", "Tension2", "Corriente2"].forEach((c, k) => (document.getElementById(c).value = ["50", "220", "12", "2"][k]));
         const awg = document.getElementById("AWG2Text");
-        const respondido = new Promise((listo) => new MutationObserver(listo).observe(awg, { attributes: true }));
-        // El valor de una caja no es un atributo: se mira también enseguida después del clic.
+        // El valor de una caja no es un atributo: se mira enseguida después del clic, en cada
+        // cambio de un atributo de la caja y, si no cambia ninguno, cada milisegundo. El
+        // observador se arma en cada vuelta: uno armado una sola vez queda resuelto con el
+        // primer cambio (la columna pone readonly en las cajas apenas se pulsa), y la espera
+        // giraría en la cola de microtareas sin dejar que el núcleo termine de compilarse.
+        const otroCambio = () =>
+            new Promise((listo) => {
+                const observador = new MutationObserver(() => seguir());
+                const seguir = () => {
+                    observador.disconnect();
+                    listo();
+                };
+                observador.observe(awg, { attributes: true });
+                setTimeout(seguir, 1);
+            });
         document.querySelector('button[data-accion="Calcular"]').click();
-        while (awg.value === "") await Promise.race([respondido, new Promise((r) => setTimeout(r, 1))]);
+        while (awg.value === "") await otroCambio();
         window.dalverinUsable = performance.now();
     });
 }
 
-// Lo que tarda en verse entera y, si se pide, en dar su primer cálculo.
-async function Cargar(navegador, archivo, viewport, usable) {
+// Cuándo la página quedó lista, medido desde ella misma, como el primer cálculo.
+function AnotarListo() {
+    document.addEventListener("DOMContentLoaded", () => Dalverin.listo.then(() => (window.dalverinListo = performance.now())));
+}
+
+// Lo que tarda en verse entera y, si se pide, en dar su primer cálculo o en quedar lista.
+async function Cargar(navegador, direccion, viewport, { usable = false, listo = false } = {}) {
     const pagina = await navegador.newPage({ viewport });
     if (usable) await pagina.addInitScript(PulsarCalcularApenasSePueda);
-    await pagina.goto(pathToFileURL(archivo).href);
+    if (listo) await pagina.addInitScript(AnotarListo);
+    await pagina.goto(direccion);
     const ms = await pagina.evaluate(
         () =>
             new Promise((listo) => {
@@ -79,8 +101,9 @@ async function Cargar(navegador, archivo, viewport, usable) {
             })
     );
     const calculado = usable ? await (await pagina.waitForFunction(() => window.dalverinUsable)).jsonValue() : null;
+    const lista = listo ? await (await pagina.waitForFunction(() => window.dalverinListo)).jsonValue() : null;
     await pagina.close();
-    return { ms, calculado };
+    return { ms, calculado, lista };
 }
 
 async function Calculo(navegador) {
@@ -144,25 +167,41 @@ async function Codificar(navegador) {
 }
 
 const navegador = await AbrirNavegador();
+// La copia marcada, servida junto al sitio como lo sirve un alojamiento estático.
+const servidor = await ServirSitio({ vecinos: { "/medir.html": marcado } });
 try {
+    const marcadaEnElDisco = pathToFileURL(marcada).href;
     for (const [disposicion, viewport] of [["ventana", { width: 800, height: 600 }], ["columna", { width: 360, height: 740 }]]) {
         // Una carga de cada una para calentar el navegador, sin contarla.
-        await Cargar(navegador, sinGuion, viewport, false);
-        await Cargar(navegador, marcada, viewport, true);
+        await Cargar(navegador, pathToFileURL(sinGuion).href, viewport);
+        await Cargar(navegador, marcadaEnElDisco, viewport, { usable: true });
         const t = { sinGuion: [], pagina: [], usable: [] };
         // El primer cálculo, en cargas aparte: el que lo pide desde la página no cambia así la
         // pintura que se mide.
         for (let k = 0; k < CARGAS; k++) {
-            t.sinGuion.push((await Cargar(navegador, sinGuion, viewport, false)).ms);
-            t.pagina.push((await Cargar(navegador, marcada, viewport, false)).ms);
-            t.usable.push((await Cargar(navegador, marcada, viewport, true)).calculado);
+            t.sinGuion.push((await Cargar(navegador, pathToFileURL(sinGuion).href, viewport)).ms);
+            t.pagina.push((await Cargar(navegador, marcadaEnElDisco, viewport)).ms);
+            t.usable.push((await Cargar(navegador, marcadaEnElDisco, viewport, { usable: true })).calculado);
         }
         console.log(`pintura ${disposicion} ${mediana(t.sinGuion).toFixed(1)} ${mediana(t.pagina).toFixed(1)} ${mediana(t.usable).toFixed(1)}`);
     }
+    const ventana = { width: 800, height: 600 };
+    const origenes = [["file", marcadaEnElDisco], ["http", servidor.direccion.replace(/dalverin\.html$/, "medir.html")]];
+    for (const [, direccion] of origenes) await Cargar(navegador, direccion, ventana, { listo: true });
+    const cargas = Object.fromEntries(origenes.map(([origen]) => [origen, { pintura: [], listo: [] }]));
+    for (let k = 0; k < CARGAS; k++)
+        for (const [origen, direccion] of origenes) {
+            const { ms, lista } = await Cargar(navegador, direccion, ventana, { listo: true });
+            cargas[origen].pintura.push(ms);
+            cargas[origen].listo.push(lista);
+        }
+    for (const [origen] of origenes)
+        console.log(`carga ${origen} ${mediana(cargas[origen].pintura).toFixed(1)} ${mediana(cargas[origen].listo).toFixed(1)}`);
     console.log(`calculo ${(await Calculo(navegador)).toFixed(0)}`);
     const c = await Codificar(navegador);
     console.log(`codificar ${c.encodeInto.toFixed(0)} ${c.aMano.toFixed(0)}`);
 } finally {
+    await servidor.cerrar();
     await navegador.close();
     fs.rmSync(carpeta, { recursive: true, force: true });
 }
