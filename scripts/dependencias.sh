@@ -34,12 +34,13 @@ PAQUETES_WINDOWS=(cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw-w6
 PAQUETES_QT_WINDOWS=(cmake ninja-build dpkg-dev xz-utils perl qt6-base-dev qt6-base-dev-tools
     g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev)
 
-# La edición web: emscripten compila el núcleo (con las cabeceras de {fmt} y fast_float), y
-# fontTools y brotli reducen a WOFF2 la Liberation Sans que la página lleva adentro. Chromium
-# y Firefox ESR prueban la página, y Chromium la mide; pdftotext (poppler-utils) lee lo que
-# imprimen.
+# La edición web: emscripten compila el núcleo (con las cabeceras de {fmt} y fast_float),
+# fontTools y brotli reducen a WOFF2 la Liberation Sans que la página lleva adentro, esbuild
+# achica su estilo y sus guiones, y zopfli comprime el WebAssembly y las plantillas de las
+# ventanas. Chromium y Firefox ESR prueban la página, y Chromium la mide; pdftotext
+# (poppler-utils) lee lo que imprimen.
 PAQUETES_WEB=(cmake make python3 libfmt-dev libfast-float-dev emscripten fonts-liberation2
-    python3-fonttools python3-brotli)
+    python3-fonttools python3-brotli esbuild zopfli)
 PAQUETES_NAVEGADOR=(chromium firefox-esr fonts-liberation2 poppler-utils)
 
 # Node.js y npm para las pruebas y las medidas de la página. Si ya hay un node y un npm (por

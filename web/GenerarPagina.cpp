@@ -2,8 +2,10 @@
 // TablasDeVentanas, las mismas tablas de las ventanas de escritorio; los textos de ayuda, de
 // los mismos archivos. La plantilla pone el resto: estilo, guion de la página y núcleo.
 //
-// Corre dos veces: "caracteres" escribe los caracteres que usa la página, de los que sale su
-// letra; "pagina" escribe el sitio: dalverin.html, el manifiesto y el trabajador de servicio.
+// Corre tres veces: "caracteres" escribe los caracteres que usa la página, de los que sale su
+// letra; "guiones" escribe la hoja de estilo entera y los datos del guion, que el
+// minificador achica junto con los guiones; "pagina" escribe el sitio con lo ya achicado:
+// dalverin.html, el manifiesto y el trabajador de servicio.
 
 #include "ArchivoDeDiseno.h"
 #include "Bobinados.h"
@@ -31,6 +33,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -771,21 +774,6 @@ const std::string& ComoGuion(const std::string& guion, const std::string& origen
     return guion;
 }
 
-// Los comentarios de la hoja de estilo son para quien la lee en el repositorio; la página no
-// los lleva, y así cabe en su presupuesto de peso. La hoja no tiene "/*" dentro de un texto.
-std::string SinComentarios(const std::string& css) {
-    std::string salida;
-    std::size_t desde = 0;
-    for (auto abre = css.find("/*"); abre != std::string::npos; abre = css.find("/*", desde)) {
-        const auto cierra = css.find("*/", abre + 2);
-        if (cierra == std::string::npos)
-            Fallar("la hoja de estilo tiene un comentario sin cerrar");
-        salida.append(css, desde, abre - desde);
-        desde = cierra + 2;
-    }
-    return salida.append(css, desde, std::string::npos);
-}
-
 void Escribir(const std::string& ruta, const std::string& contenido) {
     std::ofstream archivo(ruta, std::ios::binary);
     archivo << contenido;
@@ -895,31 +883,47 @@ int main(int argc, char* argv[]) {
         Escribir(argv[2], Caracteres(texto + DatosDeLaPagina() + "—"));
         return 0;
     }
+    if (modo == "guiones" && argc == 6) {
+        const std::string salida = argv[2], pagina = argv[3];
+        // Las plantillas de las ventanas, que el compresor achica y ventanas.js descomprime.
+        Escribir(salida + "/ventanas.html", Cuerpo(argv[4], argv[5])["VENTANAS"]);
+        Escribir(salida + "/estilo.css", Llenar(Leer(pagina + "/estilo.css"),
+                                                {{"COLUMNA", Leer(pagina + "/columna.css")},
+                                                 {"DETALLE", Leer(pagina + "/detalle.css")},
+                                                 {"BOBINADOS", Leer(pagina + "/bobinados.css")}},
+                                                "estilo.css"));
+        Escribir(salida + "/datos.js", DatosDeLaPagina());
+        return 0;
+    }
     if (modo != "pagina" || argc != 10) {
         std::fprintf(stderr,
                      "Uso: generar_pagina caracteres <salida.txt> <carpeta de la página> "
                      "<carpeta resources> <Form2.txt>\n"
+                     "     generar_pagina guiones <carpeta de salida> <carpeta de la página> "
+                     "<carpeta resources> <Form2.txt>\n"
                      "     generar_pagina pagina <carpeta del sitio> <carpeta de la página> "
-                     "<carpeta resources> <Form2.txt> <núcleo.js> <núcleo.wasm.gz> "
-                     "<letra.woff2> <trabajador.js>\n");
+                     "<carpeta resources> <Form2.txt> <carpeta de lo achicado> "
+                     "<núcleo.wasm.gz> <letra.woff2> <trabajador.js>\n");
         return 2;
     }
+    // La carpeta de lo achicado tiene estilo.css y datos.js, de "guiones", y los guiones de la
+    // página, del núcleo y de las ventanas, todos ya pasados por el minificador; y las
+    // plantillas de las ventanas comprimidas con DEFLATE.
     const std::string sitio = argv[2], pagina = argv[3], recursos = argv[4], listado = argv[5],
-                      nucleo = argv[6], wasm = argv[7], letra = argv[8], trabajador = argv[9];
+                      achicado = argv[6], wasm = argv[7], letra = argv[8], trabajador = argv[9];
     Plantilla::Contenidos contenidos = Cuerpo(recursos, listado);
     // El icono va adentro: servida, la página no pide /favicon.ico a nadie.
     contenidos["ICONO"] = Base64(Leer(recursos + "/iconos/32.png"));
-    const std::string estilo = Llenar(Leer(pagina + "/estilo.css"),
-                                      {{"COLUMNA", Leer(pagina + "/columna.css")},
-                                       {"DETALLE", Leer(pagina + "/detalle.css")},
-                                       {"BOBINADOS", Leer(pagina + "/bobinados.css")}},
-                                      "estilo.css");
-    contenidos["ESTILO"] = SinComentarios(estilo);
+    contenidos["ESTILO"] = Leer(achicado + "/estilo.css");
     contenidos["LETRA"] = Base64(Leer(letra));
-    contenidos["DATOS"] = DatosDeLaPagina();
-    contenidos["NUCLEO"] = ComoGuion(Leer(nucleo), nucleo);
+    contenidos["VENTANAS"] = Base64(Leer(achicado + "/ventanas.html.deflate"));
+    for (const auto& [marca, guion] :
+         {std::pair{"DATOS", "datos.js"}, std::pair{"NUCLEO", "nucleo.js"},
+          std::pair{"PAGINA", "pagina.js"}, std::pair{"VENTANAS_JS", "ventanas.js"}}) {
+        const std::string ruta = achicado + "/" + guion;
+        contenidos[marca] = ComoGuion(Leer(ruta), ruta);
+    }
     contenidos["WASM"] = Base64(Leer(wasm));
-    contenidos["PAGINA"] = ComoGuion(Leer(pagina + "/pagina.js"), pagina + "/pagina.js");
     const std::string html = Llenar(Leer(pagina + "/plantilla.html"), contenidos, "plantilla.html");
     Escribir(sitio + "/dalverin.html", html);
     Escribir(sitio + "/manifest.webmanifest", Manifiesto());
