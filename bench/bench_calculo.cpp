@@ -5,6 +5,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
+#include <charconv>
+#include <string>
+
 namespace {
 
 class AvisoMudo : public Aviso {
@@ -50,5 +54,25 @@ void OchoSecundarios(benchmark::State& estado) {
     }
 }
 BENCHMARK(OchoSecundarios);
+
+// La vara de las tres de arriba: un trabajo fijo de la biblioteca estándar, del mismo tipo que
+// el de Calcular (quince números escritos en un texto), corrido intercalado con ellas. Una
+// máquina cargada estira a todas por igual, y la razón sigue solo al código de Dalverin.
+void Referencia(benchmark::State& estado) {
+    std::array<char, 32> cifras{};
+    std::string texto;
+    float base = 1234.5f;
+    for (auto _ : estado) {
+        benchmark::DoNotOptimize(base);
+        texto.clear();
+        for (int k = 0; k < 15; ++k) {
+            const float valor = base / static_cast<float>(k + 3);
+            texto.append(cifras.data(),
+                         std::to_chars(cifras.data(), cifras.data() + cifras.size(), valor).ptr);
+        }
+        benchmark::DoNotOptimize(texto);
+    }
+}
+BENCHMARK(Referencia);
 
 } // namespace
