@@ -158,7 +158,7 @@ peso=$(stat -c %s "$pagina")
 letra=$(stat -c %s build/web/web/DalverinSans.woff2)
 # La página pesaba 314 788 bytes; con su estilo y sus guiones achicados por esbuild, el
 # WebAssembly con emmalloc y comprimido por zopfli, y las plantillas de las ventanas
-# comprimidas, 226 373 (221 KB). El presupuesto es eso más un 10 %.
+# comprimidas, 226 500 (221 KB). El presupuesto es eso más un 10 %.
 printf 'Página web: %s pesa %s bytes (%.0f KB), con su letra de %s bytes (%.1f KB; presupuesto de la letra 30 KB); presupuesto 243 KB\n' \
     "$pagina" "$peso" "$(awk -v b="$peso" 'BEGIN { print b / 1024 }')" "$letra" \
     "$(awk -v b="$letra" 'BEGIN { print b / 1024 }')"

@@ -916,6 +916,7 @@ int main(int argc, char* argv[]) {
     contenidos["ICONO"] = Base64(Leer(recursos + "/iconos/32.png"));
     contenidos["ESTILO"] = Leer(achicado + "/estilo.css");
     contenidos["LETRA"] = Base64(Leer(letra));
+    contenidos["LARGO_VENTANAS"] = std::to_string(contenidos["VENTANAS"].size());
     contenidos["VENTANAS"] = Base64(Leer(achicado + "/ventanas.html.deflate"));
     for (const auto& [marca, guion] :
          {std::pair{"DATOS", "datos.js"}, std::pair{"NUCLEO", "nucleo.js"},

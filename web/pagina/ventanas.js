@@ -5,7 +5,12 @@
 "use strict";
 (() => {
     const bloque = document.getElementById("ventanas");
-    const entrada = Uint8Array.from(atob(bloque.textContent.trim()), (c) => c.charCodeAt(0));
+    const base64 = atob(bloque.textContent.trim());
+    const entrada = new Uint8Array(base64.length);
+    for (let k = 0; k < base64.length; k++) entrada[k] = base64.charCodeAt(k);
+    // El generador dice cuántos bytes salen: la salida se escribe en su lugar, sin crecer.
+    const salida = new Uint8Array(Number(bloque.dataset.largo));
+    let fin = 0;
     let pos = 0;
     let bits = 0;
     let cuantos = 0;
@@ -63,7 +68,6 @@
     const baseDistancia = Bases(30, extraDistancia, 1);
     const ORDEN = [16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1, 15];
 
-    const salida = [];
     let ultimo;
     do {
         ultimo = Bits(1);
@@ -72,7 +76,9 @@
             bits = cuantos = 0;
             const n = entrada[pos] | (entrada[pos + 1] << 8);
             pos += 4;
-            for (let k = 0; k < n; k++) salida.push(entrada[pos++]);
+            salida.set(entrada.subarray(pos, pos + n), fin);
+            pos += n;
+            fin += n;
             continue;
         }
         let literales;
@@ -102,17 +108,22 @@
         }
         for (let s = Simbolo(literales); s !== 256; s = Simbolo(literales)) {
             if (s < 256) {
-                salida.push(s);
+                salida[fin++] = s;
                 continue;
             }
             const largo = baseLargo[s - 257] + Bits(extraLargo(s - 257));
             const d = Simbolo(distancias);
             const distancia = baseDistancia[d] + Bits(extraDistancia(d));
-            for (let k = 0; k < largo; k++) salida.push(salida[salida.length - distancia]);
+            // Lo que se repite de lejos se copia de una vez; lo que se pisa a sí mismo (una
+            // racha de blancos), byte por byte.
+            if (distancia >= largo) {
+                salida.copyWithin(fin, fin - distancia, fin - distancia + largo);
+                fin += largo;
+            } else for (let k = 0; k < largo; k++, fin++) salida[fin] = salida[fin - distancia];
         }
     } while (!ultimo);
 
-    bloque.insertAdjacentHTML("beforebegin", new TextDecoder().decode(Uint8Array.from(salida)));
+    bloque.insertAdjacentHTML("beforebegin", new TextDecoder().decode(salida));
     bloque.remove();
     document.currentScript.remove();
 })();
