@@ -31,41 +31,47 @@ medir() {
 
 # Calcular, la comprobación del diseño con la chapa automática, que recorre el catálogo hasta
 # la que sirve, y un diseño de ocho secundarios con su comprobación, cada uno frente a la vara
-# de bench_calculo (un trabajo fijo de la biblioteca estándar), con las repeticiones de todos
-# intercaladas. Los presupuestos en µs (1, 5 y 20) fallaban en una máquina cargada: Calcular
-# daba de 1,1 a 2,1 µs. Las razones no se mueven con la carga: lado a lado, en la misma
-# máquina, Calcular da 4,26 × la vara, la comprobación 3,47 × y los ocho secundarios 11,9 ×.
-# Cada presupuesto es eso más un 7 %: pasa con el ruido y falla si la cifra empeora un 10 %.
+# de bench/Vara.h, un trabajo fijo de la biblioteca estándar corrido en tandas alternadas con
+# las suyas. Los presupuestos en µs (1, 5 y 20) fallaban en una máquina cargada: Calcular daba
+# de 1,1 a 2,1 µs. La razón casi no se mueve: lado a lado, Calcular da 4,2 × la vara (4,33 ×
+# con todos los procesadores ocupados, cuando tardaba 1,9 µs), la comprobación 3,5 × (3,34 ×)
+# y los ocho secundarios 11,8 × (12,2 ×). Cada presupuesto es eso más un 7 %: pasa con la
+# carga y falla si la cifra empeora un 10 %. Columnas del CSV: 11, ns por corrida; 12, veces
+# la vara.
 nativo=
-medir "El cálculo (bench_calculo)" build/bench/bench_calculo.txt "$dir/bench_calculo" \
-    --benchmark_repetitions=10 --benchmark_enable_random_interleaving=true \
-    --benchmark_report_aggregates_only=true &&
-for medida in "CalculoTipico:4.55:Calcular (ejemplo típico)" \
-    "DetalleTipico:3.7:La comprobación del diseño con la chapa automática (ejemplo típico)" \
-    "OchoSecundarios:12.7:Ocho secundarios con la comprobación y la chapa automática"; do
+medir "El cálculo (bench_calculo)" build/bench/bench_calculo.csv "$dir/bench_calculo" \
+    --benchmark_repetitions=10 --benchmark_report_aggregates_only=true --benchmark_format=csv &&
+for medida in "CalculoTipico:4.5:Calcular (ejemplo típico)" \
+    "DetalleTipico:3.75:La comprobación del diseño con la chapa automática (ejemplo típico)" \
+    "OchoSecundarios:12.6:Ocho secundarios con la comprobación y la chapa automática"; do
     nombre=${medida%%:*}
     resto=${medida#*:}
     presupuesto=${resto%%:*}
-    mediana=$(awk -v m="${nombre}_median" '$1 == m { print $2 }' build/bench/bench_calculo.txt)
-    vara=$(awk '$1 == "Referencia_median" { print $2 }' build/bench/bench_calculo.txt)
-    [ "$nombre" = CalculoTipico ] && nativo=$mediana
-    printf '%s: mediana %s ns por corrida; la vara %s ns; %s ×; presupuesto %s ×\n' "${resto#*:}" \
-        "$mediana" "$vara" "$(awk -v m="$mediana" -v v="$vara" 'BEGIN { printf "%.2f", m / v }')" \
-        "$presupuesto"
-    awk -v m="$mediana" -v v="$vara" -v p="$presupuesto" 'BEGIN { exit !(m != "" && v > 0 && m <= p * v) }' ||
+    read -r ns veces < <(awk -F, -v n="\"${nombre}/manual_time_median\"" \
+        '$1 == n { printf "%.0f %.2f\n", $11, $12 }' build/bench/bench_calculo.csv)
+    [ "$nombre" = CalculoTipico ] && nativo=$ns
+    printf '%s: mediana %s ns por corrida, %s × la vara; presupuesto %s ×\n' "${resto#*:}" "$ns" \
+        "$veces" "$presupuesto"
+    awk -v v="$veces" -v p="$presupuesto" 'BEGIN { exit !(v != "" && v > 0 && v <= p) }' ||
         { echo "  FUERA DE PRESUPUESTO"; fallos=1; }
 done
 
 # El lote con --detalle, de los bytes de la entrada al texto de la salida, en CSV y en JSON
-# Lines: diseños por segundo, la mediana de cinco corridas.
-presupuesto_disenos=50000
+# Lines, en tandas de 1 000 diseños frente a la misma vara. El presupuesto de 50 000 diseños
+# por segundo no vigilaba nada (daba 115 000 y 165 000); lado a lado, un diseño en CSV cuesta
+# 31,6 × la vara (33,0 × con la máquina ocupada) y en JSON Lines 22,1 × (22,0 ×). Cada
+# presupuesto es eso más un 7 %.
 medir "El lote (bench_lote)" build/bench/bench_lote.csv "$dir/bench_lote" \
     --benchmark_repetitions=5 --benchmark_report_aggregates_only=true --benchmark_format=csv &&
-for medida in LoteCsvConDetalle LoteJsonLinesConDetalle; do
-    por_segundo=$(awk -F, -v n="\"${medida}_median\"" '$1 == n { printf "%d", $7 }' build/bench/bench_lote.csv)
-    printf '%s: mediana %s diseños por segundo; presupuesto %s\n' "$medida" "$por_segundo" \
-        "$presupuesto_disenos"
-    [ "${por_segundo:-0}" -ge "$presupuesto_disenos" ] || { echo "  FUERA DE PRESUPUESTO"; fallos=1; }
+for medida in LoteCsvConDetalle:33.8 LoteJsonLinesConDetalle:23.6; do
+    nombre=${medida%%:*}
+    presupuesto=${medida#*:}
+    read -r por_segundo veces < <(awk -F, -v n="\"${nombre}/manual_time_median\"" \
+        '$1 == n { printf "%.0f %.1f\n", $7, $12 / 1000 }' build/bench/bench_lote.csv)
+    printf '%s: mediana %s diseños por segundo; un diseño, %s × la vara; presupuesto %s ×\n' \
+        "$nombre" "$por_segundo" "$veces" "$presupuesto"
+    awk -v v="$veces" -v p="$presupuesto" 'BEGIN { exit !(v != "" && v > 0 && v <= p) }' ||
+        { echo "  FUERA DE PRESUPUESTO"; fallos=1; }
 done
 
 # Veinte arranques de cada uno en el mismo servidor Xvfb, alternados; cada línea de la salida es

@@ -2,6 +2,7 @@
 // bytes de la entrada hasta el texto de la salida, sin el costo de la terminal.
 
 #include "Lote.h"
+#include "Vara.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,13 +24,14 @@ std::string Disenos(int cuantos) {
 }
 
 void Lote(benchmark::State& estado, FormaDeLote forma) {
-    constexpr int cuantos = 10000;
+    // Tandas cortas, de unos 9 ms en CSV, alternadas con las de la vara (Vara.h).
+    constexpr int cuantos = 1000;
     const std::string entrada = Disenos(cuantos);
     const Formato formato;
     const SalidaDeLote salida(formato, forma, true);
     std::string texto;
     RenglonDeLote diseno;
-    for (auto _ : estado) {
+    FrenteALaVara(estado, 1, 32000, [&] {
         texto.clear();
         salida.Encabezado(texto);
         CortadorDeLineas cortador;
@@ -43,13 +45,13 @@ void Lote(benchmark::State& estado, FormaDeLote forma) {
             cortador.Agregar(std::string_view(entrada).substr(i, 64 * 1024), usar);
         cortador.Terminar(usar);
         benchmark::DoNotOptimize(texto.data());
-    }
+    });
     estado.SetItemsProcessed(estado.iterations() * cuantos);
 }
 
 void LoteCsvConDetalle(benchmark::State& estado) { Lote(estado, FormaDeLote::Csv); }
 void LoteJsonLinesConDetalle(benchmark::State& estado) { Lote(estado, FormaDeLote::JsonLines); }
-BENCHMARK(LoteCsvConDetalle)->Unit(benchmark::kMillisecond);
-BENCHMARK(LoteJsonLinesConDetalle)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoteCsvConDetalle)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(LoteJsonLinesConDetalle)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 } // namespace
