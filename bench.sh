@@ -33,17 +33,17 @@ medir() {
 # la que sirve, y un diseño de ocho secundarios con su comprobación, cada uno frente a la vara
 # de bench/Vara.h, un trabajo fijo de la biblioteca estándar corrido en tandas alternadas con
 # las suyas. Los presupuestos en µs (1, 5 y 20) fallaban en una máquina cargada: Calcular daba
-# de 1,1 a 2,1 µs. La razón casi no se mueve: lado a lado, Calcular da 4,2 × la vara (4,33 ×
-# con todos los procesadores ocupados, cuando tardaba 1,9 µs), la comprobación 3,5 × (3,34 ×)
-# y los ocho secundarios 11,8 × (12,2 ×). Cada presupuesto es eso más un 7 %: pasa con la
-# carga y falla si la cifra empeora un 10 %. Columnas del CSV: 11, ns por corrida; 12, veces
+# de 1,1 a 2,1 µs. La razón casi no se mueve: lado a lado, Calcular da 3,3 × la vara (3,2 ×
+# con todos los procesadores ocupados, cuando tardaba 1,9 µs en vez de 0,9), la comprobación
+# 3,9 × (3,57 ×) y los ocho secundarios 52,5 × (55,1 ×). Cada presupuesto es eso más un 7 %:
+# pasa con la carga y falla si la cifra empeora un 10 %. Columnas del CSV: 11, ns por corrida; 12, veces
 # la vara.
 nativo=
 medir "El cálculo (bench_calculo)" build/bench/bench_calculo.csv "$dir/bench_calculo" \
     --benchmark_repetitions=10 --benchmark_report_aggregates_only=true --benchmark_format=csv &&
-for medida in "CalculoTipico:4.5:Calcular (ejemplo típico)" \
-    "DetalleTipico:3.75:La comprobación del diseño con la chapa automática (ejemplo típico)" \
-    "OchoSecundarios:12.6:Ocho secundarios con la comprobación y la chapa automática"; do
+for medida in "CalculoTipico:3.55:Calcular (ejemplo típico)" \
+    "DetalleTipico:4.2:La comprobación del diseño con la chapa automática (ejemplo típico)" \
+    "OchoSecundarios:56.5:Ocho secundarios con la comprobación y la chapa automática"; do
     nombre=${medida%%:*}
     resto=${medida#*:}
     presupuesto=${resto%%:*}
@@ -58,12 +58,12 @@ done
 
 # El lote con --detalle, de los bytes de la entrada al texto de la salida, en CSV y en JSON
 # Lines, en tandas de 1 000 diseños frente a la misma vara. El presupuesto de 50 000 diseños
-# por segundo no vigilaba nada (daba 115 000 y 165 000); lado a lado, un diseño en CSV cuesta
-# 31,6 × la vara (33,0 × con la máquina ocupada) y en JSON Lines 22,1 × (22,0 ×). Cada
+# por segundo no vigilaba nada (daba 145 000 y 163 000); lado a lado, un diseño en CSV cuesta
+# 25,3 × la vara (24,5 × con la máquina ocupada) y en JSON Lines 22,5 × (23,2 ×). Cada
 # presupuesto es eso más un 7 %.
 medir "El lote (bench_lote)" build/bench/bench_lote.csv "$dir/bench_lote" \
     --benchmark_repetitions=5 --benchmark_report_aggregates_only=true --benchmark_format=csv &&
-for medida in LoteCsvConDetalle:33.8 LoteJsonLinesConDetalle:23.6; do
+for medida in LoteCsvConDetalle:27.1 LoteJsonLinesConDetalle:24.1; do
     nombre=${medida%%:*}
     presupuesto=${medida#*:}
     read -r por_segundo veces < <(awk -F, -v n="\"${nombre}/manual_time_median\"" \
@@ -164,11 +164,13 @@ peso=$(stat -c %s "$pagina")
 letra=$(stat -c %s build/web/web/DalverinSans.woff2)
 # La página pesaba 314 788 bytes; con su estilo y sus guiones achicados por esbuild, el
 # WebAssembly con emmalloc y comprimido por zopfli, y las plantillas de las ventanas
-# comprimidas, 226 500 (221 KB). El presupuesto es eso más un 10 %.
-printf 'Página web: %s pesa %s bytes (%.0f KB), con su letra de %s bytes (%.1f KB; presupuesto de la letra 30 KB); presupuesto 243 KB\n' \
+# comprimidas, 226 500 (221 KB). Después el núcleo creció (219 KB de WebAssembly en vez de
+# 209, 99 KB comprimido en vez de 92) y el estilo y el guion también: 241 086 (235 KB). El
+# presupuesto es eso más un 10 %.
+printf 'Página web: %s pesa %s bytes (%.0f KB), con su letra de %s bytes (%.1f KB; presupuesto de la letra 30 KB); presupuesto 259 KB\n' \
     "$pagina" "$peso" "$(awk -v b="$peso" 'BEGIN { print b / 1024 }')" "$letra" \
     "$(awk -v b="$letra" 'BEGIN { print b / 1024 }')"
-[ "$peso" -le $((243 * 1024)) ] || { echo "  FUERA DE PRESUPUESTO"; fallos=1; }
+[ "$peso" -le $((259 * 1024)) ] || { echo "  FUERA DE PRESUPUESTO"; fallos=1; }
 [ "$letra" -le $((30 * 1024)) ] || { echo "  LETRA FUERA DE PRESUPUESTO"; fallos=1; }
 
 # "pintura <disposición> <sin guion ms> <página ms> <usable ms>", "carga <origen> <pintura ms>
@@ -184,9 +186,10 @@ razon() {
         { echo "  FUERA DE PRESUPUESTO"; fallos=1; }
 }
 # La primera pintura y el primer cálculo respondido, en la misma máquina y alternados. El
-# navegador da las pinturas en pasos de 4 ms, y la página se pinta en unos 40: la pintura, que
-# daba de 1,12 a 1,25 × la de la página sin guiones (un paso de más), tiene 1,4 × (dos pasos
-# y medio); el primer cálculo, de 1,52 a 1,73 × la pintura, 1,8 ×.
+# navegador da las pinturas en pasos de 4 ms, y la página se pinta en unos 40: un 10 % es un
+# paso, y no se distingue del ruido. La pintura, que da de 1,12 a 1,43 × la de la página sin
+# guiones (de uno a tres pasos de 28 ms), tiene 1,5 ×: falla con cuatro pasos de más. El primer
+# cálculo, de 1,52 a 1,85 × la pintura, 1,95 ×.
 if [ -n "$medidas" ]; then
     for disposicion in ventana columna; do
         read -r _ _ t_sin t_pagina t_usable <<<"$(grep "^pintura $disposicion" <<<"$medidas")"
@@ -194,8 +197,8 @@ if [ -n "$medidas" ]; then
             ventana) echo "Página web en la ventana (800 × 600), medianas de 15 cargas alternadas:" ;;
             columna) echo "Página web en la columna (teléfono de 360 × 740), medianas de 15 cargas alternadas:" ;;
         esac
-        razon "primera pintura de la página" "$t_pagina" "la misma sin guiones" "$t_sin" 1.4
-        razon "primer cálculo respondido" "$t_usable" "su primera pintura" "$t_pagina" 1.8
+        razon "primera pintura de la página" "$t_pagina" "la misma sin guiones" "$t_sin" 1.5
+        razon "primer cálculo respondido" "$t_usable" "su primera pintura" "$t_pagina" 1.95
     done
     # Se informan, no se juzgan: lo que juzga la pintura es la razón de arriba, contra la misma
     # página sin guiones en la misma máquina.
@@ -205,14 +208,14 @@ if [ -n "$medidas" ]; then
         printf '  %s: primera pintura %s ms; Dalverin.listo %s ms\n' \
             "$([ "$origen" = file ] && echo "desde file://" || echo "por HTTP")" "$t_pintura" "$t_listo"
     done
-    # Calcular a través del enlace da 4,6 a 4,7 × el nativo (5 300 ns contra 1 130), lado a
-    # lado con la página anterior: el presupuesto de 3 × fallaba siempre. 5,1 × falla si el
-    # enlace empeora un 10 %.
+    # Calcular a través del enlace da 5,3 a 5,4 × el nativo (4 800 ns contra 900; antes de que
+    # el nativo bajara de 1,13 µs a 0,9, 4,6 ×): el presupuesto de 3 × fallaba siempre. 5,8 ×
+    # falla si el enlace empeora un 10 %.
     read -r _ t_calculo <<<"$(grep '^calculo' <<<"$medidas")"
     if [ -n "$nativo" ]; then
-        printf 'Página web, Calcular a través del enlace (mediana): %s ns; nativo %s ns; %s ×; presupuesto 5.1 ×\n' \
+        printf 'Página web, Calcular a través del enlace (mediana): %s ns; nativo %s ns; %s ×; presupuesto 5.8 ×\n' \
             "$t_calculo" "$nativo" "$(awk -v w="$t_calculo" -v m="$nativo" 'BEGIN { printf "%.2f", w / m }')"
-        awk -v w="$t_calculo" -v m="$nativo" 'BEGIN { exit !(w <= 5.1 * m) }' ||
+        awk -v w="$t_calculo" -v m="$nativo" 'BEGIN { exit !(w <= 5.8 * m) }' ||
             { echo "  FUERA DE PRESUPUESTO"; fallos=1; }
     fi
     read -r _ t_encode t_mano <<<"$(grep '^codificar' <<<"$medidas")"

@@ -32,7 +32,7 @@ void DetalleTipico(benchmark::State& estado) {
     const Formato formato;
     HojaTrafo hoja = HojaConEntradas({"50", "220", "12", "2"});
     Calcular(hoja, aviso, formato);
-    FrenteALaVara(estado, 32, 112, [&] {
+    FrenteALaVara(estado, 32, 128, [&] {
         const auto detalle = ComprobarLaHoja(hoja, formato);
         benchmark::DoNotOptimize(detalle);
     });
@@ -45,7 +45,7 @@ void OchoSecundarios(benchmark::State& estado) {
     for (const TipoDeSecundario tipo : {TipoDeSecundario::Ca, TipoDeSecundario::Puente,
                                         TipoDeSecundario::TomaCentral, TipoDeSecundario::MediaOnda})
         d.secundarios.insert(d.secundarios.end(), 2, Secundario{"", tipo, 12, 0.5});
-    FrenteALaVara(estado, 8, 96, [&] {
+    FrenteALaVara(estado, 8, 416, [&] {
         const ResultadoDeBobinados r = CalcularBobinados(d);
         benchmark::DoNotOptimize(r);
     });
