@@ -141,6 +141,12 @@ public:
         armados_.renglones.push_back({Resultados::Renglon::Tipo::Parrafo, texto, {}});
         Actual() += QStringLiteral("<p>%1</p>").arg(texto.toHtmlEscaped());
     }
+    // En la hoja impresa, un bloque propio, que puede ir a otra columna que el anterior.
+    void ParrafoAparte(const QString& texto) {
+        Cerrar();
+        armados_.html << QString();
+        Parrafo(texto);
+    }
     Resultados Bloques() {
         Cerrar();
         return armados_;
@@ -221,7 +227,7 @@ Resultados HtmlDeResultados(const ResultadoDeBobinados& r, const Formato& format
         hoja.Parrafo(Q(MensajeDeFalla(r.falla)));
         return hoja.Bloques();
     }
-    hoja.Titulo(QStringLiteral("Núcleo y primario"));
+    hoja.Titulo(Q(TituloDelNucleo));
     for (const CifraDelNucleo& c : CifrasDelNucleo) {
         hoja.Renglon(Q(c.Nombre), Q(c.Etiqueta), ConUnidad(c.De(r), c.Como, c.Unidad, formato));
         if (c.Nombre == "d1_metrico")
@@ -231,8 +237,7 @@ Resultados HtmlDeResultados(const ResultadoDeBobinados& r, const Formato& format
     for (std::size_t k = 0; k < r.diseno.secundarios.size(); ++k) {
         const FilaTipoDeSecundario& tipo = FilaDe(PedidoDe(r, k).tipo);
         const QString nombre = Q(NombreDeCapa(r, k));
-        hoja.Titulo(Q(LlamadoDelSecundario(PedidoDe(r, k), k + 1)) + QStringLiteral(": ") +
-                    Q(tipo.Descripcion));
+        hoja.Titulo(Q(TituloDelSecundario(r, k, formato)));
         for (const CifraDelSecundario& c : CifrasDelSecundario) {
             if (c.SoloRectificado && !tipo.Rectificado)
                 continue;
@@ -244,7 +249,7 @@ Resultados HtmlDeResultados(const ResultadoDeBobinados& r, const Formato& format
         }
     }
     const Detalle& d = r;
-    hoja.Titulo(QStringLiteral("Comprobación"));
+    hoja.Titulo(Q(TituloDeLaComprobacion));
     for (const RasgoDetalle& rasgo : RasgosDetalle)
         if (rasgo.Texto != nullptr)
             hoja.Renglon(Q(rasgo.Nombre), Q(rasgo.Etiqueta), Q(RasgoATexto(rasgo, d)));
@@ -259,6 +264,7 @@ Resultados HtmlDeResultados(const ResultadoDeBobinados& r, const Formato& format
     hoja.Parrafo(Q(VeredictoDetalle(d, formato)));
     for (const std::string& aviso : AvisosDeBobinados(r, formato))
         hoja.Parrafo(Q(aviso));
+    hoja.ParrafoAparte(Q(SupuestosDeBobinados(r, formato)));
     return hoja.Bloques();
 }
 

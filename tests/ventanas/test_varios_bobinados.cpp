@@ -27,10 +27,12 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <QUrl>
 #include <QWindow>
 #include <QtEndian>
 
+#include <QPaintEngine>
 #include <QPdfWriter>
 
 #include <functional>
@@ -839,6 +841,82 @@ TEST_F(ConVariosBobinados, SeImprimeEnUnaSolaHoja) {
         paginas += bytes.mid(k + 11, 1) != "s" ? 1 : 0;
     EXPECT_EQ(paginas, 1);
     EXPECT_TRUE(bytes.contains("/MediaBox [0 0 595")) << "A4";
+}
+
+// Una hoja A4 que anota, en su orden, el texto que se pinta en ella, en vez de escribir el PDF:
+// en el PDF, el texto va en índices de las letras de cada tipo.
+class HojaQueAnota : public QPdfWriter {
+public:
+    explicit HojaQueAnota(const QString& archivo) : QPdfWriter(archivo) {}
+    // Cada trozo pintado tras un blanco, y cada serie de blancos en uno: lo que se partió en
+    // renglones se lee seguido, y la etiqueta y el valor de una cifra, con un blanco entre ellos.
+    QString Texto() const { return motor_.texto.simplified(); }
+
+protected:
+    QPaintEngine* paintEngine() const override { return &motor_; }
+
+private:
+    class Motor : public QPaintEngine {
+    public:
+        Motor() : QPaintEngine(AllFeatures) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawPolygon(const QPoint*, int, PolygonDrawMode) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawTextItem(const QPointF&, const QTextItem& trozo) override {
+            texto += trozo.text() + QLatin1Char(' ');
+        }
+        Type type() const override { return User; }
+        QString texto;
+    };
+    mutable Motor motor_;
+};
+
+// Lo que la hoja del diseño (dalverin-calc --diseno) dice tras sus datos, como debe leerse en
+// la ventana: cada renglón de cifra como su etiqueta y su valor, separados por un tabulador;
+// los títulos, el veredicto y los avisos, cada uno en su renglón, y los supuestos, que la hoja
+// parte en renglones, en un párrafo.
+QStringList LoQueDiceLaHojaDelDiseno(const char* archivo, const Formato& formato) {
+    const std::optional<DisenoDeBobinados> diseno = LeerDiseno(archivo).diseno;
+    EXPECT_TRUE(diseno.has_value());
+    if (!diseno)
+        return {};
+    const ResultadoDeBobinados resultado = CalcularBobinados(*diseno);
+    const QStringList bloques =
+        Q(TextoDeBobinados(*diseno, resultado, formato)).trimmed().split(QStringLiteral("\n\n"));
+    QStringList renglones;
+    for (qsizetype k = 1; k + 1 < bloques.size(); ++k)
+        for (const QString& renglon : bloques[k].split('\n')) {
+            const qsizetype dosPuntos = renglon.indexOf(QStringLiteral(" : "));
+            renglones << (dosPuntos < 0 ? renglon
+                                        : renglon.left(dosPuntos).trimmed() + QLatin1Char('\t') +
+                                              renglon.mid(dosPuntos + 3));
+        }
+    renglones << bloques.back().simplified();
+    return renglones;
+}
+
+// La ventana dice, en pantalla y en la hoja impresa, lo mismo que la hoja del diseño: el
+// título del puente con su continua, el de la toma central con la nota de sus dos mitades, cada
+// cifra con su etiqueta, y los supuestos.
+TEST_F(ConVariosBobinados, DiceLoMismoQueLaHojaDelDiseno) {
+    VariosBobinados* v = Abrir();
+    ASSERT_NE(v, nullptr);
+    ASSERT_TRUE(v->AbrirArchivo(Escribir("ejemplo.dalverin", Ejemplo)));
+    const QStringList hojaDelDiseno = LoQueDiceLaHojaDelDiseno(Ejemplo, FormatoDelUsuario());
+    ASSERT_GT(hojaDelDiseno.size(), 70);
+    const QStringList enPantalla = Hijo<QTextEdit>(v, "Resultados")->toPlainText().split('\n');
+    HojaQueAnota hoja(Ruta("hoja.pdf"));
+    v->ImprimirEn(hoja);
+    const QString impreso = hoja.Texto();
+    for (const QString& renglon : hojaDelDiseno) {
+        EXPECT_TRUE(enPantalla.contains(renglon)) << renglon.toStdString();
+        EXPECT_TRUE(impreso.contains(QString(renglon).replace('\t', ' ').simplified()))
+            << renglon.toStdString();
+    }
 }
 
 // Los colores con que el PDF pinta cada texto: el último "r g b scn" antes de cada BT, en los
