@@ -80,6 +80,19 @@ std::string LlamadoDelSecundario(const Secundario& s, std::size_t numero) {
     return texto;
 }
 
+std::string DatosDeBobinados(const DisenoDeBobinados& d, const Formato& formato) {
+    return "Para f = " + Real64ATexto(d.f, formato) + " Hz, V1 = " + Real64ATexto(d.V1, formato) +
+           " V";
+}
+
+std::string DatosDelSecundario(const DisenoDeBobinados& d, std::size_t k, const Formato& formato) {
+    const Secundario& s = d.secundarios[k];
+    const FilaTipoDeSecundario& tipo = FilaDe(s.tipo);
+    return LlamadoDelSecundario(s, k + 1) + ": " + std::string(tipo.Descripcion) + ", " +
+           (tipo.Rectificado ? "Vcc = " : "V = ") + Real64ATexto(s.tension, formato) + " V, " +
+           (tipo.Rectificado ? "Icc = " : "I = ") + Real64ATexto(s.corriente, formato) + " A";
+}
+
 std::string TituloDelSecundario(const ResultadoDeBobinados& r, std::size_t k,
                                 const Formato& formato) {
     const Secundario& pedido = PedidoDe(r, k);
@@ -156,8 +169,7 @@ std::vector<std::string> AvisosDeBobinados(const ResultadoDeBobinados& r, const 
 
 std::string TextoDeBobinados(const DisenoDeBobinados& d, const ResultadoDeBobinados& r,
                              const Formato& formato) {
-    std::string texto = "Diseño de varios bobinados\nPara f = " + Real64ATexto(d.f, formato) +
-                        " Hz, V1 = " + Real64ATexto(d.V1, formato) + " V\n";
+    std::string texto = "Diseño de varios bobinados\n" + DatosDeBobinados(d, formato) + '\n';
     if (r.falla != FallaDeBobinados::Ninguna)
         return texto + '\n' + MensajeDeFalla(r.falla) + '\n';
 

@@ -128,6 +128,20 @@ inline constexpr std::array<std::string_view, 19> CifrasDeLaComprobacionDeBobina
 // nombre; numero cuenta desde 1.
 std::string LlamadoDelSecundario(const Secundario& s, std::size_t numero);
 
+// Los datos del diseño, como encabezan su hoja: "Para f = 50 Hz, V1 = 230 V". La hoja impresa
+// de la ventana los toma del diseño calculado, no de sus cajas: tras escribir en una lo que no
+// se lee, los resultados siguen siendo los del último diseño que se leyó entero.
+std::string DatosDeBobinados(const DisenoDeBobinados& diseno, const Formato& formato);
+// Y lo pedido a su secundario k (desde 0): "Secundario 2 («Alta»): puente de onda completa con
+// condensador, Vcc = 300 V, Icc = 0.1 A".
+std::string DatosDelSecundario(const DisenoDeBobinados& diseno, std::size_t k,
+                               const Formato& formato);
+// Lo que la hoja impresa dice, tras el mensaje del dato que no se lee, cuando sus resultados
+// son de un diseño anterior a lo que está en las cajas.
+inline constexpr std::string_view ResultadosDelUltimoDiseno =
+    "Los resultados son los del último diseño que se leyó entero, no los de lo que ahora está "
+    "escrito.";
+
 // Los títulos de los bloques de la hoja del diseño, además de los de cada secundario.
 inline constexpr std::string_view TituloDelNucleo = "Núcleo y primario";
 inline constexpr std::string_view TituloDeLaComprobacion = "Comprobación";

@@ -819,6 +819,7 @@ void VariosBobinados::Recalcular() {
     anunciar(Anuncio(resultado, formato_));
     mostradas_.clear();
     const Resultados armados = HtmlDeResultados(resultado, formato_, mostradas_);
+    calculado_ = resultado.diseno;
     bloques_ = armados.html;
     // El usuario sigue leyendo donde estaba.
     const int desde = resultados_->verticalScrollBar()->value();
@@ -968,29 +969,29 @@ void VariosBobinados::ImprimirEn(QPagedPaintDevice& hoja) {
     // Todo se arma en píxeles de pantalla, con letra en píxeles, y se escala a la página.
     QFont letra = font();
     letra.setPixelSize(11);
-    QString datos = QStringLiteral("<h2>%1</h2><p>")
+    QString datos = QStringLiteral("<h2>%1</h2>")
                         .arg(windowTitle().remove(QStringLiteral("[*]")).toHtmlEscaped());
-    datos += QStringLiteral("f = %1 Hz, V1 = %2 V<br>")
-                 .arg(f_->text().toHtmlEscaped(), V1_->text().toHtmlEscaped());
-    for (std::size_t k = 0; k < filas_.size(); ++k) {
-        const FilaDeSecundario& fila = filas_[k];
-        const FilaTipoDeSecundario& tipo =
-            TiposDeSecundario[static_cast<std::size_t>(std::max(0, fila.tipo->currentIndex()))];
-        // Sin nombre, como lo llaman los resultados.
-        const QString nombre = fila.nombre->text().isEmpty()
-                                   ? QStringLiteral("Secundario %1").arg(k + 1)
-                                   : fila.nombre->text();
-        datos += QStringLiteral("%1. %2 (%3): %4 = %5 V, %6 = %7 A<br>")
-                     .arg(QString::number(k + 1), nombre.toHtmlEscaped(), Q(tipo.Descripcion),
-                          NombreDeTension(tipo), fila.tension->text().toHtmlEscaped(),
-                          NombreDeCorriente(tipo), fila.corriente->text().toHtmlEscaped());
+    if (calculado_) {
+        QStringList renglones{Q(DatosDeBobinados(*calculado_, formato_))};
+        for (std::size_t k = 0; k < calculado_->secundarios.size(); ++k)
+            renglones << Q(DatosDelSecundario(*calculado_, k, formato_));
+        QStringList elegidas;
+        for (const OpcionDeEleccion& opcion : OpcionesDeEleccion)
+            elegidas << Q(opcion.Nombre) + QStringLiteral(": ") +
+                            Q(opcion.Escribir(calculado_->eleccion, formato_));
+        renglones << elegidas.join(QStringLiteral(", "));
+        for (QString& renglon : renglones)
+            renglon = renglon.toHtmlEscaped();
+        datos += QStringLiteral("<p>%1</p>").arg(renglones.join(QStringLiteral("<br>")));
     }
-    const Eleccion& eleccion = elecciones_->Actual();
-    QStringList elegidas;
-    for (const OpcionDeEleccion& opcion : OpcionesDeEleccion)
-        elegidas << Q(opcion.Nombre) + QStringLiteral(": ") +
-                        Q(opcion.Escribir(eleccion, formato_)).toHtmlEscaped();
-    datos += elegidas.join(QStringLiteral(", ")) + QStringLiteral("</p>");
+    // Lo escrito en una caja que no se lee no está en la hoja: sin este aviso, nada en ella
+    // diría que sus resultados son de otro diseño.
+    if (!Estado().isEmpty()) {
+        QString aviso = Estado();
+        if (calculado_)
+            aviso += QLatin1Char(' ') + Q(ResultadosDelUltimoDiseno);
+        datos += QStringLiteral("<p><b>%1</b></p>").arg(aviso.toHtmlEscaped());
+    }
 
     // Los bloques y el dibujo van en columnas, en su orden, bajo los datos: se elige cuántas
     // para que la hoja quede con la letra más grande.

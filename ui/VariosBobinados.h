@@ -57,7 +57,8 @@ public:
     QString Estado() const;
 
     // Una hoja A4 con los datos, los resultados, la comprobación y el dibujo, a la escala que
-    // la hace entrar en una página: en la impresora, o en un QPdfWriter.
+    // la hace entrar en una página: en la impresora, o en un QPdfWriter. Los datos son los del
+    // diseño de los resultados; si una caja no se lee, la hoja lo dice.
     void ImprimirEn(QPagedPaintDevice& hoja);
 
     // El diálogo de archivos: guardar o abrir, con la ruta sugerida; vacío si se cancela. Las
@@ -129,7 +130,10 @@ private:
     DibujoDeBobinados* dibujo_ = nullptr;
     Anunciador* anunciador_ = nullptr;
     QString archivo_;
-    QStringList bloques_; // los resultados en HTML, para la hoja impresa
+    // Los resultados a la vista: del diseño que se calculó, en HTML para la hoja impresa. Tras
+    // escribir en una caja lo que no se lee, siguen siendo los del último diseño leído entero.
+    std::optional<DisenoDeBobinados> calculado_;
+    QStringList bloques_;
     QMap<QString, QString> mostradas_;
     QString cambio_; // la elección o el tipo que el usuario acaba de cambiar, para anunciarlo
     bool poniendo_ = false; // el programa escribe la tabla: no es un cambio del usuario

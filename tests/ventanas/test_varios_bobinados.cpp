@@ -919,6 +919,57 @@ TEST_F(ConVariosBobinados, DiceLoMismoQueLaHojaDelDiseno) {
     }
 }
 
+// Con una caja que no se lee, la ventana sigue mostrando los resultados del último diseño que
+// se leyó entero: la hoja impresa da los datos de ese diseño, no lo escrito en las cajas, y
+// dice qué caja no se lee y que los resultados no son de lo escrito.
+TEST_F(ConVariosBobinados, LaHojaImpresaDaLosDatosDeSusResultados) {
+    VariosBobinados* v = Abrir();
+    ASSERT_NE(v, nullptr);
+    const auto imprimir = [&] {
+        HojaQueAnota hoja(Ruta("hoja.pdf"));
+        v->ImprimirEn(hoja);
+        return hoja.Texto();
+    };
+    // Abierta sin números en la hoja, aún no hay resultados de ningún diseño.
+    ASSERT_FALSE(v->Estado().isEmpty());
+    QString impreso = imprimir();
+    EXPECT_TRUE(impreso.contains(v->Estado().simplified())) << impreso.toStdString();
+    EXPECT_FALSE(impreso.contains(Q(ResultadosDelUltimoDiseno)));
+
+    ASSERT_TRUE(v->AbrirArchivo(Escribir("ejemplo.dalverin", Ejemplo)));
+    const std::optional<DisenoDeBobinados> leido = v->Diseno();
+    ASSERT_TRUE(leido.has_value());
+    QStringList datos{Q(DatosDeBobinados(*leido, FormatoDelUsuario()))};
+    for (std::size_t k = 0; k < leido->secundarios.size(); ++k)
+        datos << Q(DatosDelSecundario(*leido, k, FormatoDelUsuario()));
+    const QString espiras = v->CifraMostrada("N1");
+
+    // El último 0 de 230 cambiado por una O, sin pasar por un número que se lee.
+    QLineEdit* V1 = En(v, "V1");
+    ASSERT_EQ(V1->text(), "230");
+    V1->setFocus();
+    V1->setSelection(2, 1);
+    QTest::keyClicks(V1, "O");
+    ASSERT_EQ(V1->text(), "23O");
+    ESPERAR_QUE(!v->Estado().isEmpty());
+    ASSERT_EQ(v->CifraMostrada("N1"), espiras);
+    impreso = imprimir();
+    for (const QString& dato : datos)
+        EXPECT_TRUE(impreso.contains(dato)) << dato.toStdString();
+    EXPECT_FALSE(impreso.contains("23O")) << impreso.toStdString();
+    EXPECT_TRUE(impreso.contains(
+        (v->Estado() + QLatin1Char(' ') + Q(ResultadosDelUltimoDiseno)).simplified()))
+        << impreso.toStdString();
+
+    // Leída de nuevo, los datos son los nuevos, y la hoja ya no avisa.
+    Teclear(V1, "220");
+    ESPERAR_QUE(v->Estado().isEmpty());
+    impreso = imprimir();
+    EXPECT_TRUE(impreso.contains(Q(DatosDeBobinados(*v->Diseno(), FormatoDelUsuario()))))
+        << impreso.toStdString();
+    EXPECT_FALSE(impreso.contains(Q(ResultadosDelUltimoDiseno)));
+}
+
 // Los colores con que el PDF pinta cada texto: el último "r g b scn" antes de cada BT, en los
 // flujos comprimidos de las páginas.
 std::vector<QColor> ColoresDeLosTextos(const QByteArray& pdf) {
