@@ -231,3 +231,12 @@ std::string EscribirDiseno(const DisenoDeBobinados& d) {
     s += "\n}\n";
     return s;
 }
+
+std::string PreguntaAlDescartar(std::string_view archivo) {
+    std::string pregunta = "El diseño";
+    if (!archivo.empty()) {
+        pregunta += ' ';
+        pregunta += archivo;
+    }
+    return pregunta + " tiene cambios sin guardar. ¿Guardarlos?";
+}

@@ -33,3 +33,12 @@ LecturaDeDiseno LeerDiseno(std::string_view texto);
 
 // El documento, sangrado, con un salto de renglón al final.
 std::string EscribirDiseno(const DisenoDeBobinados& diseno);
+
+// Antes de cerrar o reemplazar un diseño con cambios sin guardar, el escritorio y la página
+// preguntan lo mismo, con las mismas respuestas: la primera es la que se da con Enter, y
+// cerrar la pregunta es la última. archivo es el nombre del archivo del diseño, sin carpeta,
+// o vacío si nunca se guardó ni se abrió de uno.
+std::string PreguntaAlDescartar(std::string_view archivo);
+inline constexpr std::string_view RespuestaGuardar = "Guardar";
+inline constexpr std::string_view RespuestaNoGuardar = "No guardar";
+inline constexpr std::string_view RespuestaCancelar = "Cancelar";

@@ -1,6 +1,9 @@
 #include "Mensaje.h"
 
+#include "ArchivoDeDiseno.h"
 #include "Regional.h"
+
+#include "QtTexto.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -22,10 +25,9 @@ RespuestaAlGuardar PreguntarSiGuardar(QWidget* padre, const QString& texto) {
     caja.setWindowModality(Qt::ApplicationModal);
     // Botones propios, no los estándar: la traducción de Qt, que puede llegar con la caja ya
     // armada, les cambiaría el texto.
-    QPushButton* guardar = caja.addButton(QStringLiteral("Guardar"), QMessageBox::AcceptRole);
-    QPushButton* noGuardar =
-        caja.addButton(QStringLiteral("No guardar"), QMessageBox::DestructiveRole);
-    QPushButton* cancelar = caja.addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);
+    QPushButton* guardar = caja.addButton(Q(RespuestaGuardar), QMessageBox::AcceptRole);
+    QPushButton* noGuardar = caja.addButton(Q(RespuestaNoGuardar), QMessageBox::DestructiveRole);
+    QPushButton* cancelar = caja.addButton(Q(RespuestaCancelar), QMessageBox::RejectRole);
     caja.setDefaultButton(guardar);
     caja.setEscapeButton(cancelar);
     caja.exec();

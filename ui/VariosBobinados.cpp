@@ -900,11 +900,8 @@ bool VariosBobinados::AbrirArchivo(const QString& ruta) {
 bool VariosBobinados::PuedeDescartar() {
     if (!isWindowModified())
         return true;
-    const QString nombre = archivo_.isEmpty()
-                               ? QStringLiteral("El diseño")
-                               : QStringLiteral("El diseño %1").arg(QFileInfo(archivo_).fileName());
-    switch (PreguntarSiGuardar(this, nombre + QStringLiteral(" tiene cambios sin guardar. "
-                                                             "¿Guardarlos?"))) {
+    const QString archivo = archivo_.isEmpty() ? QString() : QFileInfo(archivo_).fileName();
+    switch (PreguntarSiGuardar(this, Q(PreguntaAlDescartar(archivo.toStdString())))) {
     case RespuestaAlGuardar::Guardar:
         return Guardar_Click();
     case RespuestaAlGuardar::NoGuardar:

@@ -644,7 +644,8 @@ std::string VariosBobinados() {
 // rechaza sin leerlo), los tipos de secundario (su nombre y si es rectificado), las cifras de
 // cada bloque de resultados, con su etiqueta y su unidad, en el orden en que el enlace las da,
 // y los títulos de los bloques del núcleo y de la comprobación. Los AWG, que no son cifras, van
-// tras el diámetro métrico, como en el texto de dalverin-calc --diseno.
+// tras el diámetro métrico, como en el texto de dalverin-calc --diseno. También la pregunta
+// antes de descartar cambios sin guardar, con el nombre del archivo o sin él, y sus respuestas.
 std::string DatosDeBobinados() {
     std::string tipos, nucleo, secundario, comprobacion;
     for (const FilaTipoDeSecundario& t : TiposDeSecundario)
@@ -666,6 +667,13 @@ std::string DatosDeBobinados() {
     for (const RasgoDetalle& r : RasgosDetalle)
         rasgos += (rasgos.empty() ? "" : ", ") + Cadena(r.Etiqueta);
     const std::string muyGrande = LeerDiseno(std::string(TamanoMaximoDeArchivo + 1, ' ')).error;
+    // La pregunta con el nombre del archivo es la del escritorio cortada donde va el nombre.
+    const std::string marca = "\x01";
+    const std::string conNombre = PreguntaAlDescartar(marca);
+    const std::size_t donde = conNombre.find(marca);
+    const std::string descartar = "(archivo) => archivo ? " + Cadena(conNombre.substr(0, donde)) +
+                                  " + archivo + " + Cadena(conNombre.substr(donde + marca.size())) +
+                                  " : " + Cadena(PreguntaAlDescartar(""));
     return "{ nombre: " + Cadena(NombreDeBobinados) + ", formato: " + Cadena(FormatoDeArchivo) +
            ", version: " + std::to_string(VersionDeArchivo) +
            ", extension: " + Cadena(ExtensionDeArchivo) + ", mime: " + Cadena(TipoMimeDeArchivo) +
@@ -674,8 +682,10 @@ std::string DatosDeBobinados() {
            ", tipos: [" + tipos + "], nucleo: [" + nucleo + "], secundario: [" + secundario +
            "], comprobacion: [" + comprobacion + "], rasgos: [" + rasgos + "], titulos: [" +
            Cadena(TituloDelNucleo) + ", " + Cadena(TituloDeLaComprobacion) +
-           "], awg: [\"AWG del primario\", \"AWG\"], falla: " +
-           Cadena(MensajeDeFalla(FallaDeBobinados::DatoInvalido)) + " }";
+           "], awg: [\"AWG del primario\", \"AWG\"], descartar: " + descartar + ", respuestas: [" +
+           Cadena(RespuestaGuardar) + ", " + Cadena(RespuestaNoGuardar) + ", " +
+           Cadena(RespuestaCancelar) +
+           "], falla: " + Cadena(MensajeDeFalla(FallaDeBobinados::DatoInvalido)) + " }";
 }
 
 // Lo que el guion de la página toma de las tablas y del enlace, en un objeto.

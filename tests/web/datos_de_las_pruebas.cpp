@@ -1,8 +1,10 @@
 // Escribe, en JSON, lo que las pruebas de la página comparan y no deben escribir otra vez: los
-// textos de los mensajes (también el del detalle sin diseño y el de varios bobinados sin datos),
-// los campos de la hoja en su orden y los cuatro datos. Corre al construir; sus textos salen de
+// textos de los mensajes (también el del detalle sin diseño, el de varios bobinados sin datos y
+// la pregunta antes de cerrarla con cambios sin guardar, con sus respuestas), los campos de la
+// hoja en su orden y los cuatro datos. Corre al construir; sus textos salen de
 // donde los toma el cálculo.
 
+#include "ArchivoDeDiseno.h"
 #include "Bobinados.h"
 #include "DatoDeBobinados.h"
 #include "Detalle.h"
@@ -35,7 +37,14 @@ int main(int argc, char* argv[]) {
     // Lo que dice de un dato de varios bobinados que no es mayor que 0, o que no cabe en un doble.
     json += "    \"datoNoPositivo\": " + Cadena(LeerDatoDeBobinados("0", {}).error) + ",\n";
     json += "    \"datoGrande\": " + Cadena(LeerDatoDeBobinados("1e400", {}).error) + ",\n";
-    json += "    \"datoChico\": " + Cadena(LeerDatoDeBobinados("1e-400", {}).error) + "\n  },\n";
+    json += "    \"datoChico\": " + Cadena(LeerDatoDeBobinados("1e-400", {}).error) + ",\n";
+    // La pregunta antes de cerrar un diseño sin guardar: nunca guardado, y bajado con el nombre
+    // que la página le da.
+    json += "    \"descartar\": " + Cadena(PreguntaAlDescartar("")) + ",\n";
+    json += "    \"descartarBajado\": " +
+            Cadena(PreguntaAlDescartar("diseno" + std::string(ExtensionDeArchivo))) + "\n  },\n";
+    json += "  \"respuestasAlDescartar\": [" + Cadena(RespuestaGuardar) + ", " +
+            Cadena(RespuestaNoGuardar) + ", " + Cadena(RespuestaCancelar) + "],\n";
     json += "  \"campos\": [";
     for (const CampoHoja& c : CamposHoja)
         json += std::string(&c == CamposHoja.data() ? "" : ", ") + Cadena(c.Nombre);

@@ -569,11 +569,19 @@
     }
 
     const mensaje = document.getElementById("Mensaje");
+    const botonesDelMensaje = mensaje.querySelector("form");
+    const aceptar = document.getElementById("Aceptar");
     let mensajes = 0;
-    function MostrarMensaje(texto) {
+    // Un mensaje con Aceptar o, con respuestas, una pregunta con un botón por respuesta, el
+    // primero con el foco. Se cumple con la respuesta elegida; "" si se cerró con Escape.
+    function MostrarMensaje(texto, respuestas = null) {
         document.getElementById("MensajeTexto").textContent = texto;
+        botonesDelMensaje.replaceChildren(
+            ...(respuestas ? respuestas.map((r) => Object.assign(document.createElement("button"), { value: r, textContent: r })) : [aceptar])
+        );
         // Cuántos van desde que se abrió la página: dos mensajes seguidos se distinguen.
         mensaje.dataset.numero = ++mensajes;
+        mensaje.returnValue = "";
         const anterior = document.activeElement;
         mensaje.showModal();
         return new Promise((listo) =>
@@ -587,7 +595,7 @@
                     const ahora = document.activeElement;
                     const perdido = !ahora || ahora === document.body || mensaje.contains(ahora);
                     if (perdido && anterior && anterior.isConnected) anterior.focus();
-                    listo();
+                    listo(mensaje.returnValue);
                 },
                 { once: true }
             )
@@ -777,7 +785,7 @@
         v.style.left = Math.max(0, (innerWidth - v.offsetWidth) / 2) + "px";
         v.style.top = Math.max(0, (innerHeight - v.offsetHeight) / 2) + "px";
         v.addEventListener("click", Despachar);
-        v.querySelector(".cerrar").addEventListener("click", () => Hacer(Destruir, v));
+        v.querySelector(".cerrar").addEventListener("click", () => Hacer(Cerrar, v));
         v.addEventListener("focusin", (e) => (v.ultimoFoco = e.target));
         v.addEventListener("pointerdown", () => AlFrente(v));
         // Escape cierra la ventana que tiene el foco, como un diálogo de la web; en la
@@ -793,6 +801,13 @@
         if (nombre === DETALLE_NOMBRE) PrepararDetalle(v);
         if (nombre === BOBINADOS.nombre) PrepararBobinados(v);
         return v;
+    }
+
+    // El cuadro de cierre: un diseño de varios bobinados con cambios sin guardar no se pierde
+    // sin preguntar.
+    async function Cerrar(v) {
+        if (v.dataset.nombre === BOBINADOS.nombre && !(await PuedeDescartarBobinados(v))) return;
+        Destruir(v);
     }
 
     function Destruir(v) {
@@ -1069,12 +1084,22 @@
     // la dirección.
     const BOBINADOS_EN_LA_DIRECCION = "bobinados";
     let bobinadosEnLaDireccion = null;
+    // Como en el escritorio, el diseño tiene cambios sin guardar desde que el usuario cambia
+    // algo en la ventana hasta que lo guarda o abre otro; archivo es el nombre con que se guardó
+    // o del que se abrió ("" si ninguno). La ventana existe una vez: esto es de la que haya.
+    const guardadoDeBobinados = { sinGuardar: false, archivo: "" };
 
     function PrepararBobinados(v) {
         v.archivo = null;
         v.paraCopiar = BOBINADOS.falla + "\n";
-        v.addEventListener("input", (e) => e.target.matches("input:not([type=file]), select") && Hacer(RehacerBobinados, v));
-        v.addEventListener("change", (e) => e.target.matches("select") && Hacer(RehacerBobinados, v));
+        Object.assign(guardadoDeBobinados, { sinGuardar: false, archivo: "" });
+        const Cambiado = (e, cuales) => {
+            if (!e.target.matches(cuales)) return;
+            guardadoDeBobinados.sinGuardar = true;
+            Hacer(RehacerBobinados, v);
+        };
+        v.addEventListener("input", (e) => Cambiado(e, "input:not([type=file]), select"));
+        v.addEventListener("change", (e) => Cambiado(e, "select"));
         // Enter en una caja rehace y anuncia, como Calcular en la principal; no cierra nada.
         v.addEventListener("keydown", (e) => {
             if (e.key === "Enter" && !e.isComposing && e.target.matches("input:not([type=file])")) {
@@ -1154,6 +1179,7 @@
     function AgregarSecundario(v) {
         if (v.querySelectorAll(".secundarios tbody tr").length >= BOBINADOS.maximo) return;
         const fila = NuevaFila(v, { nombre: "", tipo: "ca", tension: "", corriente: "" });
+        guardadoDeBobinados.sinGuardar = true;
         Renumerar(v);
         fila.querySelector("select").focus();
         RehacerBobinados(v);
@@ -1166,6 +1192,7 @@
         if (v.querySelectorAll(".secundarios tbody tr").length <= 1) return;
         const siguiente = fila.nextElementSibling ?? fila.previousElementSibling;
         fila.remove();
+        guardadoDeBobinados.sinGuardar = true;
         Renumerar(v);
         const quitar = siguiente.querySelector('[data-accion="QuitarSecundario"]');
         (quitar.disabled ? v.querySelector('[data-accion="AgregarSecundario"]') : quitar).focus();
@@ -1382,11 +1409,12 @@
     }
 
     // Descarga el diseño como lo escribe el núcleo; con un dato que no sirve, su mensaje.
+    // Devuelve si lo bajó.
     async function GuardarDiseno(v) {
         if (!v.vigente || v.archivo === null) {
             const malo = [...v.querySelectorAll(".mensaje-dato, .falla")].find((m) => m.textContent && !m.hidden);
             await MostrarMensaje(malo && malo.classList.contains("mensaje-dato") ? malo.textContent : v.querySelector(".falla").textContent || BOBINADOS.falla);
-            return;
+            return false;
         }
         const a = Object.assign(document.createElement("a"), {
             href: URL.createObjectURL(new Blob([v.archivo], { type: BOBINADOS.mime })),
@@ -1396,6 +1424,17 @@
         a.click();
         a.remove();
         setTimeout(() => URL.revokeObjectURL(a.href), 10000);
+        Object.assign(guardadoDeBobinados, { sinGuardar: false, archivo: a.download });
+        return true;
+    }
+
+    // Antes de perder un diseño con cambios sin guardar, la pregunta del escritorio: Guardar lo
+    // baja y sigue si pudo; No guardar sigue; Cancelar, o Escape, no. Devuelve si se sigue.
+    async function PuedeDescartarBobinados(v) {
+        if (!guardadoDeBobinados.sinGuardar) return true;
+        const [guardar, noGuardar] = BOBINADOS.respuestas;
+        const respuesta = await MostrarMensaje(BOBINADOS.descartar(guardadoDeBobinados.archivo), BOBINADOS.respuestas);
+        return respuesta === guardar ? GuardarDiseno(v) : respuesta === noGuardar;
     }
 
     // Uno de más de BOBINADOS.tamanoMaximo se rechaza sin leerlo. Uno que el lector rechaza deja
@@ -1413,6 +1452,7 @@
         }
         MostrarDatosDeBobinados(v, r);
         MostrarBobinados(v, r, true);
+        Object.assign(guardadoDeBobinados, { sinGuardar: false, archivo: archivo.name });
     }
 
     // La dirección con un diseño abre la ventana con él; uno que el lector rechaza da su
@@ -1425,13 +1465,17 @@
         const v = Mostrar(BOBINADOS.nombre);
         MostrarDatosDeBobinados(v, r);
         MostrarBobinados(v, r, true);
+        Object.assign(guardadoDeBobinados, { sinGuardar: false, archivo: "" });
         return null;
     }
 
     // "Si": una página no puede cerrar su propia pestaña. Se cierran todas sus ventanas, se
     // quita la principal y queda el aviso de que ya se puede cerrar, con la opción de empezar
-    // de nuevo, como quien vuelve a abrir el programa.
-    function Terminar() {
+    // de nuevo, como quien vuelve a abrir el programa. Como en el escritorio, un diseño de
+    // varios bobinados sin guardar pregunta antes, y Cancelar deja todo como estaba.
+    async function Terminar() {
+        const bobinados = ventanas.get(BOBINADOS.nombre);
+        if (bobinados && guardadoDeBobinados.sinGuardar && !(await PuedeDescartarBobinados(bobinados))) return;
         for (const v of ventanas.values()) v.remove();
         ventanas.clear();
         form1.remove();

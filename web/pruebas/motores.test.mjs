@@ -772,6 +772,112 @@ test(`${MOTOR}: varios bobinados: la dirección lleva el diseño entero, ida y v
     await p.cerrar();
 });
 
+// El cuadro de cierre pregunta, como en el escritorio, solo si hay cambios sin guardar: abrir
+// la ventana y cerrarla, o cerrarla tras bajar el diseño, no. La pregunta es un diálogo modal
+// con el foco en Guardar; Escape y Cancelar dejan la ventana con lo tecleado, No guardar la
+// cierra, y Guardar baja el diseño y la cierra.
+test(`${MOTOR}: varios bobinados: cerrarla con cambios sin guardar pregunta antes, y cada respuesta hace lo suyo`, async () => {
+    const p = await Abrir({ ancho: 1280, alto: 800 });
+    await Calcular(p, ["50", "220", "12", "2"]);
+    const AbrirLaVentana = () => p.hecho(() => p.evaluar(() => document.querySelector('#Form1 button[data-nombre="Bobinados"]').click()));
+    const abierta = () => p.evaluar((b) => document.querySelector(b) !== null, BOBINADOS);
+    const cerrar = () => p.evaluar((b) => document.querySelector(`${b} .cerrar`).click(), BOBINADOS);
+    // Los botones de la pregunta se pulsan con el puntero: tras una descarga de otra prueba,
+    // Firefox sin pantalla deja la ventana sin foco, y entonces Enter no pulsa ningún botón.
+    const responder = (respuesta) => p.evaluar((r) => [...document.querySelectorAll("#Mensaje button")].find((b) => b.textContent === r).click(), respuesta);
+    const [GUARDAR, NO_GUARDAR, CANCELAR] = DATOS.respuestasAlDescartar;
+    const pregunta = () =>
+        p.evaluar(() => {
+            const m = document.getElementById("Mensaje");
+            return {
+                modal: m.matches(":modal"),
+                texto: document.getElementById("MensajeTexto").textContent,
+                botones: [...m.querySelectorAll("button")].map((b) => b.textContent),
+                foco: m.contains(document.activeElement) ? document.activeElement.textContent : null,
+            };
+        });
+    // Cierra y espera la pregunta; contesta y espera a que la página termine.
+    const Preguntado = async (contestar) => {
+        const antes = await p.terminadas();
+        await cerrar();
+        await p.esperar(() => document.getElementById("Mensaje").open);
+        const vista = await pregunta();
+        await contestar();
+        await p.terminada(antes);
+        assert.equal(await p.evaluar(() => document.getElementById("Mensaje").open), false);
+        return vista;
+    };
+
+    // Recién abierta, con los datos de la principal: se cierra sin preguntar.
+    await AbrirLaVentana();
+    await p.hecho(cerrar);
+    assert.equal(await abierta(), false);
+    assert.equal(await p.evaluar(() => document.getElementById("Mensaje").open), false);
+
+    // Con un dato tecleado: la pregunta, y Escape la deja como estaba.
+    await AbrirLaVentana();
+    await TeclearEn(p, "b-V1", "230");
+    const primera = await Preguntado(() => p.tecla("Escape"));
+    assert.deepEqual(primera, { modal: true, texto: DATOS.mensajes.descartar, botones: DATOS.respuestasAlDescartar, foco: GUARDAR });
+    assert.equal(await abierta(), true);
+    assert.equal(await p.evaluar(() => document.getElementById("b-V1").value), "230");
+    // Cancelar tampoco la cierra; el foco vuelve a donde estaba.
+    await Preguntado(() => responder(CANCELAR));
+    assert.equal(await abierta(), true);
+    assert.equal(await p.evaluar(() => document.getElementById("b-V1").value), "230");
+    assert.equal(await p.enfocado(), "b-V1");
+    // No guardar la cierra, y se pierde lo tecleado: abierta otra vez, tiene lo de la principal.
+    await Preguntado(() => responder(NO_GUARDAR));
+    assert.equal(await abierta(), false);
+    await AbrirLaVentana();
+    assert.equal(await p.evaluar(() => document.getElementById("b-V1").value), "220");
+
+    // Bajado, se cierra sin preguntar.
+    await TeclearEn(p, "b-V1", "230");
+    const guardar = () => p.evaluar((b) => document.querySelector(`${b} button[data-accion="GuardarDiseno"]`).click(), BOBINADOS);
+    await p.descargar(guardar);
+    await p.hecho(cerrar);
+    assert.equal(await abierta(), false);
+
+    // Cambiado tras bajarlo, la pregunta nombra el archivo; Guardar lo baja otra vez y la cierra.
+    await AbrirLaVentana();
+    await p.descargar(guardar);
+    await TeclearEn(p, "b-V1", "240");
+    let vista;
+    const bajado = await p.descargar(async () => {
+        vista = await Preguntado(() => responder(GUARDAR));
+    });
+    assert.equal(vista.texto, DATOS.mensajes.descartarBajado);
+    assert.equal(await abierta(), false);
+    assert.match(bajado.texto, /"V1": 240,/);
+    assert.deepEqual(p.consola, []);
+    await p.cerrar();
+});
+
+// Terminar desde Salir también pierde el diseño: pregunta lo mismo, y Cancelar deja todo.
+test(`${MOTOR}: varios bobinados: "Si" en Salir con cambios sin guardar pregunta antes de terminar`, async () => {
+    const p = await Abrir({ ancho: 1280, alto: 800 });
+    await p.hecho(() => p.evaluar(() => document.querySelector('#Form1 button[data-nombre="Bobinados"]').click()));
+    await TeclearEn(p, "b-f", "60");
+    const si = () =>
+        p.evaluar(() => {
+            document.querySelector('#Form1 button[data-nombre="Salir"]').click();
+            document.querySelector('.ventana[data-nombre="Salirdeltrafo"] button[data-nombre="Si"]').click();
+        });
+    for (const [respuesta, terminada] of [[DATOS.respuestasAlDescartar[2], false], [DATOS.respuestasAlDescartar[1], true]]) {
+        const antes = await p.terminadas();
+        await si();
+        await p.esperar(() => document.getElementById("Mensaje").open);
+        assert.equal(await p.evaluar(() => document.getElementById("MensajeTexto").textContent), DATOS.mensajes.descartar);
+        await p.evaluar((r) => [...document.querySelectorAll("#Mensaje button")].find((b) => b.textContent === r).click(), respuesta);
+        await p.terminada(antes);
+        assert.equal(await p.evaluar(() => !document.getElementById("Terminado").hidden), terminada, respuesta);
+        assert.equal(await p.evaluar((b) => document.querySelector(b)?.querySelector("#b-f").value ?? null, BOBINADOS), terminada ? null : "60", respuesta);
+    }
+    assert.deepEqual(p.consola, []);
+    await p.cerrar();
+});
+
 // ---- Impresa ----
 
 const DISENOS = [["el ejemplo", EJEMPLO_DE_BOBINADOS], ["ocho secundarios", OCHO_SECUNDARIOS]];
