@@ -7,6 +7,9 @@
 
 namespace {
 
+// Con el mínimo de todos, los bobinados todavía dejan hueco libre: lo que cabe no desborda.
+static_assert((SecundariosMaximos + 1) * EspesorMinimoPorCiento < 100);
+
 // Los espesores del primario y de cada secundario, o nada si alguno falta.
 std::optional<std::vector<double>> Espesores(const ResultadoDeBobinados& r) {
     if (r.falla != FallaDeBobinados::Ninguna)
@@ -36,6 +39,41 @@ std::optional<std::vector<double>> Fracciones(const ResultadoDeBobinados& r) {
     return f;
 }
 
+// Las fracciones con ninguna menor que el mínimo. Las que quedan por debajo se fijan en el
+// mínimo y las otras se achican en proporción para que la suma no cambie; achicadas, alguna más
+// puede quedar por debajo, y se fija también. Las fijas solo aumentan, así que termina en tantas
+// vueltas como bobinados. Si el mínimo de todas pasa de la suma, todas quedan en el mínimo.
+std::vector<double> ConMinimo(const std::vector<double>& f, bool& agrandada) {
+    constexpr double minimo = EspesorMinimoPorCiento / 100.0;
+    agrandada = std::any_of(f.begin(), f.end(), [](double x) { return x < minimo; });
+    // Sin ninguna que agrandar, las mismas: ni un redondeo cambia el dibujo a escala.
+    if (!agrandada)
+        return f;
+    double suma = 0;
+    for (const double x : f)
+        suma += x;
+    std::vector<bool> fija(f.size(), false);
+    std::vector<double> g = f;
+    for (bool otra = true; otra;) {
+        otra = false;
+        double libres = 0, resto = suma;
+        for (std::size_t k = 0; k < f.size(); ++k) {
+            if (fija[k])
+                resto -= minimo;
+            else
+                libres += f[k];
+        }
+        for (std::size_t k = 0; k < f.size(); ++k) {
+            g[k] = fija[k] ? minimo : (libres > 0 ? std::max(resto, 0.0) * f[k] / libres : 0);
+            if (!fija[k] && g[k] < minimo) {
+                fija[k] = true;
+                otra = true;
+            }
+        }
+    }
+    return g;
+}
+
 } // namespace
 
 std::string NombreDeCapa(const ResultadoDeBobinados& resultado, std::size_t secundario) {
@@ -49,9 +87,11 @@ std::optional<CapasDeBobinados> CalcularCapasDeBobinados(const ResultadoDeBobina
                                                          const Rectangulo& zona) {
     const Geometria& g = resultado.comprobacion.geometria;
     const Ajuste& d = resultado.comprobacion.ajuste;
-    const std::optional<std::vector<double>> fracciones = Fracciones(resultado);
-    if (!fracciones)
+    const std::optional<std::vector<double>> aEscala = Fracciones(resultado);
+    if (!aEscala)
         return std::nullopt;
+    bool agrandada = false;
+    const std::vector<double> fracciones = ConMinimo(*aEscala, agrandada);
     const double ancho = EsMedida(g.ventana_ancho) ? *g.ventana_ancho : 0;
     // Que no cabe lo dice la comprobación; el desborde, entonces, es lo que Ku pide de más.
     const double desborde =
@@ -66,10 +106,10 @@ std::optional<CapasDeBobinados> CalcularCapasDeBobinados(const ResultadoDeBobina
     c.ventana = m->ventana;
     // Las capas se cortan en el borde de la ventana: lo que sigue es el desborde, en rojo.
     double x = 0;
-    for (std::size_t k = 0; k < fracciones->size(); ++k) {
+    for (std::size_t k = 0; k < fracciones.size(); ++k) {
         const double desde = std::min(x, ancho);
-        const double hasta = std::min(x + (*fracciones)[k] * ancho, ancho);
-        x += (*fracciones)[k] * ancho;
+        const double hasta = std::min(x + fracciones[k] * ancho, ancho);
+        x += fracciones[k] * ancho;
         c.capas.push_back({k == 0 ? std::string("Primario") : NombreDeCapa(resultado, k - 1),
                            m->Franja(desde, hasta - desde)});
     }
@@ -78,6 +118,7 @@ std::optional<CapasDeBobinados> CalcularCapasDeBobinados(const ResultadoDeBobina
     else
         c.desborde = m->Franja(ancho, m->desbordeVisto);
     c.desbordeCortado = m->desbordeCortado;
+    c.aEscala = !agrandada;
     return c;
 }
 
@@ -109,5 +150,8 @@ std::string DescripcionDeLasCapas(const ResultadoDeBobinados& resultado, const F
         texto += Milimetros((*d.Ku - FactorDeCobre) / FactorDeCobre * ancho, formato);
         texto += " de la ventana, dibujado en rojo.";
     }
+    if (!capas->aEscala)
+        texto += " No está a escala: ningún bobinado se dibuja más angosto que el " +
+                 std::to_string(EspesorMinimoPorCiento) + " % del ancho de la ventana.";
     return texto;
 }

@@ -26,7 +26,22 @@ struct CapasDeBobinados {
     Rectangulo libre;                  // lo que queda de la ventana; sin ancho si no cabe
     Rectangulo desborde;               // lo que no cabe, más allá de la ventana
     bool desbordeCortado = false;      // el desborde sigue más allá del borde del dibujo
+    bool aEscala = true; // falso si algún bobinado se agrandó hasta el espesor mínimo
 };
+
+// Un bobinado de décimas de milímetro en una ventana de centímetros sería una raya: ninguno se
+// dibuja más angosto que este tanto por ciento del ancho de la ventana. El lugar que se le da
+// sale de los más gruesos, así que el ancho que toman todos juntos no cambia (ni, con él, si
+// desborda) salvo que no alcance para darles el mínimo a todos: entonces toman lo justo del
+// hueco libre, que sigue teniendo ancho (ocho secundarios y el primario, un 90 %). Menos no se
+// ve: una ventana de 11 × 33 mm mide unos 22 px de ancho en el dibujo de la página.
+inline constexpr int EspesorMinimoPorCiento = 10;
+
+// La leyenda del dibujo cuando algún bobinado se agrandó, corta para que quepa en su renglón
+// (la descripción en palabras dice cuánto); su nombre para los lectores.
+inline constexpr std::string_view LeyendaNoAEscala = "No a escala: bobinados finos agrandados";
+inline constexpr std::string_view NombreDelDibujoNoAEscala =
+    "Dibujo de una ventana de la chapa, no a escala";
 
 // El nombre de cada bobinado en la leyenda y en las palabras: el del secundario, o su número si
 // no lo tiene.

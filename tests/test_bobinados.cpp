@@ -1,5 +1,6 @@
 #include "Bobinados.h"
 #include "Calculo.h"
+#include "CapasDeBobinados.h"
 #include "PruebasNucleo.h"
 #include "TextoDeBobinados.h"
 
@@ -274,6 +275,86 @@ TEST(BobinadosEnChapa, UnaChapaQueNoSirveNombraLaQueSi) {
     EXPECT_EQ(r.comprobacion.chapa_sugerida, automatica.comprobacion.geometria.chapa);
     EXPECT_TRUE(automatica.comprobacion.ajuste.cabe);
     EXPECT_TRUE(automatica.comprobacion.calor.dentro_de_clase);
+}
+
+// Un bobinado de centésimas de milímetro se dibuja con el ancho mínimo, y la leyenda lo dice; el
+// mínimo no cambia si el dibujo desborda: lo que cabe sigue dentro de la ventana, con hueco
+// libre, y lo que no cabe la llena y sigue fuera. Con 2 a 8 secundarios, el último finísimo.
+struct CasoDelDibujo {
+    const char* nombre;
+    std::size_t secundarios;
+    const char* chapa; // nullptr: la automática
+    double corriente;  // la de cada secundario menos el último
+};
+
+class DibujoDeBobinados : public ::testing::TestWithParam<CasoDelDibujo> {};
+
+INSTANTIATE_TEST_SUITE_P(Casos, DibujoDeBobinados,
+                         ::testing::Values(CasoDelDibujo{"Dos", 2, nullptr, 2},
+                                           CasoDelDibujo{"Tres", 3, nullptr, 1},
+                                           CasoDelDibujo{"Ocho", 8, nullptr, 0.3},
+                                           CasoDelDibujo{"DosQueNoCaben", 2, "EI-28", 20},
+                                           CasoDelDibujo{"OchoQueNoCaben", 8, "EI-28", 2}),
+                         [](const ::testing::TestParamInfo<CasoDelDibujo>& i) {
+                             return i.param.nombre;
+                         });
+
+TEST_P(DibujoDeBobinados, UnBobinadoFinoTieneElAnchoMinimoSinCambiarSiDesborda) {
+    const CasoDelDibujo& caso = GetParam();
+    std::vector<Secundario> secundarios(caso.secundarios - 1, {"", Tipo::Ca, 12, caso.corriente});
+    secundarios.push_back({"Fino", Tipo::Ca, 3, 0.01});
+    DisenoDeBobinados d = Diseno(50, 230, secundarios,
+                                 caso.chapa ? ModoDeChapa::DelCatalogo : ModoDeChapa::Automatica);
+    if (caso.chapa)
+        d.eleccion.chapa = *BuscarFila(Chapas, caso.chapa);
+    const ResultadoDeBobinados r = CalcularBobinados(d);
+    ASSERT_EQ(r.falla, FallaDeBobinados::Ninguna);
+    const double fino = *r.comprobacion.cobre.bobinados.back().t;
+    EXPECT_LT(fino, 0.12) << "el más fino que da el catálogo";
+    const bool cabe = r.comprobacion.ajuste.cabe;
+    EXPECT_EQ(cabe, caso.chapa == nullptr);
+
+    const std::optional<CapasDeBobinados> c = CalcularCapasDeBobinados(r, {0, 0, 400, 300});
+    ASSERT_TRUE(c.has_value());
+    ASSERT_EQ(c->capas.size(), caso.secundarios + 1);
+    const double minimo = EspesorMinimoPorCiento / 100.0 * c->ventana.ancho;
+    const double borde = c->ventana.x + c->ventana.ancho;
+    double ocupado = 0;
+    for (const CapaDeBobinado& capa : c->capas) {
+        ocupado += capa.lugar.ancho;
+        EXPECT_LE(capa.lugar.x + capa.lugar.ancho, borde + 1e-9) << capa.nombre;
+        // Lo que cae fuera de la ventana va en el desborde; lo de adentro, con el mínimo.
+        if (capa.lugar.x < borde - 1e-9) {
+            EXPECT_GE(capa.lugar.ancho, std::min(minimo, borde - capa.lugar.x) - 1e-9)
+                << capa.nombre;
+        }
+    }
+    if (cabe) {
+        EXPECT_GE(c->capas.back().lugar.ancho, minimo - 1e-9);
+        EXPECT_GT(c->libre.ancho, 0);
+        EXPECT_NEAR(ocupado + c->libre.ancho, c->ventana.ancho, 1e-9);
+        EXPECT_EQ(c->desborde.ancho, 0);
+    } else {
+        EXPECT_NEAR(ocupado, c->ventana.ancho, 1e-9);
+        EXPECT_GT(c->desborde.ancho, 0);
+        EXPECT_EQ(c->libre.ancho, 0);
+    }
+    EXPECT_FALSE(c->aEscala);
+    EXPECT_NE(DescripcionDeLasCapas(r, {}).find("No está a escala"), std::string::npos);
+}
+
+// Sin bobinados finos, el dibujo queda a escala: cada capa toma la parte que Ku le da.
+TEST(DibujoDeBobinadosAEscala, SinBobinadosFinosNadaSeAgranda) {
+    const ResultadoDeBobinados r = CalcularBobinados(Diseno(50, 230, {{"", Tipo::Ca, 12, 2}}));
+    const std::optional<CapasDeBobinados> c = CalcularCapasDeBobinados(r, {0, 0, 400, 300});
+    ASSERT_TRUE(c.has_value());
+    EXPECT_TRUE(c->aEscala);
+    const std::vector<CobreDeBobinado>& cobre = r.comprobacion.cobre.bobinados;
+    const double pedido = *r.comprobacion.ajuste.Ku / FactorDeCobre * c->ventana.ancho;
+    const double t = *cobre[0].t + *cobre[1].t;
+    EXPECT_NEAR(c->capas[0].lugar.ancho, pedido * *cobre[0].t / t, 1e-9);
+    EXPECT_NEAR(c->capas[1].lugar.ancho, pedido * *cobre[1].t / t, 1e-9);
+    EXPECT_EQ(DescripcionDeLasCapas(r, {}).find("No está a escala"), std::string::npos);
 }
 
 } // namespace

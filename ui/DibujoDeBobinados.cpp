@@ -57,6 +57,12 @@ void DibujoDeBobinados::MostrarResultado(const std::optional<ResultadoDeBobinado
     resultado_ = resultado;
     if (resultado_ && resultado_->falla != FallaDeBobinados::Ninguna)
         resultado_.reset();
+    aEscala_ = true;
+    if (resultado_)
+        if (const std::optional<CapasDeBobinados> capas =
+                CalcularCapasDeBobinados(*resultado_, {0, 0, 1, 1}))
+            aEscala_ = capas->aEscala;
+    setAccessibleName(Q(aEscala_ ? NombreDelDibujo : NombreDelDibujoNoAEscala));
     setAccessibleDescription(resultado_ ? Q(DescripcionDeLasCapas(*resultado_, formato))
                                         : QString());
     updateGeometry();
@@ -68,8 +74,11 @@ QSize DibujoDeBobinados::sizeHint() const {
 }
 
 int DibujoDeBobinados::RenglonesDeLeyenda() const {
-    // Cada bobinado, y lo libre o lo que no cabe.
-    return resultado_ ? static_cast<int>(resultado_->diseno.secundarios.size()) + 2 : 0;
+    // Cada bobinado, lo libre o lo que no cabe y, si algún bobinado se agrandó, que no es a
+    // escala.
+    return resultado_
+               ? static_cast<int>(resultado_->diseno.secundarios.size()) + 2 + (aEscala_ ? 0 : 1)
+               : 0;
 }
 
 std::optional<CapasDeBobinados> DibujoDeBobinados::Capas(const QRect& lugar,
@@ -149,4 +158,10 @@ void DibujoDeBobinados::Pintar(QPainter& pintor, const QRect& lugar, const QFont
     else
         entrada(Q(capas->desbordeCortado ? LeyendaNoCabeCortado : LeyendaNoCabe), c.desborde,
                 Qt::DiagCrossPattern, c.trazo);
+    if (!capas->aEscala) {
+        pintor.setPen(c.trazo);
+        pintor.drawText(QRect(lugar.left() + 4, y, lugar.width() - 8, renglon),
+                        Qt::AlignLeft | Qt::AlignVCenter,
+                        medidas.elidedText(Q(LeyendaNoAEscala), Qt::ElideRight, lugar.width() - 8));
+    }
 }

@@ -50,4 +50,5 @@ private:
     int RenglonesDeLeyenda() const;
 
     std::optional<ResultadoDeBobinados> resultado_;
+    bool aEscala_ = true; // lo dice la leyenda; no depende del tamaño del dibujo
 };

@@ -1,5 +1,6 @@
 #include "Aplicacion.h"
 #include "ArchivoDeDiseno.h"
+#include "CapasDeBobinados.h"
 #include "ConForm1.h"
 #include "DetalleDelDiseno.h"
 #include "Form1.h"
@@ -1019,6 +1020,30 @@ TEST_F(ConVariosBobinados, BajoUnaPaletaOscuraLaHojaSaleConTintaOscura) {
     EXPECT_GT(colores.size(), 20u);
     for (const QColor& color : colores)
         EXPECT_LT(color.lightness(), 80) << color.name().toStdString();
+}
+
+// Un bobinado de centésimas de milímetro se dibuja agrandado, y el dibujo dice que no es a
+// escala en la leyenda, con un renglón más, y para los lectores; con dos secundarios gruesos,
+// el dibujo es a escala.
+TEST_F(ConVariosBobinados, UnBobinadoFinoHaceQueElDibujoDigaQueNoEsAEscala) {
+    VariosBobinados* v = Abrir();
+    ASSERT_NE(v, nullptr);
+    QWidget* dibujo = Hijo(v, "Dibujo");
+    ASSERT_NE(dibujo, nullptr);
+    const auto abrir = [&](const char* nombre, const char* segundo) {
+        return v->AbrirArchivo(Escribir(
+            nombre, QByteArray(R"({"formato": "dalverin-diseno", "version": 1, "f": 50, "V1": 230,
+                                  "secundarios": [{"tipo": "ca", "V": 12, "I": 2}, )") +
+                        segundo + "]}"));
+    };
+    ASSERT_TRUE(abrir("gruesos.dalverin", R"({"tipo": "ca", "V": 12, "I": 2})"));
+    EXPECT_EQ(dibujo->accessibleName(), Q(NombreDelDibujo));
+    EXPECT_FALSE(dibujo->accessibleDescription().contains(QStringLiteral("No está a escala")));
+    const int alto = dibujo->sizeHint().height();
+    ASSERT_TRUE(abrir("fino.dalverin", R"({"nombre": "Fino", "tipo": "ca", "V": 3, "I": 0.01})"));
+    EXPECT_EQ(dibujo->accessibleName(), Q(NombreDelDibujoNoAEscala));
+    EXPECT_TRUE(dibujo->accessibleDescription().contains(QStringLiteral("No está a escala")));
+    EXPECT_GT(dibujo->sizeHint().height(), alto);
 }
 
 // Print Support llega al imprimir, de su módulo: el botón abre su diálogo, y sin el módulo no
