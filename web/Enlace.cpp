@@ -12,6 +12,7 @@
 #include "Aviso.h"
 #include "Bobinados.h"
 #include "Calculo.h"
+#include "CapasDeBobinados.h"
 #include "DatoDeBobinados.h"
 #include "Detalle.h"
 #include "Eleccion.h"
@@ -225,9 +226,6 @@ std::string Escrita(const Cifra& valor, Escritura como, const Formato& formato) 
     return valor ? EscribirCifra(*valor, como, formato) : std::string("—");
 }
 
-// Un largo en mm para el dibujo, con el punto; vacío si no tiene valor.
-std::string Largo(const Cifra& valor) { return valor ? Real64ATexto(*valor, Formato{}) : ""; }
-
 } // namespace
 
 // Un dato de la ventana de varios bobinados, tal como se teclea: entran el texto y el
@@ -257,8 +255,11 @@ dalverin_dato_de_bobinados(const char* textos, const std::uint32_t* longitudes) 
 // CifrasDelNucleo y el AWG del primario; de cada secundario, si es rectificado ("1" o "0"), sus
 // cifras en el orden de CifrasDelSecundario, su AWG, cómo se lo llama y el título de su bloque;
 // la chapa, las cifras de CifrasDeLaComprobacionDeBobinados, cabe y dentro de la clase ("1" o
-// "0"); el veredicto, la cantidad de avisos y cada uno, los supuestos y, para el dibujo, el
-// ancho y el alto de la ventana de la chapa y el espesor de cada bobinado, en mm, con el punto.
+// "0"); el veredicto, la cantidad de avisos y cada uno, los supuestos y el dibujo: "0" si no lo
+// hay; si no, "1", el hierro, la lengüeta, la ventana, cada capa (el primario y los secundarios
+// en su orden), lo libre y lo que no cabe, cada uno con x, y, ancho y alto en la zona de
+// Enlace::AnchoDeBobinados por Enlace::AltoDeBobinados, con el punto; "1" o "0" según se corte
+// el desborde y según el dibujo esté a escala, y el dibujo en palabras.
 extern "C" EMSCRIPTEN_KEEPALIVE const Enlace::Respuesta*
 dalverin_bobinados(const char* textos, const std::uint32_t* longitudes) {
     static std::string salida;
@@ -315,9 +316,24 @@ dalverin_bobinados(const char* textos, const std::uint32_t* longitudes) {
     for (const std::string& aviso : avisos)
         AgregarPieza(salida, aviso);
     AgregarPieza(salida, SupuestosDeBobinados(r, formato));
-    AgregarPieza(salida, Largo(c.geometria.ventana_ancho));
-    AgregarPieza(salida, Largo(c.geometria.ventana_alto));
-    for (const CobreDeBobinado& bobinado : c.cobre.bobinados)
-        AgregarPieza(salida, Largo(bobinado.t));
+    const std::optional<CapasDeBobinados> capas =
+        CalcularCapasDeBobinados(r, {0, 0, Enlace::AnchoDeBobinados, Enlace::AltoDeBobinados});
+    AgregarPieza(salida, capas ? "1" : "0");
+    if (!capas)
+        return Responder(salida);
+    const auto agregar = [](const Rectangulo& rect) {
+        for (const double x : {rect.x, rect.y, rect.ancho, rect.alto})
+            AgregarPieza(salida, Real64ATexto(x, Formato{}));
+    };
+    agregar(capas->hierro);
+    agregar(capas->lengueta);
+    agregar(capas->ventana);
+    for (const CapaDeBobinado& capa : capas->capas)
+        agregar(capa.lugar);
+    agregar(capas->libre);
+    agregar(capas->desborde);
+    AgregarPieza(salida, capas->desbordeCortado ? "1" : "0");
+    AgregarPieza(salida, capas->aEscala ? "1" : "0");
+    AgregarPieza(salida, DescripcionDeLasCapas(r, formato));
     return Responder(salida);
 }

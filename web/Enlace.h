@@ -65,4 +65,9 @@ inline constexpr std::array<ParteDelDibujo, 7> PartesDelDibujo{{
     {"desborde", &PartesDelBobinado::desborde},
 }};
 
+// La zona en que dalverin_bobinados arma el dibujo de varios bobinados: la caja de vista de su
+// SVG, que la página estira a lo ancho de la ventana.
+inline constexpr double AnchoDeBobinados = 360;
+inline constexpr double AltoDeBobinados = 170;
+
 } // namespace Enlace

@@ -9,6 +9,7 @@
 
 #include "ArchivoDeDiseno.h"
 #include "Bobinados.h"
+#include "CapasDeBobinados.h"
 #include "Catalogos.h"
 #include "Detalle.h"
 #include "Eleccion.h"
@@ -645,7 +646,8 @@ std::string VariosBobinados() {
 // cada bloque de resultados, con su etiqueta y su unidad, en el orden en que el enlace las da,
 // y los títulos de los bloques del núcleo y de la comprobación. Los AWG, que no son cifras, van
 // tras el diámetro métrico, como en el texto de dalverin-calc --diseno. También la pregunta
-// antes de descartar cambios sin guardar, con el nombre del archivo o sin él, y sus respuestas.
+// antes de descartar cambios sin guardar, con el nombre del archivo o sin él, y sus respuestas;
+// la zona del dibujo y lo que dice cuando no está a escala.
 std::string DatosDeBobinados() {
     std::string tipos, nucleo, secundario, comprobacion;
     for (const FilaTipoDeSecundario& t : TiposDeSecundario)
@@ -684,8 +686,11 @@ std::string DatosDeBobinados() {
            Cadena(TituloDelNucleo) + ", " + Cadena(TituloDeLaComprobacion) +
            "], awg: [\"AWG del primario\", \"AWG\"], descartar: " + descartar + ", respuestas: [" +
            Cadena(RespuestaGuardar) + ", " + Cadena(RespuestaNoGuardar) + ", " +
-           Cadena(RespuestaCancelar) +
-           "], falla: " + Cadena(MensajeDeFalla(FallaDeBobinados::DatoInvalido)) + " }";
+           Cadena(RespuestaCancelar) + "], zona: [" + std::to_string(Enlace::AnchoDeBobinados) +
+           ", " + std::to_string(Enlace::AltoDeBobinados) +
+           "], noAEscala: " + Cadena(LeyendaNoAEscala) +
+           ", nombreNoAEscala: " + Cadena(NombreDelDibujoNoAEscala) +
+           ", falla: " + Cadena(MensajeDeFalla(FallaDeBobinados::DatoInvalido)) + " }";
 }
 
 // Lo que el guion de la página toma de las tablas y del enlace, en un objeto.

@@ -6,6 +6,7 @@
 
 #include "ArchivoDeDiseno.h"
 #include "Bobinados.h"
+#include "CapasDeBobinados.h"
 #include "DatoDeBobinados.h"
 #include "Detalle.h"
 #include "HojaTrafo.h"
@@ -43,6 +44,11 @@ int main(int argc, char* argv[]) {
     json += "    \"descartar\": " + Cadena(PreguntaAlDescartar("")) + ",\n";
     json += "    \"descartarBajado\": " +
             Cadena(PreguntaAlDescartar("diseno" + std::string(ExtensionDeArchivo))) + "\n  },\n";
+    // Lo que dice la leyenda del dibujo de varios bobinados si no cabe o si no está a escala.
+    json += "  \"leyendas\": {\"noCabe\": " + Cadena(LeyendaNoCabe) +
+            ", \"noCabeCortado\": " + Cadena(LeyendaNoCabeCortado) +
+            ", \"noAEscala\": " + Cadena(LeyendaNoAEscala) + "},\n";
+    json += "  \"espesorMinimoPorCiento\": " + std::to_string(EspesorMinimoPorCiento) + ",\n";
     json += "  \"respuestasAlDescartar\": [" + Cadena(RespuestaGuardar) + ", " +
             Cadena(RespuestaNoGuardar) + ", " + Cadena(RespuestaCancelar) + "],\n";
     json += "  \"campos\": [";

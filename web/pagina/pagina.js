@@ -261,7 +261,13 @@
             r.avisos = [];
             for (let n = Number(p[k++]); n > 0; n--) r.avisos.push(p[k++]);
             r.supuestos = p[k++];
-            r.dibujo = { ancho: p[k++], alto: p[k++], espesores: p.slice(k, k + 1 + r.secundarios.length) };
+            r.dibujo = null;
+            if (p[k++] !== "1") return r;
+            const Rect = () => ({ x: p[k++], y: p[k++], ancho: p[k++], alto: p[k++] });
+            const [hierro, lengueta, ventana] = [Rect(), Rect(), Rect()];
+            const capas = [Rect(), ...r.secundarios.map(Rect)];
+            const [libre, desborde] = [Rect(), Rect()];
+            r.dibujo = { hierro, lengueta, ventana, capas, libre, desborde, cortado: p[k++] === "1", aEscala: p[k++] === "1", descripcion: p[k++] };
             return r;
         }
     }
@@ -1346,66 +1352,68 @@
         anuncioDeBobinados = Demorar(() => Anunciar(partes), siempre ? 0 : 600);
     }
 
-    // Cada bobinado es una capa en la ventana de la chapa, a escala: el primario contra la
-    // lengüeta y los secundarios hacia afuera, en su orden. Lo que pasa del hueco va en rojo,
-    // más allá de la pierna exterior. Los largos son los del núcleo, en mm.
+    // Cada bobinado es una capa en la ventana de la chapa: el primario contra la lengüeta y los
+    // secundarios hacia afuera, en su orden. Lo que pasa del hueco va en rojo, más allá de la
+    // pierna exterior. Las partes las arma el núcleo en la zona del dibujo, la caja de vista
+    // del SVG, como las del escritorio; la página solo las pinta.
     const SVG = "http://www.w3.org/2000/svg";
     const TONOS = [120, 35, 280, 180, 330, 60, 200, 15];
     function DibujarBobinados(dibujo, r) {
         const svg = dibujo.querySelector("svg");
         const leyenda = dibujo.querySelector(".leyenda");
-        const ancho = Number(r.dibujo.ancho);
-        const alto = Number(r.dibujo.alto);
-        const espesores = r.dibujo.espesores.map(Number);
         svg.replaceChildren();
         leyenda.replaceChildren();
-        dibujo.hidden = !(ancho > 0 && alto > 0 && espesores.every((t) => t >= 0));
+        const d = r.dibujo;
+        dibujo.hidden = d === null;
         if (dibujo.hidden) return;
-        const total = espesores.reduce((a, t) => a + t, 0);
-        const hierro = Math.min(ancho, alto) / 3;
-        const derecha = Math.max(ancho + hierro, total) + hierro / 4;
-        svg.setAttribute("viewBox", `${-hierro} ${-hierro} ${hierro + derecha} ${alto + 2 * hierro}`);
-        const Rect = (clase, x, y, w, h, color) => {
+        const [ancho, alto] = BOBINADOS.zona;
+        svg.setAttribute("viewBox", `0 0 ${ancho} ${alto}`);
+        dibujo.setAttribute("aria-description", d.descripcion);
+        const Rect = (clase, lugar, color) => {
             const e = document.createElementNS(SVG, "rect");
             e.setAttribute("class", clase);
-            for (const [a, valor] of [["x", x], ["y", y], ["width", Math.max(0, w)], ["height", h]]) e.setAttribute(a, valor);
+            for (const [a, valor] of [["x", lugar.x], ["y", lugar.y], ["width", lugar.ancho], ["height", lugar.alto]]) e.setAttribute(a, valor);
             if (color) e.style.fill = color;
             svg.appendChild(e);
         };
-        Rect("hierro", -hierro, -hierro, 2 * hierro + ancho, alto + 2 * hierro);
-        Rect("hueco", 0, 0, ancho, alto);
+        Rect("hierro", d.hierro);
+        Rect("hueco", d.ventana);
         const nombres = ["Primario", ...r.resultados.map((s) => s.llamado)];
         const gruesos = [`${r.comprobacion.t1} mm`, ...r.resultados.map((s) => `${s.cifras.t} mm`)];
-        let x = 0;
-        let desborda = false;
-        espesores.forEach((t, k) => {
-            const color = k === 0 ? "var(--primario)" : `hsl(${TONOS[(k - 1) % TONOS.length]} 55% 50%)`;
-            Rect("capa", x, 0, Math.min(x + t, ancho) - x, alto, color);
-            if (x + t > ancho) {
-                Rect("desborde", Math.max(x, ancho), 0, x + t - Math.max(x, ancho), alto);
-                desborda = true;
+        const Renglon = (texto, color, clase = "") => {
+            const li = document.createElement("li");
+            li.className = clase;
+            if (color) {
+                const muestra = document.createElementNS(SVG, "svg");
+                muestra.setAttribute("class", "muestra");
+                muestra.setAttribute("viewBox", "0 0 10 10");
+                muestra.setAttribute("aria-hidden", "true");
+                const cuadro = document.createElementNS(SVG, "rect");
+                cuadro.setAttribute("width", 10);
+                cuadro.setAttribute("height", 10);
+                cuadro.style.fill = color;
+                muestra.appendChild(cuadro);
+                li.append(muestra);
             }
-            x += t;
-            const muestra = document.createElementNS(SVG, "svg");
-            muestra.setAttribute("class", "muestra");
-            muestra.setAttribute("viewBox", "0 0 10 10");
-            muestra.setAttribute("aria-hidden", "true");
-            const cuadro = document.createElementNS(SVG, "rect");
-            cuadro.setAttribute("width", 10);
-            cuadro.setAttribute("height", 10);
-            cuadro.style.fill = color;
-            muestra.appendChild(cuadro);
-            const li = document.createElement("li");
-            li.append(muestra, `${nombres[k]}: ${gruesos[k]}`);
+            li.append(texto);
             leyenda.appendChild(li);
+        };
+        d.capas.forEach((capa, k) => {
+            const color = k === 0 ? "var(--primario)" : `hsl(${TONOS[(k - 1) % TONOS.length]} 55% 50%)`;
+            Rect("capa", capa, color);
+            Renglon(`${nombres[k]}: ${gruesos[k]}`, color);
         });
-        Rect("contorno", 0, 0, ancho, alto);
-        if (desborda) {
-            const li = document.createElement("li");
-            li.className = "desborde-texto";
-            li.textContent = DETALLE.noCabe;
-            leyenda.appendChild(li);
+        Rect("contorno", d.ventana);
+        // El eje de la lengüeta: el dibujo muestra solo su mitad.
+        const eje = document.createElementNS(SVG, "line");
+        eje.setAttribute("class", "eje");
+        for (const [a, valor] of [["x1", d.lengueta.x], ["x2", d.lengueta.x], ["y1", d.lengueta.y], ["y2", Number(d.lengueta.y) + Number(d.lengueta.alto)]]) eje.setAttribute(a, valor);
+        svg.appendChild(eje);
+        if (Number(d.desborde.ancho) > 0) {
+            Rect("desborde", d.desborde);
+            Renglon(d.cortado ? DETALLE.noCabeCortado : DETALLE.noCabe, null, "desborde-texto");
         }
+        if (!d.aEscala) Renglon(BOBINADOS.noAEscala, null, "no-a-escala");
     }
 
     // Descarga el diseño como lo escribe el núcleo; con un dato que no sirve, su mensaje.

@@ -878,6 +878,48 @@ test(`${MOTOR}: varios bobinados: "Si" en Salir con cambios sin guardar pregunta
     await p.cerrar();
 });
 
+// El dibujo es el del núcleo, como en el escritorio: un bobinado finísimo se ve con el ancho
+// mínimo y la leyenda dice que no está a escala; lo que no cabe sigue fuera de la ventana, y
+// lo que cabe, con sus bobinados gruesos, queda a escala y con hueco libre.
+const DibujoDeBobinados = (b) => {
+    const svg = document.querySelector(`${b} .dibujo-bobinados svg`);
+    const rect = (e) => ({ x: Number(e.getAttribute("x")), ancho: Number(e.getAttribute("width")) });
+    return {
+        hueco: rect(svg.querySelector(".hueco")),
+        capas: [...svg.querySelectorAll(".capa")].map(rect),
+        desborde: svg.querySelector(".desborde") && rect(svg.querySelector(".desborde")),
+        leyenda: [...document.querySelectorAll(`${b} .dibujo-bobinados .leyenda li`)].map((li) => li.textContent),
+    };
+};
+const FINO = '{"nombre": "Fino", "tipo": "ca", "V": 3, "I": 0.01}';
+for (const [caso, archivo, cabe, aEscala] of [
+    ["un bobinado finísimo", `{"formato": "dalverin-diseno", "version": 1, "f": 50, "V1": 230, "secundarios": [{"tipo": "ca", "V": 12, "I": 2}, ${FINO}]}`, true, false],
+    ["uno finísimo que no cabe en la EI-28", `{"formato": "dalverin-diseno", "version": 1, "f": 50, "V1": 230, "secundarios": [{"tipo": "ca", "V": 12, "I": 20}, ${FINO}], "chapa": "EI-28"}`, false, false],
+    ["dos secundarios gruesos", '{"formato": "dalverin-diseno", "version": 1, "f": 50, "V1": 230, "secundarios": [{"tipo": "ca", "V": 12, "I": 2}, {"tipo": "ca", "V": 12, "I": 2}]}', true, true],
+])
+    test(`${MOTOR}: varios bobinados: el dibujo con ${caso} tiene cada bobinado a la vista y desborda solo si no cabe`, async () => {
+        const p = await Abrir({ ancho: 1280, alto: 800 });
+        await p.ir(URL_PAGINA + "#bobinados=" + encodeURIComponent(JSON.stringify(JSON.parse(archivo))));
+        await p.listo();
+        await p.esperar((b) => document.querySelectorAll(`${b} .dibujo-bobinados .capa`).length > 0, BOBINADOS);
+        const d = await p.evaluar(DibujoDeBobinados, BOBINADOS);
+        const borde = d.hueco.x + d.hueco.ancho;
+        const ocupado = d.capas.reduce((suma, c) => suma + c.ancho, 0);
+        assert.equal(d.capas.length, JSON.parse(archivo).secundarios.length + 1);
+        if (cabe) {
+            for (const c of d.capas) assert.ok(c.ancho >= (DATOS.espesorMinimoPorCiento / 100) * d.hueco.ancho - 1e-6, `${c.ancho} de ${d.hueco.ancho}`);
+            assert.ok(ocupado < d.hueco.ancho, "queda hueco libre");
+            assert.equal(d.desborde, null);
+        } else {
+            assert.ok(Math.abs(ocupado - d.hueco.ancho) < 1e-6, "llena la ventana");
+            assert.ok(d.desborde.x >= borde - 1e-6 && d.desborde.ancho > 0, "sigue fuera de la ventana");
+            assert.ok([DATOS.leyendas.noCabe, DATOS.leyendas.noCabeCortado].includes(d.leyenda.at(aEscala ? -1 : -2)));
+        }
+        assert.equal(d.leyenda.includes(DATOS.leyendas.noAEscala), !aEscala);
+        assert.deepEqual(p.consola, []);
+        await p.cerrar();
+    });
+
 // ---- Impresa ----
 
 const DISENOS = [["el ejemplo", EJEMPLO_DE_BOBINADOS], ["ocho secundarios", OCHO_SECUNDARIOS]];
