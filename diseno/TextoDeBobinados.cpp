@@ -7,13 +7,6 @@
 
 namespace {
 
-const CifraDetalle& CifraDeLaComprobacion(std::string_view nombre) {
-    for (const CifraDetalle& c : CifrasDetalle)
-        if (c.Nombre == nombre)
-            return c;
-    return CifrasDetalle.front();
-}
-
 // Cada nombre de la lista está en CifrasDetalle.
 constexpr bool ComprobacionEnElDetalle() {
     for (const std::string_view nombre : CifrasDeLaComprobacionDeBobinados) {
@@ -29,12 +22,7 @@ static_assert(ComprobacionEnElDetalle(), "una cifra de la comprobación no está
 
 std::string ConUnidad(const Cifra& valor, Escritura como, std::string_view unidad,
                       const Formato& formato) {
-    if (!valor)
-        return "— (fuera de escala)";
-    std::string texto = EscribirCifra(*valor, como, formato);
-    if (!unidad.empty())
-        texto += ' ' + std::string(unidad);
-    return texto;
+    return CifraConUnidad(valor, como, unidad, formato, SinCifraFueraDeEscala);
 }
 
 // Renglones "etiqueta : valor" con las etiquetas de todo el texto alineadas.
@@ -66,6 +54,23 @@ private:
 };
 
 } // namespace
+
+const CifraDetalle& CifraDeLaComprobacion(std::string_view nombre) {
+    for (const CifraDetalle& c : CifrasDetalle)
+        if (c.Nombre == nombre)
+            return c;
+    return CifrasDetalle.front();
+}
+
+std::string CifraConUnidad(const Cifra& valor, Escritura como, std::string_view unidad,
+                           const Formato& formato, std::string_view sinValor) {
+    if (!valor)
+        return std::string(sinValor);
+    std::string texto = EscribirCifra(*valor, como, formato);
+    if (!unidad.empty())
+        texto += ' ' + std::string(unidad);
+    return texto;
+}
 
 const SalidaDeSecundario& SalidaDe(const ResultadoDeBobinados& r, std::size_t k) {
     static const SalidaDeSecundario ninguna;

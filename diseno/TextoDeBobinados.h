@@ -124,6 +124,19 @@ inline constexpr std::array<std::string_view, 19> CifrasDeLaComprobacionDeBobina
     "t1",       "MLT1",          "R1_75",        "Pcu", "masa_hierro", "B",   "Pfe",
     "perdidas", "rendimiento",   "superficie",   "dT",  "T_bobinado"};
 
+// La de ese nombre; cada nombre de CifrasDeLaComprobacionDeBobinados está en CifrasDetalle.
+const CifraDetalle& CifraDeLaComprobacion(std::string_view nombre);
+
+// Lo que se escribe en lugar de una cifra que no tiene valor: en la hoja de texto, con el
+// porqué; en las ventanas, que tienen su veredicto y sus avisos a la vista, solo la raya.
+inline constexpr std::string_view SinCifraFueraDeEscala = "— (fuera de escala)";
+inline constexpr std::string_view SinCifra = "—";
+
+// Una cifra escrita como dice su fila, con su unidad tras un espacio si la tiene; sinValor si
+// no tiene valor.
+std::string CifraConUnidad(const Cifra& valor, Escritura como, std::string_view unidad,
+                           const Formato& formato, std::string_view sinValor);
+
 // Cómo lo llaman los títulos y los avisos: "Secundario 2 («Alta»)", o "Secundario 2" sin
 // nombre; numero cuenta desde 1.
 std::string LlamadoDelSecundario(const Secundario& s, std::size_t numero);

@@ -89,19 +89,10 @@ QString NombreDeCorriente(const FilaTipoDeSecundario& tipo) {
     return tipo.Rectificado ? QStringLiteral("Icc") : QStringLiteral("I");
 }
 
+// En pantalla, una cifra sin valor es la raya sola, como en la página.
 QString ConUnidad(const Cifra& valor, Escritura como, std::string_view unidad,
                   const Formato& formato) {
-    if (!valor)
-        return QStringLiteral("—");
-    QString texto = Q(EscribirCifra(*valor, como, formato));
-    if (!unidad.empty())
-        texto += QLatin1Char(' ') + Q(unidad);
-    return texto;
-}
-
-const CifraDetalle& CifraDeLaComprobacion(std::string_view nombre) {
-    return *std::find_if(CifrasDetalle.begin(), CifrasDetalle.end(),
-                         [&](const CifraDetalle& c) { return c.Nombre == nombre; });
+    return Q(CifraConUnidad(valor, como, unidad, formato, SinCifra));
 }
 
 // Los resultados de un cálculo, como se muestran: en pantalla, renglón por renglón, cada

@@ -920,6 +920,31 @@ TEST_F(ConVariosBobinados, DiceLoMismoQueLaHojaDelDiseno) {
     }
 }
 
+// Una cifra sin valor (el alambre métrico de un secundario más grueso que la tabla) es, en
+// pantalla y en la hoja impresa, la raya sola, como en la página; la hoja de texto del diseño
+// dice además por qué.
+TEST_F(ConVariosBobinados, UnaCifraSinValorEsLaRaya) {
+    const char* const grueso =
+        R"({"formato": "dalverin-diseno", "version": 1, "f": 50, "V1": 230,
+ "secundarios": [{"nombre": "Gruesa", "tipo": "ca", "V": 5, "I": 60}]})";
+    VariosBobinados* v = Abrir();
+    ASSERT_NE(v, nullptr);
+    ASSERT_TRUE(v->AbrirArchivo(Escribir("grueso.dalverin", grueso)));
+    const QString raya = QString::fromUtf8("—");
+    EXPECT_EQ(v->CifraMostrada("Gruesa.d_metrico"), raya);
+    const QStringList enPantalla = Hijo<QTextEdit>(v, "Resultados")->toPlainText().split('\n');
+    EXPECT_TRUE(enPantalla.contains(QStringLiteral("Alambre métrico\t") + raya));
+    HojaQueAnota hoja(Ruta("hoja.pdf"));
+    v->ImprimirEn(hoja);
+    const QString impreso = hoja.Texto();
+    EXPECT_TRUE(impreso.contains(QStringLiteral("Alambre métrico ") + raya))
+        << impreso.toStdString();
+    EXPECT_FALSE(
+        impreso.contains(QStringLiteral("Alambre métrico ") + raya + QStringLiteral(" (")));
+    EXPECT_TRUE(LoQueDiceLaHojaDelDiseno(grueso, FormatoDelUsuario())
+                    .contains(QStringLiteral("Alambre métrico\t— (fuera de escala)")));
+}
+
 // Con una caja que no se lee, la ventana sigue mostrando los resultados del último diseño que
 // se leyó entero: la hoja impresa da los datos de ese diseño, no lo escrito en las cajas, y
 // dice qué caja no se lee y que los resultados no son de lo escrito.
