@@ -323,6 +323,14 @@ QComboBox* ListaDeTipos() {
     return lista;
 }
 
+// La lista tiene los tipos en el orden de TiposDeSecundario: el renglón elegido es su índice.
+const FilaTipoDeSecundario& TipoElegido(const QComboBox& lista) {
+    return TiposDeSecundario[static_cast<std::size_t>(std::max(0, lista.currentIndex()))];
+}
+void ElegirTipo(QComboBox& lista, TipoDeSecundario tipo) {
+    lista.setCurrentIndex(static_cast<int>(&FilaDe(tipo) - TiposDeSecundario.data()));
+}
+
 } // namespace
 
 VariosBobinados::VariosBobinados()
@@ -568,9 +576,7 @@ void VariosBobinados::AgregarSecundario(const Secundario& secundario, std::size_
     tabla_->insertRow(renglon);
     FilaDeSecundario fila;
     fila.tipo = ListaDeTipos();
-    for (std::size_t k = 0; k < TiposDeSecundario.size(); ++k)
-        if (TiposDeSecundario[k].Tipo == secundario.tipo)
-            fila.tipo->setCurrentIndex(static_cast<int>(k));
+    ElegirTipo(*fila.tipo, secundario.tipo);
     const auto caja = [this](const QString& texto) {
         auto* e = new QLineEdit(texto);
         // Un texto largo se ve desde su principio, como el que se teclea.
@@ -605,8 +611,7 @@ void VariosBobinados::RenombrarFilas() {
     QWidget* anterior = V1_;
     for (std::size_t k = 0; k < filas_.size(); ++k) {
         const FilaDeSecundario& fila = filas_[k];
-        const FilaTipoDeSecundario& tipo =
-            TiposDeSecundario[static_cast<std::size_t>(std::max(0, fila.tipo->currentIndex()))];
+        const FilaTipoDeSecundario& tipo = TipoElegido(*fila.tipo);
         const QString n = QString::number(k + 1);
         const QString tension = NombreDeTension(tipo);
         const QString corriente = NombreDeCorriente(tipo);
@@ -748,8 +753,7 @@ QString VariosBobinados::Revisar(std::optional<DisenoDeBobinados>* diseno) const
         error = leer(V1_, QStringLiteral("V1"), d.V1);
     for (std::size_t k = 0; k < filas_.size() && error.isEmpty(); ++k) {
         const FilaDeSecundario& fila = filas_[k];
-        const FilaTipoDeSecundario& tipo =
-            TiposDeSecundario[static_cast<std::size_t>(std::max(0, fila.tipo->currentIndex()))];
+        const FilaTipoDeSecundario& tipo = TipoElegido(*fila.tipo);
         const QString donde = QStringLiteral("Secundario ") + QString::number(k + 1);
         Secundario s;
         s.tipo = tipo.Tipo;
