@@ -47,6 +47,7 @@
 #include <QPagedPaintDevice>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <utility>
@@ -309,6 +310,125 @@ std::vector<std::size_t> RepartirEnColumnas(const std::vector<double>& altos, st
         i = corte[c][i];
     }
     return comienzos;
+}
+
+// Lo que encabeza la hoja impresa: el título de la ventana, los datos del diseño de los
+// resultados y, si una caja no se lee, su mensaje.
+QString CabeceraImpresa(const QString& titulo, const std::optional<DisenoDeBobinados>& calculado,
+                        const QString& estado, const Formato& formato) {
+    QString datos = QStringLiteral("<h2>%1</h2>").arg(titulo.toHtmlEscaped());
+    if (calculado) {
+        QStringList renglones{Q(DatosDeBobinados(*calculado, formato))};
+        for (std::size_t k = 0; k < calculado->secundarios.size(); ++k)
+            renglones << Q(DatosDelSecundario(*calculado, k, formato));
+        QStringList elegidas;
+        for (const OpcionDeEleccion& opcion : OpcionesDeEleccion)
+            elegidas << Q(opcion.Nombre) + QStringLiteral(": ") +
+                            Q(opcion.Escribir(calculado->eleccion, formato));
+        renglones << elegidas.join(QStringLiteral(", "));
+        for (QString& renglon : renglones)
+            renglon = renglon.toHtmlEscaped();
+        datos += QStringLiteral("<p>%1</p>").arg(renglones.join(QStringLiteral("<br>")));
+    }
+    // Lo escrito en una caja que no se lee no está en la hoja: sin este aviso, nada en ella
+    // diría que sus resultados son de otro diseño.
+    if (!estado.isEmpty()) {
+        QString aviso = estado;
+        if (calculado)
+            aviso += QLatin1Char(' ') + Q(ResultadosDelUltimoDiseno);
+        datos += QStringLiteral("<p><b>%1</b></p>").arg(aviso.toHtmlEscaped());
+    }
+    return datos;
+}
+
+std::unique_ptr<QTextDocument> DocumentoImpreso(const QString& html, const QFont& letra) {
+    auto d = std::make_unique<QTextDocument>();
+    d->setDefaultFont(letra);
+    d->setHtml(html);
+    return d;
+}
+
+// Los bloques y el dibujo van en columnas, en su orden, bajo los datos.
+constexpr double Separacion = 20;
+
+// Los bloques de resultados, partidos en el ancho de su columna, y sus altos; el último alto
+// es el del dibujo, que va tras ellos.
+struct BloquesImpresos {
+    std::vector<std::unique_ptr<QTextDocument>> documentos;
+    double columna = 0;
+    std::vector<double> altos;
+    double altoDelDibujo = 0;
+};
+
+BloquesImpresos ArmarBloques(const QStringList& html, const QFont& letra) {
+    // La columna, tan ancha como la tabla más ancha; los párrafos (el veredicto, los avisos)
+    // se parten en ella, y a lo sumo mide AnchoMaximo.
+    constexpr double AnchoMinimo = 260, AnchoMaximo = 400;
+    BloquesImpresos b;
+    b.columna = AnchoMinimo;
+    for (const QString& bloque : html) {
+        b.documentos.push_back(DocumentoImpreso(bloque, letra));
+        b.columna = std::max(b.columna, std::min(b.documentos.back()->idealWidth(), AnchoMaximo));
+    }
+    for (const auto& documento : b.documentos) {
+        documento->setTextWidth(b.columna);
+        b.altos.push_back(documento->size().height());
+    }
+    b.altoDelDibujo = b.columna * 1.3;
+    b.altos.push_back(b.altoDelDibujo);
+    return b;
+}
+
+struct Disposicion {
+    double escala = 0, ancho = 0, altoDeLaCabecera = 0;
+    std::vector<std::size_t> comienzos;
+};
+
+// Dónde termina la columna c: donde empieza la siguiente, o tras el último bloque.
+std::size_t FinDeColumna(const Disposicion& d, std::size_t c, std::size_t bloques) {
+    return c + 1 < d.comienzos.size() ? d.comienzos[c + 1] : bloques;
+}
+
+// Cuántas columnas, de una a cuatro, dejan la hoja con la letra más grande.
+Disposicion ElegirDisposicion(const BloquesImpresos& b, QTextDocument& cabecera,
+                              const QRectF& pagina) {
+    Disposicion elegida;
+    for (std::size_t columnas = 1; columnas <= 4; ++columnas) {
+        Disposicion d;
+        d.comienzos = RepartirEnColumnas(b.altos, columnas, Separacion);
+        d.ancho = static_cast<double>(d.comienzos.size()) * (b.columna + Separacion) - Separacion;
+        cabecera.setTextWidth(d.ancho);
+        d.altoDeLaCabecera = cabecera.size().height();
+        double alto = 0;
+        for (std::size_t c = 0; c < d.comienzos.size(); ++c)
+            alto = std::max(alto, AltoDeColumna(b.altos, d.comienzos[c],
+                                                FinDeColumna(d, c, b.altos.size()), Separacion));
+        d.escala = std::min(pagina.width() / d.ancho,
+                            pagina.height() / (d.altoDeLaCabecera + Separacion + alto));
+        if (d.escala > elegida.escala)
+            elegida = std::move(d);
+    }
+    return elegida;
+}
+
+// Cada bloque en su columna, bajo la cabecera; el dibujo, donde le toca, lo pinta quien lo
+// tiene.
+void PintarColumnas(QPainter& pintor, const BloquesImpresos& b, const Disposicion& d,
+                    const std::function<void(QPainter&, const QRect&)>& pintarDibujo) {
+    for (std::size_t c = 0; c < d.comienzos.size(); ++c) {
+        double y = d.altoDeLaCabecera + Separacion;
+        for (std::size_t k = d.comienzos[c]; k < FinDeColumna(d, c, b.altos.size()); ++k) {
+            pintor.save();
+            pintor.translate(static_cast<double>(c) * (b.columna + Separacion), y);
+            if (k < b.documentos.size())
+                PintarEnPapel(pintor, *b.documentos[k]);
+            else
+                pintarDibujo(pintor, QRect(0, 0, static_cast<int>(b.columna),
+                                           static_cast<int>(b.altoDelDibujo)));
+            pintor.restore();
+            y += b.altos[k] + Separacion;
+        }
+    }
 }
 
 // En la lista, el tipo en pocas palabras, para que se lea entero; la descripción entera va
@@ -961,98 +1081,20 @@ void VariosBobinados::ImprimirEn(QPagedPaintDevice& hoja) {
     // Todo se arma en píxeles de pantalla, con letra en píxeles, y se escala a la página.
     QFont letra = font();
     letra.setPixelSize(11);
-    QString datos = QStringLiteral("<h2>%1</h2>")
-                        .arg(windowTitle().remove(QStringLiteral("[*]")).toHtmlEscaped());
-    if (calculado_) {
-        QStringList renglones{Q(DatosDeBobinados(*calculado_, formato_))};
-        for (std::size_t k = 0; k < calculado_->secundarios.size(); ++k)
-            renglones << Q(DatosDelSecundario(*calculado_, k, formato_));
-        QStringList elegidas;
-        for (const OpcionDeEleccion& opcion : OpcionesDeEleccion)
-            elegidas << Q(opcion.Nombre) + QStringLiteral(": ") +
-                            Q(opcion.Escribir(calculado_->eleccion, formato_));
-        renglones << elegidas.join(QStringLiteral(", "));
-        for (QString& renglon : renglones)
-            renglon = renglon.toHtmlEscaped();
-        datos += QStringLiteral("<p>%1</p>").arg(renglones.join(QStringLiteral("<br>")));
-    }
-    // Lo escrito en una caja que no se lee no está en la hoja: sin este aviso, nada en ella
-    // diría que sus resultados son de otro diseño.
-    if (!Estado().isEmpty()) {
-        QString aviso = Estado();
-        if (calculado_)
-            aviso += QLatin1Char(' ') + Q(ResultadosDelUltimoDiseno);
-        datos += QStringLiteral("<p><b>%1</b></p>").arg(aviso.toHtmlEscaped());
-    }
-
-    // Los bloques y el dibujo van en columnas, en su orden, bajo los datos: se elige cuántas
-    // para que la hoja quede con la letra más grande.
-    constexpr double Separacion = 20;
-    const auto documento = [&](const QString& html) {
-        auto d = std::make_unique<QTextDocument>();
-        d->setDefaultFont(letra);
-        d->setHtml(html);
-        return d;
-    };
-    // La columna, tan ancha como la tabla más ancha; los párrafos (el veredicto, los avisos)
-    // se parten en ella, y a lo sumo mide AnchoMaximo.
-    constexpr double AnchoMinimo = 260, AnchoMaximo = 400;
-    double columna = AnchoMinimo;
-    std::vector<std::unique_ptr<QTextDocument>> bloques;
-    for (const QString& html : bloques_) {
-        bloques.push_back(documento(html));
-        columna = std::max(columna, std::min(bloques.back()->idealWidth(), AnchoMaximo));
-    }
-    std::vector<double> altos;
-    for (const auto& bloque : bloques) {
-        bloque->setTextWidth(columna);
-        altos.push_back(bloque->size().height());
-    }
-    const double altoDelDibujo = columna * 1.3;
-    altos.push_back(altoDelDibujo);
-    const auto cabecera = documento(datos);
-    const QRectF pagina = hoja.pageLayout().paintRectPixels(hoja.logicalDpiX());
-    struct Disposicion {
-        double escala = 0, ancho = 0, altoDeLaCabecera = 0;
-        std::vector<std::size_t> comienzos;
-    } elegida;
-    for (std::size_t columnas = 1; columnas <= 4; ++columnas) {
-        Disposicion d;
-        d.comienzos = RepartirEnColumnas(altos, columnas, Separacion);
-        d.ancho = static_cast<double>(d.comienzos.size()) * (columna + Separacion) - Separacion;
-        cabecera->setTextWidth(d.ancho);
-        d.altoDeLaCabecera = cabecera->size().height();
-        double alto = 0;
-        for (std::size_t c = 0; c < d.comienzos.size(); ++c) {
-            const std::size_t fin = c + 1 < d.comienzos.size() ? d.comienzos[c + 1] : altos.size();
-            alto = std::max(alto, AltoDeColumna(altos, d.comienzos[c], fin, Separacion));
-        }
-        d.escala = std::min(pagina.width() / d.ancho,
-                            pagina.height() / (d.altoDeLaCabecera + Separacion + alto));
-        if (d.escala > elegida.escala)
-            elegida = std::move(d);
-    }
+    const auto cabecera =
+        DocumentoImpreso(CabeceraImpresa(windowTitle().remove(QStringLiteral("[*]")), calculado_,
+                                         Estado(), formato_),
+                         letra);
+    const BloquesImpresos bloques = ArmarBloques(bloques_, letra);
+    const Disposicion disposicion = ElegirDisposicion(
+        bloques, *cabecera, hoja.pageLayout().paintRectPixels(hoja.logicalDpiX()));
 
     QPainter pintor(&hoja);
-    pintor.scale(elegida.escala, elegida.escala);
-    cabecera->setTextWidth(elegida.ancho);
-    const QPalette papel = PaletaDePapel();
+    pintor.scale(disposicion.escala, disposicion.escala);
+    cabecera->setTextWidth(disposicion.ancho);
     PintarEnPapel(pintor, *cabecera);
-    for (std::size_t c = 0; c < elegida.comienzos.size(); ++c) {
-        const std::size_t fin =
-            c + 1 < elegida.comienzos.size() ? elegida.comienzos[c + 1] : altos.size();
-        double y = elegida.altoDeLaCabecera + Separacion;
-        for (std::size_t k = elegida.comienzos[c]; k < fin; ++k) {
-            pintor.save();
-            pintor.translate(static_cast<double>(c) * (columna + Separacion), y);
-            if (k < bloques.size())
-                PintarEnPapel(pintor, *bloques[k]);
-            else
-                dibujo_->Pintar(
-                    pintor, QRect(0, 0, static_cast<int>(columna), static_cast<int>(altoDelDibujo)),
-                    letra, papel);
-            pintor.restore();
-            y += altos[k] + Separacion;
-        }
-    }
+    const QPalette papel = PaletaDePapel();
+    PintarColumnas(pintor, bloques, disposicion, [&](QPainter& p, const QRect& lugar) {
+        dibujo_->Pintar(p, lugar, letra, papel);
+    });
 }
