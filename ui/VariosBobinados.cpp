@@ -974,10 +974,14 @@ bool VariosBobinados::Guardar_Click() {
                                  .arg(QDir::toNativeSeparators(ruta), porque));
         return false;
     }
+    QuedaGuardadoEn(ruta);
+    return true;
+}
+
+void VariosBobinados::QuedaGuardadoEn(const QString& ruta) {
     archivo_ = ruta;
     setWindowModified(false);
     ActualizarTitulo();
-    return true;
 }
 
 void VariosBobinados::Abrir_Click() {
@@ -1006,9 +1010,7 @@ bool VariosBobinados::AbrirArchivo(const QString& ruta) {
         return false;
     }
     PonerDiseno(*lectura.diseno);
-    archivo_ = ruta;
-    setWindowModified(false);
-    ActualizarTitulo();
+    QuedaGuardadoEn(ruta);
     return true;
 }
 

@@ -105,6 +105,8 @@ private:
     void Recalcular();
     void ActualizarTitulo();
 
+    // Lo que está a la vista es el diseño guardado en ruta, sin cambios.
+    void QuedaGuardadoEn(const QString& ruta);
     bool Guardar_Click();
     void Abrir_Click();
     void Imprimir_Click();
