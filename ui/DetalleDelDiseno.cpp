@@ -2,6 +2,7 @@
 
 #include "Anunciador.h"
 #include "DibujoDelBobinado.h"
+#include "Preferencias.h"
 #include "TablasDeVentanas.h"
 
 #include "QtTexto.h"
@@ -130,12 +131,18 @@ QString DetalleDelDiseno::ClaveDeEleccion(const OpcionDeEleccion& opcion) {
 // cambia su configuración regional. Lo que no se puede leer se deja de lado sin decir nada:
 // la elección queda la de omisión.
 void DetalleDelDiseno::LeerPreferencias() {
-    const QSettings preferencias;
-    for (const OpcionDeEleccion& opcion : OpcionesDeEleccion) {
-        const QVariant valor = preferencias.value(ClaveDeEleccion(opcion));
-        if (valor.isValid())
-            opcion.Elegir(valor.toString().toStdString(), Formato{}, eleccion_);
-    }
+    // Solo lee: si al terminar QSettings intenta de nuevo un cambio que antes no pudo guardar
+    // y tampoco puede, el archivo queda como estaba, y eso se dijo cuando se eligió.
+    QString noImporta;
+    UsarPreferencias(
+        [this](QSettings& preferencias) {
+            for (const OpcionDeEleccion& opcion : OpcionesDeEleccion) {
+                const QVariant valor = preferencias.value(ClaveDeEleccion(opcion));
+                if (valor.isValid())
+                    opcion.Elegir(valor.toString().toStdString(), Formato{}, eleccion_);
+            }
+        },
+        noImporta);
 }
 
 QWidget* DetalleDelDiseno::CrearElecciones() {
@@ -197,6 +204,12 @@ QWidget* DetalleDelDiseno::CrearElecciones() {
     mensaje_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     mensaje_->hide();
     rejilla->addWidget(mensaje_, 1, 0, 1, rejilla->columnCount());
+    sinRecordar_ = new QLabel(zona);
+    sinRecordar_->setObjectName(QStringLiteral("EleccionSinRecordar"));
+    sinRecordar_->setWordWrap(true);
+    sinRecordar_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    sinRecordar_->hide();
+    rejilla->addWidget(sinRecordar_, 2, 0, 1, rejilla->columnCount());
     return zona;
 }
 
@@ -385,10 +398,24 @@ void DetalleDelDiseno::Elegir(std::size_t k, const QString& texto) {
         anunciador_->Anunciar(Q(*error));
         return;
     }
-    QSettings().setValue(ClaveDeEleccion(opcion), Q(opcion.Escribir(eleccion_, Formato{})));
+    // Las preferencias no son el documento del usuario: que no se recuerden no merece una caja
+    // que lo interrumpa a cada cambio. Se dice en la ventana, bajo las elecciones, y en el
+    // anuncio del cambio, hasta que una elección se vuelva a recordar.
+    QString porque;
+    const bool recordada = GuardarPreferencia(ClaveDeEleccion(opcion),
+                                              Q(opcion.Escribir(eleccion_, Formato{})), porque);
+    const QString sinRecordar =
+        recordada ? QString()
+                  : QStringLiteral("Esta elección no se recordará la próxima vez: ") + porque +
+                        QLatin1Char('.');
+    sinRecordar_->setText(sinRecordar);
+    sinRecordar_->setVisible(!recordada);
     // Orca no dice el cambio de una lista ni de su descripción: lo oye en este anuncio, con el
     // veredicto que resulta.
-    Recalcular(Q(opcion.Etiqueta) + QStringLiteral(": ") + texto.trimmed());
+    QString cambio = Q(opcion.Etiqueta) + QStringLiteral(": ") + texto.trimmed();
+    if (!recordada)
+        cambio += QStringLiteral(". ") + sinRecordar.chopped(1);
+    Recalcular(cambio);
 }
 
 void DetalleDelDiseno::Recalcular(const QString& cambio) {

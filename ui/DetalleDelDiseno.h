@@ -72,7 +72,8 @@ private:
     // Por elección, en el orden de OpcionesDeEleccion: una lista, o una caja donde se escribe.
     std::array<QComboBox*, OpcionesDeEleccion.size()> listas_{};
     std::array<QLineEdit*, OpcionesDeEleccion.size()> escritas_{};
-    QLabel* mensaje_ = nullptr; // por qué no sirve lo escrito
+    QLabel* mensaje_ = nullptr;     // por qué no sirve lo escrito
+    QLabel* sinRecordar_ = nullptr; // por qué lo elegido no se recordará
     QLabel* datos_ = nullptr;
     QScrollArea* recorrido_ = nullptr; // toda la ventana, si no entra en la pantalla
     QScrollArea* cifras_ = nullptr;

@@ -6,12 +6,14 @@
 #include "PruebasVentanas.h"
 #include "QtTexto.h"
 #include "Regional.h"
+#include "TmpfsLleno.h"
 #include "ventanas/PaletaOscura.h"
 
 #include <QAccessible>
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -22,6 +24,7 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QStyleOptionFrame>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -841,6 +844,52 @@ TEST_F(EleccionesDelDetalle, LaEleccionSeRecuerdaAlVolverAAbrir) {
     EXPECT_EQ(Vistas(&otra),
               QStringList({"EI-105", "M1000-65A", "F", "-7" + coma + "5", "metrico"}));
     EXPECT_EQ(Cifras(&otra), cifras);
+}
+
+// Una elección que no se puede guardar en un disco lleno no borra las que se recordaban: el
+// archivo queda como estaba, la ventana sigue con lo elegido y dice, sin interrumpir, que no
+// se recordará. Con una página libre, QSettings cree que escribió; sin ninguna, sabe que no.
+TEST_F(EleccionesDelDetalle, UnaEleccionQueNoSePuedeGuardarNoBorraLasDeAntes) {
+#ifndef Q_OS_LINUX
+    GTEST_SKIP() << "se prueba en un tmpfs, que es de Linux";
+#else
+    const QByteArray antes = "[DetalleDelDiseno]\nchapa=EI-105\nclase=F\n";
+    // Las preferencias vuelven a la carpeta de las pruebas pase lo que pase.
+    const std::unique_ptr<void, void (*)(void*)> volver(nullptr, [](void*) {
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, CarpetaDePreferencias());
+    });
+    for (const int paginasLibres : {1, 0}) {
+        SCOPED_TRACE(paginasLibres);
+        const QTemporaryDir carpeta;
+        ASSERT_TRUE(carpeta.isValid());
+        const QString ini = carpeta.filePath(QStringLiteral("Dalverin/Dalverin.ini"));
+        TmpfsLleno tmpfs;
+        if (const std::optional<std::string> porque =
+                tmpfs.Montar(carpeta.path(), ini, antes, paginasLibres))
+            GTEST_SKIP() << *porque;
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, carpeta.path());
+        ASSERT_EQ(QSettings().fileName(), ini);
+        auto& ventana = Abrir();
+        EXPECT_EQ(ventana.Elegida().clase, *BuscarFila(Clases, "F"));
+        ElegirEnLaVentana(&ventana, "ambiente", "25");
+        EXPECT_EQ(ventana.Elegida().ambiente, 25);
+        QFile archivo(ini);
+        ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
+        EXPECT_EQ(archivo.readAll(), antes);
+        // Ni un archivo a medias ni el bloqueo al lado.
+        EXPECT_EQ(QDir(QFileInfo(ini).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{"Dalverin.ini"});
+        auto* aviso = Hijo<QLabel>(&ventana, "EleccionSinRecordar");
+        ASSERT_NE(aviso, nullptr);
+        EXPECT_TRUE(aviso->isVisibleTo(&ventana));
+        EXPECT_EQ(aviso->text(), "Esta elección no se recordará la próxima vez: no se pudo "
+                                 "escribir el archivo " +
+                                     QDir::toNativeSeparators(ini) +
+                                     ", que sigue con las elecciones de antes.");
+        EXPECT_EQ(Mensaje(&ventana), QString());
+        Cerrar(ventana);
+    }
+#endif
 }
 
 // Lo que no se puede leer de las preferencias (editadas a mano, de otra versión) se deja de
