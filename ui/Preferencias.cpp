@@ -57,23 +57,48 @@ bool QuedoEscrito(const QString& ruta, const QStringList& claves) {
     return true;
 }
 
+// Lo que había en el archivo cuando QSettings no pudo ni empezar a escribirlo (no había sitio
+// para su bloqueo). QSettings guarda ese cambio en común para todos sus objetos, y lo vuelve a
+// intentar al crear el siguiente: cuando aquí se puede leer el archivo, ya puede haberlo dejado
+// vacío.
+struct Pendiente {
+    QString ruta;
+    std::optional<QByteArray> antes;
+};
+
+std::optional<Pendiente>& CambioPendiente() {
+    static std::optional<Pendiente> pendiente;
+    return pendiente;
+}
+
 } // namespace
 
 bool UsarPreferencias(const std::function<void(QSettings&)>& hacer, QString& porque) {
     QString ruta;
     std::optional<QByteArray> antes;
     bool escrito = false;
+    bool sinEmpezar = false;
+    std::optional<Pendiente>& pendiente = CambioPendiente();
     {
         QSettings preferencias;
         ruta = preferencias.fileName();
-        QString sinAntes;
-        antes = LeerArchivoRegular(ruta, LargoMaximoDelArchivo, sinAntes);
+        if (pendiente && pendiente->ruta == ruta) {
+            antes = pendiente->antes;
+        } else {
+            QString sinAntes;
+            antes = LeerArchivoRegular(ruta, LargoMaximoDelArchivo, sinAntes);
+        }
         hacer(preferencias);
+        // Las que QSettings cree tener, antes de que vuelva a leer un archivo que dejó vacío.
+        const QStringList claves = preferencias.allKeys();
         preferencias.sync();
+        sinEmpezar = preferencias.status() == QSettings::AccessError;
         // Un INI de antes mal formado da FormatError, pero lo nuevo se escribe igual.
-        escrito = preferencias.status() != QSettings::AccessError &&
-                  (preferencias.allKeys().isEmpty() || QuedoEscrito(ruta, preferencias.allKeys()));
+        escrito = !sinEmpezar && (claves.isEmpty() || QuedoEscrito(ruta, claves));
     }
+    pendiente.reset();
+    if (sinEmpezar)
+        pendiente = Pendiente{ruta, antes};
     if (escrito)
         return true;
     porque =

@@ -892,6 +892,47 @@ TEST_F(EleccionesDelDetalle, UnaEleccionQueNoSePuedeGuardarNoBorraLasDeAntes) {
 #endif
 }
 
+// Lo que QSettings no pudo ni empezar a escribir (no había sitio para su bloqueo) lo vuelve a
+// intentar el próximo que lee las preferencias, al abrir otra vez la ventana: con una página
+// libre entonces, tampoco eso borra las que se recordaban.
+TEST_F(EleccionesDelDetalle, UnCambioQueNoSeGuardoNoBorraLasDeAntesAlVolverAAbrir) {
+#ifndef Q_OS_LINUX
+    GTEST_SKIP() << "se prueba en un tmpfs, que es de Linux";
+#else
+    const QByteArray antes = "[DetalleDelDiseno]\nchapa=EI-105\nclase=F\n";
+    const std::unique_ptr<void, void (*)(void*)> volver(nullptr, [](void*) {
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, CarpetaDePreferencias());
+    });
+    const QTemporaryDir carpeta;
+    ASSERT_TRUE(carpeta.isValid());
+    const QString ini = carpeta.filePath(QStringLiteral("Dalverin/Dalverin.ini"));
+    TmpfsLleno tmpfs;
+    if (const std::optional<std::string> porque = tmpfs.Montar(carpeta.path(), ini, antes, 1))
+        GTEST_SKIP() << *porque;
+    // La página libre, ocupada hasta que se vuelva a abrir la ventana.
+    const QString ocupada = carpeta.filePath(QStringLiteral("ocupada"));
+    {
+        QFile archivo(ocupada);
+        ASSERT_TRUE(archivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        ASSERT_EQ(archivo.write(QByteArray(TmpfsLleno::Pagina, 'x')), TmpfsLleno::Pagina);
+    }
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, carpeta.path());
+    auto& ventana = Abrir();
+    ElegirEnLaVentana(&ventana, "ambiente", "25");
+    auto* aviso = Hijo<QLabel>(&ventana, "EleccionSinRecordar");
+    ASSERT_NE(aviso, nullptr);
+    EXPECT_TRUE(aviso->isVisibleTo(&ventana));
+    Cerrar(ventana);
+    ASSERT_TRUE(QFile::remove(ocupada));
+    auto& otra = Abrir();
+    EXPECT_EQ(otra.Elegida().clase, *BuscarFila(Clases, "F"));
+    QFile archivo(ini);
+    ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(archivo.readAll(), antes);
+    Cerrar(otra);
+#endif
+}
+
 // Lo que no se puede leer de las preferencias (editadas a mano, de otra versión) se deja de
 // lado sin decir nada: esa elección queda la de omisión, y las demás se leen.
 TEST_F(EleccionesDelDetalle, UnaPreferenciaIlegibleDaLaDeOmision) {
