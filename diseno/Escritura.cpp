@@ -16,18 +16,20 @@ std::string ConSeparador(std::string texto, const Formato& formato) {
 
 // Con la forma compilada y en un arreglo, como en Numeros.cpp: fmt::format, que lee la forma
 // al correr, sumaba al WebAssembly de la página todo su intérprete de formas, y lo duplicaba.
-// Solo llegan aquí cifras de la escala fija, de siete cifras enteras a lo sumo.
+// Sin format_to_n: su iterador que trunca es otro tipo de salida, y {fmt} escribía los
+// decimales dos veces en el WebAssembly, una para él y otra para el char* de Numeros.cpp. Solo
+// llegan aquí cifras de la escala fija, de ocho cifras enteras a lo sumo (9999999.6 redondea a
+// 10000000) y doce decimales, y exponentes de tres cifras: caben siempre.
 std::string Fijo(double v, int decimales) {
     char texto[64];
-    const auto escrito =
-        fmt::format_to_n(texto, sizeof texto, FMT_COMPILE("{:.{}f}"), v, decimales);
-    return std::string(texto, std::min(escrito.size, sizeof texto));
+    char* const fin = fmt::format_to(texto, FMT_COMPILE("{:.{}f}"), v, decimales);
+    return std::string(texto, fin);
 }
 
 std::string ConExponente(double v) {
     char texto[32];
-    const auto escrito = fmt::format_to_n(texto, sizeof texto, FMT_COMPILE("{:.3e}"), v);
-    return std::string(texto, std::min(escrito.size, sizeof texto));
+    char* const fin = fmt::format_to(texto, FMT_COMPILE("{:.3e}"), v);
+    return std::string(texto, fin);
 }
 
 bool EnEscalaFija(double v) {
