@@ -4,7 +4,7 @@
 #include "Json.h"
 #include "Utf8.h"
 
-#include <fmt/format.h>
+#include <fmt/compile.h>
 
 #include <cmath>
 
@@ -16,7 +16,7 @@ std::string Lugar(std::string_view campo, std::size_t secundario) {
     lugar += campo;
     lugar += "»";
     if (secundario > 0)
-        lugar += fmt::format(" del secundario {}", secundario);
+        lugar += fmt::format(FMT_COMPILE(" del secundario {}"), secundario);
     return lugar;
 }
 
@@ -68,7 +68,7 @@ std::optional<Secundario> LeerSecundario(LectorDeDiseno& l, const ValorDeJson& v
                                          std::size_t numero) {
     const ObjetoDeJson* o = valor.Objeto();
     if (o == nullptr) {
-        l.Fallar(fmt::format("El secundario {} no es un objeto.", numero));
+        l.Fallar(fmt::format(FMT_COMPILE("El secundario {} no es un objeto."), numero));
         return std::nullopt;
     }
     Secundario s;
@@ -120,7 +120,7 @@ bool LeerElecciones(LectorDeDiseno& l, const ObjetoDeJson& o, Eleccion& eleccion
             continue;
         std::string texto;
         if (const double* x = v->Numero(); x != nullptr && opcion.Nombre == "ambiente") {
-            texto = fmt::format("{}", *x);
+            texto = fmt::format(FMT_COMPILE("{}"), *x);
         } else if (const std::string* t = v->Texto(); t != nullptr && opcion.Nombre != "ambiente") {
             texto = *t;
         } else {
@@ -143,8 +143,9 @@ bool LeerElecciones(LectorDeDiseno& l, const ObjetoDeJson& o, Eleccion& eleccion
 
 LecturaDeDiseno LeerDiseno(std::string_view texto) {
     if (texto.size() > TamanoMaximoDeArchivo)
-        return {std::nullopt, fmt::format("El archivo pasa de {} bytes: no es un diseño.",
-                                          TamanoMaximoDeArchivo)};
+        return {std::nullopt,
+                fmt::format(FMT_COMPILE("El archivo pasa de {} bytes: no es un diseño."),
+                            TamanoMaximoDeArchivo)};
     LecturaDeJson json = LeerJson(texto);
     if (!json.valor)
         return {std::nullopt, std::move(json.error)};
@@ -162,9 +163,10 @@ LecturaDeDiseno LeerDiseno(std::string_view texto) {
         return {std::nullopt, "Falta el campo «version», o no es un número."};
     if (*version->Numero() != VersionDeArchivo)
         return {std::nullopt,
-                fmt::format("El diseño es de la versión {} del formato, y este programa lee "
-                            "la {}.",
-                            *version->Numero(), VersionDeArchivo)};
+                fmt::format(
+                    FMT_COMPILE("El diseño es de la versión {} del formato, y este programa lee "
+                                "la {}."),
+                    *version->Numero(), VersionDeArchivo)};
 
     DisenoDeBobinados d;
     const auto f = l.Positivo(*raiz, "f", 0);
@@ -182,8 +184,9 @@ LecturaDeDiseno LeerDiseno(std::string_view texto) {
         return {std::nullopt, "El campo «secundarios» no es una lista."};
     if (lista->empty() || lista->size() > SecundariosMaximos)
         return {std::nullopt,
-                fmt::format("El campo «secundarios» tiene {}, y un diseño lleva de 1 a {}.",
-                            lista->size(), SecundariosMaximos)};
+                fmt::format(
+                    FMT_COMPILE("El campo «secundarios» tiene {}, y un diseño lleva de 1 a {}."),
+                    lista->size(), SecundariosMaximos)};
     for (std::size_t k = 0; k < lista->size(); ++k) {
         auto s = LeerSecundario(l, (*lista)[k], k + 1);
         if (!s)

@@ -5,7 +5,7 @@
 #include "TablaAWG.h"
 #include "Utf8.h"
 
-#include <fmt/format.h>
+#include <fmt/compile.h>
 
 #include <algorithm>
 #include <cmath>
@@ -201,7 +201,7 @@ Busqueda BuscarEnElCatalogo(const NucleoDeBobinados& n, const Eleccion& eleccion
 
 std::optional<std::string> ProblemaDelNombre(std::string_view nombre) {
     if (PuntosDeCodigo(nombre) > LargoMaximoDelNombre)
-        return fmt::format("pasa de {} caracteres", LargoMaximoDelNombre);
+        return fmt::format(FMT_COMPILE("pasa de {} caracteres"), LargoMaximoDelNombre);
     std::size_t posicion = 0;
     for (std::size_t i = 0; i < nombre.size();) {
         const auto c = LeerCaracterUtf8(nombre, i);
@@ -209,12 +209,13 @@ std::optional<std::string> ProblemaDelNombre(std::string_view nombre) {
             return "no es texto UTF-8";
         ++posicion;
         if (EsDeControl(c->punto))
-            return fmt::format("tiene un carácter de control ({}) en la posición {}",
+            return fmt::format(FMT_COMPILE("tiene un carácter de control ({}) en la posición {}"),
                                NombreDelCaracter(c->punto), posicion);
         if (CambiaLaDireccion(c->punto))
-            return fmt::format("tiene un carácter que cambia la dirección del texto ({}) en la "
-                               "posición {}",
-                               NombreDelCaracter(c->punto), posicion);
+            return fmt::format(
+                FMT_COMPILE("tiene un carácter que cambia la dirección del texto ({}) en la "
+                            "posición {}"),
+                NombreDelCaracter(c->punto), posicion);
         i += c->largo;
     }
     return std::nullopt;

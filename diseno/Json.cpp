@@ -4,7 +4,6 @@
 
 #include <fast_float/fast_float.h>
 #include <fmt/compile.h>
-#include <fmt/format.h>
 
 #include <cmath>
 #include <cstdint>
@@ -54,7 +53,7 @@ private:
         }
         error_ = "El archivo no es JSON válido: ";
         error_ += porque;
-        error_ += fmt::format(" (renglón {}, columna {}).", renglon, columna);
+        error_ += fmt::format(FMT_COMPILE(" (renglón {}, columna {})."), renglon, columna);
     }
 
     bool Fin() const { return i_ >= t_.size(); }
@@ -410,9 +409,10 @@ std::optional<std::string> ProblemaDeUtf8(std::string_view bytes) {
     for (std::size_t i = 0; i < bytes.size();) {
         const auto caracter = LeerCaracterUtf8(bytes, i);
         if (!caracter)
-            return fmt::format("El archivo no es texto UTF-8: el byte {} (0x{:02X}) no forma un "
-                               "carácter.",
-                               i + 1, static_cast<unsigned char>(bytes[i]));
+            return fmt::format(
+                FMT_COMPILE("El archivo no es texto UTF-8: el byte {} (0x{:02X}) no forma un "
+                            "carácter."),
+                i + 1, static_cast<unsigned char>(bytes[i]));
         i += caracter->largo;
     }
     return std::nullopt;
@@ -449,9 +449,10 @@ std::string_view OtraCodificacion(std::string_view b) {
 
 LecturaDeJson LeerJson(std::string_view texto) {
     if (const std::string_view otra = OtraCodificacion(texto); !otra.empty())
-        return {std::nullopt, fmt::format("El archivo está en {}, no en UTF-8: guárdelo de nuevo "
-                                          "como UTF-8.",
-                                          otra)};
+        return {std::nullopt,
+                fmt::format(FMT_COMPILE("El archivo está en {}, no en UTF-8: guárdelo de nuevo "
+                                        "como UTF-8."),
+                            otra)};
     if (auto problema = ProblemaDeUtf8(texto))
         return {std::nullopt, std::move(*problema)};
     // Muchos editores empiezan el archivo con la marca de orden de bytes aunque UTF-8 no la
@@ -483,7 +484,7 @@ void AgregarTextoJson(std::string& destino, std::string_view texto) {
             break;
         default:
             if (static_cast<unsigned char>(c) < 0x20)
-                destino += fmt::format("\\u{:04X}", static_cast<unsigned char>(c));
+                destino += fmt::format(FMT_COMPILE("\\u{:04X}"), static_cast<unsigned char>(c));
             else
                 destino += c;
         }

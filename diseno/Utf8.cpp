@@ -1,6 +1,6 @@
 #include "Utf8.h"
 
-#include <fmt/format.h>
+#include <fmt/compile.h>
 
 std::optional<CaracterUtf8> LeerCaracterUtf8(std::string_view bytes, std::size_t i) {
     const auto c = static_cast<unsigned char>(bytes[i]);
@@ -29,7 +29,9 @@ std::optional<CaracterUtf8> LeerCaracterUtf8(std::string_view bytes, std::size_t
     return CaracterUtf8{punto, largo};
 }
 
-std::string NombreDelCaracter(std::uint32_t punto) { return fmt::format("U+{:04X}", punto); }
+std::string NombreDelCaracter(std::uint32_t punto) {
+    return fmt::format(FMT_COMPILE("U+{:04X}"), punto);
+}
 
 std::string ValorCitado(std::string_view texto) {
     std::string citado = "«";
