@@ -20,6 +20,14 @@ std::string Lugar(std::string_view campo, std::size_t secundario) {
     return lugar;
 }
 
+// Un número del archivo, como lo escribe el archivo: con fmt::format, {fmt} escribiría el
+// doble también hacia un std::string, y el WebAssembly llevaría esa escritura dos veces.
+std::string ComoEnElArchivo(double valor) {
+    std::string texto;
+    AgregarNumeroJson(texto, valor);
+    return texto;
+}
+
 // Cada lectura deja el error en error_ y devuelve nullopt; la primera falla manda.
 class LectorDeDiseno {
 public:
@@ -120,7 +128,7 @@ bool LeerElecciones(LectorDeDiseno& l, const ObjetoDeJson& o, Eleccion& eleccion
             continue;
         std::string texto;
         if (const double* x = v->Numero(); x != nullptr && opcion.Nombre == "ambiente") {
-            texto = fmt::format(FMT_COMPILE("{}"), *x);
+            texto = ComoEnElArchivo(*x);
         } else if (const std::string* t = v->Texto(); t != nullptr && opcion.Nombre != "ambiente") {
             texto = *t;
         } else {
@@ -166,7 +174,7 @@ LecturaDeDiseno LeerDiseno(std::string_view texto) {
                 fmt::format(
                     FMT_COMPILE("El diseño es de la versión {} del formato, y este programa lee "
                                 "la {}."),
-                    *version->Numero(), VersionDeArchivo)};
+                    ComoEnElArchivo(*version->Numero()), VersionDeArchivo)};
 
     DisenoDeBobinados d;
     const auto f = l.Positivo(*raiz, "f", 0);

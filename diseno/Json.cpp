@@ -408,11 +408,13 @@ const ValorDeJson* Miembro(const ObjetoDeJson& objeto, std::string_view nombre) 
 std::optional<std::string> ProblemaDeUtf8(std::string_view bytes) {
     for (std::size_t i = 0; i < bytes.size();) {
         const auto caracter = LeerCaracterUtf8(bytes, i);
+        // El byte como unsigned, que {fmt} ya escribe para otros mensajes: un unsigned char
+        // tiene su propia escritura, que pesaba 3 KB en el WebAssembly de la página.
         if (!caracter)
             return fmt::format(
                 FMT_COMPILE("El archivo no es texto UTF-8: el byte {} (0x{:02X}) no forma un "
                             "carácter."),
-                i + 1, static_cast<unsigned char>(bytes[i]));
+                i + 1, unsigned{static_cast<unsigned char>(bytes[i])});
         i += caracter->largo;
     }
     return std::nullopt;
@@ -484,7 +486,8 @@ void AgregarTextoJson(std::string& destino, std::string_view texto) {
             break;
         default:
             if (static_cast<unsigned char>(c) < 0x20)
-                destino += fmt::format(FMT_COMPILE("\\u{:04X}"), static_cast<unsigned char>(c));
+                destino +=
+                    fmt::format(FMT_COMPILE("\\u{:04X}"), unsigned{static_cast<unsigned char>(c)});
             else
                 destino += c;
         }
