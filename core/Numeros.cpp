@@ -169,6 +169,22 @@ std::string Real64ATextoExacto(double valor, const Formato& formato) {
     return FormaGeneral(valor, FMT_COMPILE("{}"), formato);
 }
 
+// Cualquier doble cabe: el signo, 309 cifras enteras, el punto y los decimales, o la mantisa y
+// un exponente de tres cifras.
+std::string RealConDecimales(double valor, int decimales) {
+    char texto[16 + 309 + DecimalesMaximos];
+    char* const fin = fmt::format_to(texto, FMT_COMPILE("{:.{}f}"), valor,
+                                     std::clamp(decimales, 0, DecimalesMaximos));
+    return std::string(texto, fin);
+}
+
+std::string RealConExponente(double valor, int decimales) {
+    char texto[16 + DecimalesMaximos];
+    char* const fin = fmt::format_to(texto, FMT_COMPILE("{:.{}e}"), valor,
+                                     std::clamp(decimales, 0, DecimalesMaximos));
+    return std::string(texto, fin);
+}
+
 double Escrito32(float valor) { return LeidoDeLaFormaGeneral(valor, FMT_COMPILE("{:.7G}")); }
 
 double Escrito64(double valor) { return LeidoDeLaFormaGeneral(valor, FMT_COMPILE("{:.15G}")); }

@@ -40,6 +40,14 @@ std::string Real64ATexto(double valor, const Formato& formato);
 // el cero, también el negativo, "0". Un valor que no es finito no se lee: nunca llega aquí.
 std::string Real64ATextoExacto(double valor, const Formato& formato);
 
+// Con el punto, como "%.*f" y "%.*e" en la configuración "C", con 0 a DecimalesMaximos
+// decimales: las cifras de la escala fija y las de exponente de diseno/. Se escriben aquí y no
+// allá para que el WebAssembly de la página lleve una sola copia de la escritura de {fmt},
+// compilada como la de Calcular.
+inline constexpr int DecimalesMaximos = 20;
+std::string RealConDecimales(double valor, int decimales);
+std::string RealConExponente(double valor, int decimales);
+
 // El número que vuelve de escribir ese valor como Real32ATexto o Real64ATexto y leerlo con
 // TextoAReal64: la cifra que el usuario ve, sin armar el texto. NaN si no es finito.
 double Escrito32(float valor);

@@ -1,7 +1,5 @@
 #include "Escritura.h"
 
-#include <fmt/compile.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -14,23 +12,11 @@ std::string ConSeparador(std::string texto, const Formato& formato) {
     return texto;
 }
 
-// Con la forma compilada y en un arreglo, como en Numeros.cpp: fmt::format, que lee la forma
-// al correr, sumaba al WebAssembly de la página todo su intérprete de formas, y lo duplicaba.
-// Sin format_to_n: su iterador que trunca es otro tipo de salida, y {fmt} escribía los
-// decimales dos veces en el WebAssembly, una para él y otra para el char* de Numeros.cpp. Solo
-// llegan aquí cifras de la escala fija, de ocho cifras enteras a lo sumo (9999999.6 redondea a
-// 10000000) y doce decimales, y exponentes de tres cifras: caben siempre.
-std::string Fijo(double v, int decimales) {
-    char texto[64];
-    char* const fin = fmt::format_to(texto, FMT_COMPILE("{:.{}f}"), v, decimales);
-    return std::string(texto, fin);
-}
+// Las cifras de la escala fija, de ocho cifras enteras a lo sumo (9999999.6 redondea a
+// 10000000) y doce decimales, y los exponentes de tres cifras.
+std::string Fijo(double v, int decimales) { return RealConDecimales(v, decimales); }
 
-std::string ConExponente(double v) {
-    char texto[32];
-    char* const fin = fmt::format_to(texto, FMT_COMPILE("{:.3e}"), v);
-    return std::string(texto, fin);
-}
+std::string ConExponente(double v) { return RealConExponente(v, 3); }
 
 bool EnEscalaFija(double v) {
     const double magnitud = std::fabs(v);
