@@ -210,14 +210,15 @@ if [ -n "$medidas" ]; then
         printf '  %s: primera pintura %s ms; Dalverin.listo %s ms\n' \
             "$([ "$origen" = file ] && echo "desde file://" || echo "por HTTP")" "$t_pintura" "$t_listo"
     done
-    # Calcular a través del enlace da 5,3 a 5,4 × el nativo (4 800 ns contra 900; antes de que
-    # el nativo bajara de 1,13 µs a 0,9, 4,6 ×): el presupuesto de 3 × fallaba siempre. 5,8 ×
-    # falla si el enlace empeora un 10 %.
+    # Calcular a través del enlace daba 5,3 a 5,4 × el nativo (4 780 ns contra 890; antes de
+    # que el nativo bajara de 1,13 µs a 0,9, 4,6 ×): el presupuesto de 3 × fallaba siempre. Con
+    # las plantillas de {fmt} de Calcular compiladas como el núcleo y no para ocupar poco, da
+    # 4,8 × (4 230 ns). 5,2 × falla si el enlace empeora un 10 %.
     read -r _ t_calculo <<<"$(grep '^calculo' <<<"$medidas")"
     if [ -n "$nativo" ]; then
-        printf 'Página web, Calcular a través del enlace (mediana): %s ns; nativo %s ns; %s ×; presupuesto 5.8 ×\n' \
+        printf 'Página web, Calcular a través del enlace (mediana): %s ns; nativo %s ns; %s ×; presupuesto 5.2 ×\n' \
             "$t_calculo" "$nativo" "$(awk -v w="$t_calculo" -v m="$nativo" 'BEGIN { printf "%.2f", w / m }')"
-        awk -v w="$t_calculo" -v m="$nativo" 'BEGIN { exit !(w <= 5.8 * m) }' ||
+        awk -v w="$t_calculo" -v m="$nativo" 'BEGIN { exit !(w <= 5.2 * m) }' ||
             { echo "  FUERA DE PRESUPUESTO"; fallos=1; }
     fi
     read -r _ t_encode t_mano <<<"$(grep '^codificar' <<<"$medidas")"
