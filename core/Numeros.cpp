@@ -189,13 +189,46 @@ double Escrito32(float valor) { return LeidoDeLaFormaGeneral(valor, FMT_COMPILE(
 
 double Escrito64(double valor) { return LeidoDeLaFormaGeneral(valor, FMT_COMPILE("{:.15G}")); }
 
+namespace {
+
+// El menor valor de 64 bits que redondea a infinito en 32: FLT_MAX más medio ulp.
+constexpr double UmbralDelInfinito32 = 0x1.ffffffp+127;
+
+// Si el valor está justo entre dos valores de 32 bits (también entre FLT_MAX y el infinito), el
+// empate que Estrechar resuelve a par.
+bool EnElMedioDeDos32(double valor) {
+    const double a = std::fabs(valor);
+    if (a >= UmbralDelInfinito32)
+        return a == UmbralDelInfinito32;
+    const float cercano = static_cast<float>(a);
+    if (static_cast<double>(cercano) == a)
+        return false;
+    const float otro =
+        std::nextafter(cercano, a > cercano ? std::numeric_limits<float>::infinity() : 0.0f);
+    // Dos valores de 32 bits vecinos suman exacto en 64; el doble de a, también.
+    return static_cast<double>(cercano) + static_cast<double>(otro) == 2 * a;
+}
+
+} // namespace
+
+float LeidoEn32(double valor) {
+    if (!std::isfinite(valor))
+        return std::numeric_limits<float>::quiet_NaN();
+    // Fuera de un empate, el texto más corto queda más cerca del valor que cualquier otro de
+    // 64 bits, y todo empate entre dos de 32 lo es: texto y valor redondean igual. En el empate,
+    // el texto dice de qué lado cae.
+    if (EnElMedioDeDos32(valor)) {
+        const Formato formato;
+        return *TextoAReal32(Real64ATextoExacto(valor, formato), formato);
+    }
+    return Estrechar(valor);
+}
+
 float Estrechar(double valor) {
-    // El menor valor de 64 bits que redondea a infinito en 32: FLT_MAX más medio ulp.
-    constexpr double umbral = 0x1.ffffffp+127;
     if (std::isnan(valor))
         return std::numeric_limits<float>::quiet_NaN();
     constexpr float infinito = std::numeric_limits<float>::infinity();
-    if (std::fabs(valor) >= umbral)
+    if (std::fabs(valor) >= UmbralDelInfinito32)
         return valor > 0 ? infinito : -infinito;
     return static_cast<float>(valor);
 }

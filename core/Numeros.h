@@ -53,6 +53,11 @@ std::string RealConExponente(double valor, int decimales);
 double Escrito32(float valor);
 double Escrito64(double valor);
 
+// El valor de 32 bits que TextoAReal32 lee del texto de Real64ATextoExacto, sin armarlo: el de
+// Estrechar, salvo para un valor justo entre dos de 32 bits, cuyo texto más corto puede caer a
+// un lado del empate. NaN si no es finito.
+float LeidoEn32(double valor);
+
 // Estrechamiento de 64 a 32 bits al valor más cercano (empate a par), también fuera del
 // rango de 32 bits, donde da ±infinito en vez de comportamiento indefinido.
 float Estrechar(double valor);

@@ -277,3 +277,50 @@ TEST(Numeros, LoEscritoSinTextoEsLoQueSeLeeDelTexto) {
 }
 
 } // namespace
+
+namespace {
+
+// El valor de 32 bits de un número de 64, sin texto, es el que la hoja lee de su forma exacta más
+// corta: en cada exponente de 32 bits (también los subnormales y el borde del infinito), en los
+// empates entre dos valores de 32 bits y a un lado y otro de ellos, y fuera del rango. En los
+// empates no basta con estrechar: el texto más corto de 1 + 2⁻²⁴ es 1.0000000596046448, que
+// pasa del empate y se lee 1 + 2⁻²³.
+TEST(Numeros, LeidoEn32EsLoQueSeLeeDeLaEscrituraExacta) {
+    const Formato punto;
+    const double finDelRango = 0x1.ffffffp+127; // el empate entre FLT_MAX y el infinito
+    std::vector<double> valores{5e-324,
+                                1e-300,
+                                1e-46,
+                                0x1p-150,
+                                1e-45,
+                                3.4e38,
+                                3.5e38,
+                                1e300,
+                                DBL_MAX,
+                                FLT_MAX,
+                                0.005,
+                                319,
+                                finDelRango,
+                                std::nextafter(finDelRango, 0.0),
+                                std::nextafter(finDelRango, DBL_MAX)};
+    for (int e = -149; e <= 127; ++e)
+        for (const double mantisa : {1.0, 1.1, 1.5, 1.7320508, 1.9999999}) {
+            const float x = Estrechar(std::ldexp(mantisa, e));
+            const float siguiente = std::nextafter(x, FLT_MAX);
+            const double empate = (static_cast<double>(x) + siguiente) / 2;
+            for (const double v : {static_cast<double>(x), empate, std::nextafter(empate, 0.0),
+                                   std::nextafter(empate, DBL_MAX)})
+                valores.push_back(v);
+        }
+    std::size_t desempatados = 0;
+    for (const double v : valores) {
+        const float leido = TextoAReal32(Real64ATextoExacto(v, punto), punto).value();
+        ASSERT_EQ(LeidoEn32(v), leido) << Real64ATextoExacto(v, punto);
+        desempatados += leido != Estrechar(v);
+    }
+    EXPECT_EQ(LeidoEn32(1 + 0x1p-24), 1 + 0x1p-23f);
+    EXPECT_GT(desempatados, 0u);
+    EXPECT_TRUE(std::isnan(LeidoEn32(std::numeric_limits<double>::infinity())));
+}
+
+} // namespace
