@@ -24,43 +24,34 @@ constexpr int DensidadMayor = 3;                // A/mm²
 
 using Campo = CampoDeHoja;
 
-struct Entradas {
-    float f, v1, v2, i2;
-};
-
 // Escribe resultados en la hoja y los vuelve a leer de su texto: cada paso usa las cifras
 // que el usuario ve escritas, no el número calculado, para que sus resultados se puedan
-// rehacer a mano desde la ventana. Recuerda si algún valor escrito dejó de ser finito.
+// rehacer a mano desde la ventana.
 class Escritor {
 public:
     Escritor(HojaTrafo& hoja, const Formato& formato) : hoja_(hoja), formato_(formato) {}
 
     void En32(Campo campo, double valor) {
-        const float estrechado = Estrechar(valor);
-        finito_ = finito_ && std::isfinite(estrechado);
-        hoja_.*campo = Real32ATexto(estrechado, formato_);
+        hoja_.*campo = Real32ATexto(Estrechar(valor), formato_);
     }
     double Leer32(Campo campo) const {
         return TextoAReal32(hoja_.*campo, formato_)
             .value_or(std::numeric_limits<double>::quiet_NaN());
     }
     // Un texto ya escrito como la hoja lo escribe; vacío, si la fórmula no tiene valor.
-    void Escribir(Campo campo, std::string texto) {
-        finito_ = finito_ && (texto.empty() || TextoAReal64(texto, formato_).has_value());
-        hoja_.*campo = std::move(texto);
-    }
+    void Escribir(Campo campo, std::string texto) { hoja_.*campo = std::move(texto); }
     const Formato& Forma() const { return formato_; }
-    bool TodoFinito() const { return finito_; }
 
 private:
     HojaTrafo& hoja_;
     const Formato& formato_;
-    bool finito_ = true;
 };
 
-void EscribirFormulas(Escritor& w, const Entradas& e) {
-    // Producto exacto de dos valores de 32 bits.
-    const double potencia = static_cast<double>(e.v2) * e.i2;
+// Producto exacto de dos valores de 32 bits.
+double PotenciaDe(const DatosEn32& e) { return static_cast<double>(e.v2) * e.i2; }
+
+void EscribirFormulas(Escritor& w, const DatosEn32& e) {
+    const double potencia = PotenciaDe(e);
     w.En32(&HojaTrafo::Seccion, SeccionDelNucleo(potencia));
     // S sale siempre del texto escrito; leerlo una vez o en cada fórmula da lo mismo.
     const double s = w.Leer32(&HojaTrafo::Seccion);
@@ -78,8 +69,11 @@ void EscribirSeccionesDeAlambre(Escritor& w, float i2, Densidad densidad) {
     w.Escribir(&HojaTrafo::Seccion2, TextoDeSeccionDeAlambre(i2, densidad, w.Forma()));
 }
 
+// Una cifra escrita en 32 bits, como la lee la fórmula siguiente: sin armar su texto.
+float Releida32(double valor) { return Estrechar(Escrito32(Estrechar(valor))); }
+
 // Valores con que las fórmulas darían infinito o NaN. Los negativos ya no llegan aquí.
-bool EntradasCalculables(const Entradas& e) {
+bool EntradasCalculables(const DatosEn32& e) {
     for (const float x : {e.f, e.v1, e.v2, e.i2}) {
         if (std::isinf(x) || x == 0)
             return false;
@@ -87,16 +81,30 @@ bool EntradasCalculables(const Entradas& e) {
     return true;
 }
 
-// Los resultados se preparan aparte y solo pasan a la hoja si todos son finitos. Entre estas
-// escrituras no hay ningún aviso, así que nadie ve la diferencia.
-bool PrepararResultados(const Entradas& e, Densidad densidad, const Formato& formato,
-                        HojaTrafo& resultados) {
+// Si toda cifra que EscribirFormulas escribiría es finita, sin escribirla. Las secciones de
+// alambre lo son siempre que la corriente del primario lo sea: la densidad menor solo va hasta
+// 0,005 A, y la mayor divide en 32 bits.
+bool ResultadosFinitos(const DatosEn32& e) {
     if (!EntradasCalculables(e))
         return false;
-    Escritor w(resultados, formato);
-    EscribirFormulas(w, e);
-    EscribirSeccionesDeAlambre(w, e.i2, densidad);
-    return w.TodoFinito();
+    const double potencia = PotenciaDe(e);
+    const double s = Releida32(SeccionDelNucleo(potencia));
+    for (const double cifra :
+         {SeccionDelNucleo(potencia), LadoDelNucleo(s), CorrienteDelPrimario(potencia, e.v1),
+          EspirasPara(e.v1, e.f, s), EspirasPara(e.v2, e.f, s), potencia})
+        if (!std::isfinite(Estrechar(cifra)))
+            return false;
+    return true;
+}
+
+// El aviso con que la hoja se detiene antes de escribir resultados: en la hoja no queda nada
+// de ellos.
+std::optional<CausaDeAviso> AvisoSinResultados(const DatosEn32& e) {
+    if (PotenciaExcedida(PotenciaDe(e)))
+        return CausaDeAviso::PotenciaExcedida;
+    if (!ResultadosFinitos(e))
+        return CausaDeAviso::FueraDeRango;
+    return std::nullopt;
 }
 
 } // namespace
@@ -159,6 +167,21 @@ double SeccionDeAlambreEscrita(float corriente, Densidad densidad) {
     return s->en32 ? Escrito32(Estrechar(s->valor)) : Escrito64(s->valor);
 }
 
+std::optional<CausaDeAviso> PrimerAvisoDeLaHoja(const DatosEn32& e) {
+    if (const std::optional<CausaDeAviso> causa = AvisoSinResultados(e))
+        return causa;
+    const Densidad densidad = ElegirDensidad(e.i2);
+    if (densidad == Densidad::Ninguna)
+        return CausaDeAviso::PotenciaExcedida;
+    // La corriente del primario, como la lee del texto EscribirSeccionesDeAlambre; cada sección,
+    // como la lee BuscarCalibre.
+    const float i1 = Releida32(CorrienteDelPrimario(PotenciaDe(e), e.v1));
+    for (const float i : {i1, e.i2})
+        if (!FilaQueCubre(Estrechar(SeccionDeAlambreEscrita(i, densidad))))
+            return CausaDeAviso::FueraDeTabla;
+    return std::nullopt;
+}
+
 void Calcular(HojaTrafo& hoja, Aviso& aviso, const Formato& formato) {
     // Los datos que cumplen la condición, los que nombra el aviso.
     const auto datosQue = [&](auto&& condicion) {
@@ -203,26 +226,24 @@ void Calcular(HojaTrafo& hoja, Aviso& aviso, const Formato& formato) {
     }
 
     // Un texto que se lee en 64 bits también se lee en 32: la gramática es la misma.
-    const Entradas e{*TextoAReal32(hoja.Frecuencia, formato), *TextoAReal32(hoja.Tension1, formato),
-                     *TextoAReal32(hoja.Tension2, formato),
-                     *TextoAReal32(hoja.Corriente2, formato)};
-    if (PotenciaExcedida(static_cast<double>(e.v2) * e.i2)) {
-        aviso.Avisar({CausaDeAviso::PotenciaExcedida,
-                      std::string(MensajePotenciaExcedida),
-                      {&HojaTrafo::Tension2, &HojaTrafo::Corriente2}});
+    const DatosEn32 e{*TextoAReal32(hoja.Frecuencia, formato),
+                      *TextoAReal32(hoja.Tension1, formato), *TextoAReal32(hoja.Tension2, formato),
+                      *TextoAReal32(hoja.Corriente2, formato)};
+    if (const std::optional<CausaDeAviso> causa = AvisoSinResultados(e)) {
+        if (*causa == CausaDeAviso::PotenciaExcedida)
+            aviso.Avisar({*causa,
+                          std::string(MensajePotenciaExcedida),
+                          {&HojaTrafo::Tension2, &HojaTrafo::Corriente2}});
+        else // sin datos negativos, lo que no se pudo calcular fueron los resultados
+            aviso.Avisar({*causa, std::string(MensajeFueraDeRango), {}});
         return;
     }
 
     const Densidad densidad = ElegirDensidad(e.i2);
-    HojaTrafo resultados;
-    if (!PrepararResultados(e, densidad, formato, resultados)) {
-        // Sin datos negativos, lo que no se pudo calcular fueron los resultados.
-        aviso.Avisar({CausaDeAviso::FueraDeRango, std::string(MensajeFueraDeRango), {}});
-        return;
-    }
+    Escritor w(hoja, formato);
+    EscribirFormulas(w, e);
+    EscribirSeccionesDeAlambre(w, e.i2, densidad);
     hoja.BorrarVisible = true;
-    for (const Campo c : CamposDeFormulas)
-        hoja.*c = std::move(resultados.*c);
 
     // I2 pasa de la tabla de densidades.
     if (densidad == Densidad::Ninguna)

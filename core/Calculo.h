@@ -4,6 +4,7 @@
 #include "HojaTrafo.h"
 #include "Numeros.h"
 
+#include <optional>
 #include <string>
 
 // Diseña el transformador con las cuatro entradas de la hoja: comprueba, escribe los
@@ -11,6 +12,17 @@
 // falla se informa por Aviso; Calcular siempre vuelve con normalidad. Los números de la
 // hoja se leen y escriben con el formato dado.
 void Calcular(HojaTrafo& hoja, Aviso& aviso, const Formato& formato);
+
+// Los cuatro datos de la hoja como los leen sus fórmulas: en 32 bits.
+struct DatosEn32 {
+    float f, v1, v2, i2;
+};
+
+// La causa del primer aviso que Calcular levanta con datos cuyos textos se leen en 64 bits como
+// números positivos, y que en 32 bits dan estos (los vacíos, los que no son números y los nulos o
+// negativos se juzgan antes, en el texto); nullopt si no avisa. Calcular decide sus avisos con las
+// mismas reglas, y aquí se preguntan sin escribir la hoja.
+std::optional<CausaDeAviso> PrimerAvisoDeLaHoja(const DatosEn32& datos);
 
 // Las fórmulas de la hoja, una por cifra, con sus operandos como la hoja los lee: los datos en
 // 32 bits y la sección del núcleo de su texto. Calcular las usa, y también el diseño de varios

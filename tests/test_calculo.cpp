@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <cmath>
+#include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -291,6 +295,91 @@ TEST(Calculo, NoLimpiaBorrarNiLoDeUnaCorridaAnterior) {
         EXPECT_EQ(hoja, tras) << v1;
         EXPECT_TRUE(hoja.BorrarVisible) << v1;
     }
+}
+
+// Valores positivos en los bordes de lo que la hoja lee y calcula: debajo y encima del rango de
+// 32 bits, los que caen justo entre dos valores de 32 bits (a los que el texto más corto desempata
+// hacia un lado), y el menor y el mayor de 64.
+const std::vector<double> bordesDeRango{
+    5e-324, 1e-300, 0x1p-150, 0x1.8p-149, 1e-45,           1e-20,  1,     1 + 0x1p-24,
+    50,     1e30,   3.4e38,   FLT_MAX,    0x1.ffffffp+127, 3.5e38, 1e300, DBL_MAX};
+
+// Un valor de 32 bits y sus dos vecinos, en 64.
+void ConVecinos(std::vector<double>& valores, float x) {
+    for (const float v : {std::nextafter(x, 0.0f), x, std::nextafter(x, FLT_MAX)})
+        valores.push_back(v);
+}
+
+// La causa del primer aviso de Calcular con esos datos escritos en su forma exacta más corta, y
+// los datos como la hoja los lee en 32 bits.
+std::optional<CausaDeAviso> PrimeraCausaDeCalcular(const std::array<double, 4>& datos,
+                                                   DatosEn32& leidos) {
+    const Formato formato;
+    std::array<std::string, 4> textos;
+    for (std::size_t k = 0; k < datos.size(); ++k)
+        textos[k] = Real64ATextoExacto(datos[k], formato);
+    leidos = {*TextoAReal32(textos[0], formato), *TextoAReal32(textos[1], formato),
+              *TextoAReal32(textos[2], formato), *TextoAReal32(textos[3], formato)};
+    HojaTrafo hoja = HojaConEntradas(textos);
+    AvisoAnotado avisos;
+    Calcular(hoja, avisos, formato);
+    if (avisos.avisos.empty())
+        return std::nullopt;
+    return avisos.avisos.front().causa;
+}
+
+using Vistas = std::map<std::optional<CausaDeAviso>, std::size_t>;
+
+// Compara la función con Calcular en cada combinación de los valores dados a f, V1, V2 e I2.
+void CompararEnLaGrilla(const std::vector<double>& f, const std::vector<double>& v1,
+                        const std::vector<double>& v2, const std::vector<double>& i2,
+                        Vistas& vistas) {
+    for (const double a : f)
+        for (const double b : v1)
+            for (const double c : v2)
+                for (const double d : i2) {
+                    DatosEn32 leidos{};
+                    const std::optional<CausaDeAviso> esperada =
+                        PrimeraCausaDeCalcular({a, b, c, d}, leidos);
+                    ASSERT_EQ(PrimerAvisoDeLaHoja(leidos), esperada)
+                        << "f = " << a << ", V1 = " << b << ", V2 = " << c << ", I2 = " << d;
+                    ++vistas[esperada];
+                }
+}
+
+// Sobre dos grillas de datos positivos, la función da la causa del primer aviso de la hoja: los
+// bordes del rango de 32 bits en los cuatro datos; y la potencia justo en el máximo y encima, la
+// corriente del secundario en los límites de la tabla de densidades y la del primario en los de
+// la tabla de calibres, con las dos densidades.
+TEST(Calculo, ElPrimerAvisoSePreguntaSinEscribirLaHoja) {
+    Vistas vistas;
+    CompararEnLaGrilla(bordesDeRango, bordesDeRango, bordesDeRango, bordesDeRango, vistas);
+
+    std::vector<double> v1{230, 1, 0.001, 1e6};
+    std::vector<double> v2{1, 230};
+    std::vector<double> i2{1e-45, 1e-6, 1};
+    // V2 · I2 = 400 justo, y encima: 80 · 5 y 1,25 · 320.
+    for (const float v : {80.0f, 1.25f, 400.0f, 12.0f, 0.5f})
+        ConVecinos(v2, v);
+    for (const float i : {5.0f, 320.0f, 0.5f})
+        ConVecinos(i2, i);
+    // Los límites de la tabla de densidades, y la corriente que da la primera fila de calibres
+    // con la menor.
+    for (const float i : {0.005f, 319.0f, 0.002f * 2.5f})
+        ConVecinos(i2, i);
+    // La corriente del primario en la última fila de la tabla de calibres (107,2 mm²) y en la
+    // primera (0,002 mm²), con cada densidad: V1 = P / (S · D) para potencias de la grilla.
+    for (const double p : {80.0 * 5.0f, 80.0 * 0.005f, 12.0 * 0.5f})
+        for (const double seccion : {107.2, 0.002})
+            for (const double densidad : {3.0, 2.5})
+                ConVecinos(v1, static_cast<float>(p / (seccion * densidad)));
+    CompararEnLaGrilla({50, 1e-30, 1e30}, v1, v2, i2, vistas);
+
+    // Las grillas pasan por cada causa que tienen los datos positivos, y por datos sin aviso.
+    for (const std::optional<CausaDeAviso> causa :
+         {std::optional<CausaDeAviso>(), std::optional(CausaDeAviso::PotenciaExcedida),
+          std::optional(CausaDeAviso::FueraDeRango), std::optional(CausaDeAviso::FueraDeTabla)})
+        EXPECT_GT(vistas[causa], 0u);
 }
 
 } // namespace
