@@ -43,20 +43,17 @@ AlambreDeBobinado AlambreDe(float i, Densidad densidad, SistemaDeAlambre sistema
 // como los datos de su secundario: lo que sus reglas no calculan, con el primero de sus
 // avisos, tampoco se calcula aquí. La hoja calcula en 32 bits, y un dato que ahí es infinito
 // o cero, o que da una cifra infinita, no es un transformador: en dobles daría espiras de
-// 1e-296 o una chapa de 0 mm. Los números van escritos en su forma exacta más corta, que la
-// hoja vuelve a leer iguales.
+// 1e-296 o una chapa de 0 mm. Cada dato entra en 32 bits como la hoja lo leería de su forma
+// exacta más corta, que en 64 bits lee igual: un número positivo, que pasa sus reglas del texto.
 FallaDeBobinados FallaDeLaHoja(double f, double V1, double tension, double corriente) {
-    const Formato formato;
-    HojaTrafo hoja;
-    hoja.Frecuencia = Real64ATextoExacto(f, formato);
-    hoja.Tension1 = Real64ATextoExacto(V1, formato);
-    hoja.Tension2 = Real64ATextoExacto(tension, formato);
-    hoja.Corriente2 = Real64ATextoExacto(corriente, formato);
-    AvisoAnotado avisos;
-    Calcular(hoja, avisos, formato);
-    if (avisos.avisos.empty())
+    // Uno que no es finito no tiene forma que la hoja lea como número.
+    if (!(Positivo(f) && Positivo(V1) && Positivo(tension) && Positivo(corriente)))
+        return FallaDeBobinados::DatoInvalido;
+    const std::optional<CausaDeAviso> causa = PrimerAvisoDeLaHoja(
+        {LeidoEn32(f), LeidoEn32(V1), LeidoEn32(tension), LeidoEn32(corriente)});
+    if (!causa)
         return FallaDeBobinados::Ninguna;
-    switch (avisos.avisos.front().causa) {
+    switch (*causa) {
     case CausaDeAviso::FueraDeRango:
         return FallaDeBobinados::FueraDeRango;
     case CausaDeAviso::PotenciaExcedida:
