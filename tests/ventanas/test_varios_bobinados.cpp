@@ -186,7 +186,7 @@ TEST_F(ConVariosBobinados, SinNumerosEnLaHojaEmpiezaConUnRenglonVacio) {
 }
 
 TEST_F(ConVariosBobinados, LaTablaSeEditaConElTeclado) {
-    Entradas("50", "230", "6.3", "3");
+    Entradas("50", "230", N("6.3"), "3");
     VariosBobinados* v = Abrir();
     ASSERT_NE(v, nullptr);
     auto* tabla = v->findChild<QTableWidget*>("Secundarios");
