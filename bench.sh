@@ -35,15 +35,16 @@ medir() {
 # las suyas. Los presupuestos en µs (1, 5 y 20) fallaban en una máquina cargada: Calcular daba
 # de 1,1 a 2,1 µs. La razón casi no se mueve: lado a lado, Calcular da 3,3 × la vara (3,2 ×
 # con todos los procesadores ocupados, cuando tardaba 1,9 µs en vez de 0,9), la comprobación
-# 3,9 × (3,57 ×) y los ocho secundarios 52,5 × (55,1 ×). Cada presupuesto es eso más un 7 %:
-# pasa con la carga y falla si la cifra empeora un 10 %. Columnas del CSV: 11, ns por corrida; 12, veces
-# la vara.
+# 3,9 × (3,57 ×) y los ocho secundarios 26,7 × (7,2 µs; sin medir con la carga, desde que las
+# reglas de la hoja se preguntan sin escribirla: antes, 52,5 × y 55,1 ×). Cada presupuesto es eso
+# más un 7 %: pasa con la carga y falla si la cifra empeora un 10 %. Columnas del CSV: 11, ns
+# por corrida; 12, veces la vara.
 nativo=
 medir "El cálculo (bench_calculo)" build/bench/bench_calculo.csv "$dir/bench_calculo" \
     --benchmark_repetitions=10 --benchmark_report_aggregates_only=true --benchmark_format=csv &&
 for medida in "CalculoTipico:3.55:Calcular (ejemplo típico)" \
     "DetalleTipico:4.2:La comprobación del diseño con la chapa automática (ejemplo típico)" \
-    "OchoSecundarios:56.5:Ocho secundarios con la comprobación y la chapa automática"; do
+    "OchoSecundarios:28.6:Ocho secundarios con la comprobación y la chapa automática"; do
     nombre=${medida%%:*}
     resto=${medida#*:}
     presupuesto=${resto%%:*}
