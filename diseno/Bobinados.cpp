@@ -69,15 +69,16 @@ FallaDeBobinados FallaDeLaHoja(double f, double V1, double tension, double corri
     return FallaDeBobinados::DatoInvalido;
 }
 
-// El núcleo y cada bobinado. Los datos entran en 32 bits, como en la hoja, y cada cifra sale
+// El núcleo y cada bobinado. Los datos entran en 32 bits como la hoja los lee de su forma exacta
+// más corta (la que guarda el archivo), y cada cifra sale
 // de las fórmulas de la hoja desde el texto de la anterior: con un secundario alterno, las
 // mismas cifras, espiras y calibres que la hoja.
 FallaDeBobinados CalcularNucleo(const DisenoDeBobinados& d, ResultadoDeBobinados& r) {
     NucleoDeBobinados& n = r.nucleo;
     n.V1 = d.V1;
     n.f = d.f;
-    const float f = Estrechar(d.f);
-    const float V1 = Estrechar(d.V1);
+    const float f = LeidoEn32(d.f);
+    const float V1 = LeidoEn32(d.V1);
     double P = 0;
     std::vector<float> tensiones;
     std::vector<float> corrientes;
@@ -94,8 +95,8 @@ FallaDeBobinados CalcularNucleo(const DisenoDeBobinados& d, ResultadoDeBobinados
                 ? (pedido.tension + tipo.DiodosEnConduccion * CaidaDelDiodo) / std::numbers::sqrt2
                 : pedido.tension;
         datos.emplace_back(tension, pedido.corriente * tipo.FactorDeCorriente);
-        const float i = Estrechar(datos.back().second);
-        tensiones.push_back(Estrechar(tension));
+        const float i = LeidoEn32(datos.back().second);
+        tensiones.push_back(LeidoEn32(tension));
         corrientes.push_back(i);
         s.V = Finita(tension);
         s.I = Finita(ComoLaEscribe(i));

@@ -111,7 +111,8 @@ std::vector<Eleccion> Alambres() {
 
 // Los renglones que una copia de la hoja respondía distinto: cuatro calibres en un límite de
 // la tabla, las espiras del primario de cuatro diseños donde N1 cae junto a un entero, la
-// densidad del primario y la pila.
+// densidad del primario y la pila; y una frecuencia justo entre dos valores de 32 bits, cuyo
+// texto más corto la hoja no lee como el empate a par: las espiras salían del doble.
 struct Regresion {
     const char* nombre;
     Entradas entradas;
@@ -138,7 +139,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Regresion{"PrimarioElevadorConLaDensidadMenor", {"50", "12", "220", "0.005"}},
                     Regresion{"PrimarioDeMenosDe5mAConLaMayor", {"50", "220", "12", "0.09"}},
                     // La pila sale de la S que la hoja escribe, a siete cifras.
-                    Regresion{"PilaDeLaSDeLaHoja", {"400", "110", "110", "0.1"}}),
+                    Regresion{"PilaDeLaSDeLaHoja", {"400", "110", "110", "0.1"}},
+                    Regresion{"FrecuenciaEnUnEmpate",
+                              {"2.1019476964872256e-45", "1e-30", "1e-30", "1"}}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 // En cada renglón de la tabla, la corriente del secundario que da justo su cota y la de un
