@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <string_view>
 
 namespace {
@@ -53,8 +54,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
     double suma = 0;
     for (std::size_t k = 0; k < d.secundarios.size(); ++k)
         suma += NucleoDe(r, k).VA.value_or(NAN);
-    // La potencia es la que la hoja escribe, a siete cifras.
-    Exigir(std::fabs(suma - *r.nucleo.P) <= 1e-6 * *r.nucleo.P, "la potencia es la suma");
+    // La potencia es la que la hoja escribe, a siete cifras de su valor de 32 bits: por debajo
+    // del menor normal de 32 bits ese valor tiene menos cifras, y la diferencia llega a medio
+    // paso de los subnormales.
+    Exigir(std::fabs(suma - *r.nucleo.P) <=
+               1e-6 * *r.nucleo.P + std::numeric_limits<float>::denorm_min(),
+           "la potencia es la suma");
     Exigir(!PotenciaExcedida(*r.nucleo.P), "a lo sumo la potencia máxima");
     // Una sola decisión de si cabe.
     const auto& c = r.comprobacion.ajuste;
