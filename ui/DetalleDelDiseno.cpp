@@ -334,9 +334,11 @@ void DetalleDelDiseno::Disponer(QWidget* elecciones, QLayout* botones) {
     todo->addWidget(elecciones);
     todo->addLayout(medio, 1);
     todo->addWidget(nota_);
-    todo->addLayout(botones);
-    // En una pantalla más chica que la ventana, toda ella se recorre, como Varios bobinados:
-    // lo que no entra a lo ancho se desplaza, y nada queda fuera de la pantalla.
+    // En una pantalla más chica que la ventana, lo de arriba se recorre, como Varios bobinados:
+    // lo que no entra a lo ancho se desplaza, y nada queda fuera de la pantalla. Los botones
+    // quedan fuera del recorrido, siempre a la vista: Copiar tiene el foco al abrir, y si
+    // estuviera adentro la vista iría a él y se abriría corrida a la derecha y abajo, con las
+    // etiquetas fuera.
     recorrido_ = new QScrollArea(this);
     recorrido_->setObjectName(QStringLiteral("Recorrido"));
     recorrido_->setWidgetResizable(true);
@@ -345,7 +347,10 @@ void DetalleDelDiseno::Disponer(QWidget* elecciones, QLayout* botones) {
     recorrido_->setWidget(contenido);
     auto* exterior = new QVBoxLayout(this);
     exterior->setContentsMargins(0, 0, 0, 0);
-    exterior->addWidget(recorrido_);
+    exterior->addWidget(recorrido_, 1);
+    const QMargins margenes = todo->contentsMargins();
+    botones->setContentsMargins(margenes.left(), 0, margenes.right(), margenes.bottom());
+    exterior->addLayout(botones);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ahora) {
         if (ahora != nullptr && recorrido_->widget()->isAncestorOf(ahora))
             recorrido_->ensureWidgetVisible(ahora);

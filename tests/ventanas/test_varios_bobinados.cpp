@@ -25,6 +25,8 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -1155,6 +1157,16 @@ TEST_F(ConVariosBobinados, LasVentanasSeAbrenEnLaPantallaJuntoAForm1) {
         EXPECT_TRUE(disponible.contains(marco)) << donde;
         EXPECT_TRUE(disponible.contains(principal)) << donde;
         NadaSeCorta(*ventana);
+        // Si la ventana no entra a lo ancho, se abre desde su principio: las etiquetas de la
+        // izquierda a la vista, y también el control que tiene el foco.
+        auto* recorrido = Hijo<QScrollArea>(ventana, "Recorrido");
+        EXPECT_EQ(recorrido->horizontalScrollBar()->value(), 0) << donde;
+        EXPECT_EQ(recorrido->verticalScrollBar()->value(), 0) << donde;
+        QWidget* foco = QApplication::focusWidget();
+        ASSERT_NE(foco, nullptr) << donde;
+        const QRect visto(foco->mapTo(ventana, QPoint(0, 0)), foco->size());
+        EXPECT_TRUE(ventana->rect().contains(visto))
+            << donde << ": el foco, en " << foco->objectName().toStdString() << ", queda fuera";
         if (principal.width() + marco.width() <= disponible.width()) {
             EXPECT_FALSE(marco.intersects(principal)) << donde;
         } else {
