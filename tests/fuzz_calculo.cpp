@@ -5,7 +5,7 @@
 #include "Detalle.h"
 #include "Mensajes.h"
 #include "Numeros.h"
-#include "PartesDelBobinado.h"
+#include "PartesDelDibujo.h"
 #include "TablaAWG.h"
 
 #include <algorithm>
@@ -90,17 +90,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
                 const Cifra cifra = c.Valor(*detalle);
                 Exigir(!cifra || std::isfinite(*cifra), "cada cifra es finita o no tiene valor");
             }
-            if (const auto partes = CalcularPartesDelBobinado(*detalle, {0, 0, 300, 400})) {
-                Exigir((partes->desborde.ancho > 0) == !detalle->comprobacion.ajuste.cabe,
+            if (const auto partes = CalcularPartesDelDibujo(*detalle)) {
+                Exigir(partes->Desborda() == !detalle->comprobacion.ajuste.cabe,
                        "el dibujo desborda si y solo si no cabe");
-                const double dentro =
-                    partes->primario.ancho + partes->secundario.ancho + partes->libre.ancho;
-                Exigir(std::fabs(dentro - partes->ventana.ancho) <= 1e-9 * partes->ventana.ancho,
+                double dentro = 0;
+                for (const ParteDelDibujo& p : partes->partes)
+                    if (p.tipo == TipoDeParte::Bobinado || p.tipo == TipoDeParte::Libre)
+                        dentro += p.lugar.ancho;
+                const double ventana = partes->Primera(TipoDeParte::Ventana)->lugar.ancho;
+                Exigir(std::fabs(dentro - ventana) <= 1e-9 * ventana,
                        "los bobinados y lo libre llenan la ventana");
             }
             // Bajo los sanitizadores: escribir cada cifra y el dibujo tampoco tropieza.
             static_cast<void>(TextoDetalle(*detalle, formato));
-            static_cast<void>(DescripcionDelDibujo(*detalle, formato));
+            static_cast<void>(DescripcionDelDibujo(*detalle, formato, NombresDelDibujo::DeLaHoja));
         }
     }
     return 0;

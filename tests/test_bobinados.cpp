@@ -1,6 +1,7 @@
 #include "Bobinados.h"
 #include "Calculo.h"
-#include "CapasDeBobinados.h"
+#include "DisenosDelDibujo.h"
+#include "PartesDelDibujo.h"
 #include "PruebasNucleo.h"
 #include "TextoDeBobinados.h"
 
@@ -314,47 +315,92 @@ TEST_P(DibujoDeBobinados, UnBobinadoFinoTieneElAnchoMinimoSinCambiarSiDesborda) 
     const bool cabe = r.comprobacion.ajuste.cabe;
     EXPECT_EQ(cabe, caso.chapa == nullptr);
 
-    const std::optional<CapasDeBobinados> c = CalcularCapasDeBobinados(r, {0, 0, 400, 300});
+    const std::optional<PartesDelDibujo> c = CalcularPartesDelDibujo(r);
     ASSERT_TRUE(c.has_value());
-    ASSERT_EQ(c->capas.size(), caso.secundarios + 1);
-    const double minimo = EspesorMinimoPorCiento / 100.0 * c->ventana.ancho;
-    const double borde = c->ventana.x + c->ventana.ancho;
+    std::vector<ParteDelDibujo> capas;
+    for (const ParteDelDibujo& p : c->partes)
+        if (p.tipo == TipoDeParte::Bobinado)
+            capas.push_back(p);
+    ASSERT_EQ(capas.size(), caso.secundarios + 1);
+    const Rectangulo ventana = c->Primera(TipoDeParte::Ventana)->lugar;
+    const double minimo = EspesorMinimoPorCiento / 100.0 * ventana.ancho;
+    const double borde = ventana.x + ventana.ancho;
     double ocupado = 0;
-    for (const CapaDeBobinado& capa : c->capas) {
+    for (const ParteDelDibujo& capa : capas) {
         ocupado += capa.lugar.ancho;
-        EXPECT_LE(capa.lugar.x + capa.lugar.ancho, borde + 1e-9) << capa.nombre;
+        EXPECT_LE(capa.lugar.x + capa.lugar.ancho, borde + 1e-9) << capa.bobinado;
         // Lo que cae fuera de la ventana va en el desborde; lo de adentro, con el mínimo.
         if (capa.lugar.x < borde - 1e-9) {
             EXPECT_GE(capa.lugar.ancho, std::min(minimo, borde - capa.lugar.x) - 1e-9)
-                << capa.nombre;
+                << capa.bobinado;
         }
     }
+    const ParteDelDibujo* libre = c->Primera(TipoDeParte::Libre);
     if (cabe) {
-        EXPECT_GE(c->capas.back().lugar.ancho, minimo - 1e-9);
-        EXPECT_GT(c->libre.ancho, 0);
-        EXPECT_NEAR(ocupado + c->libre.ancho, c->ventana.ancho, 1e-9);
-        EXPECT_EQ(c->desborde.ancho, 0);
+        EXPECT_GE(capas.back().lugar.ancho, minimo - 1e-9);
+        ASSERT_NE(libre, nullptr);
+        EXPECT_GT(libre->lugar.ancho, 0);
+        EXPECT_NEAR(ocupado + libre->lugar.ancho, ventana.ancho, 1e-9);
+        EXPECT_FALSE(c->Desborda());
     } else {
-        EXPECT_NEAR(ocupado, c->ventana.ancho, 1e-9);
-        EXPECT_GT(c->desborde.ancho, 0);
-        EXPECT_EQ(c->libre.ancho, 0);
+        EXPECT_NEAR(ocupado, ventana.ancho, 1e-9);
+        EXPECT_TRUE(c->Desborda());
+        EXPECT_EQ(libre, nullptr);
     }
     EXPECT_FALSE(c->aEscala);
-    EXPECT_NE(DescripcionDeLasCapas(r, {}).find("No está a escala"), std::string::npos);
+    EXPECT_NE(DescripcionDelDibujo(r, {}, NombresDelDibujo::DelDiseno).find("No está a escala"),
+              std::string::npos);
+}
+
+// De uno a ocho secundarios, a uno y otro lado del límite: el dibujo desborda si y solo si la
+// comprobación dice que no cabe. Lo que no cabe por poco entra entero en el dibujo; lo que pasa
+// de dos ventanas llega al borde del dibujo, se corta allí y la leyenda lo dice.
+TEST(PartesDelDibujo, DesbordaSiYSoloSiNoCabe) {
+    for (const DisenoDelDibujo& caso : DisenosDelDibujo) {
+        SCOPED_TRACE(caso.nombre);
+        const ResultadoDeBobinados r = CalcularBobinados(DisenoDe(caso));
+        ASSERT_EQ(r.falla, FallaDeBobinados::Ninguna);
+        const bool cabe = r.comprobacion.ajuste.cabe;
+        ASSERT_EQ(cabe, caso.holgura == Holgura::Cabe) << "Ku " << *r.comprobacion.ajuste.Ku;
+        const std::optional<PartesDelDibujo> p = CalcularPartesDelDibujo(r);
+        ASSERT_TRUE(p.has_value());
+        EXPECT_EQ(p->Desborda(), !cabe);
+        EXPECT_EQ(p->Primera(TipoDeParte::Libre) != nullptr, cabe);
+        const bool cortado = caso.holgura == Holgura::NoCabePorMucho;
+        EXPECT_EQ(p->Cortado(), cortado);
+        EXPECT_EQ(LeyendaDelHueco(*p),
+                  cabe ? LeyendaLibre : (cortado ? LeyendaNoCabeCortado : LeyendaNoCabe));
+        if (cabe)
+            continue;
+        const Rectangulo ventana = p->Primera(TipoDeParte::Ventana)->lugar;
+        const Rectangulo desborde = p->Primera(TipoDeParte::Desborde)->lugar;
+        EXPECT_NEAR(desborde.x, ventana.x + ventana.ancho, 1e-9);
+        if (cortado) {
+            EXPECT_NEAR(desborde.ancho, DesbordeMaximoEnVentanas * ventana.ancho, 1e-9);
+            EXPECT_NEAR(desborde.x + desborde.ancho, p->ancho, 1e-9);
+        } else {
+            EXPECT_LT(desborde.ancho, DesbordeMaximoEnVentanas * ventana.ancho);
+        }
+    }
 }
 
 // Sin bobinados finos, el dibujo queda a escala: cada capa toma la parte que Ku le da.
 TEST(DibujoDeBobinadosAEscala, SinBobinadosFinosNadaSeAgranda) {
     const ResultadoDeBobinados r = CalcularBobinados(Diseno(50, 230, {{"", Tipo::Ca, 12, 2}}));
-    const std::optional<CapasDeBobinados> c = CalcularCapasDeBobinados(r, {0, 0, 400, 300});
+    const std::optional<PartesDelDibujo> c = CalcularPartesDelDibujo(r);
     ASSERT_TRUE(c.has_value());
     EXPECT_TRUE(c->aEscala);
     const std::vector<CobreDeBobinado>& cobre = r.comprobacion.cobre.bobinados;
-    const double pedido = *r.comprobacion.ajuste.Ku / FactorDeCobre * c->ventana.ancho;
+    const double ventana = c->Primera(TipoDeParte::Ventana)->lugar.ancho;
+    const double pedido = *r.comprobacion.ajuste.Ku / FactorDeCobre * ventana;
     const double t = *cobre[0].t + *cobre[1].t;
-    EXPECT_NEAR(c->capas[0].lugar.ancho, pedido * *cobre[0].t / t, 1e-9);
-    EXPECT_NEAR(c->capas[1].lugar.ancho, pedido * *cobre[1].t / t, 1e-9);
-    EXPECT_EQ(DescripcionDeLasCapas(r, {}).find("No está a escala"), std::string::npos);
+    const ParteDelDibujo* primario = c->Primera(TipoDeParte::Bobinado);
+    ASSERT_NE(primario, nullptr);
+    EXPECT_NEAR(primario[0].lugar.ancho, pedido * *cobre[0].t / t, 1e-9);
+    EXPECT_EQ(primario[1].tipo, TipoDeParte::Bobinado);
+    EXPECT_NEAR(primario[1].lugar.ancho, pedido * *cobre[1].t / t, 1e-9);
+    EXPECT_EQ(DescripcionDelDibujo(r, {}, NombresDelDibujo::DelDiseno).find("No está a escala"),
+              std::string::npos);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "Calculo.h"
 #include "Detalle.h"
-#include "PartesDelBobinado.h"
+#include "PartesDelDibujo.h"
 #include "PruebasNucleo.h"
 
 #include <gtest/gtest.h>
@@ -544,17 +544,26 @@ TEST(Detalle, ElDibujoDesbordaSoloSiNoCabe) {
     for (const Detalle& d : detalles) {
         const Geometria& g = d.comprobacion.geometria;
         const bool cabe = d.comprobacion.ajuste.cabe;
-        const auto p = CalcularPartesDelBobinado(d, {0, 0, 300, 400});
+        const auto p = CalcularPartesDelDibujo(d);
         ASSERT_TRUE(p.has_value()) << g.chapa;
-        EXPECT_EQ(p->desborde.ancho > 0, !cabe) << g.chapa << " Ku " << *d.comprobacion.ajuste.Ku;
-        const double ventana = p->ventana.ancho;
-        const double dentro = p->primario.ancho + p->secundario.ancho + p->libre.ancho;
+        EXPECT_EQ(p->Desborda(), !cabe) << g.chapa << " Ku " << *d.comprobacion.ajuste.Ku;
+        const auto ancho = [&](TipoDeParte tipo) {
+            double suma = 0;
+            for (const ParteDelDibujo& parte : p->partes)
+                suma += parte.tipo == tipo ? parte.lugar.ancho : 0;
+            return suma;
+        };
+        const double ventana = ancho(TipoDeParte::Ventana);
+        const double dentro = ancho(TipoDeParte::Bobinado) + ancho(TipoDeParte::Libre);
         EXPECT_NEAR(dentro, ventana, 1e-9 * ventana) << g.chapa;
-        EXPECT_GE(p->libre.ancho, 0);
+        EXPECT_GE(ancho(TipoDeParte::Libre), 0);
         // La ventana y la lengüeta, en la proporción de la chapa elegida.
-        EXPECT_NEAR(p->ventana.ancho / p->lengueta.ancho, 2 * *g.ventana_ancho / *g.a, 1e-9);
-        EXPECT_NEAR(p->ventana.alto / p->ventana.ancho, *g.ventana_alto / *g.ventana_ancho, 1e-9);
-        EXPECT_EQ(DescripcionDelDibujo(d, Formato{}).find("no cabe") != std::string::npos, !cabe);
+        EXPECT_NEAR(ventana / ancho(TipoDeParte::Lengueta), 2 * *g.ventana_ancho / *g.a, 1e-9);
+        EXPECT_NEAR(p->Primera(TipoDeParte::Ventana)->lugar.alto / ventana,
+                    *g.ventana_alto / *g.ventana_ancho, 1e-9);
+        EXPECT_EQ(DescripcionDelDibujo(d, Formato{}, NombresDelDibujo::DeLaHoja).find("no cabe") !=
+                      std::string::npos,
+                  !cabe);
     }
 }
 

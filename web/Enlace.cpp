@@ -12,14 +12,13 @@
 #include "Aviso.h"
 #include "Bobinados.h"
 #include "Calculo.h"
-#include "CapasDeBobinados.h"
 #include "DatoDeBobinados.h"
 #include "Detalle.h"
 #include "Eleccion.h"
 #include "HojaTrafo.h"
 #include "Mensajes.h"
 #include "Numeros.h"
-#include "PartesDelBobinado.h"
+#include "PartesDelDibujo.h"
 #include "TextoDeBobinados.h"
 
 #include <emscripten.h>
@@ -113,6 +112,32 @@ const Enlace::Respuesta* Responder(const std::string& salida) {
     return &respuesta;
 }
 
+// El dibujo de un diseño en la zona, como lo dice Enlace.h. Con el punto, como los lee un
+// atributo de SVG. No con std::to_string: trae el printf de coma flotante, que solo él
+// duplicaría el peso del WebAssembly.
+void AgregarDibujo(std::string& salida, const ResultadoDeBobinados& resultado,
+                   const Rectangulo& zona, NombresDelDibujo nombres, const Formato& formato) {
+    AgregarPieza(salida, DescripcionDelDibujo(resultado, formato, nombres));
+    const std::optional<PartesDelDibujo> partes = CalcularPartesDelDibujo(resultado);
+    const std::optional<EnLaZona> enLaZona = partes ? Encajar(*partes, zona) : std::nullopt;
+    AgregarPieza(salida, enLaZona ? "1" : "0");
+    if (!enLaZona)
+        return;
+    AgregarPieza(salida, partes->aEscala ? "1" : "0");
+    AgregarPieza(salida, std::to_string(partes->partes.size()));
+    for (const ParteDelDibujo& parte : partes->partes) {
+        AgregarPieza(salida, NombreDelTipo(parte.tipo));
+        AgregarPieza(salida, std::to_string(parte.bobinado));
+        const Rectangulo r = (*enLaZona)(parte.lugar);
+        for (const double x : {r.x, r.y, r.ancho, r.alto})
+            AgregarPieza(salida, Real64ATexto(x, Formato{}));
+        AgregarPieza(salida, parte.cortado ? "1" : "0");
+    }
+    for (std::size_t k = 0; k < resultado.comprobacion.cobre.bobinados.size(); ++k)
+        AgregarPieza(salida, LeyendaDelBobinado(resultado, k, nombres));
+    AgregarPieza(salida, LeyendaDelHueco(*partes));
+}
+
 } // namespace
 
 // Entra la hoja entera, no solo sus cuatro datos: un cálculo que se detiene en una
@@ -190,20 +215,8 @@ dalverin_detalle(const char* textos, const std::uint32_t* longitudes, bool borra
     AgregarPieza(salida, NotaDetalle(*detalle, formato));
     AgregarPieza(salida, TextoDetalle(*detalle, formato));
     AgregarPieza(salida, TextoParaCopiar(hoja, *detalle, formato));
-    AgregarPieza(salida, DescripcionDelDibujo(*detalle, formato));
-    const std::optional<PartesDelBobinado> partes =
-        CalcularPartesDelBobinado(*detalle, {0, 0, zonaAncho, zonaAlto});
-    AgregarPieza(salida, partes ? "1" : "0");
-    if (partes) {
-        // Con el punto, como los lee un atributo de SVG. No con std::to_string: trae el printf
-        // de coma flotante, que solo él duplicaría el peso del WebAssembly.
-        for (const Enlace::ParteDelDibujo& parte : Enlace::PartesDelDibujo) {
-            const Rectangulo& r = *partes.*parte.Campo;
-            for (const double x : {r.x, r.y, r.ancho, r.alto})
-                AgregarPieza(salida, Real64ATexto(x, Formato{}));
-        }
-        AgregarPieza(salida, partes->desbordeCortado ? "1" : "0");
-    }
+    AgregarDibujo(salida, *detalle, {0, 0, zonaAncho, zonaAlto}, NombresDelDibujo::DeLaHoja,
+                  formato);
     return Responder(salida);
 }
 
@@ -255,11 +268,8 @@ dalverin_dato_de_bobinados(const char* textos, const std::uint32_t* longitudes) 
 // CifrasDelNucleo y el AWG del primario; de cada secundario, si es rectificado ("1" o "0"), sus
 // cifras en el orden de CifrasDelSecundario, su AWG, cómo se lo llama y el título de su bloque;
 // la chapa, las cifras de CifrasDeLaComprobacionDeBobinados, cabe y dentro de la clase ("1" o
-// "0"); el veredicto, la cantidad de avisos y cada uno, los supuestos y el dibujo: "0" si no lo
-// hay; si no, "1", el hierro, la lengüeta, la ventana, cada capa (el primario y los secundarios
-// en su orden), lo libre y lo que no cabe, cada uno con x, y, ancho y alto en la zona de
-// Enlace::AnchoDeBobinados por Enlace::AltoDeBobinados, con el punto; "1" o "0" según se corte
-// el desborde y según el dibujo esté a escala, y el dibujo en palabras.
+// "0"); el veredicto, la cantidad de avisos y cada uno, los supuestos y el dibujo en la zona de
+// Enlace::AnchoDeBobinados por Enlace::AltoDeBobinados, como lo dice Enlace.h.
 extern "C" EMSCRIPTEN_KEEPALIVE const Enlace::Respuesta*
 dalverin_bobinados(const char* textos, const std::uint32_t* longitudes) {
     static std::string salida;
@@ -316,24 +326,7 @@ dalverin_bobinados(const char* textos, const std::uint32_t* longitudes) {
     for (const std::string& aviso : avisos)
         AgregarPieza(salida, aviso);
     AgregarPieza(salida, SupuestosDeBobinados(r, formato));
-    const std::optional<CapasDeBobinados> capas =
-        CalcularCapasDeBobinados(r, {0, 0, Enlace::AnchoDeBobinados, Enlace::AltoDeBobinados});
-    AgregarPieza(salida, capas ? "1" : "0");
-    if (!capas)
-        return Responder(salida);
-    const auto agregar = [](const Rectangulo& rect) {
-        for (const double x : {rect.x, rect.y, rect.ancho, rect.alto})
-            AgregarPieza(salida, Real64ATexto(x, Formato{}));
-    };
-    agregar(capas->hierro);
-    agregar(capas->lengueta);
-    agregar(capas->ventana);
-    for (const CapaDeBobinado& capa : capas->capas)
-        agregar(capa.lugar);
-    agregar(capas->libre);
-    agregar(capas->desborde);
-    AgregarPieza(salida, capas->desbordeCortado ? "1" : "0");
-    AgregarPieza(salida, capas->aEscala ? "1" : "0");
-    AgregarPieza(salida, DescripcionDeLasCapas(r, formato));
+    AgregarDibujo(salida, r, {0, 0, Enlace::AnchoDeBobinados, Enlace::AltoDeBobinados},
+                  NombresDelDibujo::DelDiseno, formato);
     return Responder(salida);
 }

@@ -5,9 +5,7 @@
 
 #include "Eleccion.h"
 #include "HojaTrafo.h"
-#include "PartesDelBobinado.h"
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -48,22 +46,13 @@ inline constexpr std::size_t TextosDelDetalle = TextosDeEntrada + OpcionesDeElec
 // completa, y si no "1", los datos de la comprobación ("Para f = 50 Hz, ..."), el texto y el
 // motivo (vacío si tiene valor) de cada cifra en el orden de CifrasDetalle, el texto de cada
 // rasgo en el orden de RasgosDetalle, la nota (con el veredicto y los avisos), el texto de
-// dalverin-calc --detalle, el de Copiar y el dibujo en palabras. Siguen "1" y las partes del
-// dibujo, cada una con x, y, ancho y alto, en el orden de PartesDelDibujo, y "1" o "0" según se
-// corte el desborde; o "0" si no hay dibujo.
-struct ParteDelDibujo {
-    const char* Nombre;
-    Rectangulo PartesDelBobinado::*Campo;
-};
-inline constexpr std::array<ParteDelDibujo, 7> PartesDelDibujo{{
-    {"hierro", &PartesDelBobinado::hierro},
-    {"lengueta", &PartesDelBobinado::lengueta},
-    {"ventana", &PartesDelBobinado::ventana},
-    {"primario", &PartesDelBobinado::primario},
-    {"secundario", &PartesDelBobinado::secundario},
-    {"libre", &PartesDelBobinado::libre},
-    {"desborde", &PartesDelBobinado::desborde},
-}};
+// dalverin-calc --detalle, el de Copiar y el dibujo (PiezasDelDibujo).
+//
+// El dibujo, en las dos respuestas: el dibujo en palabras y "0" si no lo hay; si no, "1", "1" o
+// "0" según esté a escala, la cantidad de partes y, de cada una en el orden en que se pintan,
+// el nombre de su tipo (TiposDeParte), el bobinado, x, y, ancho y alto en la zona, con el
+// punto, y "1" o "0" según se corte; después el renglón de la leyenda de cada bobinado y el de
+// lo libre o lo que no cabe.
 
 // La zona en que dalverin_bobinados arma el dibujo de varios bobinados: la caja de vista de su
 // SVG, que la página estira a lo ancho de la ventana.

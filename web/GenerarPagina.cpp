@@ -9,13 +9,12 @@
 
 #include "ArchivoDeDiseno.h"
 #include "Bobinados.h"
-#include "CapasDeBobinados.h"
 #include "Catalogos.h"
 #include "Detalle.h"
 #include "Eleccion.h"
 #include "Enlace.h"
 #include "HojaTrafo.h"
-#include "PartesDelBobinado.h"
+#include "PartesDelDibujo.h"
 #include "Plantilla.h"
 #include "TablaForm1.h"
 #include "TablasDeVentanas.h"
@@ -395,8 +394,8 @@ std::string AutordelTrafo(const std::string& dibujo) {
 }
 
 // La zona de la chapa en el dibujo del detalle, en píxeles de la ventana: el lugar del dibujo
-// sin su margen ni los tres renglones de la leyenda. El núcleo calcula las partes en ella y el
-// SVG la toma como su caja de vista.
+// sin su margen ni los tres renglones de la leyenda (el cuarto, si no es a escala, la alarga). El
+// núcleo calcula las partes en ella y el SVG la toma como su caja de vista.
 struct Zona {
     int ancho, alto;
 };
@@ -525,7 +524,8 @@ std::string DetalleDelDiseno() {
               Muestra("secundario", true) + Html(LeyendaSecundario) +
               "</li><li data-parte=\"libre\">" + Muestra("libre") + Html(LeyendaLibre) +
               "</li><li data-parte=\"desborde\" hidden>" + Muestra("desborde", true) + "<span>" +
-              Html(LeyendaNoCabe) + "</span></li></ul>\n</div>\n";
+              Html(LeyendaNoCabe) + "</span></li><li data-parte=\"no-a-escala\" hidden>" +
+              Html(LeyendaNoAEscala) + "</li></ul>\n</div>\n";
     const std::string nota =
         "<textarea readonly class=\"c\"" + Atributo("data-nombre", Nota.Nombre) +
         Lugar(Nota.Lugar) + Atributo("aria-label", "Veredicto, avisos y supuestos") +
@@ -736,12 +736,10 @@ std::string DatosDeLaPagina() {
     std::string rasgos;
     for (const RasgoDetalle& r : RasgosDetalle)
         rasgos += (rasgos.empty() ? "" : ", ") + Cadena(r.Nombre);
-    std::string cifras, partes;
+    std::string cifras;
     for (const CifraDetalle& c : CifrasDetalle)
         cifras += (cifras.empty() ? "" : ", ") + std::string("[") + Cadena(c.Nombre) + ", " +
                   Cadena(c.Unidad) + "]";
-    for (const Enlace::ParteDelDibujo& p : Enlace::PartesDelDibujo)
-        partes += (partes.empty() ? "" : ", ") + Cadena(p.Nombre);
     const Zona zona = ZonaDelDibujo();
     const auto r = TablaAutordelTrafo::ColorResaltado;
     const std::string bobinados = DatosDeBobinados();
@@ -758,11 +756,11 @@ std::string DatosDeLaPagina() {
            ",\n    entradasDelDetalle: " + std::to_string(Enlace::TextosDelDetalle) +
            ",\n    elecciones: [" + elecciones + "]" + ",\n    enLaDireccion: [" + datos +
            "],\n    anuncio: [" + anuncio + "],\n    resaltado: " + Cadena(ColorCss(r)) +
-           ",\n    // Las cifras del detalle con su unidad, las partes de su dibujo y la zona "
+           ",\n    // Las cifras del detalle con su unidad y la zona "
            "de la chapa.\n    detalle: { cifras: [" +
-           cifras + "], rasgos: [" + rasgos + "], partes: [" + partes + "], zona: [" +
-           std::to_string(zona.ancho) + ", " + std::to_string(zona.alto) +
-           "], sin: " + Cadena(MensajeSinDetalle) + ", noCabe: " + Cadena(LeyendaNoCabe) +
+           cifras + "], rasgos: [" + rasgos + "], zona: [" + std::to_string(zona.ancho) + ", " +
+           std::to_string(zona.alto) + "], sin: " + Cadena(MensajeSinDetalle) +
+           ", noCabe: " + Cadena(LeyendaNoCabe) +
            ", noCabeCortado: " + Cadena(LeyendaNoCabeCortado) +
            ", sinDibujo: " + Cadena(SinDibujo) + " },\n    bobinados: " + bobinados + ",\n};";
 }

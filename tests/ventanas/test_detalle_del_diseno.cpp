@@ -433,6 +433,32 @@ Detalle DetalleAMano(double a, double t1, double t2) {
     return d;
 }
 
+// Las partes del dibujo de dos bobinados en píxeles, cada una por su nombre.
+struct PartesPorNombre {
+    QRectF hierro, lengueta, ventana, primario, secundario, libre, desborde;
+    bool desbordeCortado = false;
+};
+
+std::optional<PartesPorNombre> PorNombre(const std::optional<PartesEnLaZona>& z) {
+    if (!z)
+        return std::nullopt;
+    return PartesPorNombre{z->De(TipoDeParte::Hierro),      z->De(TipoDeParte::Lengueta),
+                           z->De(TipoDeParte::Ventana),     z->De(TipoDeParte::Bobinado, 0),
+                           z->De(TipoDeParte::Bobinado, 1), z->De(TipoDeParte::Libre),
+                           z->De(TipoDeParte::Desborde),    z->partes.Cortado()};
+}
+
+std::optional<PartesPorNombre> CalcularPartes(const Detalle& detalle, const QRectF& zona) {
+    const std::optional<PartesDelDibujo> partes = CalcularPartesDelDibujo(detalle);
+    if (!partes)
+        return std::nullopt;
+    const std::optional<EnLaZona> enLaZona =
+        Encajar(*partes, {zona.x(), zona.y(), zona.width(), zona.height()});
+    if (!enLaZona)
+        return std::nullopt;
+    return PorNombre(PartesEnLaZona{*partes, *enLaZona});
+}
+
 struct CasoDibujo {
     const char* nombre;
     double t1, t2; // con a = 20: ventana de 10 × 30
@@ -456,7 +482,7 @@ class PartesDelDibujoPorCaso : public testing::TestWithParam<CasoDibujo> {};
 TEST_P(PartesDelDibujoPorCaso, AEscalaYEnLaProporcionDeLosEspesores) {
     const CasoDibujo& c = GetParam();
     const QRectF zona(7, 11, 200, 260);
-    const std::optional<PartesDelDibujo> p = CalcularPartes(DetalleAMano(20, c.t1, c.t2), zona);
+    const std::optional<PartesPorNombre> p = CalcularPartes(DetalleAMano(20, c.t1, c.t2), zona);
     ASSERT_TRUE(p.has_value());
     const double ancho = p->ventana.width();
     const double alto = p->ventana.height();
@@ -539,7 +565,7 @@ TEST_P(DibujoPintado, CadaParteConSuColorYEnSuProporcion) {
         SCOPED_TRACE(c.nombre);
         DibujoDelBobinado* dibujo = dibujo_.get();
         dibujo->MostrarDetalle(DetalleAMano(20, c.t1, c.t2), FormatoDelUsuario());
-        const std::optional<PartesDelDibujo> p = dibujo->Partes();
+        const std::optional<PartesPorNombre> p = PorNombre(dibujo->Partes());
         ASSERT_TRUE(p.has_value());
         QImage imagen = dibujo->grab().toImage().convertToFormat(QImage::Format_RGB32);
         imagen.setDevicePixelRatio(1);
@@ -974,7 +1000,7 @@ TEST_F(EleccionesDelDetalle, ElDibujoSigueLasProporcionesDeLaChapaElegida) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.chapa);
         ElegirEnLaVentana(&ventana, "chapa", c.chapa);
-        const std::optional<PartesDelDibujo> p = dibujo->Partes();
+        const std::optional<PartesPorNombre> p = PorNombre(dibujo->Partes());
         ASSERT_TRUE(p.has_value());
         EXPECT_NEAR(p->ventana.height() / p->ventana.width(), c.altoPorAncho, 1e-9);
         EXPECT_NEAR(p->lengueta.width() / p->ventana.width(), c.lenguetaPorAncho, 1e-9);

@@ -1,10 +1,13 @@
 #include "Aplicacion.h"
 #include "ArchivoDeDiseno.h"
-#include "CapasDeBobinados.h"
 #include "ConForm1.h"
 #include "DetalleDelDiseno.h"
+#include "DibujoDeBobinados.h"
+#include "DibujoDelBobinado.h"
+#include "DisenosDelDibujo.h"
 #include "Form1.h"
 #include "Mensajes.h"
+#include "PartesDelDibujo.h"
 #include "PruebasVentanas.h"
 #include "QtTexto.h"
 #include "TextoDeBobinados.h"
@@ -19,6 +22,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -34,6 +38,7 @@
 #include <QTextEdit>
 #include <QUrl>
 #include <QWindow>
+#include <QtMath>
 #include <QtEndian>
 
 #include <QPaintEngine>
@@ -1010,6 +1015,66 @@ TEST_F(ConVariosBobinados, UnBobinadoFinoHaceQueElDibujoDigaQueNoEsAEscala) {
     EXPECT_EQ(dibujo->accessibleName(), Q(NombreDelDibujoNoAEscala));
     EXPECT_TRUE(dibujo->accessibleDescription().contains(QStringLiteral("No está a escala")));
     EXPECT_GT(dibujo->sizeHint().height(), alto);
+}
+
+// Lo que el dibujo pinta en rojo en la altura de la chapa, sin la leyenda: lo que no cabe.
+int PixelesQueNoCaben(DibujoDeLaVentana& dibujo) {
+    QImage imagen = dibujo.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    imagen.setDevicePixelRatio(1);
+    const qreal escala = dibujo.devicePixelRatioF();
+    const std::optional<PartesEnLaZona> partes = dibujo.Partes();
+    if (!partes)
+        return -1;
+    const QRectF hierro = partes->De(TipoDeParte::Hierro);
+    const QRgb rojo = ColoresDe(dibujo.palette()).desborde.rgb();
+    int rojos = 0;
+    for (int y = qCeil(hierro.top() * escala); y < qFloor(hierro.bottom() * escala); ++y)
+        for (int x = 0; x < imagen.width(); ++x)
+            rojos += imagen.pixel(x, y) == rojo ? 1 : 0;
+    return rojos;
+}
+
+// De uno a ocho secundarios, en el último diseño que cabe, en el primero que no y en uno que no
+// cabe por mucho: el dibujo de Varios bobinados, y con un secundario también el del detalle,
+// pinta lo que no cabe si y solo si la comprobación dice que no cabe; lo que pasa de dos
+// ventanas se corta, y la leyenda lo dice.
+TEST_F(ConVariosBobinados, ElDibujoDesbordaSiYSoloSiNoCabe) {
+    VariosBobinados* v = Abrir();
+    ASSERT_NE(v, nullptr);
+    auto* dibujo = Hijo<DibujoDeBobinados>(v, "Dibujo");
+    ASSERT_NE(dibujo, nullptr);
+    DibujoDelBobinado delDetalle(nullptr);
+    delDetalle.resize(224, 300);
+    delDetalle.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&delDetalle));
+    for (const DisenoDelDibujo& caso : DisenosDelDibujo) {
+        SCOPED_TRACE(caso.nombre);
+        const DisenoDeBobinados diseno = DisenoDe(caso);
+        const ResultadoDeBobinados r = CalcularBobinados(diseno);
+        ASSERT_EQ(r.falla, FallaDeBobinados::Ninguna);
+        const bool cabe = r.comprobacion.ajuste.cabe;
+        ASSERT_EQ(cabe, caso.holgura == Holgura::Cabe) << "Ku " << *r.comprobacion.ajuste.Ku;
+        const std::string archivo = std::string(caso.nombre) + ".dalverin";
+        ASSERT_TRUE(v->AbrirArchivo(Escribir(archivo.c_str(), QByteArray::fromStdString(
+                                                                   EscribirDiseno(diseno)))));
+        std::vector<DibujoDeLaVentana*> dibujos{dibujo};
+        if (caso.secundarios == 1) {
+            delDetalle.MostrarDetalle(r, FormatoDelUsuario());
+            dibujos.push_back(&delDetalle);
+        }
+        for (DibujoDeLaVentana* d : dibujos) {
+            const std::optional<PartesEnLaZona> partes = d->Partes();
+            ASSERT_TRUE(partes.has_value());
+            EXPECT_EQ(partes->partes.Desborda(), !cabe);
+            EXPECT_EQ(partes->partes.Cortado(), caso.holgura == Holgura::NoCabePorMucho);
+            const int rojos = PixelesQueNoCaben(*d);
+            if (cabe) {
+                EXPECT_EQ(rojos, 0);
+            } else {
+                EXPECT_GT(rojos, 0);
+            }
+        }
+    }
 }
 
 // Print Support llega al imprimir, de su módulo: el botón abre su diálogo, y sin el módulo no

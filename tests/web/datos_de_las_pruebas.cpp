@@ -6,11 +6,11 @@
 
 #include "ArchivoDeDiseno.h"
 #include "Bobinados.h"
-#include "CapasDeBobinados.h"
 #include "DatoDeBobinados.h"
 #include "Detalle.h"
 #include "HojaTrafo.h"
 #include "Mensajes.h"
+#include "PartesDelDibujo.h"
 #include "Plantilla.h"
 #include "TextoDeBobinados.h"
 
