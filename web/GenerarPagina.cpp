@@ -756,13 +756,13 @@ std::string DatosDeLaPagina() {
            ",\n    entradasDelDetalle: " + std::to_string(Enlace::TextosDelDetalle) +
            ",\n    elecciones: [" + elecciones + "]" + ",\n    enLaDireccion: [" + datos +
            "],\n    anuncio: [" + anuncio + "],\n    resaltado: " + Cadena(ColorCss(r)) +
-           ",\n    // Las cifras del detalle con su unidad y la zona "
-           "de la chapa.\n    detalle: { cifras: [" +
+           ",\n    // Las cifras del detalle con su unidad, la zona "
+           "de la chapa y los nombres del dibujo.\n    detalle: { cifras: [" +
            cifras + "], rasgos: [" + rasgos + "], zona: [" + std::to_string(zona.ancho) + ", " +
            std::to_string(zona.alto) + "], sin: " + Cadena(MensajeSinDetalle) +
-           ", noCabe: " + Cadena(LeyendaNoCabe) +
-           ", noCabeCortado: " + Cadena(LeyendaNoCabeCortado) +
-           ", sinDibujo: " + Cadena(SinDibujo) + " },\n    bobinados: " + bobinados + ",\n};";
+           ", nombreDelDibujo: " + Cadena(NombreDelDibujo) +
+           ", nombreNoAEscala: " + Cadena(NombreDelDibujoNoAEscala) +
+           " },\n    bobinados: " + bobinados + ",\n};";
 }
 
 // Una plantilla llena en una sola pasada (Plantilla.h); si le falta o le sobra algo, la

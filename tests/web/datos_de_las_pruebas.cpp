@@ -1,9 +1,11 @@
 // Escribe, en JSON, lo que las pruebas de la página comparan y no deben escribir otra vez: los
 // textos de los mensajes (también el del detalle sin diseño, el de varios bobinados sin datos y
 // la pregunta antes de cerrarla con cambios sin guardar, con sus respuestas), los campos de la
-// hoja en su orden y los cuatro datos. Corre al construir; sus textos salen de
-// donde los toma el cálculo.
+// hoja en su orden, los cuatro datos y los diseños con que se prueba que el dibujo desborda si
+// y solo si no cabe, cada uno con lo que dice de él la comprobación. Corre al construir; sus
+// textos salen de donde los toma el cálculo.
 
+#include "../DisenosDelDibujo.h"
 #include "ArchivoDeDiseno.h"
 #include "Bobinados.h"
 #include "DatoDeBobinados.h"
@@ -57,7 +59,20 @@ int main(int argc, char* argv[]) {
     json += "],\n  \"entradas\": [";
     for (const CampoDeHoja c : CamposDeDatos)
         json += std::string(c == CamposDeDatos.front() ? "" : ", ") + Cadena(CampoDe(c).Nombre);
-    json += "]\n}\n";
+    json += "],\n  \"disenosDelDibujo\": [";
+    for (const DisenoDelDibujo& caso : DisenosDelDibujo) {
+        const DisenoDeBobinados diseno = DisenoDe(caso);
+        const ResultadoDeBobinados r = CalcularBobinados(diseno);
+        json += std::string(&caso == DisenosDelDibujo.data() ? "\n    " : ",\n    ") +
+                "{\"nombre\": " + Cadena(caso.nombre) +
+                ", \"secundarios\": " + std::to_string(caso.secundarios) +
+                ", \"corriente\": " + Cadena(Real64ATextoExacto(caso.corriente, Formato{})) +
+                ", \"archivo\": " + Cadena(EscribirDiseno(diseno)) +
+                ", \"cabe\": " + (r.comprobacion.ajuste.cabe ? "true" : "false") +
+                ", \"cortado\": " + (caso.holgura == Holgura::NoCabePorMucho ? "true" : "false") +
+                "}";
+    }
+    json += "\n  ]\n}\n";
     std::FILE* salida = std::fopen(argv[1], "wb");
     if (salida == nullptr)
         return 1;

@@ -920,6 +920,51 @@ for (const [caso, archivo, cabe, aEscala] of [
         await p.cerrar();
     });
 
+// De uno a ocho secundarios, en el último diseño que cabe, en el primero que no y en uno que no
+// cabe por mucho: el SVG de varios bobinados, y con un secundario también el del detalle de la
+// hoja con los mismos datos, pinta lo que no cabe si y solo si la comprobación dice que no cabe;
+// lo que pasa de dos ventanas se corta, y la leyenda lo dice.
+const LoQueNoCabe = (selector) => {
+    const dibujo = document.querySelector(selector);
+    const desborde = dibujo.querySelector("svg rect.desborde");
+    const hueco = dibujo.querySelector("svg rect.hueco");
+    const numero = (e, a) => Number(e.getAttribute(a));
+    return {
+        ancho: desborde ? numero(desborde, "width") : 0,
+        desde: desborde ? numero(desborde, "x") : null,
+        borde: numero(hueco, "x") + numero(hueco, "width"),
+        leyenda: [...dibujo.querySelectorAll(".leyenda li:not([hidden])")].map((li) => li.textContent),
+    };
+};
+function RevisarLoQueNoCabe(d, caso, donde) {
+    assert.equal(d.ancho > 0, !caso.cabe, donde);
+    if (!caso.cabe) assert.ok(Math.abs(d.desde - d.borde) < 1e-6, `${donde}: empieza en el borde de la ventana`);
+    assert.equal(d.leyenda.includes(DATOS.leyendas.noCabe), !caso.cabe && !caso.cortado, donde);
+    assert.equal(d.leyenda.includes(DATOS.leyendas.noCabeCortado), caso.cortado, donde);
+}
+test(`${MOTOR}: el dibujo de varios bobinados y el del detalle desbordan si y solo si el bobinado no cabe, de uno a ocho secundarios`, async () => {
+    const p = await Abrir({ ancho: 1280, alto: 800 });
+    const inicio = await p.evaluar(() => location.href.split("#")[0]);
+    for (const caso of DATOS.disenosDelDibujo) {
+        await p.ir("about:blank");
+        await p.ir(inicio + "#bobinados=" + encodeURIComponent(JSON.stringify(JSON.parse(caso.archivo))));
+        await p.listo();
+        await p.esperar((n) => document.querySelectorAll(".dibujo-bobinados svg .capa").length === n, caso.secundarios + 1);
+        RevisarLoQueNoCabe(await p.evaluar(LoQueNoCabe, ".dibujo-bobinados"), caso, `${caso.nombre}, varios bobinados`);
+        if (caso.secundarios !== 1) continue;
+        await p.ir("about:blank");
+        await p.ir(inicio + `#f=50&v1=230&v2=12&i2=${caso.corriente}&chapa=EI-60`);
+        await p.listo();
+        await p.evaluar(() => document.querySelector('#Form1 button[data-nombre="Detalle"]').click());
+        await p.esperar(() => Number(document.querySelector(".dibujo-detalle svg rect.hueco")?.getAttribute("width")) > 0);
+        RevisarLoQueNoCabe(await p.evaluar(LoQueNoCabe, ".dibujo-detalle"), caso, `${caso.nombre}, detalle`);
+    }
+    // La chapa de la dirección queda recordada: las pruebas que siguen esperan la automática.
+    await p.evaluar(() => localStorage.removeItem("dalverin.elecciones"));
+    assert.deepEqual(p.consola, []);
+    await p.cerrar();
+});
+
 // ---- Impresa ----
 
 const DISENOS = [["el ejemplo", EJEMPLO_DE_BOBINADOS], ["ocho secundarios", OCHO_SECUNDARIOS]];

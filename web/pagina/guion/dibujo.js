@@ -1,51 +1,59 @@
-// Los dos dibujos de la chapa: el del detalle y el de varios bobinados.
+// Los dos dibujos de la chapa: el del detalle y el de varios bobinados. Las partes, con su
+// lugar en la zona del dibujo (la caja de vista del SVG), y los renglones de la leyenda los da
+// el núcleo, los mismos que pinta el escritorio; la página solo los pinta.
 
 import { DETALLE, BOBINADOS } from "./datos.js";
 
-export function Dibujar(dibujo, d) {
+const SVG = "http://www.w3.org/2000/svg";
+const VACIA = { x: 0, y: 0, ancho: 0, alto: 0 };
+
+// La parte de ese tipo (de un bobinado, la de ese bobinado); sin ancho si el dibujo no la tiene.
+const Parte = (d, tipo, bobinado = 0) => d.partes.find((p) => p.tipo === tipo && (tipo !== "bobinado" || p.bobinado === bobinado)) ?? VACIA;
+
+function Ubicar(e, lugar) {
+    for (const [a, valor] of [["x", lugar.x], ["y", lugar.y], ["width", lugar.ancho], ["height", lugar.alto]]) e.setAttribute(a, valor);
+}
+
+// El eje de la lengüeta: el dibujo muestra solo su mitad.
+function UbicarEje(eje, d) {
+    const l = Parte(d, "lengueta");
+    for (const [a, valor] of [["x1", l.x], ["x2", l.x], ["y1", l.y], ["y2", Number(l.y) + Number(l.alto)]]) eje.setAttribute(a, valor);
+}
+
+// El SVG del detalle trae un rectángulo por parte, con la clase de su relleno, y su leyenda un
+// renglón por bobinado, lo libre, lo que no cabe y la nota de que no es a escala.
+const DEL_DETALLE = [["hierro", "hierro"], ["hueco", "ventana"], ["contorno", "ventana"], ["primario", "bobinado", 0], ["secundario", "bobinado", 1], ["desborde", "desborde"]];
+export function Dibujar(dibujo, detalle) {
+    const d = detalle.dibujo;
     const svg = dibujo.querySelector("svg");
     const leyenda = dibujo.querySelector(".leyenda");
     dibujo.setAttribute("aria-description", d.descripcion);
     dibujo.querySelector(".sin-dibujo").hidden = d.partes !== null;
     svg.style.display = leyenda.style.display = d.partes ? "" : "none";
     if (!d.partes) return;
-    const { partes } = d;
-    for (const [clase, parte] of [["hierro", "hierro"], ["hueco", "ventana"], ["contorno", "ventana"], ["primario", "primario"], ["secundario", "secundario"], ["desborde", "desborde"]])
-        for (const e of svg.querySelectorAll("rect." + clase)) {
-            const r = partes[parte];
-            e.setAttribute("x", r.x);
-            e.setAttribute("y", r.y);
-            e.setAttribute("width", r.ancho);
-            e.setAttribute("height", r.alto);
-        }
-    // El eje de la lengüeta: el dibujo muestra solo su mitad.
-    const eje = svg.querySelector(".eje");
-    const l = partes.lengueta;
-    eje.setAttribute("x1", l.x);
-    eje.setAttribute("x2", l.x);
-    eje.setAttribute("y1", l.y);
-    eje.setAttribute("y2", Number(l.y) + Number(l.alto));
+    dibujo.setAttribute("aria-label", d.aEscala ? DETALLE.nombreDelDibujo : DETALLE.nombreNoAEscala);
+    for (const [clase, tipo, bobinado] of DEL_DETALLE) for (const e of svg.querySelectorAll("rect." + clase)) Ubicar(e, Parte(d, tipo, bobinado));
+    UbicarEje(svg.querySelector(".eje"), d);
     // Sin hueco libre, su renglón en la leyenda lo toma lo que no cabe.
-    const desborda = Number(partes.desborde.ancho) > 0;
-    leyenda.querySelector('[data-parte="libre"]').hidden = desborda;
+    leyenda.querySelector('[data-parte="libre"]').hidden = d.desborda;
     const desborde = leyenda.querySelector('[data-parte="desborde"]');
-    desborde.hidden = !desborda;
-    desborde.querySelector("span").textContent = d.cortado ? DETALLE.noCabeCortado : DETALLE.noCabe;
+    desborde.hidden = !d.desborda;
+    if (d.desborda) desborde.querySelector("span").textContent = d.hueco;
+    leyenda.querySelector('[data-parte="no-a-escala"]').hidden = d.aEscala;
 }
 
 // Cada bobinado es una capa en la ventana de la chapa: el primario contra la lengüeta y los
 // secundarios hacia afuera, en su orden. Lo que pasa del hueco va en rojo, más allá de la
-// pierna exterior. Las partes las arma el núcleo en la zona del dibujo, la caja de vista
-// del SVG, como las del escritorio; la página solo las pinta.
-const SVG = "http://www.w3.org/2000/svg";
+// pierna exterior.
 const TONOS = [120, 35, 280, 180, 330, 60, 200, 15];
+const ColorDe = (bobinado) => (bobinado === 0 ? "var(--primario)" : `hsl(${TONOS[(bobinado - 1) % TONOS.length]} 55% 50%)`);
 export function DibujarBobinados(dibujo, r) {
     const svg = dibujo.querySelector("svg");
     const leyenda = dibujo.querySelector(".leyenda");
     svg.replaceChildren();
     leyenda.replaceChildren();
     const d = r.dibujo;
-    dibujo.hidden = d === null;
+    dibujo.hidden = d.partes === null;
     if (dibujo.hidden) return;
     const [ancho, alto] = BOBINADOS.zona;
     svg.setAttribute("viewBox", `0 0 ${ancho} ${alto}`);
@@ -53,14 +61,10 @@ export function DibujarBobinados(dibujo, r) {
     const Rect = (clase, lugar, color) => {
         const e = document.createElementNS(SVG, "rect");
         e.setAttribute("class", clase);
-        for (const [a, valor] of [["x", lugar.x], ["y", lugar.y], ["width", lugar.ancho], ["height", lugar.alto]]) e.setAttribute(a, valor);
+        Ubicar(e, lugar);
         if (color) e.style.fill = color;
         svg.appendChild(e);
     };
-    Rect("hierro", d.hierro);
-    Rect("hueco", d.ventana);
-    const nombres = ["Primario", ...r.resultados.map((s) => s.llamado)];
-    const gruesos = [`${r.comprobacion.t1} mm`, ...r.resultados.map((s) => `${s.cifras.t} mm`)];
     const Renglon = (texto, color, clase = "") => {
         const li = document.createElement("li");
         li.className = clase;
@@ -79,20 +83,18 @@ export function DibujarBobinados(dibujo, r) {
         li.append(texto);
         leyenda.appendChild(li);
     };
-    d.capas.forEach((capa, k) => {
-        const color = k === 0 ? "var(--primario)" : `hsl(${TONOS[(k - 1) % TONOS.length]} 55% 50%)`;
-        Rect("capa", capa, color);
-        Renglon(`${nombres[k]}: ${gruesos[k]}`, color);
-    });
-    Rect("contorno", d.ventana);
-    // El eje de la lengüeta: el dibujo muestra solo su mitad.
+    for (const parte of d.partes)
+        if (parte.tipo === "hierro") Rect("hierro", parte);
+        else if (parte.tipo === "ventana") Rect("hueco", parte);
+        else if (parte.tipo === "bobinado") Rect("capa", parte, ColorDe(parte.bobinado));
+    Rect("contorno", Parte(d, "ventana"));
     const eje = document.createElementNS(SVG, "line");
     eje.setAttribute("class", "eje");
-    for (const [a, valor] of [["x1", d.lengueta.x], ["x2", d.lengueta.x], ["y1", d.lengueta.y], ["y2", Number(d.lengueta.y) + Number(d.lengueta.alto)]]) eje.setAttribute(a, valor);
+    UbicarEje(eje, d);
     svg.appendChild(eje);
-    if (Number(d.desborde.ancho) > 0) {
-        Rect("desborde", d.desborde);
-        Renglon(d.cortado ? DETALLE.noCabeCortado : DETALLE.noCabe, null, "desborde-texto");
-    }
+    if (d.desborda) Rect("desborde", Parte(d, "desborde"));
+    // Lo libre no tiene renglón: la hoja impresa de ocho secundarios no tiene lugar para él.
+    d.leyendas.forEach((texto, k) => Renglon(texto, ColorDe(k)));
+    if (d.desborda) Renglon(d.hueco, null, "desborde-texto");
     if (!d.aEscala) Renglon(BOBINADOS.noAEscala, null, "no-a-escala");
 }

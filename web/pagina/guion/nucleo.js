@@ -160,16 +160,7 @@ class Enlace {
         d.nota = p[k++];
         d.texto = p[k++];
         d.copiar = p[k++];
-        d.descripcion = p[k++];
-        d.partes = null;
-        if (p[k++] === "1") {
-            d.partes = {};
-            for (const parte of DETALLE.partes) {
-                d.partes[parte] = { x: p[k], y: p[k + 1], ancho: p[k + 2], alto: p[k + 3] };
-                k += 4;
-            }
-            d.cortado = p[k] === "1";
-        }
+        d.dibujo = LeerDibujo(p, k);
         return r;
     }
 
@@ -210,15 +201,23 @@ class Enlace {
         r.avisos = [];
         for (let n = Number(p[k++]); n > 0; n--) r.avisos.push(p[k++]);
         r.supuestos = p[k++];
-        r.dibujo = null;
-        if (p[k++] !== "1") return r;
-        const Rect = () => ({ x: p[k++], y: p[k++], ancho: p[k++], alto: p[k++] });
-        const [hierro, lengueta, ventana] = [Rect(), Rect(), Rect()];
-        const capas = [Rect(), ...r.secundarios.map(Rect)];
-        const [libre, desborde] = [Rect(), Rect()];
-        r.dibujo = { hierro, lengueta, ventana, capas, libre, desborde, cortado: p[k++] === "1", aEscala: p[k++] === "1", descripcion: p[k++] };
+        r.dibujo = LeerDibujo(p, k);
         return r;
     }
+}
+
+// El dibujo desde la pieza k, como lo dice Enlace.h; sin dibujo, sus partes son null.
+function LeerDibujo(p, k) {
+    const d = { descripcion: p[k++], partes: null };
+    if (p[k++] !== "1") return d;
+    d.aEscala = p[k++] === "1";
+    d.partes = [];
+    for (let n = Number(p[k++]); n > 0; n--, k += 7)
+        d.partes.push({ tipo: p[k], bobinado: Number(p[k + 1]), x: p[k + 2], y: p[k + 3], ancho: p[k + 4], alto: p[k + 5], cortado: p[k + 6] === "1" });
+    d.leyendas = d.partes.filter((parte) => parte.tipo === "bobinado").map(() => p[k++]);
+    d.hueco = p[k++];
+    d.desborda = d.partes.some((parte) => parte.tipo === "desborde" && Number(parte.ancho) > 0);
+    return d;
 }
 
 const Decodificador = new TextDecoder();
