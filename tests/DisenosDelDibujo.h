@@ -52,10 +52,11 @@ inline constexpr std::array<DisenoDelDibujo, 24> DisenosDelDibujo{{
 }};
 
 inline DisenoDeBobinados DisenoDe(const DisenoDelDibujo& caso) {
-    DisenoDeBobinados d{50, 230,
-                        std::vector<Secundario>(caso.secundarios,
-                                                {"", TipoDeSecundario::Ca, 12, caso.corriente}),
-                        {}};
+    DisenoDeBobinados d{
+        50,
+        230,
+        std::vector<Secundario>(caso.secundarios, {"", TipoDeSecundario::Ca, 12, caso.corriente}),
+        {}};
     d.eleccion.modo = ModoDeChapa::DelCatalogo;
     d.eleccion.chapa = *BuscarFila(Chapas, "EI-60");
     return d;

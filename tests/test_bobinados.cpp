@@ -394,11 +394,13 @@ TEST(DibujoDeBobinadosAEscala, SinBobinadosFinosNadaSeAgranda) {
     const double ventana = c->Primera(TipoDeParte::Ventana)->lugar.ancho;
     const double pedido = *r.comprobacion.ajuste.Ku / FactorDeCobre * ventana;
     const double t = *cobre[0].t + *cobre[1].t;
-    const ParteDelDibujo* primario = c->Primera(TipoDeParte::Bobinado);
-    ASSERT_NE(primario, nullptr);
-    EXPECT_NEAR(primario[0].lugar.ancho, pedido * *cobre[0].t / t, 1e-9);
-    EXPECT_EQ(primario[1].tipo, TipoDeParte::Bobinado);
-    EXPECT_NEAR(primario[1].lugar.ancho, pedido * *cobre[1].t / t, 1e-9);
+    std::vector<double> anchos;
+    for (const ParteDelDibujo& p : c->partes)
+        if (p.tipo == TipoDeParte::Bobinado)
+            anchos.push_back(p.lugar.ancho);
+    ASSERT_EQ(anchos.size(), 2u);
+    EXPECT_NEAR(anchos[0], pedido * *cobre[0].t / t, 1e-9);
+    EXPECT_NEAR(anchos[1], pedido * *cobre[1].t / t, 1e-9);
     EXPECT_EQ(DescripcionDelDibujo(r, {}, NombresDelDibujo::DelDiseno).find("No está a escala"),
               std::string::npos);
 }

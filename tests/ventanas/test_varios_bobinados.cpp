@@ -38,8 +38,8 @@
 #include <QTextEdit>
 #include <QUrl>
 #include <QWindow>
-#include <QtMath>
 #include <QtEndian>
+#include <QtMath>
 
 #include <QPaintEngine>
 #include <QPdfWriter>
@@ -1055,8 +1055,8 @@ TEST_F(ConVariosBobinados, ElDibujoDesbordaSiYSoloSiNoCabe) {
         const bool cabe = r.comprobacion.ajuste.cabe;
         ASSERT_EQ(cabe, caso.holgura == Holgura::Cabe) << "Ku " << *r.comprobacion.ajuste.Ku;
         const std::string archivo = std::string(caso.nombre) + ".dalverin";
-        ASSERT_TRUE(v->AbrirArchivo(Escribir(archivo.c_str(), QByteArray::fromStdString(
-                                                                   EscribirDiseno(diseno)))));
+        ASSERT_TRUE(v->AbrirArchivo(
+            Escribir(archivo.c_str(), QByteArray::fromStdString(EscribirDiseno(diseno)))));
         std::vector<DibujoDeLaVentana*> dibujos{dibujo};
         if (caso.secundarios == 1) {
             delDetalle.MostrarDetalle(r, FormatoDelUsuario());
