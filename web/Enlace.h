@@ -46,7 +46,7 @@ inline constexpr std::size_t TextosDelDetalle = TextosDeEntrada + OpcionesDeElec
 // completa, y si no "1", los datos de la comprobación ("Para f = 50 Hz, ..."), el texto y el
 // motivo (vacío si tiene valor) de cada cifra en el orden de CifrasDetalle, el texto de cada
 // rasgo en el orden de RasgosDetalle, la nota (con el veredicto y los avisos), el texto de
-// dalverin-calc --detalle, el de Copiar y el dibujo (PiezasDelDibujo).
+// dalverin-calc --detalle, el de Copiar y el dibujo, con la forma de abajo.
 //
 // El dibujo, en las dos respuestas: el dibujo en palabras y "0" si no lo hay; si no, "1", "1" o
 // "0" según esté a escala, la cantidad de partes y, de cada una en el orden en que se pintan,
