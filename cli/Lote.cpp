@@ -3,6 +3,7 @@
 #include "Calculo.h"
 #include "Json.h"
 #include "Mensajes.h"
+#include "Renglones.h"
 #include "Utf8.h"
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <cmath>
 #include <optional>
 #include <utility>
+#include <variant>
 
 namespace {
 
@@ -215,26 +217,9 @@ void AgregarListaJson(std::string& destino, const std::vector<std::string>& text
 // chapa, como texto; las decisiones, como true o false.
 void AgregarDetalleJson(std::string& destino, const Detalle& detalle) {
     destino += '{';
-    for (const CifraDetalle& cifra : CifrasDetalle) {
-        destino += '"';
-        destino += cifra.Nombre;
-        destino += "\":";
-        if (const Cifra valor = cifra.Valor(detalle))
-            AgregarNumeroJson(destino, *valor);
-        else
-            destino += "null";
-        destino += ',';
-    }
-    for (const RasgoDetalle& rasgo : RasgosDetalle) {
-        destino += '"';
-        destino += rasgo.Nombre;
-        destino += "\":";
-        if (rasgo.Texto != nullptr)
-            AgregarTextoJson(destino, rasgo.Texto(detalle));
-        else
-            destino += rasgo.SiNo(detalle) ? "true" : "false";
-        destino += ',';
-    }
+    PorColumnas(RenglonesDelDetalle(detalle),
+                [&](const RenglonDeResultado& renglon) { AgregarRenglonJson(destino, renglon); });
+    destino += ',';
     destino += "\"avisos\":";
     AgregarListaJson(destino, AvisosDetalle(detalle));
     destino += '}';
@@ -353,13 +338,9 @@ void SalidaDeLote::Encabezado(std::string& destino) const {
     destino += separador_;
     destino += "avisos";
     if (conDetalle_) {
-        for (const CifraDetalle& cifra : CifrasDetalle) {
+        for (const ColumnaDelDetalle& columna : ColumnasDelDetalle()) {
             destino += separador_;
-            destino += cifra.Nombre;
-        }
-        for (const RasgoDetalle& rasgo : RasgosDetalle) {
-            destino += separador_;
-            destino += rasgo.Nombre;
+            destino += columna.nombre;
         }
     }
     destino += '\n';
@@ -426,20 +407,21 @@ void SalidaDeLote::FilaCsv(const RenglonDeLote& diseno, std::string& destino) co
     Celda(avisos, destino);
     if (conDetalle_) {
         // Las cifras enteras, sin el redondeo con que se muestran; vacías sin comprobación.
-        for (const CifraDetalle& cifra : CifrasDetalle) {
-            destino += separador_;
-            if (const Cifra valor = diseno.detalle ? cifra.Valor(*diseno.detalle) : std::nullopt)
-                Celda(Real64ATexto(*valor, formato_), destino);
-        }
-        for (const RasgoDetalle& rasgo : RasgosDetalle) {
-            destino += separador_;
-            if (!diseno.detalle)
-                continue;
-            if (rasgo.Texto != nullptr)
-                Celda(rasgo.Texto(*diseno.detalle), destino);
-            else
-                destino += rasgo.SiNo(*diseno.detalle) ? "si" : "no";
-        }
+        if (diseno.detalle)
+            PorColumnas(RenglonesDelDetalle(*diseno.detalle),
+                        [&](const RenglonDeResultado& renglon) {
+                            destino += separador_;
+                            if (const Cifra* cifra = CifraDelRenglon(renglon)) {
+                                if (*cifra)
+                                    Celda(Real64ATexto(**cifra, formato_), destino);
+                            } else if (const bool* si = std::get_if<bool>(&renglon.valor)) {
+                                destino += *si ? "si" : "no";
+                            } else {
+                                Celda(std::get<std::string_view>(renglon.valor), destino);
+                            }
+                        });
+        else
+            destino.append(CifrasDetalle.size() + RasgosDetalle.size(), separador_);
     }
     destino += '\n';
 }
@@ -530,17 +512,17 @@ std::string CalibreParaPlanilla(std::string_view calibre) {
 
 std::vector<ColumnaDelDetalle> ColumnasDelDetalle() {
     std::vector<ColumnaDelDetalle> columnas;
-    for (const CifraDetalle& cifra : CifrasDetalle) {
-        std::string unidad(cifra.Unidad);
-        if (cifra.Como == Escritura::Fraccion)
+    PorColumnas(FormaDelDetalle(), [&](const RenglonDeResultado& renglon) {
+        std::string unidad(renglon.unidad);
+        if (CifraDelRenglon(renglon) == nullptr)
+            unidad = std::holds_alternative<bool>(renglon.valor) ? "si o no" : "texto";
+        else if (renglon.como == Escritura::Fraccion)
             unidad = "fracción, no por ciento";
-        else if (cifra.Como == Escritura::Porcentaje)
+        else if (renglon.como == Escritura::Porcentaje)
             unidad = "por ciento";
-        else if (cifra.Unidad == "Nº esp")
+        else if (renglon.unidad == "Nº esp")
             unidad = "espiras";
-        columnas.push_back({cifra.Nombre, std::move(unidad)});
-    }
-    for (const RasgoDetalle& rasgo : RasgosDetalle)
-        columnas.push_back({rasgo.Nombre, rasgo.Texto != nullptr ? "texto" : "si o no"});
+        columnas.push_back({renglon.clave, std::move(unidad)});
+    });
     return columnas;
 }

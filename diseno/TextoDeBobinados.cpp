@@ -5,73 +5,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// Cada nombre de la lista está en CifrasDetalle.
-constexpr bool ComprobacionEnElDetalle() {
-    for (const std::string_view nombre : CifrasDeLaComprobacionDeBobinados) {
-        bool esta = false;
-        for (const CifraDetalle& c : CifrasDetalle)
-            esta = esta || c.Nombre == nombre;
-        if (!esta)
-            return false;
-    }
-    return true;
-}
-static_assert(ComprobacionEnElDetalle(), "una cifra de la comprobación no está en el detalle");
-
-std::string ConUnidad(const Cifra& valor, Escritura como, std::string_view unidad,
-                      const Formato& formato) {
-    return CifraConUnidad(valor, como, unidad, formato, SinCifraFueraDeEscala);
-}
-
-// Renglones "etiqueta : valor" con las etiquetas de todo el texto alineadas.
-class Renglones {
-public:
-    void Agregar(std::string_view etiqueta, std::string valor) {
-        ancho_ = std::max(ancho_, PuntosDeCodigo(etiqueta));
-        renglones_.emplace_back(std::string(etiqueta), std::move(valor));
-    }
-    void Titulo(std::string titulo) { renglones_.emplace_back(std::move(titulo), std::nullopt); }
-
-    std::string Texto() const {
-        std::string texto;
-        for (const auto& [etiqueta, valor] : renglones_) {
-            if (!valor) {
-                texto += '\n' + etiqueta + '\n';
-                continue;
-            }
-            texto += etiqueta;
-            texto.append(ancho_ - PuntosDeCodigo(etiqueta), ' ');
-            texto += " : " + *valor + '\n';
-        }
-        return texto;
-    }
-
-private:
-    std::size_t ancho_ = 0;
-    std::vector<std::pair<std::string, std::optional<std::string>>> renglones_;
-};
-
-} // namespace
-
-const CifraDetalle& CifraDeLaComprobacion(std::string_view nombre) {
-    for (const CifraDetalle& c : CifrasDetalle)
-        if (c.Nombre == nombre)
-            return c;
-    return CifrasDetalle.front();
-}
-
-std::string CifraConUnidad(const Cifra& valor, Escritura como, std::string_view unidad,
-                           const Formato& formato, std::string_view sinValor) {
-    if (!valor)
-        return std::string(sinValor);
-    std::string texto = EscribirCifra(*valor, como, formato);
-    if (!unidad.empty())
-        texto += ' ' + std::string(unidad);
-    return texto;
-}
-
 const SalidaDeSecundario& SalidaDe(const ResultadoDeBobinados& r, std::size_t k) {
     static const SalidaDeSecundario ninguna;
     const std::optional<SalidaDeSecundario>& salida = CobreDe(r, k).salida;
@@ -177,40 +110,7 @@ std::string TextoDeBobinados(const DisenoDeBobinados& d, const ResultadoDeBobina
     std::string texto = "Diseño de varios bobinados\n" + DatosDeBobinados(d, formato) + '\n';
     if (r.falla != FallaDeBobinados::Ninguna)
         return texto + '\n' + MensajeDeFalla(r.falla) + '\n';
-
-    Renglones renglones;
-    renglones.Titulo(std::string(TituloDelNucleo));
-    for (const CifraDelNucleo& c : CifrasDelNucleo) {
-        renglones.Agregar(c.Etiqueta, ConUnidad(c.De(r), c.Como, c.Unidad, formato));
-        if (c.Nombre == "d1_metrico")
-            renglones.Agregar("AWG del primario",
-                              std::string(r.nucleo.bobinados.front().alambre.AWG));
-    }
-
-    for (std::size_t k = 0; k < r.diseno.secundarios.size(); ++k) {
-        const FilaTipoDeSecundario& tipo = FilaDe(PedidoDe(r, k).tipo);
-        renglones.Titulo(TituloDelSecundario(r, k, formato));
-        for (const CifraDelSecundario& c : CifrasDelSecundario) {
-            if (c.SoloRectificado && !tipo.Rectificado)
-                continue;
-            renglones.Agregar(c.Etiqueta, ConUnidad(c.De(r, k), c.Como, c.Unidad, formato));
-            if (c.Nombre == "d_metrico")
-                renglones.Agregar("AWG", std::string(NucleoDe(r, k).alambre.AWG));
-        }
-    }
-
-    const Comprobacion& c = r.comprobacion;
-    renglones.Titulo(std::string(TituloDeLaComprobacion));
-    renglones.Agregar("Chapa", std::string(c.geometria.chapa));
-    for (const std::string_view nombre : CifrasDeLaComprobacionDeBobinados) {
-        const CifraDetalle& cifra = CifraDeLaComprobacion(nombre);
-        renglones.Agregar(cifra.Etiqueta,
-                          ConUnidad(cifra.Valor(r), cifra.Como, cifra.Unidad, formato));
-    }
-    renglones.Agregar("Cabe en la ventana", c.ajuste.cabe ? "sí" : "no");
-    renglones.Agregar("Dentro de la clase", c.calor.dentro_de_clase ? "sí" : "no");
-
-    texto += renglones.Texto();
+    texto += TextoDeRenglones(RenglonesDeBobinados(r, formato), formato);
     texto += '\n' + VeredictoDetalle(r, formato) + '\n';
     for (const std::string& aviso : AvisosDeBobinados(r, formato))
         texto += aviso + '\n';
@@ -220,7 +120,7 @@ std::string TextoDeBobinados(const DisenoDeBobinados& d, const ResultadoDeBobina
 
 namespace {
 
-// Una clave y sus dos puntos, tras la coma si no es la primera del objeto o la lista.
+// Una clave y sus dos puntos, tras la coma si no es la primera del objeto.
 void Clave(std::string& s, std::string_view nombre) {
     if (s.back() != '{')
         s += ',';
@@ -228,70 +128,50 @@ void Clave(std::string& s, std::string_view nombre) {
     s += ':';
 }
 
-void Numero(std::string& s, const Cifra& valor) {
-    if (valor)
-        AgregarNumeroJson(s, *valor);
-    else
-        s += "null";
+void Objeto(std::string& s, const BloqueDeResultados& bloque) {
+    for (const RenglonDeResultado& renglon : bloque.renglones)
+        AgregarRenglonJson(s, renglon);
+    s += '}';
 }
 
 } // namespace
 
+// El núcleo es el primer bloque de la lista; la comprobación, el último; los secundarios, los
+// de en medio.
 std::string JsonDeBobinados(const ResultadoDeBobinados& r) {
-    const bool calculado = r.falla == FallaDeBobinados::Ninguna;
+    const RenglonesDeResultado lista = RenglonesDeBobinados(r, Formato{});
     std::string s = "{";
     Clave(s, "nucleo");
-    if (!calculado) {
+    if (lista.empty()) {
         s += "null";
     } else {
         s += '{';
-        for (const CifraDelNucleo& c : CifrasDelNucleo) {
-            Clave(s, c.Nombre);
-            Numero(s, c.De(r));
-        }
-        Clave(s, "AWG1");
-        AgregarTextoJson(s, r.nucleo.bobinados.front().alambre.AWG);
-        s += '}';
+        Objeto(s, lista.front());
     }
     Clave(s, "secundarios");
     s += '[';
-    for (std::size_t k = 0; calculado && k < r.diseno.secundarios.size(); ++k) {
+    for (const BloqueDeResultados& bloque : lista) {
+        if (!bloque.secundario)
+            continue;
+        const std::size_t k = *bloque.secundario;
         const Secundario& pedido = PedidoDe(r, k);
-        const FilaTipoDeSecundario& tipo = FilaDe(pedido.tipo);
         s += k == 0 ? "{" : ",{";
         Clave(s, "nombre");
         AgregarTextoJson(s, pedido.nombre);
         Clave(s, "tipo");
-        AgregarTextoJson(s, tipo.Nombre);
+        AgregarTextoJson(s, FilaDe(pedido.tipo).Nombre);
         Clave(s, "m");
         AgregarNumeroJson(s, NucleoDe(r, k).m);
-        Clave(s, "AWG");
-        AgregarTextoJson(s, NucleoDe(r, k).alambre.AWG);
-        for (const CifraDelSecundario& c : CifrasDelSecundario) {
-            if (c.SoloRectificado && !tipo.Rectificado)
-                continue;
-            Clave(s, c.Nombre);
-            Numero(s, c.De(r, k));
-        }
-        s += '}';
+        Objeto(s, bloque);
     }
     s += ']';
     Clave(s, "comprobacion");
-    if (!calculado) {
+    if (lista.empty()) {
         s += "null";
     } else {
-        const Comprobacion& c = r.comprobacion;
         s += '{';
-        Clave(s, "chapa");
-        AgregarTextoJson(s, c.geometria.chapa);
-        for (const std::string_view nombre : CifrasDeLaComprobacionDeBobinados) {
-            Clave(s, nombre);
-            Numero(s, CifraDeLaComprobacion(nombre).Valor(r));
-        }
-        Clave(s, "cabe");
-        s += c.ajuste.cabe ? "true" : "false";
-        Clave(s, "dentro_de_clase");
-        s += c.calor.dentro_de_clase ? "true" : "false";
+        for (const RenglonDeResultado& renglon : lista.back().renglones)
+            AgregarRenglonJson(s, renglon);
         Clave(s, "veredicto");
         AgregarTextoJson(s, VeredictoDetalle(r, Formato{}));
         s += '}';

@@ -3,6 +3,7 @@
 // las constantes que un texto nombra se escriben desde su valor.
 
 #include "Detalle.h"
+#include "Renglones.h"
 
 #include <algorithm>
 
@@ -10,12 +11,7 @@ namespace {
 
 // Las etiquetas que nombran una temperatura la toman de su constante: si cambia una, la
 // compilación se detiene hasta que cambie la otra.
-constexpr const CifraDetalle& FilaDe(std::string_view nombre) {
-    std::size_t k = 0;
-    while (CifrasDetalle[k].Nombre != nombre)
-        ++k;
-    return CifrasDetalle[k];
-}
+constexpr const CifraDetalle& FilaDe(std::string_view nombre) { return FilaDelDetalle(nombre); }
 
 constexpr bool TerminaEnGrados(std::string_view etiqueta, double grados) {
     const auto entero = static_cast<long>(grados);
@@ -106,6 +102,8 @@ std::string MotivoSinValor(SinValor motivo) {
     switch (motivo) {
     case SinValor::CaidaExcesiva:
         return "la caída en los bobinados iguala o supera V2";
+    case SinValor::CaidaDelSecundario:
+        return "la caída en los bobinados iguala o supera su tensión";
     case SinValor::SinCompensacion:
         return "la compensación de la caída no converge";
     case SinValor::AlambreGrueso:
@@ -125,7 +123,7 @@ std::string CifraATexto(const CifraDetalle& cifra, const Detalle& detalle, const
 std::string RasgoATexto(const RasgoDetalle& rasgo, const Detalle& detalle) {
     if (rasgo.Texto != nullptr)
         return std::string(rasgo.Texto(detalle));
-    return rasgo.SiNo(detalle) ? "sí" : "no";
+    return std::string(rasgo.SiNo(detalle) ? TextoSi : TextoNo);
 }
 
 std::string VeredictoDetalle(const Detalle& d, const Formato& formato) {
@@ -254,38 +252,8 @@ std::string NotaDetalle(const Detalle& d, const Formato& formato) {
 }
 
 std::string TextoDetalle(const Detalle& d, const Formato& formato) {
-    std::size_t ancho = 0;
-    for (const CifraDetalle& c : CifrasDetalle)
-        ancho = std::max(ancho, PuntosDeCodigo(c.Etiqueta));
-    for (const RasgoDetalle& r : RasgosDetalle)
-        ancho = std::max(ancho, PuntosDeCodigo(r.Etiqueta));
-    const auto renglon = [&](std::string_view etiqueta, const std::string& valor) {
-        std::string texto(etiqueta);
-        texto.append(ancho - PuntosDeCodigo(etiqueta), ' ');
-        return texto + " : " + valor + '\n';
-    };
-
     std::string texto = std::string(TituloDetalle) + '\n';
-    for (const TituloDeEtapa& etapa : EtapasDetalle) {
-        texto += '\n' + std::string(etapa.Titulo) + '\n';
-        // La chapa encabeza su grupo; las decisiones lo cierran.
-        for (const RasgoDetalle& r : RasgosDetalle)
-            if (r.De == etapa.De && r.Texto != nullptr)
-                texto += renglon(r.Etiqueta, RasgoATexto(r, d));
-        for (const CifraDetalle& c : CifrasDetalle) {
-            if (c.De != etapa.De)
-                continue;
-            std::string valor = CifraATexto(c, d, formato);
-            if (!c.Valor(d))
-                valor += " (" + MotivoSinValor(MotivoDe(c, d)) + ')';
-            else if (!c.Unidad.empty())
-                valor += ' ' + std::string(c.Unidad);
-            texto += renglon(c.Etiqueta, valor);
-        }
-        for (const RasgoDetalle& r : RasgosDetalle)
-            if (r.De == etapa.De && r.SiNo != nullptr)
-                texto += renglon(r.Etiqueta, RasgoATexto(r, d));
-    }
+    texto += TextoDeRenglones(RenglonesDelDetalle(d), formato);
     texto += '\n' + VeredictoDetalle(d, formato) + '\n';
     for (const std::string& aviso : AvisosDetalle(d, formato))
         texto += aviso + '\n';

@@ -7,6 +7,7 @@
 #include "Numeros.h"
 #include "PartesDelDibujo.h"
 #include "TablaAWG.h"
+#include "TextosDeResultados.h"
 
 #include <algorithm>
 #include <array>

@@ -1,5 +1,7 @@
 // Pruebas de dalverin-calc: se ejecuta el binario construido, como lo haría un usuario.
 
+#include "ArchivoDeDiseno.h"
+#include "Bobinados.h"
 #include "Calculo.h"
 #include "Catalogos.h"
 #include "Detalle.h"
@@ -7,6 +9,7 @@
 #include "Json.h"
 #include "Mensajes.h"
 #include "QtTexto.h"
+#include "Renglones.h"
 #include "Version.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +37,7 @@
 
 #include <map>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -1242,3 +1246,127 @@ TEST(Ventanas, AyudaYVersionSinPantalla) {
 }
 
 } // namespace
+
+namespace {
+
+// El valor de un renglón como lo escriben el JSON (una cifra sin valor es null) y el CSV
+// (vacío; las decisiones, "si" o "no", sin tilde, como las lee una planilla).
+QJsonValue ComoEnJson(const RenglonDeResultado& renglon) {
+    if (const Cifra* cifra = CifraDelRenglon(renglon))
+        return *cifra ? QJsonValue(**cifra) : QJsonValue(QJsonValue::Null);
+    if (const bool* si = std::get_if<bool>(&renglon.valor))
+        return *si;
+    return Q(std::get<std::string_view>(renglon.valor));
+}
+
+QString ComoEnCsv(const RenglonDeResultado& renglon, const Formato& formato) {
+    if (const Cifra* cifra = CifraDelRenglon(renglon))
+        return *cifra ? Q(Real64ATexto(**cifra, formato)) : QString();
+    if (const bool* si = std::get_if<bool>(&renglon.valor))
+        return *si ? "si" : "no";
+    return Q(std::get<std::string_view>(renglon.valor));
+}
+
+// Que el texto tenga cada bloque de la lista, su título y cada renglón tras él, en su orden:
+// la etiqueta, los dos puntos alineados y el valor con su unidad o con el porqué de que falte.
+void TieneCadaRenglon(const QString& texto, const RenglonesDeResultado& lista,
+                      const Formato& formato) {
+    const QStringList renglones = texto.split('\n');
+    qsizetype k = 0;
+    for (const BloqueDeResultados& bloque : lista) {
+        k = renglones.indexOf(Q(bloque.titulo), k);
+        ASSERT_GE(k, 1) << bloque.titulo << "\nen\n" << texto.toStdString();
+        EXPECT_TRUE(renglones[k - 1].isEmpty()) << bloque.titulo;
+        for (const RenglonDeResultado& renglon : bloque.renglones) {
+            ++k;
+            ASSERT_LT(k, renglones.size());
+            const QRegularExpression esperado(
+                "^" + QRegularExpression::escape(Q(renglon.etiqueta)) +
+                " +: " + QRegularExpression::escape(Q(ValorConMotivo(renglon, formato))) + "$");
+            EXPECT_TRUE(renglones[k].contains(esperado))
+                << renglon.clave << ": " << renglones[k].toStdString();
+        }
+    }
+}
+
+} // namespace
+
+// El texto, el JSON y el CSV de --detalle y de --diseno muestran la lista de renglones de
+// diseno/, renglón a renglón: la misma etiqueta, el mismo valor y, donde falta, el mismo
+// porqué. Con una hoja típica, una con cifras fuera de escala y una de alambre métrico más
+// grueso que el mayor.
+TEST_P(CliEnCadaIdioma, CadaSalidaEscribeLosRenglonesDeLaLista) {
+    const bool espanol = QString(GetParam()).startsWith("es");
+    const Formato formato = *Formato::ConSeparador(espanol ? "," : ".");
+    const QString separador = espanol ? ";" : ",";
+    struct Caso {
+        QStringList datos;
+        QStringList elecciones;
+        bool faltan; // si alguna cifra queda sin valor
+    };
+    for (const Caso& c :
+         std::vector<Caso>{{{"50", "220", "12", "2"}, {}, false},
+                           {{"3e38", "1e-25", "1e-30", "1"}, {}, true},
+                           {{"50", "220", "5", "60"}, {"--alambre", "metrico"}, true}}) {
+        SCOPED_TRACE(c.datos.join(' ').toStdString());
+        HojaTrafo hoja;
+        for (std::size_t k = 0; k < CamposDeDatos.size(); ++k)
+            hoja.*CamposDeDatos[k] = c.datos[static_cast<int>(k)].toStdString();
+        AvisoAnotado avisos;
+        Calcular(hoja, avisos, formato);
+        Eleccion eleccion;
+        if (!c.elecciones.isEmpty()) {
+            ASSERT_FALSE(ElegirAlambre(c.elecciones[1].toStdString(), formato, eleccion));
+        }
+        const std::optional<Detalle> detalle = ComprobarLaHoja(hoja, formato, eleccion);
+        ASSERT_TRUE(detalle.has_value());
+        const RenglonesDeResultado lista = RenglonesDelDetalle(*detalle);
+        bool faltaAlguna = false;
+        for (const BloqueDeResultados& bloque : lista)
+            for (const RenglonDeResultado& renglon : bloque.renglones)
+                faltaAlguna = faltaAlguna || !TieneValor(renglon);
+        EXPECT_EQ(faltaAlguna, c.faltan);
+
+        const QStringList argumentos = QStringList{"--detalle"} + c.elecciones;
+        TieneCadaRenglon(Ejecutar(GetParam(), argumentos + c.datos).salida, lista, formato);
+
+        const QJsonObject json =
+            DetalleDe(Ejecutar(GetParam(), argumentos + QStringList{"--json"} + c.datos));
+        const QByteArray linea = c.datos.join(' ').toUtf8() + "\n";
+        const QStringList csv = Ejecutar(GetParam(), argumentos, Destino::Capturada, linea)
+                                    .salida.mid(marcaDelCsv.size())
+                                    .split('\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(csv.size(), 2);
+        const QStringList columnas = csv[0].split(separador);
+        const QStringList celdas = csv[1].split(separador);
+        ASSERT_EQ(celdas.size(), columnas.size()) << csv[1].toStdString();
+        for (const BloqueDeResultados& bloque : lista)
+            for (const RenglonDeResultado& renglon : bloque.renglones) {
+                EXPECT_EQ(json[Q(renglon.clave)], ComoEnJson(renglon)) << renglon.clave;
+                const qsizetype columna = columnas.indexOf(Q(renglon.clave));
+                ASSERT_GE(columna, 0) << renglon.clave;
+                EXPECT_EQ(celdas[columna], ComoEnCsv(renglon, formato)) << renglon.clave;
+            }
+    }
+
+    const LecturaDeDiseno lectura = LeerDiseno(TresSecundarios);
+    ASSERT_TRUE(lectura.diseno.has_value());
+    const ResultadoDeBobinados resultado = CalcularBobinados(*lectura.diseno);
+    const RenglonesDeResultado lista = RenglonesDeBobinados(resultado, formato);
+    ASSERT_EQ(lista.size(), 2 + lectura.diseno->secundarios.size());
+    const ArchivoTemporal archivo(TresSecundarios);
+    TieneCadaRenglon(Ejecutar(GetParam(), {"--diseno", archivo.Ruta()}).salida, lista, formato);
+    const QJsonObject json =
+        QJsonDocument::fromJson(
+            Ejecutar(GetParam(), {"--diseno", archivo.Ruta(), "--json"}).salida.toUtf8())
+            .object();
+    for (const BloqueDeResultados& bloque : lista) {
+        const QJsonObject objeto =
+            bloque.secundario
+                ? json["secundarios"][static_cast<int>(*bloque.secundario)].toObject()
+                : json[&bloque == &lista.front() ? "nucleo" : "comprobacion"].toObject();
+        for (const RenglonDeResultado& renglon : bloque.renglones)
+            EXPECT_EQ(objeto[Q(renglon.clave)], ComoEnJson(renglon))
+                << bloque.titulo << ": " << renglon.clave;
+    }
+}

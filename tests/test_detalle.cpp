@@ -2,6 +2,7 @@
 #include "Detalle.h"
 #include "PartesDelDibujo.h"
 #include "PruebasNucleo.h"
+#include "TextosDeResultados.h"
 
 #include <gtest/gtest.h>
 

@@ -59,13 +59,6 @@ public:
     }
 };
 
-QString TextoDeCifra(const CifraDetalle& cifra, const Detalle& detalle, const Formato& formato) {
-    const QString valor = Q(CifraATexto(cifra, detalle, formato));
-    if (!cifra.Valor(detalle).has_value() || cifra.Unidad.empty())
-        return valor;
-    return valor + QLatin1Char(' ') + Q(cifra.Unidad);
-}
-
 // Una temperatura no necesita más: un texto pegado de un megabyte haría un mensaje, y una
 // ventana, más anchos que cualquier pantalla.
 constexpr int LargoDelAmbiente = 20;
@@ -229,24 +222,18 @@ void DetalleDelDiseno::CrearCifras() {
         caja->setAccessibleName(Q(etiquetaDelUsuario));
         etiqueta->setBuddy(caja);
         grupo->addRow(etiqueta, caja);
-        enOrden_.push_back(caja);
+        cajas_.push_back(caja);
         return caja;
     };
-    for (std::size_t e = 0; e < EtapasDetalle.size(); ++e) {
-        const TituloDeEtapa& etapa = EtapasDetalle[e];
-        auto* caja = new QGroupBox(Q(etapa.Titulo), contenido);
+    const RenglonesDeResultado forma = FormaDelDetalle();
+    for (std::size_t e = 0; e < forma.size(); ++e) {
+        const BloqueDeResultados& bloque = forma[e];
+        auto* caja = new QGroupBox(Q(bloque.titulo), contenido);
         caja->setObjectName(QStringLiteral("etapa_") + QString::number(e));
         auto* grupo = new QFormLayout(caja);
         grupo->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-        for (std::size_t k = 0; k < RasgosDetalle.size(); ++k)
-            if (RasgosDetalle[k].De == etapa.De && RasgosDetalle[k].Texto != nullptr)
-                rasgos_[k] = renglon(grupo, RasgosDetalle[k].Nombre, RasgosDetalle[k].Etiqueta);
-        for (std::size_t k = 0; k < CifrasDetalle.size(); ++k)
-            if (CifrasDetalle[k].De == etapa.De)
-                cajas_[k] = renglon(grupo, CifrasDetalle[k].Nombre, CifrasDetalle[k].Etiqueta);
-        for (std::size_t k = 0; k < RasgosDetalle.size(); ++k)
-            if (RasgosDetalle[k].De == etapa.De && RasgosDetalle[k].SiNo != nullptr)
-                rasgos_[k] = renglon(grupo, RasgosDetalle[k].Nombre, RasgosDetalle[k].Etiqueta);
+        for (const RenglonDeResultado& r : bloque.renglones)
+            renglon(grupo, r.clave, r.etiqueta);
         const LugarDeEtapa& lugar = LugaresDeEtapas[e];
         QVBoxLayout*& celda = celdas[{lugar.Fila, lugar.Columna}];
         if (celda == nullptr) {
@@ -368,7 +355,7 @@ void DetalleDelDiseno::OrdenarTabulacion() {
     };
     for (std::size_t k = 0; k < OpcionesDeEleccion.size(); ++k)
         siguiente(listas_[k] != nullptr ? static_cast<QWidget*>(listas_[k]) : escritas_[k]);
-    for (QWidget* caja : enOrden_)
+    for (QWidget* caja : cajas_)
         siguiente(caja);
     for (const ControlFijo* control : TrasLasCifras)
         siguiente(findChild<QWidget*>(QString::fromUtf8(control->Nombre)));
@@ -442,8 +429,6 @@ void DetalleDelDiseno::Mostrar() {
     if (!hay) {
         for (QLineEdit* caja : cajas_)
             caja->clear();
-        for (QLineEdit* caja : rasgos_)
-            caja->clear();
         datos_->clear();
         texto_ = Q(MensajeSinDetalle) + QLatin1Char('\n');
         nota_->setPlainText(Q(MensajeSinDetalle));
@@ -451,22 +436,18 @@ void DetalleDelDiseno::Mostrar() {
     }
     const Detalle& detalle = *detalle_;
     datos_->setText(Q(DatosDeLaComprobacion(*hoja_)));
-    for (std::size_t k = 0; k < CifrasDetalle.size(); ++k) {
-        const CifraDetalle& cifra = CifrasDetalle[k];
-        QLineEdit* caja = cajas_[k];
-        caja->setText(TextoDeCifra(cifra, detalle, formato_));
-        caja->setCursorPosition(0);
-        const bool tiene = cifra.Valor(detalle).has_value();
-        const QString motivo = tiene ? QString() : Q(MotivoSinValor(MotivoDe(cifra, detalle)));
-        caja->setToolTip(motivo);
-        caja->setAccessibleDescription(motivo);
-        caja->updateGeometry();
-    }
-    for (std::size_t k = 0; k < RasgosDetalle.size(); ++k) {
-        rasgos_[k]->setText(Q(RasgoATexto(RasgosDetalle[k], detalle)));
-        rasgos_[k]->setCursorPosition(0);
-        rasgos_[k]->updateGeometry();
-    }
+    // La lista tiene siempre los renglones de FormaDelDetalle, con que se armaron las cajas.
+    std::size_t k = 0;
+    for (const BloqueDeResultados& bloque : RenglonesDelDetalle(detalle))
+        for (const RenglonDeResultado& renglon : bloque.renglones) {
+            QLineEdit* caja = cajas_[k++];
+            caja->setText(Q(ValorConUnidad(renglon, formato_)));
+            caja->setCursorPosition(0);
+            const QString motivo = Q(MotivoDelRenglon(renglon));
+            caja->setToolTip(motivo);
+            caja->setAccessibleDescription(motivo);
+            caja->updateGeometry();
+        }
     AjustarAncho();
     texto_ = Q(TextoParaCopiar(*hoja_, detalle, formato_));
     nota_->setPlainText(Q(NotaDetalle(detalle, formato_)));

@@ -4,6 +4,7 @@
 #include "Eleccion.h"
 #include "HojaTrafo.h"
 #include "Numeros.h"
+#include "Renglones.h"
 #include "Ventanas.h"
 
 #include <QSize>
@@ -77,9 +78,8 @@ private:
     QLabel* datos_ = nullptr;
     QScrollArea* recorrido_ = nullptr; // toda la ventana, si no entra en la pantalla
     QScrollArea* cifras_ = nullptr;
-    std::array<QLineEdit*, CifrasDetalle.size()> cajas_{};
-    std::array<QLineEdit*, RasgosDetalle.size()> rasgos_{};
-    std::vector<QWidget*> enOrden_; // las cajas de las cifras y los rasgos, como se leen
+    // Una caja por renglón de la comprobación, en el orden de la lista, que es como se leen.
+    std::vector<QLineEdit*> cajas_;
     DibujoDelBobinado* dibujo_ = nullptr;
     QPlainTextEdit* nota_ = nullptr;
     Anunciador* anunciador_ = nullptr;

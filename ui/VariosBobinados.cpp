@@ -90,12 +90,6 @@ QString NombreDeCorriente(const FilaTipoDeSecundario& tipo) {
     return tipo.Rectificado ? QStringLiteral("Icc") : QStringLiteral("I");
 }
 
-// En pantalla, una cifra sin valor es la raya sola, como en la página.
-QString ConUnidad(const Cifra& valor, Escritura como, std::string_view unidad,
-                  const Formato& formato) {
-    return Q(CifraConUnidad(valor, como, unidad, formato, SinCifra));
-}
-
 // Los resultados de un cálculo, como se muestran: en pantalla, renglón por renglón, cada
 // etiqueta con su valor en el mismo renglón, que un lector de pantalla lee junto; en la hoja
 // impresa, en HTML, un bloque por título con su tabla, que la hoja reparte en columnas.
@@ -219,40 +213,17 @@ Resultados HtmlDeResultados(const ResultadoDeBobinados& r, const Formato& format
         hoja.Parrafo(Q(MensajeDeFalla(r.falla)));
         return hoja.Bloques();
     }
-    hoja.Titulo(Q(TituloDelNucleo));
-    for (const CifraDelNucleo& c : CifrasDelNucleo) {
-        hoja.Renglon(Q(c.Nombre), Q(c.Etiqueta), ConUnidad(c.De(r), c.Como, c.Unidad, formato));
-        if (c.Nombre == "d1_metrico")
-            hoja.Renglon(QStringLiteral("AWG1"), QStringLiteral("AWG del primario"),
-                         Q(r.nucleo.bobinados.front().alambre.AWG));
-    }
-    for (std::size_t k = 0; k < r.diseno.secundarios.size(); ++k) {
-        const FilaTipoDeSecundario& tipo = FilaDe(PedidoDe(r, k).tipo);
-        const QString nombre = Q(NombreDeCapa(r, k));
-        hoja.Titulo(Q(TituloDelSecundario(r, k, formato)));
-        for (const CifraDelSecundario& c : CifrasDelSecundario) {
-            if (c.SoloRectificado && !tipo.Rectificado)
-                continue;
-            hoja.Renglon(nombre + QLatin1Char('.') + Q(c.Nombre), Q(c.Etiqueta),
-                         ConUnidad(c.De(r, k), c.Como, c.Unidad, formato));
-            if (c.Nombre == "d_metrico")
-                hoja.Renglon(nombre + QStringLiteral(".AWG"), QStringLiteral("AWG"),
-                             Q(NucleoDe(r, k).alambre.AWG));
-        }
+    // La clave de una cifra de un secundario lleva delante el nombre de su capa: "Alta.V".
+    for (const BloqueDeResultados& bloque : RenglonesDeBobinados(r, formato)) {
+        hoja.Titulo(Q(bloque.titulo));
+        const QString prefijo = bloque.secundario
+                                    ? Q(NombreDeCapa(r, *bloque.secundario)) + QLatin1Char('.')
+                                    : QString();
+        for (const RenglonDeResultado& renglon : bloque.renglones)
+            hoja.Renglon(prefijo + Q(renglon.clave), Q(renglon.etiqueta),
+                         Q(ValorConUnidad(renglon, formato)));
     }
     const Detalle& d = r;
-    hoja.Titulo(Q(TituloDeLaComprobacion));
-    for (const RasgoDetalle& rasgo : RasgosDetalle)
-        if (rasgo.Texto != nullptr)
-            hoja.Renglon(Q(rasgo.Nombre), Q(rasgo.Etiqueta), Q(RasgoATexto(rasgo, d)));
-    for (const std::string_view nombre : CifrasDeLaComprobacionDeBobinados) {
-        const CifraDetalle& cifra = CifraDeLaComprobacion(nombre);
-        hoja.Renglon(Q(cifra.Nombre), Q(cifra.Etiqueta),
-                     ConUnidad(cifra.Valor(d), cifra.Como, cifra.Unidad, formato));
-    }
-    for (const RasgoDetalle& rasgo : RasgosDetalle)
-        if (rasgo.SiNo != nullptr)
-            hoja.Renglon(Q(rasgo.Nombre), Q(rasgo.Etiqueta), Q(RasgoATexto(rasgo, d)));
     hoja.Parrafo(Q(VeredictoDetalle(d, formato)));
     for (const std::string& aviso : AvisosDeBobinados(r, formato))
         hoja.Parrafo(Q(aviso));
@@ -264,8 +235,10 @@ Resultados HtmlDeResultados(const ResultadoDeBobinados& r, const Formato& format
 QString Anuncio(const ResultadoDeBobinados& r, const Formato& formato) {
     if (r.falla != FallaDeBobinados::Ninguna)
         return Q(MensajeDeFalla(r.falla));
-    return QStringLiteral("Potencia %1. %2")
-        .arg(ConUnidad(r.nucleo.P, Escritura::Cifras4, "VA", formato),
+    const RenglonesDeResultado lista = RenglonesDeBobinados(r, formato);
+    const RenglonDeResultado* potencia = RenglonDe(lista.front(), "P");
+    return QStringLiteral("%1 %2. %3")
+        .arg(Q(potencia->etiqueta), Q(ValorConUnidad(*potencia, formato)),
              Q(VeredictoDetalle(r, formato)));
 }
 

@@ -302,12 +302,14 @@ dalverin_bobinados(const char* textos, const std::uint32_t* longitudes) {
     if (r.falla != FallaDeBobinados::Ninguna)
         return Responder(salida);
     for (const CifraDelNucleo& c : CifrasDelNucleo)
-        AgregarPieza(salida, Escrita(c.De(r), c.Como, formato));
+        if (c.Texto == nullptr)
+            AgregarPieza(salida, Escrita(c.De(r), c.Como, formato));
     AgregarPieza(salida, r.nucleo.bobinados.front().alambre.AWG);
     for (std::size_t k = 0; k < d.secundarios.size(); ++k) {
         AgregarPieza(salida, NucleoDe(r, k).rectificado ? "1" : "0");
         for (const CifraDelSecundario& c : CifrasDelSecundario)
-            AgregarPieza(salida, Escrita(c.De(r, k), c.Como, formato));
+            if (c.Texto == nullptr)
+                AgregarPieza(salida, Escrita(c.De(r, k), c.Como, formato));
         AgregarPieza(salida, NucleoDe(r, k).alambre.AWG);
         AgregarPieza(salida, LlamadoDelSecundario(PedidoDe(r, k), k + 1));
         AgregarPieza(salida, TituloDelSecundario(r, k, formato));

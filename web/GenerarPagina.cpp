@@ -654,12 +654,14 @@ std::string DatosDeBobinados() {
         tipos += (tipos.empty() ? "[" : ", [") + Cadena(t.Nombre) + ", " +
                  (t.Rectificado ? "true" : "false") + "]";
     for (const CifraDelNucleo& c : CifrasDelNucleo)
-        nucleo += (nucleo.empty() ? "[" : ", [") + Cadena(c.Nombre) + ", " + Cadena(c.Etiqueta) +
-                  ", " + Cadena(c.Unidad) + "]";
+        if (c.Texto == nullptr)
+            nucleo += (nucleo.empty() ? "[" : ", [") + Cadena(c.Nombre) + ", " +
+                      Cadena(c.Etiqueta) + ", " + Cadena(c.Unidad) + "]";
     for (const CifraDelSecundario& c : CifrasDelSecundario)
-        secundario += (secundario.empty() ? "[" : ", [") + Cadena(c.Nombre) + ", " +
-                      Cadena(c.Etiqueta) + ", " + Cadena(c.Unidad) + ", " +
-                      (c.SoloRectificado ? "true" : "false") + "]";
+        if (c.Texto == nullptr)
+            secundario += (secundario.empty() ? "[" : ", [") + Cadena(c.Nombre) + ", " +
+                          Cadena(c.Etiqueta) + ", " + Cadena(c.Unidad) + ", " +
+                          (c.SoloRectificado ? "true" : "false") + "]";
     for (const std::string_view nombre : CifrasDeLaComprobacionDeBobinados)
         for (const CifraDetalle& c : CifrasDetalle)
             if (c.Nombre == nombre)

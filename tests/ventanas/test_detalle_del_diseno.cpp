@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -702,6 +703,43 @@ TEST_F(VentanaDelDetalle, UnaCifraSinValorDiceElMotivo) {
         EXPECT_EQ(caja->accessibleDescription(), caja->toolTip()) << c.Nombre;
     }
     EXPECT_GT(sinValor, 0);
+}
+
+// La ventana pinta la lista de renglones de diseno/, renglón a renglón: un grupo por bloque
+// con su título, y en él cada renglón en su orden, con su etiqueta, su valor con la unidad y,
+// si no lo tiene, el porqué en la ayuda. Con 60 A, el secundario no tiene alambre métrico.
+TEST_F(VentanaDelDetalle, PintaLaListaDeRenglones) {
+    const std::optional<Detalle> d = DetalleDelNucleo("50", "220", "2", "60", FormatoDelUsuario());
+    ASSERT_TRUE(d.has_value());
+    auto& ventana = Ventanas::Mostrar<DetalleDelDiseno>();
+    ventana.MostrarHoja(HojaDelNucleo("50", "220", "2", "60", FormatoDelUsuario()).value(),
+                        FormatoDelUsuario());
+    const RenglonesDeResultado lista = RenglonesDelDetalle(*d);
+    for (std::size_t e = 0; e < lista.size(); ++e) {
+        const BloqueDeResultados& bloque = lista[e];
+        auto* grupo = Hijo<QGroupBox>(&ventana, QStringLiteral("etapa_") + QString::number(e));
+        EXPECT_EQ(grupo->title(), Q(bloque.titulo));
+        auto* disposicion = qobject_cast<QFormLayout*>(grupo->layout());
+        ASSERT_NE(disposicion, nullptr);
+        ASSERT_EQ(disposicion->rowCount(), static_cast<int>(bloque.renglones.size()))
+            << bloque.titulo;
+        for (int k = 0; k < disposicion->rowCount(); ++k) {
+            const RenglonDeResultado& renglon = bloque.renglones[static_cast<std::size_t>(k)];
+            auto* caja =
+                qobject_cast<QLineEdit*>(disposicion->itemAt(k, QFormLayout::FieldRole)->widget());
+            auto* etiqueta =
+                qobject_cast<QLabel*>(disposicion->itemAt(k, QFormLayout::LabelRole)->widget());
+            ASSERT_NE(caja, nullptr);
+            ASSERT_NE(etiqueta, nullptr);
+            EXPECT_EQ(caja->objectName(), Q(renglon.clave));
+            EXPECT_EQ(etiqueta->text(), Q(renglon.etiqueta)) << renglon.clave;
+            EXPECT_EQ(caja->text(), Q(ValorConUnidad(renglon, FormatoDelUsuario())))
+                << renglon.clave;
+            EXPECT_EQ(caja->toolTip(), Q(MotivoDelRenglon(renglon))) << renglon.clave;
+        }
+    }
+    EXPECT_EQ(Hijo<QLineEdit>(&ventana, "d2_metrico")->toolTip(),
+              Q(MotivoSinValor(SinValor::AlambreGrueso)));
 }
 
 // Las elecciones, sus listas y lo que se recuerda de ellas.

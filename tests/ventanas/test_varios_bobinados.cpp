@@ -437,6 +437,35 @@ TEST_F(ConVariosBobinados, ElEjemploDeTresSecundarios) {
         << anuncio->accessibleName().toStdString();
 }
 
+// Los resultados en pantalla son la lista de renglones de diseno/, renglón a renglón: el
+// título de cada bloque y, tras él, cada renglón con su etiqueta y su valor con la unidad; en
+// un secundario de alambre muy grueso, la raya.
+TEST_F(ConVariosBobinados, LosResultadosSonLaListaDeRenglones) {
+    const char* const conGrueso =
+        R"({"formato": "dalverin-diseno", "version": 1, "f": 50, "V1": 230,
+ "secundarios": [{"nombre": "Gruesa", "tipo": "ca", "V": 5, "I": 60},
+                 {"nombre": "Alta", "tipo": "puente", "Vcc": 300, "Icc": 0.1}]})";
+    VariosBobinados* v = Abrir();
+    ASSERT_NE(v, nullptr);
+    for (const char* const archivo : {Ejemplo, conGrueso}) {
+        ASSERT_TRUE(v->AbrirArchivo(Escribir("renglones.dalverin", archivo)));
+        const LecturaDeDiseno lectura = LeerDiseno(archivo);
+        ASSERT_TRUE(lectura.diseno.has_value());
+        const RenglonesDeResultado lista =
+            RenglonesDeBobinados(CalcularBobinados(*lectura.diseno), FormatoDelUsuario());
+        QStringList esperados;
+        for (const BloqueDeResultados& bloque : lista) {
+            esperados << Q(bloque.titulo);
+            for (const RenglonDeResultado& renglon : bloque.renglones)
+                esperados << Q(renglon.etiqueta) + QLatin1Char('\t') +
+                                 Q(ValorConUnidad(renglon, FormatoDelUsuario()));
+        }
+        const QStringList enPantalla = Hijo<QTextEdit>(v, "Resultados")->toPlainText().split('\n');
+        ASSERT_GT(enPantalla.size(), esperados.size());
+        EXPECT_EQ(enPantalla.mid(0, esperados.size()), esperados);
+    }
+}
+
 // Un lector de pantalla lee los resultados renglón por renglón: cada cifra en el renglón de
 // su etiqueta, no en la celda de una tabla que se lee aparte.
 TEST_F(ConVariosBobinados, CadaCifraSeLeeEnElRenglonDeSuEtiqueta) {
@@ -887,8 +916,11 @@ TEST_F(ConVariosBobinados, UnaCifraSinValorEsLaRaya) {
         << impreso.toStdString();
     EXPECT_FALSE(
         impreso.contains(QStringLiteral("Alambre métrico ") + raya + QStringLiteral(" (")));
+    // La hoja de texto dice por qué, como la de la comprobación: no es que esté fuera de
+    // escala, es que pasa del mayor métrico.
     EXPECT_TRUE(LoQueDiceLaHojaDelDiseno(grueso, FormatoDelUsuario())
-                    .contains(QStringLiteral("Alambre métrico\t— (fuera de escala)")));
+                    .contains(QStringLiteral("Alambre métrico\t— (") +
+                              Q(MotivoSinValor(SinValor::AlambreGrueso)) + QLatin1Char(')')));
 }
 
 // Con una caja que no se lee, la ventana sigue mostrando los resultados del último diseño que
