@@ -19,6 +19,7 @@
 #include "Mensajes.h"
 #include "Numeros.h"
 #include "PartesDelDibujo.h"
+#include "Renglones.h"
 #include "TextoDeBobinados.h"
 
 #include <emscripten.h>
@@ -204,13 +205,11 @@ dalverin_detalle(const char* textos, const std::uint32_t* longitudes, bool borra
     if (!detalle)
         return Responder(salida);
     AgregarPieza(salida, DatosDeLaComprobacion(hoja));
-    for (const CifraDetalle& cifra : CifrasDetalle) {
-        const bool tiene = cifra.Valor(*detalle).has_value();
-        AgregarPieza(salida, CifraATexto(cifra, *detalle, formato));
-        AgregarPieza(salida, tiene ? std::string() : MotivoSinValor(MotivoDe(cifra, *detalle)));
-    }
-    for (const RasgoDetalle& rasgo : RasgosDetalle)
-        AgregarPieza(salida, RasgoATexto(rasgo, *detalle));
+    for (const BloqueDeResultados& bloque : RenglonesDelDetalle(*detalle))
+        for (const RenglonDeResultado& renglon : bloque.renglones) {
+            AgregarPieza(salida, ValorConUnidad(renglon, formato));
+            AgregarPieza(salida, MotivoDelRenglon(renglon));
+        }
     // El veredicto y los avisos van en la nota, que es lo que la página muestra de ellos.
     AgregarPieza(salida, NotaDetalle(*detalle, formato));
     AgregarPieza(salida, TextoDetalle(*detalle, formato));
@@ -232,11 +231,6 @@ std::string_view Texto(const char* textos, const std::uint32_t* longitudes, std:
 
 Formato FormatoDe(std::string_view separador) {
     return Formato::ConSeparador(separador).value_or(Formato{});
-}
-
-// Una cifra sin unidad, como la escribe la hoja del diseño; "—" si no tiene valor.
-std::string Escrita(const Cifra& valor, Escritura como, const Formato& formato) {
-    return valor ? EscribirCifra(*valor, como, formato) : std::string("—");
 }
 
 } // namespace
@@ -264,11 +258,10 @@ dalverin_dato_de_bobinados(const char* textos, const std::uint32_t* longitudes) 
 // el mensaje del lector si no se lee; si se lee, "1", el archivo como lo escribe el escritor,
 // los datos escritos con el separador (f, V1, la cantidad de secundarios y de cada uno su
 // nombre, tipo, tensión y corriente, y las cinco elecciones), el mensaje de la falla y el
-// texto de dalverin-calc --diseno. Sin falla siguen las cifras del núcleo en el orden de
-// CifrasDelNucleo y el AWG del primario; de cada secundario, si es rectificado ("1" o "0"), sus
-// cifras en el orden de CifrasDelSecundario, su AWG, cómo se lo llama y el título de su bloque;
-// la chapa, las cifras de CifrasDeLaComprobacionDeBobinados, cabe y dentro de la clase ("1" o
-// "0"); el veredicto, la cantidad de avisos y cada uno, los supuestos y el dibujo en la zona de
+// texto de dalverin-calc --diseno. Sin falla siguen cómo se llama cada secundario y la lista de
+// renglones (Renglones.h): la cantidad de bloques y, de cada uno, su título, la cantidad de
+// renglones y, de cada renglón, su clave, su etiqueta, su valor sin unidad y con ella; el
+// veredicto, la cantidad de avisos y cada uno, los supuestos y el dibujo en la zona de
 // Enlace::AnchoDeBobinados por Enlace::AltoDeBobinados, como lo dice Enlace.h.
 extern "C" EMSCRIPTEN_KEEPALIVE const Enlace::Respuesta*
 dalverin_bobinados(const char* textos, const std::uint32_t* longitudes) {
@@ -301,27 +294,20 @@ dalverin_bobinados(const char* textos, const std::uint32_t* longitudes) {
     AgregarPieza(salida, TextoDeBobinados(d, r, formato));
     if (r.falla != FallaDeBobinados::Ninguna)
         return Responder(salida);
-    for (const CifraDelNucleo& c : CifrasDelNucleo)
-        if (c.Texto == nullptr)
-            AgregarPieza(salida, Escrita(c.De(r), c.Como, formato));
-    AgregarPieza(salida, r.nucleo.bobinados.front().alambre.AWG);
-    for (std::size_t k = 0; k < d.secundarios.size(); ++k) {
-        AgregarPieza(salida, NucleoDe(r, k).rectificado ? "1" : "0");
-        for (const CifraDelSecundario& c : CifrasDelSecundario)
-            if (c.Texto == nullptr)
-                AgregarPieza(salida, Escrita(c.De(r, k), c.Como, formato));
-        AgregarPieza(salida, NucleoDe(r, k).alambre.AWG);
+    for (std::size_t k = 0; k < d.secundarios.size(); ++k)
         AgregarPieza(salida, LlamadoDelSecundario(PedidoDe(r, k), k + 1));
-        AgregarPieza(salida, TituloDelSecundario(r, k, formato));
+    const RenglonesDeResultado lista = RenglonesDeBobinados(r, formato);
+    AgregarPieza(salida, std::to_string(lista.size()));
+    for (const BloqueDeResultados& bloque : lista) {
+        AgregarPieza(salida, bloque.titulo);
+        AgregarPieza(salida, std::to_string(bloque.renglones.size()));
+        for (const RenglonDeResultado& renglon : bloque.renglones) {
+            AgregarPieza(salida, renglon.clave);
+            AgregarPieza(salida, renglon.etiqueta);
+            AgregarPieza(salida, ValorATexto(renglon, formato));
+            AgregarPieza(salida, ValorConUnidad(renglon, formato));
+        }
     }
-    const Comprobacion& c = r.comprobacion;
-    AgregarPieza(salida, c.geometria.chapa);
-    for (const std::string_view nombre : CifrasDeLaComprobacionDeBobinados)
-        for (const CifraDetalle& cifra : CifrasDetalle)
-            if (cifra.Nombre == nombre)
-                AgregarPieza(salida, CifraATexto(cifra, r, formato));
-    AgregarPieza(salida, c.ajuste.cabe ? "1" : "0");
-    AgregarPieza(salida, c.calor.dentro_de_clase ? "1" : "0");
     AgregarPieza(salida, VeredictoDetalle(r, formato));
     const std::vector<std::string> avisos = AvisosDeBobinados(r, formato);
     AgregarPieza(salida, std::to_string(avisos.size()));

@@ -43,10 +43,10 @@ inline constexpr std::size_t TextosDelDetalle = TextosDeEntrada + OpcionesDeElec
 
 // La respuesta de dalverin_detalle empieza, por cada elección, con el mensaje de por qué su
 // texto no sirve (vacío si sirve) y el texto de la que quedó. Sigue "0" si la hoja no está
-// completa, y si no "1", los datos de la comprobación ("Para f = 50 Hz, ..."), el texto y el
-// motivo (vacío si tiene valor) de cada cifra en el orden de CifrasDetalle, el texto de cada
-// rasgo en el orden de RasgosDetalle, la nota (con el veredicto y los avisos), el texto de
-// dalverin-calc --detalle, el de Copiar y el dibujo, con la forma de abajo.
+// completa, y si no "1", los datos de la comprobación ("Para f = 50 Hz, ..."), de cada renglón de
+// la lista en su orden (Renglones.h) el valor con su unidad y el porqué de que no lo tenga
+// (vacío si lo tiene), la nota (con el veredicto y los avisos), el texto de dalverin-calc
+// --detalle, el de Copiar y el dibujo, con la forma de abajo.
 //
 // El dibujo, en las dos respuestas: el dibujo en palabras y "0" si no lo hay; si no, "1", "1" o
 // "0" según esté a escala, la cantidad de partes y, de cada una en el orden en que se pintan,

@@ -16,6 +16,7 @@
 #include "HojaTrafo.h"
 #include "PartesDelDibujo.h"
 #include "Plantilla.h"
+#include "Renglones.h"
 #include "TablaForm1.h"
 #include "TablasDeVentanas.h"
 #include "TextoDeBobinados.h"
@@ -482,21 +483,14 @@ std::string FilaDelDetalle(std::string_view nombre, std::string_view etiqueta) {
 std::string DetalleDelDiseno() {
     using namespace TablaDetalleDelDiseno;
     std::string cifras;
-    for (const TituloDeEtapa& etapa : EtapasDetalle) {
-        const std::string id = "etapa-" + std::to_string(static_cast<int>(etapa.De));
+    const RenglonesDeResultado forma = FormaDelDetalle();
+    for (std::size_t e = 0; e < forma.size(); ++e) {
+        const std::string id = "etapa-" + std::to_string(e);
         cifras += "<div class=\"etapa\" role=\"group\"" + Atributo("aria-labelledby", id) +
-                  "><h2 class=\"titulo-etapa\"" + Atributo("id", id) + ">" + Html(etapa.Titulo) +
+                  "><h2 class=\"titulo-etapa\"" + Atributo("id", id) + ">" + Html(forma[e].titulo) +
                   "</h2>\n";
-        // En el orden del texto: la chapa encabeza su grupo y las decisiones lo cierran.
-        for (const RasgoDetalle& r : RasgosDetalle)
-            if (r.De == etapa.De && r.Texto != nullptr)
-                cifras += FilaDelDetalle(r.Nombre, r.Etiqueta);
-        for (const CifraDetalle& c : CifrasDetalle)
-            if (c.De == etapa.De)
-                cifras += FilaDelDetalle(c.Nombre, c.Etiqueta);
-        for (const RasgoDetalle& r : RasgosDetalle)
-            if (r.De == etapa.De && r.SiNo != nullptr)
-                cifras += FilaDelDetalle(r.Nombre, r.Etiqueta);
+        for (const RenglonDeResultado& r : forma[e].renglones)
+            cifras += FilaDelDetalle(r.clave, r.etiqueta);
         cifras += "</div>\n";
     }
     const Zona zona = ZonaDelDibujo();
@@ -642,34 +636,15 @@ std::string VariosBobinados() {
 
 // Lo que la ventana de varios bobinados toma de las tablas: el archivo (su formato, su
 // extensión, su tipo MIME, su tamaño máximo y el mensaje del lector para uno mayor, que se
-// rechaza sin leerlo), los tipos de secundario (su nombre y si es rectificado), las cifras de
-// cada bloque de resultados, con su etiqueta y su unidad, en el orden en que el enlace las da,
-// y los títulos de los bloques del núcleo y de la comprobación. Los AWG, que no son cifras, van
-// tras el diámetro métrico, como en el texto de dalverin-calc --diseno. También la pregunta
+// rechaza sin leerlo) y los tipos de secundario (su nombre y si es rectificado); sus renglones
+// de resultado los da el enlace, con sus títulos y sus etiquetas. También la pregunta
 // antes de descartar cambios sin guardar, con el nombre del archivo o sin él, y sus respuestas;
 // la zona del dibujo y lo que dice cuando no está a escala.
 std::string DatosDeBobinados() {
-    std::string tipos, nucleo, secundario, comprobacion;
+    std::string tipos;
     for (const FilaTipoDeSecundario& t : TiposDeSecundario)
         tipos += (tipos.empty() ? "[" : ", [") + Cadena(t.Nombre) + ", " +
                  (t.Rectificado ? "true" : "false") + "]";
-    for (const CifraDelNucleo& c : CifrasDelNucleo)
-        if (c.Texto == nullptr)
-            nucleo += (nucleo.empty() ? "[" : ", [") + Cadena(c.Nombre) + ", " +
-                      Cadena(c.Etiqueta) + ", " + Cadena(c.Unidad) + "]";
-    for (const CifraDelSecundario& c : CifrasDelSecundario)
-        if (c.Texto == nullptr)
-            secundario += (secundario.empty() ? "[" : ", [") + Cadena(c.Nombre) + ", " +
-                          Cadena(c.Etiqueta) + ", " + Cadena(c.Unidad) + ", " +
-                          (c.SoloRectificado ? "true" : "false") + "]";
-    for (const std::string_view nombre : CifrasDeLaComprobacionDeBobinados)
-        for (const CifraDetalle& c : CifrasDetalle)
-            if (c.Nombre == nombre)
-                comprobacion += (comprobacion.empty() ? "[" : ", [") + Cadena(c.Nombre) + ", " +
-                                Cadena(c.Etiqueta) + ", " + Cadena(c.Unidad) + "]";
-    std::string rasgos;
-    for (const RasgoDetalle& r : RasgosDetalle)
-        rasgos += (rasgos.empty() ? "" : ", ") + Cadena(r.Etiqueta);
     const std::string muyGrande = LeerDiseno(std::string(TamanoMaximoDeArchivo + 1, ' ')).error;
     // La pregunta con el nombre del archivo es la del escritorio cortada donde va el nombre.
     const std::string marca = "\x01";
@@ -683,10 +658,7 @@ std::string DatosDeBobinados() {
            ", extension: " + Cadena(ExtensionDeArchivo) + ", mime: " + Cadena(TipoMimeDeArchivo) +
            ", tamanoMaximo: " + std::to_string(TamanoMaximoDeArchivo) +
            ", muyGrande: " + Cadena(muyGrande) + ", maximo: " + std::to_string(SecundariosMaximos) +
-           ", tipos: [" + tipos + "], nucleo: [" + nucleo + "], secundario: [" + secundario +
-           "], comprobacion: [" + comprobacion + "], rasgos: [" + rasgos + "], titulos: [" +
-           Cadena(TituloDelNucleo) + ", " + Cadena(TituloDeLaComprobacion) +
-           "], awg: [\"AWG del primario\", \"AWG\"], descartar: " + descartar + ", respuestas: [" +
+           ", tipos: [" + tipos + "], descartar: " + descartar + ", respuestas: [" +
            Cadena(RespuestaGuardar) + ", " + Cadena(RespuestaNoGuardar) + ", " +
            Cadena(RespuestaCancelar) + "], zona: [" + std::to_string(Enlace::AnchoDeBobinados) +
            ", " + std::to_string(Enlace::AltoDeBobinados) +
@@ -735,13 +707,10 @@ std::string DatosDeLaPagina() {
                       ", " + Cadena(EnLaPagina(o).EnLaDireccion) + ", " +
                       Cadena(o.Escribir(Eleccion{}, Formato{})) + ", " +
                       (o.Lista == nullptr ? "true" : "false") + "]";
-    std::string rasgos;
-    for (const RasgoDetalle& r : RasgosDetalle)
-        rasgos += (rasgos.empty() ? "" : ", ") + Cadena(r.Nombre);
-    std::string cifras;
-    for (const CifraDetalle& c : CifrasDetalle)
-        cifras += (cifras.empty() ? "" : ", ") + std::string("[") + Cadena(c.Nombre) + ", " +
-                  Cadena(c.Unidad) + "]";
+    std::string renglones;
+    for (const BloqueDeResultados& bloque : FormaDelDetalle())
+        for (const RenglonDeResultado& r : bloque.renglones)
+            renglones += (renglones.empty() ? "" : ", ") + Cadena(r.clave);
     const Zona zona = ZonaDelDibujo();
     const auto r = TablaAutordelTrafo::ColorResaltado;
     const std::string bobinados = DatosDeBobinados();
@@ -758,9 +727,9 @@ std::string DatosDeLaPagina() {
            ",\n    entradasDelDetalle: " + std::to_string(Enlace::TextosDelDetalle) +
            ",\n    elecciones: [" + elecciones + "]" + ",\n    enLaDireccion: [" + datos +
            "],\n    anuncio: [" + anuncio + "],\n    resaltado: " + Cadena(ColorCss(r)) +
-           ",\n    // Las cifras del detalle con su unidad, la zona "
-           "de la chapa y los nombres del dibujo.\n    detalle: { cifras: [" +
-           cifras + "], rasgos: [" + rasgos + "], zona: [" + std::to_string(zona.ancho) + ", " +
+           ",\n    // Las claves de los renglones del detalle en el orden en que el enlace los da, "
+           "la zona de la chapa y los nombres del dibujo.\n    detalle: { renglones: [" +
+           renglones + "], zona: [" + std::to_string(zona.ancho) + ", " +
            std::to_string(zona.alto) + "], sin: " + Cadena(MensajeSinDetalle) +
            ", nombreDelDibujo: " + Cadena(NombreDelDibujo) +
            ", nombreNoAEscala: " + Cadena(NombreDelDibujoNoAEscala) +
@@ -813,6 +782,25 @@ Plantilla::Contenidos Cuerpo(const std::string& recursos, const std::string& lis
              VentanaDeTexto(TablaTextos::Form3, Leer(ayuda + TablaTextos::Form3.Archivo)) +
              AutordelTrafo(Leer(recursos + "/autor.svg")) + DetalleDelDiseno() + VariosBobinados()},
     };
+}
+
+// Lo que los renglones de resultado pueden mostrar además de los números: sus etiquetas, sus
+// unidades, los títulos de sus bloques y los textos de una decisión y de una cifra sin valor.
+std::string TextosDeLosRenglones() {
+    std::string texto = std::string(TituloDelNucleo) + std::string(TituloDeLaComprobacion) +
+                        std::string(TextoSi) + std::string(TextoNo) + std::string(SinCifra);
+    const auto agregar = [&](const auto& tabla) {
+        for (const auto& fila : tabla)
+            texto += std::string(fila.Etiqueta) + std::string(fila.Unidad);
+    };
+    agregar(CifrasDetalle);
+    agregar(CifrasDelNucleo);
+    agregar(CifrasDelSecundario);
+    for (const RasgoDetalle& r : RasgosDetalle)
+        texto += r.Etiqueta;
+    for (const TituloDeEtapa& e : EtapasDetalle)
+        texto += e.Titulo;
+    return texto;
 }
 
 // Los caracteres de la letra: los del texto de la página, todo el ASCII visible (cifras,
@@ -890,12 +878,12 @@ std::string Manifiesto() {
 int main(int argc, char* argv[]) {
     const std::string modo = argc > 1 ? argv[1] : "";
     if (modo == "caracteres" && argc == 6) {
-        // Los datos del guion traen las unidades de las cifras del detalle (Ω); el guion largo
-        // es el de una cifra sin valor, que escribe el núcleo.
+        // Los renglones de resultado los escribe el núcleo, con sus unidades (Ω) y el guion
+        // largo de una cifra sin valor: sus textos van aparte.
         std::string texto = Leer(std::string(argv[3]) + "/plantilla.html");
         for (const auto& [marca, contenido] : Cuerpo(argv[4], argv[5]))
             texto += contenido;
-        Escribir(argv[2], Caracteres(texto + DatosDeLaPagina() + "—"));
+        Escribir(argv[2], Caracteres(texto + DatosDeLaPagina() + TextosDeLosRenglones()));
         return 0;
     }
     if (modo == "guiones" && argc == 6) {

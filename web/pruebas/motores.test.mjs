@@ -588,6 +588,7 @@ const VistaDeBobinados = () => {
     return {
         datos: [v.querySelector("#b-f").value, v.querySelector("#b-V1").value],
         secundarios: [...v.querySelectorAll(".secundarios tbody tr")].map((f) => [...f.querySelectorAll("[data-campo]")].map((c) => c.value)),
+        titulos: [...v.querySelectorAll(".bloque caption")].map((c) => c.textContent),
         renglones: [...v.querySelectorAll(".bloque tr")].map((f) => [f.cells[0].textContent, f.cells[1].textContent]),
         veredicto: v.querySelector(".veredicto").textContent,
         avisos: [...v.querySelectorAll(".avisos li")].map((a) => a.textContent),
@@ -678,6 +679,24 @@ test(`${MOTOR}: varios bobinados: se llena desde la principal, las filas se agre
     assert.equal(vista.dibujo, 4, "una capa por bobinado");
     assert.equal(await CopiadoDeBobinados(p), hoja);
     await p.esperar(() => document.getElementById("Anuncio").textContent.startsWith("P: 78.49 VA"));
+    assert.deepEqual(p.consola, []);
+    await p.cerrar();
+});
+
+// Los bloques son la lista de renglones que arma el núcleo, como la hoja de dalverin-calc
+// --diseno: el mismo título, y en cada renglón la misma etiqueta y el mismo valor. Una cifra sin
+// valor es la raya; su porqué, que la hoja dice entre paréntesis, queda en los avisos.
+test(`${MOTOR}: varios bobinados: los bloques son los renglones de la hoja del diseño`, async () => {
+    const grueso = `{"formato": "dalverin-diseno", "version": 1, "f": 50, "V1": 230, "secundarios": [{"nombre": "Gruesa", "tipo": "ca", "V": 5, "I": 60}, {"nombre": "Alta", "tipo": "puente", "Vcc": 300, "Icc": 0.1}]}`;
+    const p = await Abrir({ ancho: 1280, alto: 800 });
+    await p.ir(URL_PAGINA + "#f=50&v1=220&v2=12&i2=2&bobinados=" + encodeURIComponent(grueso));
+    await p.listo();
+    await p.esperar((b) => document.querySelector(b) && !document.querySelector(b).hidden && document.querySelectorAll(`${b} .bloque`).length > 0, BOBINADOS);
+    const vista = await p.evaluar(VistaDeBobinados);
+    const hoja = CalcDiseno(grueso).texto;
+    assert.deepEqual(vista.titulos, EtapasDelTexto(hoja));
+    assert.deepEqual(vista.renglones, RenglonesDeLaHoja(hoja).map(([etiqueta, valor]) => [etiqueta, valor.replace(/^— \(.*\)$/, "—")]));
+    assert.ok(vista.renglones.some(([etiqueta, valor]) => etiqueta === "Alambre métrico" && valor === "—"));
     assert.deepEqual(p.consola, []);
     await p.cerrar();
 });

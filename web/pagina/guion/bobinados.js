@@ -220,31 +220,11 @@ export function MostrarBobinados(v, r, anunciar = false) {
         AnunciarBobinados(v, [r.falla], anunciar);
         return;
     }
-    const ConUnidad = (texto, unidad) => (unidad && texto !== "—" ? `${texto} ${unidad}` : texto);
-    const [awgPrimario, awg] = BOBINADOS.awg;
-    const [tituloDelNucleo, tituloDeLaComprobacion] = BOBINADOS.titulos;
-    const nucleo = [];
-    for (const [nombre, etiqueta, unidad] of BOBINADOS.nucleo) {
-        nucleo.push([etiqueta, ConUnidad(r.nucleo[nombre], unidad)]);
-        if (nombre === "d1_metrico") nucleo.push([awgPrimario, r.awg1]);
-    }
-    bloques.appendChild(Bloque(tituloDelNucleo, nucleo));
-    r.resultados.forEach((s, k) => {
-        const filas = [];
-        for (const [nombre, etiqueta, unidad, soloRectificado] of BOBINADOS.secundario) {
-            if (soloRectificado && !s.rectificado) continue;
-            filas.push([etiqueta, ConUnidad(s.cifras[nombre], unidad)]);
-            if (nombre === "d_metrico") filas.push([awg, s.awg]);
-        }
-        bloques.appendChild(Bloque(s.titulo, filas));
-    });
-    const [chapa, cabe, dentro] = BOBINADOS.rasgos;
-    const comprobacion = [[chapa, r.chapa]];
-    for (const [nombre, etiqueta, unidad] of BOBINADOS.comprobacion) comprobacion.push([etiqueta, ConUnidad(r.comprobacion[nombre], unidad)]);
-    comprobacion.push([cabe, r.cabe ? "sí" : "no"], [dentro, r.dentroDeClase ? "sí" : "no"]);
-    bloques.appendChild(Bloque(tituloDeLaComprobacion, comprobacion));
+    // Los bloques y sus renglones, como los arma el núcleo: la página solo los pinta.
+    for (const bloque of r.bloques) bloques.appendChild(Bloque(bloque.titulo, bloque.renglones.map((x) => [x.etiqueta, x.conUnidad])));
     DibujarBobinados(dibujo, r);
-    const anuncio = [`P: ${ConUnidad(r.nucleo.P, "VA")}`, `N1: ${r.nucleo.N1}`];
+    const potencia = r.bloques[0].renglones.find((x) => x.clave === "P");
+    const anuncio = [`P: ${potencia.conUnidad}`, `N1: ${r.nucleo.N1}`];
     r.resultados.forEach((s) => anuncio.push(`${s.llamado}: ${s.cifras.espiras} espiras`));
     AnunciarBobinados(v, anuncio, anunciar);
 }

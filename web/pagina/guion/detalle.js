@@ -61,15 +61,14 @@ function MostrarDetalle(v, d) {
     const datos = v.querySelector(".datos-detalle");
     cifras.hidden = dibujo.hidden = datos.hidden = !d;
     datos.textContent = d ? d.datos : "";
-    for (const nombre of DETALLE.rasgos) v.querySelector(`[id="d-${nombre}"]`).value = d ? d.rasgos[nombre] : "";
     const nota = d ? d.nota : DETALLE.sin;
     v.querySelector('textarea[data-nombre="Nota"]').value = nota;
     v.querySelector(".nota-impresa").textContent = nota;
-    for (const [nombre, unidad] of DETALLE.cifras) {
-        const caja = v.querySelector(`[id="d-${nombre}"]`);
+    for (const clave of DETALLE.renglones) {
+        const caja = v.querySelector(`[id="d-${clave}"]`);
         // Una cifra sin valor dice por qué, en su ayuda y al lector de pantalla.
-        const motivo = d ? d.motivos[nombre] : "";
-        caja.value = !d ? "" : motivo || !unidad ? d.cifras[nombre] : `${d.cifras[nombre]} ${unidad}`;
+        const motivo = d ? d.motivos[clave] : "";
+        caja.value = d ? d.valores[clave] : "";
         caja.scrollLeft = 0;
         for (const atributo of ["title", "aria-description"])
             if (motivo) caja.setAttribute(atributo, motivo);

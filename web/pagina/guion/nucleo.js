@@ -150,13 +150,12 @@ class Enlace {
         const r = { mensajes: p.slice(0, n), elegidas: p.slice(n, 2 * n), detalle: null };
         let k = 2 * n;
         if (p[k++] !== "1") return r;
-        const d = (r.detalle = { cifras: {}, motivos: {}, rasgos: {} });
+        const d = (r.detalle = { valores: {}, motivos: {} });
         d.datos = p[k++];
-        for (const [nombre] of DETALLE.cifras) {
-            d.cifras[nombre] = p[k++];
-            d.motivos[nombre] = p[k++];
+        for (const clave of DETALLE.renglones) {
+            d.valores[clave] = p[k++];
+            d.motivos[clave] = p[k++];
         }
-        for (const nombre of DETALLE.rasgos) d.rasgos[nombre] = p[k++];
         d.nota = p[k++];
         d.texto = p[k++];
         d.copiar = p[k++];
@@ -186,17 +185,17 @@ class Enlace {
         r.falla = p[k++];
         r.texto = p[k++];
         if (r.falla) return r;
-        const Cifras = (lista) => Object.fromEntries(lista.map(([nombre]) => [nombre, p[k++]]));
-        r.nucleo = Cifras(BOBINADOS.nucleo);
-        r.awg1 = p[k++];
-        r.resultados = r.secundarios.map(() => {
-            const rectificado = p[k++] === "1";
-            return { rectificado, cifras: Cifras(BOBINADOS.secundario), awg: p[k++], llamado: p[k++], titulo: p[k++] };
-        });
-        r.chapa = p[k++];
-        r.comprobacion = Cifras(BOBINADOS.comprobacion);
-        r.cabe = p[k++] === "1";
-        r.dentroDeClase = p[k++] === "1";
+        const llamados = r.secundarios.map(() => p[k++]);
+        r.bloques = [];
+        for (let n = Number(p[k++]); n > 0; n--) {
+            const bloque = { titulo: p[k++], renglones: [] };
+            for (let m = Number(p[k++]); m > 0; m--, k += 4) bloque.renglones.push({ clave: p[k], etiqueta: p[k + 1], valor: p[k + 2], conUnidad: p[k + 3] });
+            r.bloques.push(bloque);
+        }
+        // Lo que el anuncio toma de la lista, por su clave: el valor sin unidad.
+        const Valores = (bloque) => Object.fromEntries(bloque.renglones.map((x) => [x.clave, x.valor]));
+        r.nucleo = Valores(r.bloques[0]);
+        r.resultados = llamados.map((llamado, j) => ({ llamado, cifras: Valores(r.bloques[j + 1]) }));
         r.veredicto = p[k++];
         r.avisos = [];
         for (let n = Number(p[k++]); n > 0; n--) r.avisos.push(p[k++]);
