@@ -213,11 +213,19 @@ void AgregarListaJson(std::string& destino, const std::vector<std::string>& text
     destino += ']';
 }
 
+// Los renglones de la comprobación de un diseño, en la lista del anterior: pedir memoria para
+// cada diseño se nota en lo que tarda el lote.
+const RenglonesDeResultado& RenglonesDe(const Detalle& detalle) {
+    thread_local RenglonesDeResultado lista;
+    RenglonesDelDetalle(detalle, lista);
+    return lista;
+}
+
 // Las cifras bajo sus nombres ASCII, en el orden en que se calculan; una sin valor da null. La
 // chapa, como texto; las decisiones, como true o false.
 void AgregarDetalleJson(std::string& destino, const Detalle& detalle) {
     destino += '{';
-    PorColumnas(RenglonesDelDetalle(detalle),
+    PorColumnas(RenglonesDe(detalle),
                 [&](const RenglonDeResultado& renglon) { AgregarRenglonJson(destino, renglon); });
     destino += ',';
     destino += "\"avisos\":";
@@ -408,18 +416,17 @@ void SalidaDeLote::FilaCsv(const RenglonDeLote& diseno, std::string& destino) co
     if (conDetalle_) {
         // Las cifras enteras, sin el redondeo con que se muestran; vacías sin comprobación.
         if (diseno.detalle)
-            PorColumnas(RenglonesDelDetalle(*diseno.detalle),
-                        [&](const RenglonDeResultado& renglon) {
-                            destino += separador_;
-                            if (const Cifra* cifra = CifraDelRenglon(renglon)) {
-                                if (*cifra)
-                                    Celda(Real64ATexto(**cifra, formato_), destino);
-                            } else if (const bool* si = std::get_if<bool>(&renglon.valor)) {
-                                destino += *si ? "si" : "no";
-                            } else {
-                                Celda(std::get<std::string_view>(renglon.valor), destino);
-                            }
-                        });
+            PorColumnas(RenglonesDe(*diseno.detalle), [&](const RenglonDeResultado& renglon) {
+                destino += separador_;
+                if (const Cifra* cifra = CifraDelRenglon(renglon)) {
+                    if (*cifra)
+                        Celda(Real64ATexto(**cifra, formato_), destino);
+                } else if (const bool* si = std::get_if<bool>(&renglon.valor)) {
+                    destino += *si ? "si" : "no";
+                } else {
+                    Celda(std::get<std::string_view>(renglon.valor), destino);
+                }
+            });
         else
             destino.append(CifrasDetalle.size() + RasgosDetalle.size(), separador_);
     }

@@ -32,12 +32,26 @@ SinValor MotivoDelSecundario(SinValor motivo, const SalidaDeSecundario& salida) 
 
 } // namespace
 
-RenglonesDeResultado RenglonesDelDetalle(const Detalle& d) {
-    RenglonesDeResultado lista;
-    lista.reserve(EtapasDetalle.size());
-    for (const TituloDeEtapa& etapa : EtapasDetalle) {
-        BloqueDeResultados& bloque = lista.emplace_back();
+// Cuántos renglones tiene la etapa: el lote arma una lista por diseño, y así cada bloque pide
+// memoria una sola vez.
+constexpr std::size_t RenglonesDeLaEtapa(Etapa etapa) {
+    std::size_t n = 0;
+    for (const RasgoDetalle& r : RasgosDetalle)
+        n += r.De == etapa ? 1 : 0;
+    for (const CifraDetalle& c : CifrasDetalle)
+        n += c.De == etapa ? 1 : 0;
+    return n;
+}
+
+void RenglonesDelDetalle(const Detalle& d, RenglonesDeResultado& lista) {
+    lista.resize(EtapasDetalle.size());
+    for (std::size_t e = 0; e < EtapasDetalle.size(); ++e) {
+        const TituloDeEtapa& etapa = EtapasDetalle[e];
+        BloqueDeResultados& bloque = lista[e];
         bloque.titulo = etapa.Titulo;
+        bloque.secundario.reset();
+        bloque.renglones.clear();
+        bloque.renglones.reserve(RenglonesDeLaEtapa(etapa.De));
         for (const RasgoDetalle& r : RasgosDetalle)
             if (r.De == etapa.De && r.Texto != nullptr)
                 bloque.renglones.push_back(DelRasgo(r, d));
@@ -48,6 +62,11 @@ RenglonesDeResultado RenglonesDelDetalle(const Detalle& d) {
             if (r.De == etapa.De && r.SiNo != nullptr)
                 bloque.renglones.push_back(DelRasgo(r, d));
     }
+}
+
+RenglonesDeResultado RenglonesDelDetalle(const Detalle& d) {
+    RenglonesDeResultado lista;
+    RenglonesDelDetalle(d, lista);
     return lista;
 }
 
@@ -57,6 +76,7 @@ RenglonesDeResultado RenglonesDeBobinados(const ResultadoDeBobinados& r, const F
     RenglonesDeResultado lista;
     if (r.falla != FallaDeBobinados::Ninguna)
         return lista;
+    lista.reserve(r.diseno.secundarios.size() + 2);
     BloqueDeResultados& nucleo = lista.emplace_back();
     nucleo.titulo = TituloDelNucleo;
     for (const CifraDelNucleo& c : CifrasDelNucleo) {
@@ -106,15 +126,6 @@ const RenglonDeResultado* RenglonDe(const BloqueDeResultados& bloque, std::strin
     return nullptr;
 }
 
-const Cifra* CifraDelRenglon(const RenglonDeResultado& renglon) {
-    return std::get_if<Cifra>(&renglon.valor);
-}
-
-bool TieneValor(const RenglonDeResultado& renglon) {
-    const Cifra* cifra = CifraDelRenglon(renglon);
-    return cifra == nullptr || cifra->has_value();
-}
-
 std::string ValorATexto(const RenglonDeResultado& renglon, const Formato& formato) {
     if (const Cifra* cifra = CifraDelRenglon(renglon))
         return *cifra ? EscribirCifra(**cifra, renglon.como, formato) : std::string(SinCifra);
@@ -157,11 +168,13 @@ std::string TextoDeRenglones(const RenglonesDeResultado& lista, const Formato& f
     return texto;
 }
 
+// La clave va tal cual: TextosDeResultados.h comprueba al compilar que ninguna pide escape.
 void AgregarRenglonJson(std::string& destino, const RenglonDeResultado& renglon) {
     if (destino.back() != '{')
         destino += ',';
-    AgregarTextoJson(destino, renglon.clave);
-    destino += ':';
+    destino += '"';
+    destino += renglon.clave;
+    destino += "\":";
     if (const Cifra* cifra = CifraDelRenglon(renglon)) {
         if (*cifra)
             AgregarNumeroJson(destino, **cifra);

@@ -39,6 +39,9 @@ using RenglonesDeResultado = std::vector<BloqueDeResultados>;
 // la suya. Todas las comprobaciones dan los mismos bloques y renglones, en el mismo orden;
 // solo cambian los valores.
 RenglonesDeResultado RenglonesDelDetalle(const Detalle& detalle);
+// Lo mismo en una lista que ya se usó: quien escribe muchas seguidas, como el lote, no pide
+// memoria en cada una.
+void RenglonesDelDetalle(const Detalle& detalle, RenglonesDeResultado& lista);
 // Esos bloques y renglones, sin los valores de ningún diseño: con ellos las ventanas y la
 // página arman sus cajas antes del primer cálculo.
 RenglonesDeResultado FormaDelDetalle();
@@ -52,8 +55,13 @@ RenglonesDeResultado RenglonesDeBobinados(const ResultadoDeBobinados& resultado,
 const RenglonDeResultado* RenglonDe(const BloqueDeResultados& bloque, std::string_view clave);
 
 // La cifra del renglón, o nullptr si el renglón no es una cifra.
-const Cifra* CifraDelRenglon(const RenglonDeResultado& renglon);
-bool TieneValor(const RenglonDeResultado& renglon);
+inline const Cifra* CifraDelRenglon(const RenglonDeResultado& renglon) {
+    return std::get_if<Cifra>(&renglon.valor);
+}
+inline bool TieneValor(const RenglonDeResultado& renglon) {
+    const Cifra* cifra = CifraDelRenglon(renglon);
+    return cifra == nullptr || cifra->has_value();
+}
 
 // El valor sin unidad: la cifra como dice su renglón, el texto, o TextoSi o TextoNo; SinCifra
 // si no tiene valor.

@@ -331,6 +331,26 @@ inline constexpr std::array<std::string_view, 19> CifrasDeLaComprobacionDeBobina
     "t1",       "MLT1",          "R1_75",        "Pcu", "masa_hierro", "B",   "Pfe",
     "perdidas", "rendimiento",   "superficie",   "dT",  "T_bobinado"};
 
+// Las claves son nombres ASCII de letras, cifras y "_": van sin escape en JSON, como columnas
+// de CSV y como nombres de objeto en las ventanas y la página.
+constexpr bool EsClave(std::string_view clave) {
+    if (clave.empty())
+        return false;
+    for (const char c : clave)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+              c == '_'))
+            return false;
+    return true;
+}
+template <class Tabla> constexpr bool SonClaves(const Tabla& tabla) {
+    for (const auto& fila : tabla)
+        if (!EsClave(fila.Nombre))
+            return false;
+    return true;
+}
+static_assert(SonClaves(CifrasDetalle) && SonClaves(RasgosDetalle) && SonClaves(CifrasDelNucleo) &&
+              SonClaves(CifrasDelSecundario));
+
 // Cada una está en CifrasDetalle: FilaDelDetalle no compila con un nombre que no está.
 constexpr bool ComprobacionEnElDetalle() {
     for (const std::string_view nombre : CifrasDeLaComprobacionDeBobinados)

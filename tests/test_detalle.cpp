@@ -2,7 +2,7 @@
 #include "Detalle.h"
 #include "PartesDelDibujo.h"
 #include "PruebasNucleo.h"
-#include "TextosDeResultados.h"
+#include "Renglones.h"
 
 #include <gtest/gtest.h>
 
@@ -1028,3 +1028,35 @@ TEST(Detalle, CadaEleccionSeEscribeComoSeLee) {
 }
 
 } // namespace
+
+// Las ventanas y la página arman sus cajas con FormaDelDetalle antes de cualquier cálculo, y
+// después ponen cada renglón de la lista en la caja de su lugar: toda comprobación tiene que dar
+// esos mismos bloques y renglones, en el mismo orden, tenga o no cada cifra su valor.
+TEST(Detalle, CadaComprobacionTieneLaFormaDeLaLista) {
+    const auto forma = [](const RenglonesDeResultado& lista) {
+        std::vector<std::string> textos;
+        for (const BloqueDeResultados& bloque : lista) {
+            textos.push_back(bloque.titulo);
+            for (const RenglonDeResultado& r : bloque.renglones)
+                textos.push_back(std::string(r.clave) + '|' + std::string(r.etiqueta) + '|' +
+                                 std::string(r.unidad));
+        }
+        return textos;
+    };
+    const std::vector<std::string> esperada = forma(FormaDelDetalle());
+    struct Caso {
+        std::array<std::string, 4> datos;
+        Eleccion eleccion;
+    };
+    for (const Caso& c :
+         std::vector<Caso>{{{"50", "220", "12", "2"}, {}},
+                           {{"50", "220", "12", "2"}, Elegida({{"chapa", "medida"}})},
+                           {{"3e38", "1e-25", "1e-30", "1"}, {}},
+                           {{"50", "220", "5", "60"}, Elegida({{"alambre", "metrico"}})},
+                           {{"25", "220", "24", "16"}, Elegida({{"chapa", "EI-28"}})}}) {
+        const std::optional<Detalle> d =
+            DetalleDeLaHoja(HojaCalculada(c.datos), Formato{}, c.eleccion);
+        ASSERT_TRUE(d.has_value()) << c.datos[0] << ' ' << c.datos[3];
+        EXPECT_EQ(forma(RenglonesDelDetalle(*d)), esperada) << c.datos[0] << ' ' << c.datos[3];
+    }
+}
