@@ -6,7 +6,7 @@
 // pierde y calienta y qué tensión da el secundario a plena carga. DetalleDeLaHoja lee la hoja
 // y TextoDetalle escribe, aparte, y las cuatro ediciones los comparten. Sus cifras, por su
 // nombre de siempre (t1, R2_75), son las del primario, el bobinado 0, y las del secundario, el
-// bobinado 1.
+// bobinado 1; sus renglones están en TextosDeResultados.h, y su lista, en Renglones.h.
 
 #include "Bobinados.h"
 #include "Eleccion.h"

@@ -188,9 +188,9 @@ std::string CifraATexto(const CifraDetalle& cifra, const Detalle& detalle, const
 // El texto de un rasgo: el nombre de la chapa, o "sí" o "no".
 std::string RasgoATexto(const RasgoDetalle& rasgo, const Detalle& detalle);
 
-// Lo que se escribe en lugar de una cifra que no tiene valor: en la hoja de texto, con el
-// porqué; en las ventanas, que tienen su veredicto y sus avisos a la vista, solo la raya.
-inline constexpr std::string_view SinCifraFueraDeEscala = "— (fuera de escala)";
+// Lo que se escribe en lugar de una cifra que no tiene valor: en los textos, seguido del porqué
+// entre paréntesis; en las ventanas y la página, que tienen su veredicto y sus avisos a la
+// vista, la raya sola.
 inline constexpr std::string_view SinCifra = "—";
 
 // Cómo se escriben las dos decisiones en las ventanas, la página y el texto.

@@ -3,6 +3,7 @@
 #include "Anunciador.h"
 #include "DibujoDelBobinado.h"
 #include "Preferencias.h"
+#include "Renglones.h"
 #include "TablasDeVentanas.h"
 
 #include "QtTexto.h"

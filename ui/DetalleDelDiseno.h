@@ -4,7 +4,6 @@
 #include "Eleccion.h"
 #include "HojaTrafo.h"
 #include "Numeros.h"
-#include "Renglones.h"
 #include "Ventanas.h"
 
 #include <QSize>

@@ -6,6 +6,7 @@
 #include "PruebasVentanas.h"
 #include "QtTexto.h"
 #include "Regional.h"
+#include "Renglones.h"
 #include "TmpfsLleno.h"
 #include "ventanas/PaletaOscura.h"
 
