@@ -406,3 +406,49 @@ TEST(DibujoDeBobinadosAEscala, SinBobinadosFinosNadaSeAgranda) {
 }
 
 } // namespace
+
+// Una cifra de un secundario sin valor dice por qué, con las reglas de la comprobación de la
+// hoja: la caída es excesiva solo si la caída misma tiene valor, la compensación no converge
+// solo si de verdad no convergió; si no, la cifra está fuera de escala. La caída se compara con
+// la tensión del secundario, no con la V2 de la hoja.
+TEST(Bobinados, UnaCifraDeUnSecundarioSinValorDiceSuMotivo) {
+    const ResultadoDeBobinados calculado = CalcularBobinados(
+        Diseno(50, 230, {{"Baja", Tipo::Ca, 12, 2}, {"Alta", Tipo::Puente, 300, 0.1}}));
+    ASSERT_EQ(calculado.falla, FallaDeBobinados::Ninguna);
+    const auto motivo = [](const ResultadoDeBobinados& r, std::size_t k, std::string_view clave) {
+        const RenglonesDeResultado lista = RenglonesDeBobinados(r, Formato{});
+        for (const BloqueDeResultados& b : lista)
+            if (b.secundario == k)
+                if (const RenglonDeResultado* renglon = RenglonDe(b, clave))
+                    return renglon->motivo;
+        ADD_FAILURE() << clave;
+        return SinValor::Nunca;
+    };
+    struct Caso {
+        const char* nombre;
+        bool conCaida;
+        Compensacion compensacion;
+        SinValor carga, compensado;
+    };
+    for (const Caso& c :
+         std::vector<Caso>{{"caida_excesiva", true, Compensacion::Converge,
+                            SinValor::CaidaDelSecundario, SinValor::Nunca},
+                           {"no_converge", true, Compensacion::NoConverge,
+                            SinValor::CaidaDelSecundario, SinValor::SinCompensacion},
+                           {"fuera_de_escala", false, Compensacion::FueraDeEscala, SinValor::Nunca,
+                            SinValor::Nunca}}) {
+        ResultadoDeBobinados r = calculado;
+        SalidaDeSecundario& salida = *r.comprobacion.cobre.bobinados[2].salida;
+        salida.V_carga = salida.Vcc_carga = salida.N_compensado = std::nullopt;
+        r.comprobacion.cobre.bobinados[2].espiras = std::nullopt;
+        if (!c.conCaida)
+            salida.dV = std::nullopt;
+        salida.compensacion = c.compensacion;
+        EXPECT_EQ(motivo(r, 1, "V_carga"), c.carga) << c.nombre;
+        EXPECT_EQ(motivo(r, 1, "Vcc_carga"), c.carga) << c.nombre;
+        EXPECT_EQ(motivo(r, 1, "N_compensado"), c.compensado) << c.nombre;
+        EXPECT_EQ(motivo(r, 1, "espiras"), c.compensado) << c.nombre;
+        // El otro secundario tiene todas sus cifras.
+        EXPECT_EQ(motivo(r, 0, "V_carga"), SinValor::Nunca) << c.nombre;
+    }
+}
