@@ -120,6 +120,12 @@ std::optional<Secundario> LeerSecundario(LectorDeDiseno& l, const ValorDeJson& v
     return s;
 }
 
+// El ambiente y el grado del esmalte se escriben como números; el grado también se lee de un
+// texto, "1" o "2".
+bool EsNumerica(const OpcionDeEleccion& opcion) {
+    return opcion.Nombre == "ambiente" || opcion.Nombre == "esmalte";
+}
+
 // Una elección por su texto, como la da la línea de órdenes; el ambiente es un número.
 bool LeerElecciones(LectorDeDiseno& l, const ObjetoDeJson& o, Eleccion& eleccion) {
     for (const OpcionDeEleccion& opcion : OpcionesDeEleccion) {
@@ -127,13 +133,13 @@ bool LeerElecciones(LectorDeDiseno& l, const ObjetoDeJson& o, Eleccion& eleccion
         if (v == nullptr)
             continue;
         std::string texto;
-        if (const double* x = v->Numero(); x != nullptr && opcion.Nombre == "ambiente") {
+        if (const double* x = v->Numero(); x != nullptr && EsNumerica(opcion)) {
             texto = ComoEnElArchivo(*x);
         } else if (const std::string* t = v->Texto(); t != nullptr && opcion.Nombre != "ambiente") {
             texto = *t;
         } else {
             l.Fallar("El campo " + Lugar(opcion.Nombre, 0) +
-                     (opcion.Nombre == "ambiente" ? " no es un número." : " no es un texto."));
+                     (EsNumerica(opcion) ? " no es un número." : " no es un texto."));
             return false;
         }
         if (auto error = opcion.Elegir(texto, Formato{}, eleccion)) {
@@ -236,6 +242,8 @@ std::string EscribirDiseno(const DisenoDeBobinados& d) {
         s += ": ";
         if (opcion.Nombre == "ambiente")
             AgregarNumeroJson(s, d.eleccion.ambiente);
+        else if (opcion.Nombre == "esmalte")
+            s += opcion.Escribir(d.eleccion, Formato{});
         else
             AgregarTextoJson(s, opcion.Escribir(d.eleccion, Formato{}));
     }

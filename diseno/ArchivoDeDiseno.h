@@ -8,7 +8,10 @@
 //   {"formato": "dalverin-diseno", "version": 1, "f": 50, "V1": 230,
 //    "secundarios": [{"nombre": "Alta", "tipo": "puente", "Vcc": 300, "Icc": 0.1}, ...],
 //    "chapa": "auto", "acero": "desconocido", "clase": "A", "ambiente": 40,
-//    "alambre": "awg"}
+//    "alambre": "awg", "esmalte": 1, "aislamiento": "reforzado"}
+//
+// Las elecciones son optativas: la que falta es la de omisión, y un archivo de antes de que
+// existiera una se lee igual.
 
 #include "Bobinados.h"
 

@@ -36,7 +36,8 @@ AlambreDeBobinado AlambreDe(float i, Densidad densidad, SistemaDeAlambre sistema
     const double S = SeccionDeAlambreEscrita(i, densidad);
     const FilaAWG* fila = FilaQueCubre(Estrechar(S));
     return ElegirAlambre(Finita(S), fila ? Cifra(fila->Cota) : std::nullopt,
-                         fila ? fila->AWG : std::string_view(), sistema);
+                         fila ? fila->AWG : std::string_view(),
+                         fila ? fila->D : std::string_view(), sistema);
 }
 
 // La hoja, con la frecuencia, V1 y la tensión y la corriente de cada bobinado (de cada mitad)
@@ -140,21 +141,22 @@ FallaDeBobinados CalcularNucleo(const DisenoDeBobinados& d, ResultadoDeBobinados
 }
 
 // Las primeras etapas con la geometría de una chapa: hasta ahí se sabe si la pila es corta y
-// si el bobinado cabe, que bastan para descartarla.
+// si la construcción cabe, que bastan para descartarla. Con la pila larga no se bobina.
 Comprobacion Ajustar(const NucleoDeBobinados& n, const Eleccion& eleccion, const Geometria& g) {
     Comprobacion c;
     c.eleccion = eleccion;
     c.geometria = g;
-    c.ajuste = CalcularAjuste(n, g);
+    c.construccion = CalcularConstruccion(n, g, eleccion.esmalte, eleccion.aislamiento);
+    c.ajuste = CalcularAjuste(n, g, c.construccion);
     return c;
 }
 
 // Las demás: el cobre con la caída de cada secundario, el hierro y el calor.
 void Completar(const NucleoDeBobinados& n, Comprobacion& c) {
-    c.cobre = CalcularCobre(n, c.geometria);
-    c.hierro = CalcularHierro(n, c.geometria, c.eleccion.acero);
-    c.calor =
-        CalcularCalor(n, c.geometria, c.cobre, c.hierro, c.eleccion.clase, c.eleccion.ambiente);
+    c.cobre = CalcularCobre(n, c.geometria, c.construccion);
+    c.hierro = CalcularHierro(n, c.geometria, c.construccion, c.eleccion.acero);
+    c.calor = CalcularCalor(c.geometria, c.ajuste, c.cobre, c.hierro, V(n.P), c.eleccion.clase,
+                            c.eleccion.ambiente);
 }
 
 Comprobacion ComprobarCon(const NucleoDeBobinados& n, const Eleccion& eleccion,
@@ -176,7 +178,10 @@ Busqueda BuscarEnElCatalogo(const NucleoDeBobinados& n, const Eleccion& eleccion
     for (const FilaChapa& chapa : Chapas) {
         // Una chapa de pila larga o en la que no cabe el bobinado no sirve, caliente lo que
         // caliente: el resto de las etapas solo se hace en las que pueden servir.
-        Comprobacion c = Ajustar(n, eleccion, GeometriaDeChapa(chapa, V(n.S)));
+        const Geometria g = GeometriaDeChapa(chapa, V(n.S));
+        if (ServicioDe(g, {}, {}) == Servicio::PilaLarga)
+            continue;
+        Comprobacion c = Ajustar(n, eleccion, g);
         Servicio servicio = ServicioDe(c);
         if (servicio != Servicio::PilaLarga && servicio != Servicio::NoCabe) {
             Completar(n, c);
@@ -287,5 +292,6 @@ const CobreDeBobinado& CobreDe(const ResultadoDeBobinados& r, std::size_t k) {
 }
 
 double TensionACargaCon(const ResultadoDeBobinados& r, std::size_t k, double espiras) {
-    return TensionACargaCon(r.nucleo, r.comprobacion.geometria, k + 1, espiras);
+    return TensionACargaCon(r.nucleo, r.comprobacion.geometria, r.comprobacion.construccion, k + 1,
+                            espiras);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 // El diseño: la frecuencia, V1 y de uno a ocho secundarios, cada uno alterno o con su
-// rectificador de entrada por condensador, y las cinco elecciones. CalcularBobinados lo lleva
-// por las etapas de Etapas.h: el núcleo con las fórmulas de la hoja, la chapa, el cobre de
-// todos los bobinados en la ventana, la caída de cada secundario, el hierro y el calor. La
+// rectificador de entrada por condensador, y las elecciones. CalcularBobinados lo lleva por las
+// etapas de Etapas.h: el núcleo con las fórmulas de la hoja, la chapa, la construcción en su
+// carrete con las espiras que se bobinan, la caída de cada secundario, el hierro y el calor. La
 // comprobación de la hoja es este diseño con un secundario alterno (Detalle.h). Aquí no se
 // escribe texto.
 
@@ -81,6 +81,7 @@ struct DisenoDeBobinados {
 struct Comprobacion {
     Eleccion eleccion;
     Geometria geometria;
+    Construccion construccion;
     Ajuste ajuste;
     Cobre cobre;
     Hierro hierro;
@@ -128,6 +129,5 @@ const BobinadoDelNucleo& NucleoDe(const ResultadoDeBobinados& resultado, std::si
 const CobreDeBobinado& CobreDe(const ResultadoDeBobinados& resultado, std::size_t k);
 
 // La tensión de cada mitad del secundario k a plena carga, en la chapa de la comprobación,
-// si se bobinan esas espiras por mitad: la caída rehace su espesor, su espira media y su
-// resistencia con ellas.
+// si se bobinan esas espiras por mitad y los demás bobinados con las suyas.
 double TensionACargaCon(const ResultadoDeBobinados& resultado, std::size_t k, double espiras);

@@ -63,21 +63,24 @@ inline constexpr std::array<FilaAcero, 7> Aceros{{
     {"desconocido", 8.00},
 }};
 
-// Una clase de aislamiento por la temperatura que admite en su punto más caliente.
+// Una clase de aislamiento por la temperatura que admite en su punto más caliente y por la
+// media del bobinado, la que se mide por su resistencia y con la que se compara el cálculo.
 struct FilaClase {
     std::string_view Nombre;
-    double limite_C;
+    double limite_C;       // el punto más caliente
+    double limite_medio_C; // el bobinado entero, medido por su resistencia
 
     bool operator==(const FilaClase&) const = default;
 };
 
-// Clases térmicas de IEC 60085.
+// Clases térmicas de IEC 60085 por su punto más caliente; la media, la de los límites de
+// calentamiento medio de IEC 60076-11 (60, 75, 80, 100 y 125 K) sobre sus 40 °C de ambiente.
 inline constexpr std::array<FilaClase, 5> Clases{{
-    {"A", 105},
-    {"E", 120},
-    {"B", 130},
-    {"F", 155},
-    {"H", 180},
+    {"A", 105, 100},
+    {"E", 120, 115},
+    {"B", 130, 120},
+    {"F", 155, 140},
+    {"H", 180, 165},
 }};
 
 // Diámetros nominales del alambre de cobre esmaltado de IEC 60317 (serie R20), mm.
@@ -86,6 +89,68 @@ inline constexpr std::array<double, 41> DiametrosMetricos{
     0.180, 0.200, 0.224, 0.250, 0.280, 0.315, 0.355, 0.400, 0.450, 0.500, 0.560,
     0.630, 0.710, 0.800, 0.900, 1.000, 1.120, 1.250, 1.400, 1.600, 1.800, 2.000,
     2.240, 2.500, 2.800, 3.150, 3.550, 4.000, 4.500, 5.000};
+
+// El diámetro exterior del alambre esmaltado por su diámetro de cobre d, mm: hasta 1 mm,
+// d + k·d^p; más grueso, c·d + s. Un ajuste a los máximos de IEC 60317-0-1 de cada grado, a
+// 0,006 mm (grado 1) y 0,008 mm (grado 2): 0,25 da 0,281 y 0,297; 1,00, 1,062 y 1,094.
+struct FilaEsmalte {
+    std::string_view Nombre;
+    double k, p; // hasta DiametroDeCambioDeEsmalte
+    double c, s; // más grueso
+
+    bool operator==(const FilaEsmalte&) const = default;
+};
+inline constexpr double DiametroDeCambioDeEsmalte = 1; // mm
+inline constexpr std::array<FilaEsmalte, 2> Esmaltes{{
+    {"1", 0.0678, 0.610, 1.0105, 0.0526},
+    {"2", 0.1019, 0.604, 1.0161, 0.0792},
+}};
+
+// El papel entre dos capas de un bobinado por el diámetro de su cobre, mm: la tabla por
+// calibre de los manuales clásicos de bobinado, pasada a milímetros. Cada fila vale hasta el
+// diámetro, sin llegar; la última, para todo lo más grueso.
+struct FilaPapel {
+    double hasta_mm;
+    double papel_mm;
+};
+inline constexpr std::array<FilaPapel, 8> Papeles{{
+    {0.095, 0.018},
+    {0.17, 0.025},
+    {0.34, 0.038},
+    {0.54, 0.051},
+    {0.77, 0.076},
+    {0.97, 0.127},
+    {1.22, 0.178},
+    {1e300, 0.254},
+}};
+
+// Cómo se aísla el primario de los secundarios.
+enum class Aislamiento { Reforzado, Basico, Dividido };
+
+// Cada forma: la cinta entre el primario y el primer secundario y los márgenes a cada lado de
+// cada bobinado, mm, y si el carrete tiene dos cámaras.
+struct FilaAislamiento {
+    std::string_view Nombre;
+    Aislamiento De;
+    int capas_de_cinta;
+    double cinta_mm;
+    double margen_mm;
+    bool dos_camaras;
+    std::string_view Descripcion; // en el veredicto y en la hoja de bobinado
+
+    bool operator==(const FilaAislamiento&) const = default;
+};
+
+// Reforzado: un transformador de seguridad en una cámara. La distancia por aislamiento de capas
+// finas de IEC 61558-1 para el reforzado es 0,30 mm, en tres capas para que dos cualesquiera
+// pasen el ensayo; los márgenes dan 6,0 mm de línea de fuga a 300 V, grado de contaminación 2 y
+// grupo de material III. El básico, una capa y la mitad de la línea de fuga. Con dos cámaras,
+// la pestaña del medio separa el primario de los secundarios y no hacen falta márgenes.
+inline constexpr std::array<FilaAislamiento, 3> Aislamientos{{
+    {"reforzado", Aislamiento::Reforzado, 3, 0.10, 3.0, false, "reforzado"},
+    {"basico", Aislamiento::Basico, 1, 0.10, 1.5, false, "básico"},
+    {"dividido", Aislamiento::Dividido, 0, 0, 0, true, "dividido, en un carrete de dos cámaras"},
+}};
 
 // La elección automática toma la primera chapa que sirve, y un diámetro es el primero que
 // cubre la sección: las dos tablas tienen que crecer.

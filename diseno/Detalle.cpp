@@ -48,14 +48,14 @@ std::optional<NucleoDeBobinados> NucleoDeLaHoja(const HojaTrafo& hoja, const For
     primario.VA = n.P;
     primario.N = leer(hoja.Nºesp1, formato);
     primario.alambre =
-        ElegirAlambre(leer(hoja.Seccion1, formato), fila1->Cota, fila1->AWG, sistema);
+        ElegirAlambre(leer(hoja.Seccion1, formato), fila1->Cota, fila1->AWG, fila1->D, sistema);
     BobinadoDelNucleo secundario;
     secundario.V = leer(hoja.Tension2, formato);
     secundario.I = leer(hoja.Corrientedato, formato);
     secundario.VA = n.P;
     secundario.N = leer(hoja.Nºesp2, formato);
     secundario.alambre =
-        ElegirAlambre(leer(hoja.Seccion2, formato), fila2->Cota, fila2->AWG, sistema);
+        ElegirAlambre(leer(hoja.Seccion2, formato), fila2->Cota, fila2->AWG, fila2->D, sistema);
     n.bobinados = {primario, secundario};
     if (!validos)
         return std::nullopt;
@@ -109,6 +109,12 @@ Cifra DelCobre(const Detalle& d, std::size_t k, Cifra CobreDeBobinado::*cifra) {
     if (k >= d.comprobacion.cobre.bobinados.size())
         return std::nullopt;
     return d.comprobacion.cobre.bobinados[k].*cifra;
+}
+
+Cifra DelConstruido(const Detalle& d, std::size_t k, Cifra BobinadoConstruido::*cifra) {
+    if (k >= d.comprobacion.construccion.bobinados.size())
+        return std::nullopt;
+    return d.comprobacion.construccion.bobinados[k].*cifra;
 }
 
 namespace {

@@ -59,6 +59,7 @@ Servicio ServicioDe(const Detalle& detalle);
 Cifra DelNucleo(const Detalle& d, std::size_t bobinado, Cifra BobinadoDelNucleo::*cifra);
 Cifra DelAlambre(const Detalle& d, std::size_t bobinado, Cifra AlambreDeBobinado::*cifra);
 Cifra DelCobre(const Detalle& d, std::size_t bobinado, Cifra CobreDeBobinado::*cifra);
+Cifra DelConstruido(const Detalle& d, std::size_t bobinado, Cifra BobinadoConstruido::*cifra);
 // Las de la salida del secundario.
 Cifra DeLaSalida(const Detalle& d, Cifra SalidaDeSecundario::*cifra);
 // Cómo terminó la compensación de su caída.
@@ -69,13 +70,14 @@ inline constexpr std::string_view TituloDetalle = "Detalle del diseño";
 inline constexpr std::string_view MensajeSinDetalle = "Calcule primero un diseño completo.";
 // El primero de los supuestos, el que no depende de ninguna constante ni elección.
 inline constexpr std::string_view SupuestosDetalle =
-    "Los bobinados van en capas sobre la lengüeta central, en todo el alto de la ventana, con el "
-    "primario por dentro.";
+    "Los bobinados van en capas sobre un carrete en la lengüeta central, el primario por dentro y "
+    "los secundarios encima, en su orden.";
 
-// La chapa y su pila, si el bobinado cabe y cuánto calienta frente a su clase, en una frase:
-// "Chapa EI-66 con pila de 29 mm: el bobinado cabe (37,7 % de cobre) y su temperatura media
-// llega a 61,08 °C con 40 °C de ambiente, dentro de la clase A (105 °C)." Cada cifra, como la
-// escribe su fila.
+// La chapa y su pila, si el bobinado cabe en el carrete y con cuánto de sobra o de más, cómo se
+// aísla y cuánto calienta frente al límite medio de su clase: "Chapa EI-84 con pila de 23 mm:
+// ocupa 9,437 de 11,99 mm del carrete y cabe, con 2,554 mm libres; aislamiento reforzado. Llega
+// a 59,74 °C de media con 40 °C de ambiente, dentro del límite medio de la clase A (100 °C;
+// 105 °C en el punto más caliente)." Cada cifra, como la escribe su fila.
 std::string VeredictoDetalle(const Detalle& detalle, const Formato& formato);
 
 // Los avisos de este diseño: qué chapa sirve si la comprobada no, por qué faltan cifras, y

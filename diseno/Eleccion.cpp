@@ -42,6 +42,8 @@ std::vector<std::string_view> ListaDeChapas() {
 std::vector<std::string_view> ListaDeAceros() { return Nombres(Aceros); }
 std::vector<std::string_view> ListaDeClases() { return Nombres(Clases); }
 std::vector<std::string_view> ListaDeAlambres() { return Nombres(SistemasDeAlambre); }
+std::vector<std::string_view> ListaDeEsmaltes() { return Nombres(Esmaltes); }
+std::vector<std::string_view> ListaDeAislamientos() { return Nombres(Aislamientos); }
 
 std::string ValoresDeChapa(const Formato&) { return Enumerar(ListaDeChapas()); }
 std::string ValoresDeAcero(const Formato&) { return Enumerar(ListaDeAceros()); }
@@ -51,6 +53,8 @@ std::string ValoresDeAmbiente(const Formato& formato) {
            " °C";
 }
 std::string ValoresDeAlambre(const Formato&) { return Enumerar(ListaDeAlambres()); }
+std::string ValoresDeEsmalte(const Formato&) { return Enumerar(ListaDeEsmaltes()); }
+std::string ValoresDeAislamiento(const Formato&) { return Enumerar(ListaDeAislamientos()); }
 
 std::optional<std::string> ElegirChapa(std::string_view texto, const Formato& formato,
                                        Eleccion& eleccion) {
@@ -112,6 +116,26 @@ std::optional<std::string> ElegirAlambre(std::string_view texto, const Formato& 
     return std::nullopt;
 }
 
+std::optional<std::string> ElegirEsmalte(std::string_view texto, const Formato& formato,
+                                         Eleccion& eleccion) {
+    const FilaEsmalte* esmalte = BuscarFila(Esmaltes, texto);
+    if (esmalte == nullptr)
+        return "El grado de esmalte " + ValorCitado(texto) + " no existe: elija " +
+               ValoresDeEsmalte(formato) + ".";
+    eleccion.esmalte = *esmalte;
+    return std::nullopt;
+}
+
+std::optional<std::string> ElegirAislamiento(std::string_view texto, const Formato& formato,
+                                             Eleccion& eleccion) {
+    const FilaAislamiento* aislamiento = BuscarFila(Aislamientos, texto);
+    if (aislamiento == nullptr)
+        return "El aislamiento " + ValorCitado(texto) + " no existe: elija " +
+               ValoresDeAislamiento(formato) + ".";
+    eleccion.aislamiento = *aislamiento;
+    return std::nullopt;
+}
+
 std::string EscribirChapa(const Eleccion& e, const Formato&) {
     switch (e.modo) {
     case ModoDeChapa::AMedida:
@@ -133,4 +157,10 @@ std::string EscribirAlambre(const Eleccion& e, const Formato&) {
         if (n.Sistema == e.alambre)
             return std::string(n.Nombre);
     return {};
+}
+std::string EscribirEsmalte(const Eleccion& e, const Formato&) {
+    return std::string(e.esmalte.Nombre);
+}
+std::string EscribirAislamiento(const Eleccion& e, const Formato&) {
+    return std::string(e.aislamiento.Nombre);
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 // Lo que el usuario elige para comprobar su diseño, además de la hoja: la chapa, el acero, la
-// clase de aislamiento, la temperatura ambiente y el sistema de alambre. Cada elección se lee
+// clase de aislamiento, la temperatura ambiente, el sistema de alambre, el grado del esmalte y
+// cómo se aísla el primario de los secundarios. Cada elección se lee
 // de un texto; si no sirve, la lectura devuelve el porqué en castellano, con los valores que
 // sirven, y quien la pidió solo tiene que mostrarlo.
 
@@ -38,6 +39,8 @@ inline constexpr std::array<NombreDeAlambre, 2> SistemasDeAlambre{{
 
 inline constexpr FilaAcero AceroPorOmision = *BuscarFila(Aceros, "desconocido");
 inline constexpr FilaClase ClasePorOmision = *BuscarFila(Clases, "A");
+inline constexpr FilaEsmalte EsmaltePorOmision = *BuscarFila(Esmaltes, "1");
+inline constexpr FilaAislamiento AislamientoPorOmision = *BuscarFila(Aislamientos, "reforzado");
 
 struct Eleccion {
     ModoDeChapa modo = ModoDeChapa::Automatica;
@@ -46,6 +49,8 @@ struct Eleccion {
     FilaClase clase = ClasePorOmision;
     double ambiente = 40; // °C
     SistemaDeAlambre alambre = SistemaDeAlambre::Awg;
+    FilaEsmalte esmalte = EsmaltePorOmision;
+    FilaAislamiento aislamiento = AislamientoPorOmision;
 
     bool operator==(const Eleccion&) const = default;
 };
@@ -63,8 +68,12 @@ std::optional<std::string> ElegirAmbiente(std::string_view texto, const Formato&
                                           Eleccion& eleccion);
 std::optional<std::string> ElegirAlambre(std::string_view texto, const Formato& formato,
                                          Eleccion& eleccion);
+std::optional<std::string> ElegirEsmalte(std::string_view texto, const Formato& formato,
+                                         Eleccion& eleccion);
+std::optional<std::string> ElegirAislamiento(std::string_view texto, const Formato& formato,
+                                             Eleccion& eleccion);
 
-// Las cinco elecciones por su nombre, para quien las ofrece (la línea de órdenes): cómo se
+// Las elecciones por su nombre, para quien las ofrece (la línea de órdenes): cómo se
 // lee cada una, qué valores admite y cómo se escribe la que hay; la de omisión es la de
 // Eleccion{}.
 struct OpcionDeEleccion {
@@ -87,19 +96,25 @@ std::string ValoresDeAcero(const Formato& formato);
 std::string ValoresDeClase(const Formato& formato);
 std::string ValoresDeAmbiente(const Formato& formato);
 std::string ValoresDeAlambre(const Formato& formato);
+std::string ValoresDeEsmalte(const Formato& formato);
+std::string ValoresDeAislamiento(const Formato& formato);
 
 std::vector<std::string_view> ListaDeChapas();
 std::vector<std::string_view> ListaDeAceros();
 std::vector<std::string_view> ListaDeClases();
 std::vector<std::string_view> ListaDeAlambres();
+std::vector<std::string_view> ListaDeEsmaltes();
+std::vector<std::string_view> ListaDeAislamientos();
 
 std::string EscribirChapa(const Eleccion& eleccion, const Formato& formato);
 std::string EscribirAcero(const Eleccion& eleccion, const Formato& formato);
 std::string EscribirClase(const Eleccion& eleccion, const Formato& formato);
 std::string EscribirAmbiente(const Eleccion& eleccion, const Formato& formato);
 std::string EscribirAlambre(const Eleccion& eleccion, const Formato& formato);
+std::string EscribirEsmalte(const Eleccion& eleccion, const Formato& formato);
+std::string EscribirAislamiento(const Eleccion& eleccion, const Formato& formato);
 
-inline constexpr std::array<OpcionDeEleccion, 5> OpcionesDeEleccion{{
+inline constexpr std::array<OpcionDeEleccion, 7> OpcionesDeEleccion{{
     {"chapa", "Chapa",
      "La chapa E-I: auto (la primera del catálogo que sirve), medida (la que supone la hoja) o "
      "una del catálogo",
@@ -114,4 +129,10 @@ inline constexpr std::array<OpcionDeEleccion, 5> OpcionesDeEleccion{{
      "El alambre con que se cuentan las cifras del cobre: awg (el de la hoja) o metrico (IEC "
      "60317)",
      &ElegirAlambre, &ValoresDeAlambre, &EscribirAlambre, &ListaDeAlambres},
+    {"esmalte", "Esmalte", "El grado del esmalte del alambre (IEC 60317): 1 o 2, el más grueso",
+     &ElegirEsmalte, &ValoresDeEsmalte, &EscribirEsmalte, &ListaDeEsmaltes},
+    {"aislamiento", "Aislamiento",
+     "Entre el primario y los secundarios: reforzado (de seguridad, en una cámara), basico (en una "
+     "cámara) o dividido (un carrete de dos cámaras)",
+     &ElegirAislamiento, &ValoresDeAislamiento, &EscribirAislamiento, &ListaDeAislamientos},
 }};

@@ -1,8 +1,14 @@
 #include "Etapas.h"
 
+#include "Numeros.h"
+
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <optional>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -20,123 +26,290 @@ Cifra Finita(double x) { return std::isfinite(x) ? Cifra(x) : std::nullopt; }
 double AnchoExterior(const Geometria& g) { return 2 * V(g.a) + 2 * V(g.ventana_ancho); }
 double AltoExterior(const Geometria& g) { return V(g.ventana_alto) + V(g.a); }
 
-// Los bobinados en capas sobre la lengüeta, cada uno en todo el alto de la ventana: el
-// primario contra la lengüeta y los secundarios encima, en su orden. La espira media de cada
-// uno rodea la lengüeta y la pila, 2(a + b), a mitad de su espesor.
-class CapasDelCobre {
+// La resistencia de ese largo de alambre, m, de esa sección, mm², a esa temperatura.
+double Resistencia(double largo, double seccion, double T) {
+    return Resistividad20 * (1 + Alfa20 * (T - TemperaturaDeLaResistividad)) * largo / seccion;
+}
+
+double DiametroExterior(double d, const FilaEsmalte& e) {
+    return d <= DiametroDeCambioDeEsmalte ? d + e.k * std::pow(d, e.p) : e.c * d + e.s;
+}
+
+double PapelPara(double d) {
+    for (const FilaPapel& fila : Papeles)
+        if (d < fila.hasta_mm)
+            return fila.papel_mm;
+    return Papeles.back().papel_mm;
+}
+
+// Un bobinado de ese diámetro exterior y ese papel, por capas de a lo sumo p espiras.
+struct Capas {
+    double D, papel, p;
+
+    double Numero(double espiras) const { return std::ceil(espiras / p); }
+    double Espesor(double espiras) const {
+        const double c = Numero(espiras);
+        return c * D + (c - 1) * papel;
+    }
+    // Cada capa, sus espiras por su vuelta media 2(a + b) + 2π·x, con x la distancia de su
+    // centro a la lengüeta; la primera empieza a "desde". En m.
+    double Largo(double espiras, double desde, double vuelta) const {
+        const double c = Numero(espiras);
+        const double paso = D + papel;
+        const double x0 = desde + D / 2;
+        const double llenas = c - 1;
+        const double resto = espiras - llenas * p;
+        const double mm = p * llenas * (vuelta + 2 * std::numbers::pi * x0) +
+                          p * 2 * std::numbers::pi * paso * llenas * (llenas - 1) / 2 +
+                          resto * (vuelta + 2 * std::numbers::pi * (x0 + llenas * paso));
+        return mm / 1000;
+    }
+};
+
+// La construcción mientras se buscan las espiras: cada bobinado con sus capas, y las cuentas
+// que se rehacen cuando cambian las espiras de alguno.
+class Bobinadora {
 public:
-    CapasDelCobre(const NucleoDeBobinados& n, const Geometria& g)
-        : n_(n), alto_(V(g.ventana_alto)), vuelta_(2 * (V(g.a) + V(g.b))) {
-        // La corriente de carga del primario, la que piden los secundarios por su relación de
-        // espiras: la misma que P/V1, sin el redondeo de las cifras de la hoja.
-        for (std::size_t k = 1; k < n.bobinados.size(); ++k) {
-            const BobinadoDelNucleo& s = n.bobinados[k];
-            carga1_ += s.m * V(s.I) * V(s.N) / N1();
+    Bobinadora(const NucleoDeBobinados& n, const Geometria& g, const FilaEsmalte& esmalte,
+               const FilaAislamiento& aislamiento)
+        : n_(n), esmalte_(esmalte), aislamiento_(aislamiento), vuelta_(2 * (V(g.a) + V(g.b))) {
+        const double W = V(g.ventana_ancho);
+        const double H = V(g.ventana_alto);
+        Wb_ = W - (CarreteAnchoFijo + CarreteAnchoPorMm * W);
+        Hb_ = H - (CarreteAltoFijo + CarreteAltoPorMm * H);
+        e0_ = (W - Wb_) / 2;
+        const double largoDeCamara =
+            aislamiento.dos_camaras ? (Hb_ - PestanaCentral) / 2 : Hb_ - 2 * aislamiento.margen_mm;
+        const std::size_t total = n.bobinados.size();
+        capas_.reserve(total);
+        espiras_.assign(total, 0);
+        desde_.assign(total, 0);
+        for (std::size_t k = 0; k < total; ++k) {
+            const AlambreDeBobinado& alambre = n.bobinados[k].alambre;
+            const double d = V(alambre.d);
+            const double D = DiametroExterior(d, esmalte);
+            const double p = std::floor(LlenadoDeCapa * largoDeCamara / D);
+            capas_.push_back({D, PapelPara(d), p});
+            bobinable_ = bobinable_ && p >= 1 && std::isfinite(D) && std::isfinite(vuelta_) &&
+                         alambre.seccion > 0;
         }
-        // Lo que hay bajo cada bobinado con las espiras de la hoja, y el primario, no cambian
-        // mientras se compensa un secundario: se cuentan una vez.
-        double t = 0;
-        debajo_.reserve(n.bobinados.size());
-        for (std::size_t k = 0; k < n.bobinados.size(); ++k) {
-            debajo_.push_back(t);
-            t += Espesor(k, V(Bobinado(k).N));
-        }
-        r1_ = R75(0, N1());
+        // El primario, contra la lengüeta: sus espiras y su resistencia no cambian.
+        espiras_[0] = std::ceil(V(n.bobinados[0].N));
+        r1_ = Resistencia(capas_[0].Largo(espiras_[0], e0_, vuelta_), Seccion(0),
+                          TemperaturaDelCobre);
     }
 
+    bool Bobinable() const { return bobinable_; }
+
+    // Las espiras de una construcción ya hecha.
+    void Tomar(const Construccion& c) {
+        for (std::size_t k = 0; k < Total() && k < c.bobinados.size(); ++k)
+            espiras_[k] = V(c.bobinados[k].espiras);
+        Apilar();
+    }
+    std::size_t Total() const { return capas_.size(); }
     const BobinadoDelNucleo& Bobinado(std::size_t k) const { return n_.bobinados[k]; }
-    double N1() const { return V(Bobinado(0).N); }
-
-    // El espesor del bobinado k con esas espiras en cada mitad.
-    double Espesor(std::size_t k, double espiras) const {
-        const BobinadoDelNucleo& b = Bobinado(k);
-        return b.m * espiras * b.alambre.seccion / (FactorDeCobre * alto_);
-    }
-    // Lo que hay bajo el bobinado k con las espiras de la hoja.
-    double Debajo(std::size_t k) const { return debajo_[k]; }
-    double EspiraMedia(std::size_t k, double espiras) const {
-        return vuelta_ + std::numbers::pi * (2 * Debajo(k) + Espesor(k, espiras));
-    }
-    double LargoDeAlambre(std::size_t k, double espiras) const {
-        return Bobinado(k).m * espiras * EspiraMedia(k, espiras) / 1000;
-    }
-    double R20(std::size_t k, double espiras) const {
-        return Resistividad20 * LargoDeAlambre(k, espiras) / Bobinado(k).alambre.seccion;
-    }
-    double R75(std::size_t k, double espiras) const {
-        return R20(k, espiras) * (1 + Alfa20 * (TemperaturaDelCobre - TemperaturaDeLaResistividad));
-    }
+    double Seccion(std::size_t k) const { return Bobinado(k).alambre.seccion; }
+    int Camara(std::size_t k) const { return k > 0 && aislamiento_.dos_camaras ? 1 : 0; }
+    double Espiras(std::size_t k) const { return espiras_[k]; }
+    double N1() const { return espiras_[0]; }
     double R1() const { return r1_; }
-    // La caída en cada mitad del secundario k a plena carga, con esas espiras por mitad: la
-    // de su propia resistencia y la del primario, que lleva además la corriente que piden
-    // las espiras agregadas. Sin reactancia de dispersión.
-    double Caida(std::size_t k, double espiras) const {
-        const BobinadoDelNucleo& s = Bobinado(k);
-        const double I = V(s.I);
-        return I * R75(k, espiras) / s.m +
-               (espiras / N1()) * R1() * (carga1_ + s.m * I * (espiras - V(s.N)) / N1());
+
+    // La cinta que cubre el bobinado k: la del aislamiento tras el primario en una cámara,
+    // la de entre secundarios, o la exterior tras el último de su cámara.
+    std::pair<int, double> Cinta(std::size_t k) const {
+        const bool ultimo = k + 1 == Total() || Camara(k + 1) != Camara(k);
+        if (ultimo)
+            return {CapasDeCintaExterior, CintaExterior};
+        if (k == 0)
+            return {aislamiento_.capas_de_cinta, aislamiento_.cinta_mm};
+        return {CapasEntreSecundarios, CintaEntreSecundarios};
     }
-    // Vista desde el secundario k: la suya y la del primario referida a él.
-    double Req(std::size_t k) const {
-        const BobinadoDelNucleo& s = Bobinado(k);
-        const double relacion = V(s.N) / N1();
-        return R75(k, V(s.N)) / s.m + R1() * relacion * relacion;
+
+    // Cada bobinado empieza donde termina el de abajo en su cámara, con su cinta.
+    void Apilar() {
+        double x[2] = {e0_, e0_};
+        for (std::size_t k = 0; k < Total(); ++k) {
+            double& arriba = x[Camara(k)];
+            desde_[k] = arriba;
+            const auto [capas, cinta] = Cinta(k);
+            arriba += capas_[k].Espesor(espiras_[k]) + capas * cinta;
+        }
     }
-    double TensionACarga(std::size_t k, double espiras) const {
+
+    // La corriente del primario a plena carga: cada secundario por su relación de espiras. Las
+    // m mitades de uno de toma central conducen por turno, y su eficaz suma √m veces la de una.
+    double CorrienteDelPrimario(std::size_t cambiado, double espiras) const {
+        double I1 = 0;
+        for (std::size_t k = 1; k < Total(); ++k) {
+            const BobinadoDelNucleo& s = Bobinado(k);
+            const double n = k == cambiado ? espiras : espiras_[k] / s.m;
+            I1 += std::sqrt(static_cast<double>(s.m)) * n * V(s.I) / N1();
+        }
+        return I1;
+    }
+    double I1() const { return CorrienteDelPrimario(0, 0); }
+
+    double R(std::size_t k, double espiras, double T) const {
+        return Resistencia(capas_[k].Largo(espiras, desde_[k], vuelta_), Seccion(k), T);
+    }
+
+    // La tensión de cada mitad del secundario k a plena carga con n espiras por mitad.
+    double TensionACarga(std::size_t k, double n) const {
         const BobinadoDelNucleo& s = Bobinado(k);
-        return V(s.V) * espiras / V(s.N) - Caida(k, espiras);
+        const double e = (n_.V1 - CorrienteDelPrimario(k, n) * R1()) / N1();
+        return n * e - V(s.I) * R(k, s.m * n, TemperaturaDelCobre) / s.m;
+    }
+
+    // Las menos espiras por mitad, desde las que tiene, con que el secundario k da su tensión;
+    // nada si ninguna la da. Se salta con la caída de las que tiene y se ajusta de a una.
+    std::optional<double> Buscar(std::size_t k) const {
+        const BobinadoDelNucleo& s = Bobinado(k);
+        const double V0 = V(s.V);
+        const double desde = espiras_[k] / s.m;
+        double n = desde;
+        double Vn = TensionACarga(k, n);
+        if (!std::isfinite(Vn))
+            return std::nullopt;
+        if (Vn >= V0)
+            return n;
+        const double porEspira = Vn / n;
+        if (!(porEspira > 0))
+            return std::nullopt;
+        n = std::max(n + 1, std::ceil(V0 / porEspira));
+        while (n > desde + 1 && TensionACarga(k, n - 1) >= V0)
+            --n;
+        for (double antes = TensionACarga(k, n - 1); (Vn = TensionACarga(k, n)) < V0; ++n) {
+            if (!(Vn > antes))
+                return std::nullopt;
+            antes = Vn;
+        }
+        return n;
+    }
+
+    // Las rondas sobre todos los secundarios hasta que ninguno cambia. Las espiras solo
+    // crecen: otra espira en uno sube la corriente del primario y baja la tensión de todos.
+    Compensacion BuscarEspiras() {
+        for (std::size_t k = 1; k < Total(); ++k) {
+            const BobinadoDelNucleo& s = Bobinado(k);
+            espiras_[k] = s.m * std::max(1.0, std::floor(V(s.N)));
+        }
+        Apilar();
+        for (int ronda = 0; ronda < RondasDeCompensacion; ++ronda) {
+            bool cambio = false;
+            for (std::size_t k = 1; k < Total(); ++k) {
+                const std::optional<double> n = Buscar(k);
+                if (!n)
+                    return Compensacion::NoConverge;
+                const double espiras = Bobinado(k).m * *n;
+                if (espiras != espiras_[k]) {
+                    espiras_[k] = espiras;
+                    cambio = true;
+                    Apilar();
+                }
+            }
+            if (!cambio)
+                return Compensacion::Converge;
+        }
+        return Compensacion::NoConverge;
+    }
+
+    Construccion Resultado(Compensacion compensacion) const {
+        Construccion c;
+        c.esmalte = esmalte_;
+        c.aislamiento = aislamiento_;
+        c.Wb = Finita(Wb_);
+        c.Hb = Finita(Hb_);
+        c.e0 = Finita(e0_);
+        c.compensacion = compensacion;
+        c.bobinados.reserve(Total());
+        const bool hechas = compensacion == Compensacion::Converge;
+        c.ocupado_por_camara.assign(aislamiento_.dos_camaras ? 2 : 1, 0);
+        for (std::size_t k = 0; k < Total(); ++k) {
+            const Capas& capas = capas_[k];
+            BobinadoConstruido b;
+            b.d = Bobinado(k).alambre.d;
+            b.d_exterior = Finita(capas.D);
+            b.papel = Finita(capas.papel);
+            b.margen = aislamiento_.margen_mm;
+            b.camara = Camara(k);
+            b.largo_util = Finita(capas.p * capas.D / LlenadoDeCapa);
+            b.espiras_por_capa = Finita(capas.p);
+            std::tie(b.capas_de_cinta, b.cinta) = Cinta(k);
+            if (hechas || k == 0) {
+                const double N = espiras_[k];
+                b.espiras = Finita(N);
+                b.capas = Finita(capas.Numero(N));
+                b.espiras_ultima_capa = Finita(N - (capas.Numero(N) - 1) * capas.p);
+                b.espesor = Finita(capas.Espesor(N));
+                b.desde = Finita(desde_[k]);
+                b.largo = Finita(capas.Largo(N, desde_[k], vuelta_));
+                c.ocupado_por_camara[b.camara] += capas.Espesor(N) + b.capas_de_cinta * b.cinta;
+            }
+            c.bobinados.push_back(b);
+        }
+        if (hechas)
+            c.I1_carga = Finita(I1());
+        else
+            c.ocupado_por_camara.clear();
+        return c;
     }
 
 private:
     const NucleoDeBobinados& n_;
-    double alto_, vuelta_;
-    double carga1_ = 0;
-    std::vector<double> debajo_;
-    double r1_ = 0;
+    FilaEsmalte esmalte_;
+    FilaAislamiento aislamiento_;
+    double vuelta_;
+    double Wb_ = NaN, Hb_ = NaN, e0_ = NaN;
+    std::vector<Capas> capas_;
+    std::vector<double> espiras_; // de todo el bobinado
+    std::vector<double> desde_;
+    double r1_ = NaN;
+    bool bobinable_ = true;
 };
 
-// N = N_k·(V + dV(N))/V, desde N_k: con N espiras la tensión en vacío sube en la misma
-// proporción, y a plena carga queda V. La caída crece con N, así que se aproxima desde N_k.
-PuntoFijo Compensar(const CapasDelCobre& capas, std::size_t k) {
-    const double N = V(capas.Bobinado(k).N);
-    const double tension = V(capas.Bobinado(k).V);
-    return BuscarPuntoFijo(N,
-                           [&](double n) { return N * (tension + capas.Caida(k, n)) / tension; });
+// Las dos espiras enteras por mitad entre las que el secundario da justo su tensión, y la
+// fracción por interpolación entre ellas.
+double EspirasSinRedondear(const Bobinadora& b, std::size_t k, double n) {
+    const double V0 = V(b.Bobinado(k).V);
+    const double arriba = b.TensionACarga(k, n);
+    const double abajo = b.TensionACarga(k, n - 1);
+    return n - (arriba - V0) / (arriba - abajo);
 }
 
-SalidaDeSecundario SalidaDe(const CapasDelCobre& capas, std::size_t k) {
-    const BobinadoDelNucleo& b = capas.Bobinado(k);
-    const double N = V(b.N);
-    const double tension = V(b.V);
+SalidaDeSecundario SalidaDe(const Bobinadora& b, const Construccion& c, std::size_t k,
+                            const NucleoDeBobinados& n) {
+    const BobinadoDelNucleo& s = b.Bobinado(k);
     // La continua de un rectificado es el pico de la alterna menos sus diodos.
     const auto continua = [&](double carga) -> Cifra {
-        if (!b.rectificado)
+        if (!s.rectificado)
             return std::nullopt;
-        return Finita(std::numbers::sqrt2 * carga - b.diodos * CaidaDelDiodo);
+        return Finita(std::numbers::sqrt2 * carga - s.diodos * CaidaDelDiodo);
     };
-    SalidaDeSecundario s;
-    s.Req = Finita(capas.Req(k));
-    const double dV = capas.Caida(k, N);
-    s.dV = Finita(dV);
-    // Las espiras de la hoja dan V en vacío: a plena carga queda V menos la caída.
-    if (dV < tension) {
-        const double carga = tension - dV;
-        s.V_carga = Finita(carga);
-        s.regulacion = Finita(100 * dV / carga);
-        s.Vcc_carga = continua(carga);
+    SalidaDeSecundario r;
+    r.compensacion = c.compensacion;
+    if (c.compensacion != Compensacion::Converge)
+        return r;
+    const double porMitad = b.Espiras(k) / s.m;
+    const double relacion = porMitad / b.N1();
+    r.Req = Finita(b.R(k, b.Espiras(k), TemperaturaDelCobre) / s.m + b.R1() * relacion * relacion);
+    const double vacio = porMitad * n.V1 / b.N1();
+    const double carga = b.TensionACarga(k, porMitad);
+    r.dV = Finita(vacio - carga);
+    r.regulacion = Finita(100 * (vacio - carga) / carga);
+    r.V_vacio_espiras = Finita(vacio);
+    r.V_carga_espiras = Finita(carga);
+    r.Vcc_carga_espiras = continua(carga);
+    // Las de la hoja, con los demás bobinados como se bobinan.
+    const double hoja = b.TensionACarga(k, V(s.N));
+    if (hoja > 0) {
+        r.V_carga = Finita(hoja);
+        r.Vcc_carga = continua(hoja);
     }
-    const PuntoFijo c = Compensar(capas, k);
-    s.compensacion = c.estado;
-    if (c.estado == Compensacion::Converge) {
-        const double porMitad = std::ceil(c.valor);
-        s.N_compensado = Finita(c.valor);
-        s.V_vacio = Finita(tension * c.valor / N);
-        s.V_vacio_espiras = Finita(tension * porMitad / N);
-        const double carga = capas.TensionACarga(k, porMitad);
-        s.V_carga_espiras = Finita(carga);
-        s.Vcc_carga_espiras = continua(carga);
-    }
-    return s;
+    const double sinRedondear = EspirasSinRedondear(b, k, porMitad);
+    r.N_compensado = Finita(sinRedondear);
+    r.V_vacio = Finita(sinRedondear * n.V1 / b.N1());
+    return r;
 }
 
 } // namespace
@@ -149,18 +322,23 @@ Cifra DiametroMetrico(double seccion) {
     return std::nullopt;
 }
 
-AlambreDeBobinado ElegirAlambre(Cifra S, Cifra SN, std::string_view AWG, SistemaDeAlambre sistema) {
+AlambreDeBobinado ElegirAlambre(Cifra S, Cifra SN, std::string_view AWG, std::string_view D,
+                                SistemaDeAlambre sistema) {
     AlambreDeBobinado w;
     w.S = S;
     w.SN = SN;
     w.AWG = AWG;
     w.d_metrico = DiametroMetrico(V(S));
     w.seccion = V(SN);
+    // Los diámetros de la tabla se escriben con ".".
+    w.d = TextoAReal64(D, Formato{});
     if (sistema == SistemaDeAlambre::Metrico) {
-        if (w.d_metrico)
+        if (w.d_metrico) {
             w.seccion = std::numbers::pi * *w.d_metrico * *w.d_metrico / 4;
-        else
+            w.d = w.d_metrico;
+        } else {
             w.sin_metrico = true;
+        }
     }
     return w;
 }
@@ -188,62 +366,93 @@ Geometria GeometriaDeChapa(const FilaChapa& chapa, double S) {
             Finita(b)};
 }
 
-Ajuste CalcularAjuste(const NucleoDeBobinados& n, const Geometria& g) {
+Construccion CalcularConstruccion(const NucleoDeBobinados& n, const Geometria& g,
+                                  const FilaEsmalte& esmalte, const FilaAislamiento& aislamiento) {
+    Bobinadora b(n, g, esmalte, aislamiento);
+    if (!b.Bobinable())
+        return b.Resultado(Compensacion::FueraDeEscala);
+    return b.Resultado(b.BuscarEspiras());
+}
+
+Toma TomaCentral(const BobinadoConstruido& b) {
+    const double mitad = V(b.espiras) / 2;
+    const double p = V(b.espiras_por_capa);
+    const double capa = std::ceil(mitad / p);
+    return {capa, mitad - (capa - 1) * p};
+}
+
+Ajuste CalcularAjuste(const NucleoDeBobinados& n, const Geometria& g, const Construccion& c) {
     const double Wa = V(g.ventana_ancho) * V(g.ventana_alto);
     double Acu = 0;
-    for (const BobinadoDelNucleo& b : n.bobinados)
-        Acu += b.m * V(b.N) * b.alambre.seccion;
-    const double Ku = Acu / Wa;
-    Ajuste r{Finita(Wa), Finita(Acu), Finita(Ku), false};
-    r.cabe = r.Ku && *r.Ku <= FactorDeCobre;
+    for (std::size_t k = 0; k < n.bobinados.size() && k < c.bobinados.size(); ++k)
+        Acu += V(c.bobinados[k].espiras) * n.bobinados[k].alambre.seccion;
+    double ocupado = c.ocupado_por_camara.empty() ? NaN : 0;
+    for (const double camara : c.ocupado_por_camara)
+        ocupado = std::max(ocupado, camara);
+    const double Wb = V(c.Wb);
+    Ajuste r;
+    r.Wa = Finita(Wa);
+    r.Acu = Finita(Acu);
+    r.Ku = Finita(Acu / Wa);
+    r.Wb = c.Wb;
+    r.Hb = c.Hb;
+    r.ocupado = Finita(ocupado);
+    r.libre = Finita(Wb - ocupado);
+    r.cabe = r.ocupado && r.libre && ocupado <= Wb;
+    r.ajustado = r.cabe && ocupado > FraccionAjustada * Wb;
     return r;
 }
 
-Cobre CalcularCobre(const NucleoDeBobinados& n, const Geometria& g) {
-    const CapasDelCobre capas(n, g);
+Cobre CalcularCobre(const NucleoDeBobinados& n, const Geometria& g, const Construccion& c) {
+    Bobinadora b(n, g, c.esmalte, c.aislamiento);
+    b.Tomar(c);
     Cobre r;
     r.bobinados.reserve(n.bobinados.size());
+    const double I1 = V(c.I1_carga);
     double Pcu = 0;
     for (std::size_t k = 0; k < n.bobinados.size(); ++k) {
-        const BobinadoDelNucleo& b = n.bobinados[k];
-        const double N = V(b.N);
-        CobreDeBobinado c;
-        c.t = Finita(capas.Espesor(k, N));
-        c.MLT = Finita(capas.EspiraMedia(k, N));
-        c.largo = Finita(capas.LargoDeAlambre(k, N));
-        c.R_20 = Finita(capas.R20(k, N));
-        const double R = capas.R75(k, N);
-        c.R_75 = Finita(R);
-        c.masa = Finita(DensidadDelCobre * b.alambre.seccion * capas.LargoDeAlambre(k, N));
+        const BobinadoDelNucleo& bobinado = n.bobinados[k];
+        const BobinadoConstruido& construido = c.bobinados.at(k);
+        const double N = V(construido.espiras);
+        const double largo = V(construido.largo);
+        const double seccion = bobinado.alambre.seccion;
+        CobreDeBobinado cobre;
+        cobre.t = construido.espesor;
+        cobre.MLT = Finita(1000 * largo / N);
+        cobre.largo = construido.largo;
+        cobre.R_20 = Finita(Resistencia(largo, seccion, TemperaturaDeLaResistividad));
+        const double R = Resistencia(largo, seccion, TemperaturaDelCobre);
+        cobre.R_75 = Finita(R);
+        cobre.masa = Finita(DensidadDelCobre * seccion * largo);
+        cobre.espiras = construido.espiras;
         // Cada mitad lleva I con la resistencia de su mitad: m·I²·(R/m).
-        Pcu += V(b.I) * V(b.I) * R;
-        if (k == 0) {
-            c.espiras = Finita(std::ceil(N));
-        } else {
-            c.salida = SalidaDe(capas, k);
-            if (c.salida->N_compensado)
-                c.espiras = Finita(b.m * std::ceil(*c.salida->N_compensado));
-        }
-        r.bobinados.push_back(std::move(c));
+        const double I = k == 0 ? I1 : V(bobinado.I);
+        Pcu += I * I * R;
+        if (k > 0)
+            cobre.salida = SalidaDe(b, c, k, n);
+        r.bobinados.push_back(std::move(cobre));
     }
     r.Pcu = Finita(Pcu);
     return r;
 }
 
-double TensionACargaCon(const NucleoDeBobinados& n, const Geometria& g, std::size_t k,
-                        double espiras) {
-    return CapasDelCobre(n, g).TensionACarga(k, espiras);
+double TensionACargaCon(const NucleoDeBobinados& n, const Geometria& g, const Construccion& c,
+                        std::size_t k, double espiras) {
+    Bobinadora b(n, g, c.esmalte, c.aislamiento);
+    b.Tomar(c);
+    return b.TensionACarga(k, espiras);
 }
 
-Hierro CalcularHierro(const NucleoDeBobinados& n, const Geometria& g, const FilaAcero& acero) {
+Hierro CalcularHierro(const NucleoDeBobinados& n, const Geometria& g, const Construccion& c,
+                      const FilaAcero& acero) {
     const double a = V(g.a);
     const double b = V(g.b);
     // La chapa menos sus dos ventanas, por la pila; g/cm³ = 1e-6 kg/mm³.
     const double area =
         AnchoExterior(g) * AltoExterior(g) - 2 * V(g.ventana_ancho) * V(g.ventana_alto);
     const double masa = DensidadDelAcero * 1e-6 * FactorDeApilado * area * b;
-    // La sección de hierro de la lengüeta, en m².
-    const double N1 = V(n.bobinados.front().N);
+    // Con las espiras del primario que se bobinan; la sección de hierro de la lengüeta en m².
+    const double N1 = V(c.bobinados.front().espiras);
     const double B = n.V1 / (FactorDeFaraday * n.f * N1 * FactorDeApilado * a * b * 1e-6);
     const double Pfe = acero.perdida_W_kg *
                        std::pow(B / InduccionDeReferencia, ExponenteDeInduccion) *
@@ -251,24 +460,45 @@ Hierro CalcularHierro(const NucleoDeBobinados& n, const Geometria& g, const Fila
     return {Finita(masa), Finita(B), Finita(Pfe)};
 }
 
-Calor CalcularCalor(const NucleoDeBobinados& n, const Geometria& g, const Cobre& cobre,
-                    const Hierro& hierro, const FilaClase& clase, double ambiente) {
-    double espesor = 0;
-    for (const CobreDeBobinado& c : cobre.bobinados)
-        espesor += V(c.t);
-    const double P = V(n.P);
-    const double perdidas = V(cobre.Pcu) + V(hierro.Pfe);
-    const double rendimiento = 100 * P / (P + perdidas);
-    // La caja que encierra chapa y bobinados: la chapa de frente, y de fondo la pila con los
-    // bobinados que sobresalen de ella por los dos lados.
+Calor CalcularCalor(const Geometria& g, const Ajuste& ajuste, const Cobre& cobre,
+                    const Hierro& hierro, double P, const FilaClase& clase, double ambiente) {
+    // La caja que encierra chapa y bobinados: la chapa de frente, y de fondo la pila con el
+    // carrete bobinado que sobresale de ella por los dos lados.
     const double ancho = AnchoExterior(g);
     const double alto = AltoExterior(g);
-    const double fondo = V(g.b) + 2 * espesor;
+    const double sobresale = (V(g.ventana_ancho) - V(ajuste.Wb)) / 2 + V(ajuste.ocupado);
+    const double fondo = V(g.b) + 2 * sobresale;
     const double superficie = 2 * (ancho * alto + ancho * fondo + alto * fondo) / 100;
-    const double dT =
-        CoeficienteDeCalentamiento * std::pow(perdidas / superficie, ExponenteDeCalentamiento);
-    Calor r{Finita(perdidas), Finita(rendimiento),   Finita(superficie),
-            Finita(dT),       Finita(ambiente + dT), false};
-    r.dentro_de_clase = r.T_bobinado && *r.T_bobinado <= clase.limite_C;
+    // Pcu crece con la resistencia del cobre, y con ella la temperatura: desde la del cobre
+    // de las espiras, hasta que no cambia.
+    const double Pcu75 = V(cobre.Pcu);
+    const auto PcuA = [&](double T) {
+        return Pcu75 * (1 + Alfa20 * (T - TemperaturaDeLaResistividad)) /
+               (1 + Alfa20 * (TemperaturaDelCobre - TemperaturaDeLaResistividad));
+    };
+    const auto calentamiento = [&](double T) {
+        return CoeficienteDeCalentamiento *
+               std::pow((PcuA(T) + V(hierro.Pfe)) / superficie, ExponenteDeCalentamiento);
+    };
+    double T = TemperaturaDelCobre;
+    bool converge = false;
+    for (int ronda = 0; ronda < RondasDeCompensacion && std::isfinite(T); ++ronda) {
+        const double otra = ambiente + calentamiento(T);
+        converge = std::fabs(otra - T) <= ToleranciaDeTemperatura * std::fabs(otra);
+        T = otra;
+        if (converge)
+            break;
+    }
+    if (!converge)
+        T = NaN;
+    const double perdidas = PcuA(T) + V(hierro.Pfe);
+    Calor r;
+    r.Pcu = Finita(PcuA(T));
+    r.perdidas = Finita(perdidas);
+    r.rendimiento = Finita(100 * P / (P + perdidas));
+    r.superficie = Finita(superficie);
+    r.dT = Finita(T - ambiente);
+    r.T_bobinado = Finita(T);
+    r.dentro_de_clase = r.T_bobinado && *r.T_bobinado <= clase.limite_medio_C;
     return r;
 }

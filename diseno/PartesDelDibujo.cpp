@@ -13,10 +13,12 @@ static_assert((SecundariosMaximos + 1) * EspesorMinimoPorCiento < 100);
 bool Positiva(const Cifra& c) { return EsMedida(c) && *c > 0; }
 
 // Qué parte del ancho de la ventana toma cada bobinado, el primario y los secundarios en su
-// orden: entre todos, Ku/FactorDeCobre, en proporción a sus espesores. Nada si falta alguno.
+// orden: el espesor útil del carrete se dibuja en el ancho de la ventana, y entre todos toman
+// lo ocupado, en proporción a sus espesores. Nada si falta alguno, o si no hay construcción.
 std::optional<std::vector<double>> Fracciones(const ResultadoDeBobinados& r) {
     const Ajuste& d = r.comprobacion.ajuste;
-    if (r.falla != FallaDeBobinados::Ninguna || !EsMedida(d.Ku))
+    if (r.falla != FallaDeBobinados::Ninguna || !EsMedida(d.ocupado) || !Positiva(d.Wb) ||
+        !d.libre)
         return std::nullopt;
     double suma = 0;
     for (const CobreDeBobinado& c : r.comprobacion.cobre.bobinados) {
@@ -24,7 +26,7 @@ std::optional<std::vector<double>> Fracciones(const ResultadoDeBobinados& r) {
             return std::nullopt;
         suma += *c.t;
     }
-    const double pedido = *d.Ku / FactorDeCobre;
+    const double pedido = *d.ocupado / *d.Wb;
     std::vector<double> f;
     for (const CobreDeBobinado& c : r.comprobacion.cobre.bobinados)
         f.push_back(suma > 0 ? pedido * *c.t / suma : 0);
@@ -66,11 +68,11 @@ std::vector<double> ConMinimo(const std::vector<double>& f, bool& agrandada) {
     return g;
 }
 
-// Lo que el bobinado sobresale de la ventana, en anchos de ventana: lo que Ku pide de más. Que
-// no cabe lo dice la comprobación; con Ku apenas sobre el límite, la diferencia sigue siendo
-// positiva aunque el cociente redondee a 1.
+// Lo que el bobinado sobresale, en anchos de ventana: lo que pasa del espesor útil del carrete.
+// Que no cabe lo dice la comprobación; apenas sobre el límite, lo de más sigue siendo positivo
+// aunque el cociente redondee a 1.
 double DesbordeEnVentanas(const Ajuste& d) {
-    return d.cabe ? 0 : std::max(0.0, (*d.Ku - FactorDeCobre) / FactorDeCobre);
+    return d.cabe ? 0 : std::max(0.0, -*d.libre / *d.Wb);
 }
 
 } // namespace
@@ -195,12 +197,10 @@ std::string DescripcionDelDibujo(const ResultadoDeBobinados& resultado, const Fo
     }
     texto += ". ";
     if (d.cabe)
-        texto += "Quedan libres " +
-                 Milimetros((FactorDeCobre - *d.Ku) / FactorDeCobre * ancho, formato) + ".";
+        texto += "Quedan libres " + Milimetros(*d.libre, formato) + " del carrete.";
     else
-        texto += "El bobinado no cabe: sobresale " +
-                 Milimetros(DesbordeEnVentanas(d) * ancho, formato) +
-                 " de la ventana, dibujado en rojo.";
+        texto += "El bobinado no cabe: sobresale " + Milimetros(-*d.libre, formato) +
+                 " del carrete, dibujado en rojo.";
     if (!partes->aEscala)
         texto += " No está a escala: ningún bobinado se dibuja más angosto que el " +
                  std::to_string(EspesorMinimoPorCiento) + " % del ancho de la ventana.";

@@ -81,7 +81,8 @@ inline constexpr int EspesorMinimoPorCiento = 10;
 bool EsMedida(const Cifra& c);
 
 // Las partes de un diseño calculado, o nada si falló o si a la chapa o a algún bobinado le
-// falta una medida. El ancho que toman los bobinados juntos sale de Ku y de si cabe, no de
+// falta una medida. El ancho que toman los bobinados juntos sale de lo ocupado en el carrete
+// sobre su espesor útil, dibujado en el ancho de la ventana, y de si cabe, no de
 // sumar espesores: el dibujo desborda si y solo si el bobinado no cabe. Cada uno toma su parte
 // en proporción a su espesor, con el mínimo de arriba, y se corta en el borde de la ventana:
 // lo que sigue es el desborde.

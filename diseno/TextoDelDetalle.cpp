@@ -31,6 +31,7 @@ static_assert(TerminaEnGrados(FilaDe("R1_20").Etiqueta, TemperaturaDeLaResistivi
 static_assert(TerminaEnGrados(FilaDe("R2_20").Etiqueta, TemperaturaDeLaResistividad));
 static_assert(TerminaEnGrados(FilaDe("R1_75").Etiqueta, TemperaturaDelCobre));
 static_assert(TerminaEnGrados(FilaDe("R2_75").Etiqueta, TemperaturaDelCobre));
+static_assert(TerminaEnGrados(FilaDe("Pcu").Etiqueta, TemperaturaDelCobre));
 
 // Sin std::ranges: la libc++ del emscripten de Debian todavía no trae sus algoritmos.
 bool HayFueraDeEscala(const Detalle& d) {
@@ -42,14 +43,12 @@ bool HayFueraDeEscala(const Detalle& d) {
 // Una constante tal cual, la forma más corta que la escribe: "0,96", "450".
 std::string Constante(double valor, const Formato& formato) { return Real64ATexto(valor, formato); }
 
-std::string Porcentaje(double fraccion, const Formato& formato) {
-    return EscribirCifra(fraccion, Escritura::Fraccion, formato) + " %";
-}
-
-// "la clase A (105 °C)".
+// "límite medio de la clase A (100 °C; 105 °C en el punto más caliente)".
 std::string LaClase(const Detalle& d, const Formato& formato) {
-    return "la clase " + std::string(d.comprobacion.eleccion.clase.Nombre) + " (" +
-           Constante(d.comprobacion.eleccion.clase.limite_C, formato) + " °C)";
+    const FilaClase& clase = d.comprobacion.eleccion.clase;
+    return "límite medio de la clase " + std::string(clase.Nombre) + " (" +
+           Constante(clase.limite_medio_C, formato) + " °C; " + Constante(clase.limite_C, formato) +
+           " °C en el punto más caliente)";
 }
 
 // El valor de una cifra del detalle con su unidad, como en su fila.
@@ -70,7 +69,8 @@ std::string PorQueNinguna(const Detalle& d, const Formato& formato) {
     case Servicio::NoCabe:
         return "en ninguna con la pila hasta " + PilaMaxima(formato) + " cabe el bobinado";
     case Servicio::Caliente:
-        return "en las que cabe el bobinado, pasa de " + LaClase(d, formato);
+        return "en las que cabe el bobinado, pasa del " + LaClase(d, formato);
+
     case Servicio::Sirve:
         break;
     }
@@ -90,6 +90,9 @@ std::string AvisoDeAlambreGrueso(std::string_view bobinado, bool sinMetrico,
 }
 
 SinValor MotivoDe(const CifraDetalle& cifra, const Detalle& detalle) {
+    // Sin espiras a bobinar no hay caída con que juzgar las de la hoja.
+    if (cifra.Motivo == SinValor::CaidaExcesiva && CompensacionDe(detalle) == Compensacion::NoConverge)
+        return SinValor::SinCompensacion;
     if (cifra.Motivo == SinValor::CaidaExcesiva && !DeLaSalida(detalle, &SalidaDeSecundario::dV))
         return SinValor::Nunca;
     if (cifra.Motivo == SinValor::SinCompensacion &&
@@ -138,19 +141,24 @@ std::string VeredictoDetalle(const Detalle& d, const Formato& formato) {
         if (d.comprobacion.geometria.b)
             veredicto += " con pila de " + ConUnidad("b", d, formato);
     }
-    veredicto += d.comprobacion.ajuste.cabe ? ": el bobinado cabe" : ": el bobinado no cabe";
-    if (d.comprobacion.ajuste.Ku) {
-        veredicto += " (" + ConUnidad("Ku", d, formato) + " de cobre";
-        if (!d.comprobacion.ajuste.cabe)
-            veredicto += ", más del " + Porcentaje(FactorDeCobre, formato);
-        veredicto += ")";
+    const Ajuste& a = d.comprobacion.ajuste;
+    if (a.ocupado && a.libre) {
+        veredicto += ": ocupa " + CifraATexto(FilaDe("ocupado"), d, formato) + " de " +
+                     ConUnidad("Wb", d, formato) + " del carrete";
+        if (!a.cabe)
+            veredicto += " y no cabe: " + Milimetros(-*a.libre, formato) + " de más";
+        else
+            veredicto += std::string(a.ajustado ? " y cabe justo" : " y cabe") + ", con " +
+                         Milimetros(*a.libre, formato) + " libres";
+    } else {
+        veredicto += ": el bobinado no cabe";
     }
+    veredicto += "; aislamiento " + std::string(d.comprobacion.eleccion.aislamiento.Descripcion);
     if (!d.comprobacion.calor.T_bobinado)
         return veredicto + "; su temperatura queda fuera de escala.";
-    veredicto += " y su temperatura media llega a " + ConUnidad("T_bobinado", d, formato) +
-                 " con " + Constante(d.comprobacion.eleccion.ambiente, formato) +
-                 " °C de ambiente, ";
-    veredicto += d.comprobacion.calor.dentro_de_clase ? "dentro de " : "más de lo que admite ";
+    veredicto += ". Llega a " + ConUnidad("T_bobinado", d, formato) + " de media con " +
+                 Constante(d.comprobacion.eleccion.ambiente, formato) + " °C de ambiente, ";
+    veredicto += d.comprobacion.calor.dentro_de_clase ? "dentro del " : "por encima del ";
     return veredicto + LaClase(d, formato) + ".";
 }
 
@@ -173,7 +181,7 @@ std::vector<std::string> AvisosDeLaChapa(const Detalle& d, const Formato& format
     if (!d.comprobacion.ajuste.cabe)
         avisos.emplace_back("Hace falta un núcleo mayor para que el bobinado entre en la ventana.");
     if (d.comprobacion.calor.T_bobinado && !d.comprobacion.calor.dentro_de_clase)
-        avisos.push_back("El bobinado pasa de " + LaClase(d, formato) +
+        avisos.push_back("El bobinado pasa del " + LaClase(d, formato) +
                          ": hace falta un núcleo mayor, un acero que pierda menos o una clase "
                          "más alta.");
     return avisos;
@@ -215,17 +223,16 @@ std::string TextoDeSupuestos(const Detalle& d, const Formato& formato) {
         texto += " La elección automática toma la primera chapa del catálogo, de menor a mayor, "
                  "con la pila hasta " +
                  PilaMaxima(formato) +
-                 ", el bobinado dentro de la ventana y la temperatura dentro de su clase.";
-    texto += " El " + Porcentaje(FactorDeCobre, formato) +
-             " de cobre en la ventana ya cuenta el carrete, el esmalte y el aislamiento. I1 no "
-             "cuenta la corriente de magnetización.";
+                 ", el bobinado dentro del carrete y la temperatura dentro de su clase.";
+    texto += " Cada capa lleva el " + EscribirCifra(LlenadoDeCapa, Escritura::Fraccion, formato) +
+             " % de las espiras que caben; el alambre, sin las puntas. I1, sin la magnetización.";
     texto += d.comprobacion.eleccion.alambre == SistemaDeAlambre::Metrico
                  ? " Las cifras del cobre usan el alambre métrico de IEC 60317 que cubre la "
                    "sección calculada, o el AWG de la hoja donde el métrico pasaría de " +
                        Milimetros(DiametrosMetricos.back(), formato) + "."
                  : std::string(" Las cifras del cobre usan el alambre AWG de la hoja.");
-    texto += " El cobre se toma a " + Constante(TemperaturaDelCobre, formato) +
-             " °C en las resistencias, llegue a la temperatura que llegue.";
+    texto += " Las espiras se buscan con el cobre a " + Constante(TemperaturaDelCobre, formato) +
+             " °C; las pérdidas, a la temperatura que alcanza.";
     texto += " La pérdida en el hierro parte de la máxima garantizada del acero " +
              std::string(d.comprobacion.eleccion.acero.Nombre) + " (" +
              Constante(d.comprobacion.eleccion.acero.perdida_W_kg, formato) + " W/kg a " +

@@ -19,18 +19,20 @@
 enum class SinValor { Nunca, CaidaExcesiva, SinCompensacion, AlambreGrueso, CaidaDelSecundario };
 
 // El grupo de cada cifra: la etapa que la calcula.
-enum class Etapa { Geometria, Ajuste, Cobre, Hierro, Calor };
+enum class Etapa { Geometria, Construccion, Ajuste, Cobre, Hierro, Calor };
 
 struct TituloDeEtapa {
     Etapa De;
     std::string_view Titulo;
 };
-inline constexpr std::array<TituloDeEtapa, 5> EtapasDetalle{{
+// El carrete va al final: sus columnas de CSV, las últimas, siguen a las de siempre.
+inline constexpr std::array<TituloDeEtapa, 6> EtapasDetalle{{
     {Etapa::Geometria, "Geometría"},
     {Etapa::Ajuste, "Ventana"},
     {Etapa::Cobre, "Cobre"},
     {Etapa::Hierro, "Hierro"},
     {Etapa::Calor, "Calor"},
+    {Etapa::Construccion, "Carrete"},
 }};
 
 struct CifraDetalle {
@@ -44,7 +46,7 @@ struct CifraDetalle {
 };
 
 // Cada cifra numérica de la comprobación, por etapas y en el orden en que se calcula.
-inline constexpr std::array<CifraDetalle, 40> CifrasDetalle{{
+inline constexpr std::array<CifraDetalle, 59> CifrasDetalle{{
     {"a", "Lengüeta central (a)", "mm", [](const Detalle& d) { return d.comprobacion.geometria.a; },
      Escritura::Cifras4, SinValor::Nunca, Etapa::Geometria},
     {"ventana_ancho", "Ancho de la ventana", "mm",
@@ -97,7 +99,7 @@ inline constexpr std::array<CifraDetalle, 40> CifrasDetalle{{
     {"R2_75", "Resistencia del secundario a 75 °C", "Ω",
      [](const Detalle& d) { return DelCobre(d, 1, &CobreDeBobinado::R_75); }, Escritura::Cifras4,
      SinValor::Nunca, Etapa::Cobre},
-    {"Pcu", "Pérdida en el cobre a plena carga", "W",
+    {"Pcu", "Pérdida en el cobre a plena carga a 75 °C", "W",
      [](const Detalle& d) { return d.comprobacion.cobre.Pcu; }, Escritura::Cifras4, SinValor::Nunca,
      Etapa::Cobre},
     {"masa1", "Cobre del primario", "g",
@@ -109,13 +111,13 @@ inline constexpr std::array<CifraDetalle, 40> CifrasDetalle{{
     {"Req", "Resistencia vista desde el secundario", "Ω",
      [](const Detalle& d) { return DeLaSalida(d, &SalidaDeSecundario::Req); }, Escritura::Cifras4,
      SinValor::Nunca, Etapa::Cobre},
-    {"dV", "Caída a plena carga", "V",
+    {"dV", "Caída a plena carga con esas espiras", "V",
      [](const Detalle& d) { return DeLaSalida(d, &SalidaDeSecundario::dV); }, Escritura::Cifras4,
      SinValor::Nunca, Etapa::Cobre},
     {"V2_carga", "V2 a plena carga con N2 de la hoja", "V",
      [](const Detalle& d) { return DeLaSalida(d, &SalidaDeSecundario::V_carga); },
      Escritura::Cifras4, SinValor::CaidaExcesiva, Etapa::Cobre},
-    {"regulacion", "Regulación con N2 de la hoja", "%",
+    {"regulacion", "Regulación con esas espiras", "%",
      [](const Detalle& d) { return DeLaSalida(d, &SalidaDeSecundario::regulacion); },
      Escritura::Porcentaje, SinValor::CaidaExcesiva, Etapa::Cobre},
     {"N2_compensado", "N2 compensado, sin redondear", "Nº esp",
@@ -157,6 +159,63 @@ inline constexpr std::array<CifraDetalle, 40> CifrasDetalle{{
     {"T_bobinado", "Temperatura media del bobinado", "°C",
      [](const Detalle& d) { return d.comprobacion.calor.T_bobinado; }, Escritura::Cifras4,
      SinValor::Nunca, Etapa::Calor},
+    {"Pcu_T", "Pérdida en el cobre a esa temperatura", "W",
+     [](const Detalle& d) { return d.comprobacion.calor.Pcu; }, Escritura::Cifras4,
+     SinValor::Nunca, Etapa::Calor},
+    {"limite_clase", "Límite medio de la clase", "°C",
+     [](const Detalle& d) { return Cifra(d.comprobacion.eleccion.clase.limite_medio_C); },
+     Escritura::Cifras4, SinValor::Nunca, Etapa::Calor},
+    {"Wb", "Espesor útil del carrete", "mm",
+     [](const Detalle& d) { return d.comprobacion.ajuste.Wb; }, Escritura::Cifras4,
+     SinValor::Nunca, Etapa::Construccion},
+    {"Hb", "Largo útil del carrete", "mm",
+     [](const Detalle& d) { return d.comprobacion.ajuste.Hb; }, Escritura::Cifras4,
+     SinValor::Nunca, Etapa::Construccion},
+    {"d_exterior1", "Diámetro con esmalte del primario", "mm",
+     [](const Detalle& d) { return DelConstruido(d, 0, &BobinadoConstruido::d_exterior); },
+     Escritura::Diametro, SinValor::Nunca, Etapa::Construccion},
+    {"d_exterior2", "Diámetro con esmalte del secundario", "mm",
+     [](const Detalle& d) { return DelConstruido(d, 1, &BobinadoConstruido::d_exterior); },
+     Escritura::Diametro, SinValor::Nunca, Etapa::Construccion},
+    {"papel1", "Papel entre capas del primario", "mm",
+     [](const Detalle& d) { return DelConstruido(d, 0, &BobinadoConstruido::papel); },
+     Escritura::Diametro, SinValor::Nunca, Etapa::Construccion},
+    {"papel2", "Papel entre capas del secundario", "mm",
+     [](const Detalle& d) { return DelConstruido(d, 1, &BobinadoConstruido::papel); },
+     Escritura::Diametro, SinValor::Nunca, Etapa::Construccion},
+    {"margen1", "Margen a cada lado del primario", "mm",
+     [](const Detalle& d) { return DelConstruido(d, 0, &BobinadoConstruido::margen); },
+     Escritura::Cifras4, SinValor::Nunca, Etapa::Construccion},
+    {"margen2", "Margen a cada lado del secundario", "mm",
+     [](const Detalle& d) { return DelConstruido(d, 1, &BobinadoConstruido::margen); },
+     Escritura::Cifras4, SinValor::Nunca, Etapa::Construccion},
+    {"espiras_por_capa1", "Espiras por capa del primario", "Nº esp",
+     [](const Detalle& d) { return DelConstruido(d, 0, &BobinadoConstruido::espiras_por_capa); },
+     Escritura::Entera, SinValor::Nunca, Etapa::Construccion},
+    {"espiras_por_capa2", "Espiras por capa del secundario", "Nº esp",
+     [](const Detalle& d) { return DelConstruido(d, 1, &BobinadoConstruido::espiras_por_capa); },
+     Escritura::Entera, SinValor::Nunca, Etapa::Construccion},
+    {"capas1", "Capas del primario", "capas",
+     [](const Detalle& d) { return DelConstruido(d, 0, &BobinadoConstruido::capas); },
+     Escritura::Entera, SinValor::SinCompensacion, Etapa::Construccion},
+    {"capas2", "Capas del secundario", "capas",
+     [](const Detalle& d) { return DelConstruido(d, 1, &BobinadoConstruido::capas); },
+     Escritura::Entera, SinValor::SinCompensacion, Etapa::Construccion},
+    {"espiras_ultima_capa1", "Espiras en la última capa del primario", "Nº esp",
+     [](const Detalle& d) { return DelConstruido(d, 0, &BobinadoConstruido::espiras_ultima_capa); },
+     Escritura::Entera, SinValor::SinCompensacion, Etapa::Construccion},
+    {"espiras_ultima_capa2", "Espiras en la última capa del secundario", "Nº esp",
+     [](const Detalle& d) { return DelConstruido(d, 1, &BobinadoConstruido::espiras_ultima_capa); },
+     Escritura::Entera, SinValor::SinCompensacion, Etapa::Construccion},
+    {"ocupado", "Ocupado en el carrete", "mm",
+     [](const Detalle& d) { return d.comprobacion.ajuste.ocupado; }, Escritura::Cifras4,
+     SinValor::SinCompensacion, Etapa::Construccion},
+    {"libre", "Libre en el carrete (negativo: de más)", "mm",
+     [](const Detalle& d) { return d.comprobacion.ajuste.libre; }, Escritura::Cifras4,
+     SinValor::SinCompensacion, Etapa::Construccion},
+    {"I1_carga", "I1 a plena carga con esas espiras", "A",
+     [](const Detalle& d) { return d.comprobacion.construccion.I1_carga; }, Escritura::Cifras4,
+     SinValor::SinCompensacion, Etapa::Construccion},
 }};
 
 // Lo que no es un número: la chapa, un texto, y las dos decisiones, sí o no.
@@ -171,7 +230,7 @@ struct RasgoDetalle {
 inline constexpr std::array<RasgoDetalle, 3> RasgosDetalle{{
     {"chapa", "Chapa", [](const Detalle& d) { return d.comprobacion.geometria.chapa; }, nullptr,
      Etapa::Geometria},
-    {"cabe", "Cabe en la ventana", nullptr,
+    {"cabe", "Cabe en el carrete", nullptr,
      [](const Detalle& d) { return d.comprobacion.ajuste.cabe; }, Etapa::Ajuste},
     {"dentro_de_clase", "Dentro de la clase", nullptr,
      [](const Detalle& d) { return d.comprobacion.calor.dentro_de_clase; }, Etapa::Calor},
@@ -301,7 +360,7 @@ inline constexpr std::array<CifraDelSecundario, 18> CifrasDelSecundario{{
     {"V_carga", "Tensión a plena carga sin compensar", "V",
      [](const ResultadoDeBobinados& r, std::size_t k) { return SalidaDe(r, k).V_carga; },
      Escritura::Cifras4, false, SinValor::CaidaDelSecundario},
-    {"regulacion", "Regulación sin compensar", "%",
+    {"regulacion", "Regulación con esas espiras", "%",
      [](const ResultadoDeBobinados& r, std::size_t k) { return SalidaDe(r, k).regulacion; },
      Escritura::Porcentaje, false, SinValor::CaidaDelSecundario},
     {"Vcc_carga", "Vcc a plena carga sin compensar", "V",
@@ -326,10 +385,10 @@ inline constexpr std::array<CifraDelSecundario, 18> CifrasDelSecundario{{
 
 // Las cifras de la comprobación de la hoja que tiene también la de varios bobinados, por su
 // nombre en CifrasDetalle.
-inline constexpr std::array<std::string_view, 19> CifrasDeLaComprobacionDeBobinados{
-    "a",        "ventana_ancho", "ventana_alto", "b",   "Wa",          "Acu", "Ku",
-    "t1",       "MLT1",          "R1_75",        "Pcu", "masa_hierro", "B",   "Pfe",
-    "perdidas", "rendimiento",   "superficie",   "dT",  "T_bobinado"};
+inline constexpr std::array<std::string_view, 20> CifrasDeLaComprobacionDeBobinados{
+    "a",   "ventana_ancho", "ventana_alto", "b",           "Wa", "Acu",      "Ku",
+    "ocupado", "t1",        "MLT1",         "R1_75",       "Pcu", "masa_hierro", "B",
+    "Pfe", "perdidas",      "rendimiento",  "superficie",  "dT", "T_bobinado"};
 
 // Las claves son nombres ASCII de letras, cifras y "_": van sin escape en JSON, como columnas
 // de CSV y como nombres de objeto en las ventanas y la página.

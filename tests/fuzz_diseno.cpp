@@ -61,8 +61,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
                1e-6 * *r.nucleo.P + std::numeric_limits<float>::denorm_min(),
            "la potencia es la suma");
     Exigir(!PotenciaExcedida(*r.nucleo.P), "a lo sumo la potencia máxima");
-    // Una sola decisión de si cabe.
+    // Una sola decisión de si cabe: la construcción, no Ku, que queda como cifra.
     const auto& c = r.comprobacion.ajuste;
-    Exigir(c.cabe == (c.Ku.has_value() && *c.Ku <= FactorDeCobre), "cabe según su Ku");
+    Exigir(c.cabe == (c.ocupado.has_value() && c.Wb.has_value() && *c.ocupado <= *c.Wb),
+           "cabe si lo ocupado entra en el espesor útil del carrete");
     return 0;
 }

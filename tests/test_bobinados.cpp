@@ -57,43 +57,44 @@ const std::vector<CasoDeBobinados>& Casos() {
          11.21,
          932.8,
          "26",
-         28.56,
-         {{6.3, 3, 25.55, "17", 5.813, 0, 28},
-          {213.1, 0.161, 864.4, "29", 197.2, 277.5, 936},
-          {11.10, 1.138, 45.03, "21", 10.19, 13.71, 100}}},
+         29.91,
+         {{6.3, 3, 25.55, "17", 5.799, 0, 28},
+          {213.1, 0.161, 864.4, "29", 197.0, 277.1, 937},
+          {11.10, 1.138, 45.03, "21", 10.16, 13.67, 100}}},
         {"UnoAlternoElEjemploTipico",
          Diseno(50, 220, {{"", Tipo::Ca, 12, 2}}),
          24,
          6.197,
          1614,
          "31",
-         29.42,
-         {{12, 2, 88.02, "18", 10.79, 0, 99}}},
+         31.53,
+         {{12, 2, 88.02, "18", 10.70, 0, 100}}},
         {"Puente",
          Diseno(50, 230, {{"", Tipo::Puente, 12, 1}}),
          15.26,
          4.941,
          2116,
          "33",
-         29.79,
-         {{9.475, 1.61, 87.17, "19", 8.413, 10.50, 100}}},
+         32.22,
+         {{9.475, 1.61, 87.17, "19", 8.321, 10.37, 101}}},
         {"TomaCentral",
          Diseno(50, 230, {{"", Tipo::TomaCentral, 24, 2}}),
          79.53,
          11.28,
          926.7,
          "26",
-         27.88,
-         {{17.47, 2.277, 70.37, "18", 16.09, 22.05, 154}}},
+         29.17,
+         {{17.47, 2.277, 70.37, "18", 16.21, 22.23, 154}}},
         {"MediaOnda",
          Diseno(60, 120, {{"", Tipo::MediaOnda, 12, 0.5}}),
          16.03,
          5.065,
          897.5,
          "30",
-         23.54,
-         {{8.98, 1.785, 67.16, "19", 8.139, 10.81, 75}}},
-        // Cuatro bobinados iguales: cada uno va más afuera, con la espira más larga, y cae más.
+         25.06,
+         {{8.98, 1.785, 67.16, "19", 8.070, 10.71, 76}}},
+        // Cuatro bobinados iguales: cada uno va más afuera, con la espira más larga, y cae más;
+        // el primero se queda con 33 espiras y los otros tres necesitan 34.
         {"Ocho",
          Diseno(50, 230,
                 {{"", Tipo::Ca, 6.3, 1},
@@ -108,15 +109,15 @@ const std::vector<CasoDeBobinados>& Casos() {
          9.455,
          1106,
          "27",
-         30.62,
-         {{6.3, 1, 30.29, "21", 5.829, 0, 33},
-          {6.3, 1, 30.29, "21", 5.823, 0, 33},
-          {6.3, 1, 30.29, "21", 5.816, 0, 33},
-          {6.3, 1, 30.29, "21", 5.809, 0, 33},
-          {9.475, 0.805, 45.55, "22", 8.727, 10.94, 50},
-          {9.475, 0.805, 45.55, "22", 8.715, 10.92, 50},
-          {4.031, 1.138, 19.38, "21", 3.676, 4.498, 44},
-          {17.47, 0.357, 83.96, "26", 15.92, 21.81, 93}}},
+         32.32,
+         {{6.3, 1, 30.29, "21", 5.790, 0, 33},
+          {6.3, 1, 30.29, "21", 5.783, 0, 34},
+          {6.3, 1, 30.29, "21", 5.775, 0, 34},
+          {6.3, 1, 30.29, "21", 5.767, 0, 34},
+          {9.475, 0.805, 45.55, "22", 8.662, 10.85, 50},
+          {9.475, 0.805, 45.55, "22", 8.640, 10.82, 50},
+          {4.031, 1.138, 19.38, "21", 3.636, 4.443, 44},
+          {17.47, 0.357, 83.96, "26", 15.72, 21.53, 94}}},
     };
     return casos;
 }
@@ -158,8 +159,8 @@ TEST_P(Bobinados, CifrasTrabajadasAMano) {
 }
 
 // Lo que vale para todo diseño: la potencia es la suma de la de cada bobinado (la hoja la
-// escribe a siete cifras), y cada bobinado compensado da a plena carga su tensión, con la
-// caída recalculada con esas espiras.
+// escribe a siete cifras), y cada bobinado da a plena carga su tensión con sus espiras a
+// bobinar, y no con una menos por mitad.
 TEST_P(Bobinados, LaPotenciaSumaYCadaCompensadoDaSuTension) {
     const CasoDeBobinados& caso = GetParam();
     const ResultadoDeBobinados r = CalcularBobinados(caso.diseno);
@@ -172,20 +173,17 @@ TEST_P(Bobinados, LaPotenciaSumaYCadaCompensadoDaSuTension) {
     }
     EXPECT_NEAR(suma, *r.nucleo.P, *r.nucleo.P * 1e-6);
 
-    // Bobinado con N_c espiras, cada secundario da a plena carga la tensión pedida, y el
-    // rectificado su Vcc; con las de la hoja, menos.
     for (std::size_t k = 0; k < r.diseno.secundarios.size(); ++k) {
         const BobinadoDelNucleo& n = NucleoDe(r, k);
         const SalidaDeSecundario& s = *CobreDe(r, k).salida;
-        ASSERT_TRUE(s.N_compensado.has_value()) << k;
-        EXPECT_NEAR(TensionACargaCon(r, k, *s.N_compensado), *n.V, *n.V * 1e-9) << k;
+        ASSERT_TRUE(CobreDe(r, k).espiras.has_value()) << k;
+        const double porMitad = *CobreDe(r, k).espiras / n.m;
+        EXPECT_GE(TensionACargaCon(r, k, porMitad), *n.V) << k;
+        EXPECT_LT(TensionACargaCon(r, k, porMitad - 1), *n.V) << k;
         EXPECT_DOUBLE_EQ(TensionACargaCon(r, k, *n.N), *s.V_carga) << k;
         const Secundario& pedido = PedidoDe(r, k);
-        const FilaTipoDeSecundario& tipo = FilaDe(pedido.tipo);
-        if (tipo.Rectificado) {
-            const double Vcc = std::numbers::sqrt2 * TensionACargaCon(r, k, *s.N_compensado) -
-                               tipo.DiodosEnConduccion * CaidaDelDiodo;
-            EXPECT_NEAR(Vcc, pedido.tension, pedido.tension * 1e-9) << k;
+        if (FilaDe(pedido.tipo).Rectificado) {
+            EXPECT_GE(*s.Vcc_carga_espiras, pedido.tension * (1 - 1e-12)) << k;
         }
     }
 }
@@ -361,7 +359,8 @@ TEST(PartesDelDibujo, DesbordaSiYSoloSiNoCabe) {
         const ResultadoDeBobinados r = CalcularBobinados(DisenoDe(caso));
         ASSERT_EQ(r.falla, FallaDeBobinados::Ninguna);
         const bool cabe = r.comprobacion.ajuste.cabe;
-        ASSERT_EQ(cabe, caso.holgura == Holgura::Cabe) << "Ku " << *r.comprobacion.ajuste.Ku;
+        ASSERT_EQ(cabe, caso.holgura == Holgura::Cabe)
+            << "libre " << r.comprobacion.ajuste.libre.value_or(NAN);
         const std::optional<PartesDelDibujo> p = CalcularPartesDelDibujo(r);
         ASSERT_TRUE(p.has_value());
         EXPECT_EQ(p->Desborda(), !cabe);
@@ -384,15 +383,17 @@ TEST(PartesDelDibujo, DesbordaSiYSoloSiNoCabe) {
     }
 }
 
-// Sin bobinados finos, el dibujo queda a escala: cada capa toma la parte que Ku le da.
+// Sin bobinados finos, el dibujo queda a escala: cada capa toma su parte de lo ocupado.
 TEST(DibujoDeBobinadosAEscala, SinBobinadosFinosNadaSeAgranda) {
-    const ResultadoDeBobinados r = CalcularBobinados(Diseno(50, 230, {{"", Tipo::Ca, 12, 2}}));
+    const ResultadoDeBobinados r =
+        CalcularBobinados(Diseno(50, 230, {{"", Tipo::Ca, 12, 2}}, ModoDeChapa::Automatica));
+    ASSERT_TRUE(r.comprobacion.ajuste.cabe);
     const std::optional<PartesDelDibujo> c = CalcularPartesDelDibujo(r);
     ASSERT_TRUE(c.has_value());
     EXPECT_TRUE(c->aEscala);
     const std::vector<CobreDeBobinado>& cobre = r.comprobacion.cobre.bobinados;
     const double ventana = c->Primera(TipoDeParte::Ventana)->lugar.ancho;
-    const double pedido = *r.comprobacion.ajuste.Ku / FactorDeCobre * ventana;
+    const double pedido = *r.comprobacion.ajuste.ocupado / *r.comprobacion.ajuste.Wb * ventana;
     const double t = *cobre[0].t + *cobre[1].t;
     std::vector<double> anchos;
     for (const ParteDelDibujo& p : c->partes)

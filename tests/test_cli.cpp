@@ -385,7 +385,7 @@ TEST_P(CliEnCadaIdioma, CadaOpcionDeLaAyudaFunciona) {
     for (const auto& m : opcion.globalMatch(ayuda.salida))
         listadas << m.captured(1) << m.captured(2);
     listadas.removeAll("");
-    EXPECT_EQ(listadas.size(), 14) << listadas.join(' ').toStdString();
+    EXPECT_EQ(listadas.size(), 16) << listadas.join(' ').toStdString();
     const ArchivoTemporal diseno(TresSecundarios);
     // Las opciones que toman un valor, con uno válido; las de la comprobación, con --detalle.
     const std::map<QString, QStringList> valores{{"--decimal", {"."}},
@@ -393,7 +393,9 @@ TEST_P(CliEnCadaIdioma, CadaOpcionDeLaAyudaFunciona) {
                                                  {"--acero", {"M400-50A", "--detalle"}},
                                                  {"--clase", {"B", "--detalle"}},
                                                  {"--ambiente", {"25", "--detalle"}},
-                                                 {"--alambre", {"metrico", "--detalle"}}};
+                                                 {"--alambre", {"metrico", "--detalle"}},
+                                                 {"--esmalte", {"2", "--detalle"}},
+                                                 {"--aislamiento", {"dividido", "--detalle"}}};
     for (const QString& o : listadas) {
         QStringList argumentos{o};
         if (valores.contains(o))
@@ -877,21 +879,23 @@ TEST_P(CliEnCadaIdioma, DetalleTrasLaHoja) {
     } casos[] = {{{},
                   {"50", "220", "12", "2"},
                   0,
-                  {"Chapa EI-66 con pila de 29 mm: el bobinado cabe (37" + coma + "7 % de cobre)",
-                   "1" + coma + "265 V", "100 Nº esp", Q(SupuestosDetalle).left(40)}},
+                  {"Chapa EI-84 con pila de 23 mm: ocupa 9" + coma + "437 de 11" + coma +
+                       "99 mm del carrete y cabe, con 2" + coma + "554 mm libres",
+                   "1" + coma + "553 V", "100 Nº esp", "116 Nº esp", Q(SupuestosDetalle).left(40)}},
                  {{"--chapa", "medida"},
                   {"50", "220", "12", "2"},
                   0,
-                  {"98" + coma + "57 Nº esp", "99 Nº esp"}},
+                  {"y no cabe: 1" + coma + "011 mm de más", "100 Nº esp"}},
                  {{"--chapa", "EI-57"},
                   {"50", "220", "12", "2"},
                   0,
-                  {"Chapa EI-57 con pila de 33 mm: el bobinado no cabe (50" + coma + "2 % de cobre",
-                   "La menor chapa del catálogo que sirve es la EI-66."}},
+                  {"Chapa EI-57 con pila de 33 mm: ocupa 16" + coma + "15 de 7" + coma +
+                       "890 mm del carrete y no cabe: 8" + coma + "265 mm de más",
+                   "La menor chapa del catálogo que sirve es la EI-84."}},
                  {{},
                   {"25", "220", "24", "16"},
                   0,
-                  {"el bobinado no cabe", "Ninguna chapa del catálogo sirve"}},
+                  {"y no cabe: 13" + coma + "04 mm de más", "Ninguna chapa del catálogo sirve"}},
                  {{}, {"50", "220", "1", "320"}, 1, {}}};
     for (const auto& c : casos) {
         const Corrida hoja = Ejecutar(GetParam(), c.datos);
@@ -950,20 +954,23 @@ TEST_P(CliEnCadaIdioma, DetalleEnJson) {
     EXPECT_EQ(claves, esperadas);
     for (const QString& nombre : nombres)
         EXPECT_TRUE(detalle[nombre].isDouble() || detalle[nombre].isNull()) << nombre.toStdString();
-    EXPECT_NEAR(detalle["Ku"].toDouble(), 0.3766, 0.00005);
-    EXPECT_NEAR(detalle["dV"].toDouble(), 1.265, 0.0005);
+    EXPECT_NEAR(detalle["Ku"].toDouble(), 0.2493, 0.00005);
+    EXPECT_NEAR(detalle["dV"].toDouble(), 1.553, 0.0005);
     EXPECT_EQ(detalle["espiras2"], QJsonValue(100));
-    EXPECT_EQ(detalle["chapa"], QJsonValue("EI-66"));
+    EXPECT_EQ(detalle["capas1"], QJsonValue(14));
+    EXPECT_NEAR(detalle["libre"].toDouble(), 2.554, 0.0005);
+    EXPECT_EQ(detalle["chapa"], QJsonValue("EI-84"));
     EXPECT_EQ(detalle["cabe"], QJsonValue(true));
     EXPECT_EQ(detalle["dentro_de_clase"], QJsonValue(true));
     EXPECT_TRUE(detalle["avisos"].isArray());
 
-    // El diseño de 400 VA a medida con 80 °C de ambiente: se pasa de la clase A y no de la F.
+    // El diseño de 400 VA a medida con 80 °C de ambiente llega a 118,9 °C: se pasa del límite
+    // medio de la clase A (100 °C) y no del de la F (140 °C).
     for (const auto& [clase, dentro] : {std::pair{"A", false}, std::pair{"F", true}}) {
         const QJsonObject caliente = DetalleDe(
             Ejecutar(GetParam(), {"--json", "--detalle", "--chapa", "medida", "--ambiente", "80",
                                   "--clase", clase, "50", "230", "24", "16"}));
-        EXPECT_NEAR(caliente["T_bobinado"].toDouble(), 115.6, 0.05);
+        EXPECT_NEAR(caliente["T_bobinado"].toDouble(), 118.9, 0.05);
         EXPECT_EQ(caliente["dentro_de_clase"], QJsonValue(dentro)) << clase;
     }
 
@@ -971,7 +978,7 @@ TEST_P(CliEnCadaIdioma, DetalleEnJson) {
         GetParam(), QStringList{"--json", "--detalle"} + QStringList{"25", "220", "24", "16"}));
     EXPECT_EQ(noCabe["chapa"], QJsonValue("medida"));
     EXPECT_EQ(noCabe["cabe"], QJsonValue(false));
-    EXPECT_GT(noCabe["Ku"].toDouble(), FactorDeCobre);
+    EXPECT_LT(noCabe["libre"].toDouble(), 0);
 
     const Corrida incompleta =
         Ejecutar(GetParam(), {"--json", "--detalle", "50", "220", "1", "320"});
@@ -1035,10 +1042,12 @@ TEST_P(CliEnCadaIdioma, DetalleEnElLote) {
     };
     for (int fila = 1; fila <= 3; ++fila)
         EXPECT_EQ(filas[fila].split(separador).size(), encabezado.size()) << fila;
-    EXPECT_TRUE(celda(1, "Ku").startsWith(espanol ? "0,376" : "0.376")) << filas[1].toStdString();
+    EXPECT_TRUE(celda(1, "Ku").startsWith(espanol ? "0,249" : "0.249")) << filas[1].toStdString();
     EXPECT_FALSE(celda(1, "dV").contains(espanol ? "." : ",")) << filas[1].toStdString();
     EXPECT_EQ(celda(1, "espiras2"), "100");
-    EXPECT_EQ(celda(1, "chapa"), "EI-66");
+    EXPECT_EQ(celda(1, "chapa"), "EI-84");
+    EXPECT_EQ(celda(1, "capas1"), "14");
+    EXPECT_EQ(celda(1, "espiras_ultima_capa1"), "106");
     EXPECT_EQ(celda(1, "cabe"), "si");
     EXPECT_EQ(celda(1, "dentro_de_clase"), "si");
     EXPECT_EQ(celda(2, "Ku"), "");
@@ -1064,7 +1073,8 @@ TEST_P(CliEnCadaIdioma, DetalleEnElLote) {
                                      Destino::Capturada, "50 220 12 2\n");
     const QJsonObject medida = QJsonDocument::fromJson(aMedida.salida.toUtf8()).object();
     EXPECT_EQ(medida["detalle"]["chapa"], QJsonValue("medida")) << aMedida.salida.toStdString();
-    EXPECT_EQ(medida["detalle"]["espiras2"], QJsonValue(99));
+    EXPECT_EQ(medida["detalle"]["espiras2"], QJsonValue(100));
+    EXPECT_EQ(medida["detalle"]["cabe"], QJsonValue(false));
 }
 
 // Lo que se elige para la comprobación: un nombre que no existe o una temperatura fuera de
@@ -1123,10 +1133,11 @@ TEST_P(CliEnCadaIdioma, DisenoDeVariosBobinados) {
     EXPECT_TRUE(texto.salida.contains("\nSecundario 3 («Baja»): onda completa"));
     // Cada renglón, con su etiqueta alineada con las demás y su valor tras los dos puntos.
     for (const auto& [etiqueta, valor] : std::vector<std::pair<QString, QString>>{
-             {"Tensión a plena carga sin compensar", "5" + coma + "813 V"},
-             {"Vcc a plena carga sin compensar", "277" + coma + "5 V"},
+             {"Tensión a plena carga sin compensar", "5" + coma + "799 V"},
+             {"Vcc a plena carga sin compensar", "277" + coma + "1 V"},
+             {"Espiras a bobinar", "937 Nº esp"},
              {"Chapa", "medida"},
-             {"Cobre en la ventana", "28" + coma + "6 %"}}) {
+             {"Cobre en la ventana", "29" + coma + "9 %"}}) {
         const QRegularExpression renglon("\n" + QRegularExpression::escape(etiqueta) +
                                          " +: " + QRegularExpression::escape(valor) + "\n");
         EXPECT_TRUE(texto.salida.contains(renglon)) << etiqueta.toStdString() << "\nen\n"
@@ -1143,10 +1154,10 @@ TEST_P(CliEnCadaIdioma, DisenoDeVariosBobinados) {
     ASSERT_EQ(secundarios.size(), 3);
     EXPECT_EQ(secundarios[0]["nombre"].toString(), "Filamentos");
     EXPECT_FALSE(secundarios[0].toObject().contains("Vcc_carga"));
-    EXPECT_NEAR(secundarios[1]["Vcc_carga"].toDouble(), 277.5, 0.05);
+    EXPECT_NEAR(secundarios[1]["Vcc_carga"].toDouble(), 277.1, 0.05);
     EXPECT_EQ(secundarios[2]["m"].toInt(), 2);
     EXPECT_EQ(secundarios[2]["espiras"].toInt(), 100);
-    EXPECT_NEAR(o["comprobacion"]["Ku"].toDouble(), 0.2856, 0.00005);
+    EXPECT_NEAR(o["comprobacion"]["Ku"].toDouble(), 0.2991, 0.00005);
     EXPECT_EQ(o["comprobacion"]["chapa"].toString(), "medida");
     EXPECT_TRUE(o["comprobacion"]["cabe"].isBool());
     // Una sola sangría para toda salida JSON: la de un diseño y la de varios bobinados.
@@ -1178,7 +1189,7 @@ TEST_P(CliEnCadaIdioma, DisenoDeVariosBobinados) {
                   "Aviso: " + std::string(MensajeFueraDeRango) + "\n");
         EXPECT_EQ(r.errores.toStdString(), laHoja.errores.toStdString())
             << hoja.join(' ').toStdString();
-        EXPECT_FALSE(r.salida.contains("Cabe en la ventana")) << r.salida.toStdString();
+        EXPECT_FALSE(r.salida.contains("Cabe en el carrete")) << r.salida.toStdString();
         EXPECT_FALSE(r.salida.contains("Espiras")) << r.salida.toStdString();
     }
 

@@ -3,6 +3,7 @@
 #include "PartesDelDibujo.h"
 #include "PruebasNucleo.h"
 #include "Renglones.h"
+#include "TablaAWG.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +54,12 @@ Detalle DetalleDe(const NumerosDeLaHoja& e, const Eleccion& eleccion = {}) {
         b.I = I;
         b.VA = VA;
         b.N = N;
-        b.alambre = ElegirAlambre(S, SN, "", eleccion.alambre);
+        // El diámetro, el de la fila de la tabla de esa sección normalizada.
+        std::string_view D;
+        for (const FilaAWG& fila : TablaAWG)
+            if (fila.Cota == SN)
+                D = fila.D;
+        b.alambre = ElegirAlambre(S, SN, "", D, eleccion.alambre);
         return b;
     };
     Detalle d;
@@ -237,215 +243,375 @@ TEST_P(Casos, CifrasTrabajadasAMano) {
     EXPECT_EQ(d.comprobacion.por_que_ninguna_sirve, caso.ninguna);
 }
 
-// Las cifras de cada caso, trabajadas a mano desde las fórmulas de cada etapa (véanse las
-// cuentas en los comentarios).
+// Las cifras de cada caso, trabajadas a mano aparte, capa por capa, desde las reglas del
+// carrete (véanse las cuentas en los comentarios).
 INSTANTIATE_TEST_SUITE_P(
     Detalle, Casos,
     testing::Values(
-        // Chapa a medida: a = b = 24,89 mm, ventana de 12,45 × 37,34. Hierro: la chapa mide
-        // 6a² = 3718 mm² sin ventanas, por 24,89 mm de pila, por 0,96 y 7,65 g/cm³: 0,6798 kg.
-        // B = 220/(4,44·50·1613,63·0,96·619,7e-6) = 1,032 T; Pfe = 8·(1,032/1,5)²·0,6798 =
-        // 2,576 W. Caja de 74,68 × 62,24 × (24,89 + 2·9,153) mm: 211,3 cm²; 4,992 W en ella
-        // calientan 450·(4,992/211,3)^0,826 = 20,40 K. N2c = 98,57: con esas espiras t2 =
-        // 5,411 mm, MLT2 = 143,7 mm, R2 = 0,3623 Ω, R1 referida 0,3571 Ω, y 88,02·(12 +
-        // 2·0,7194)/12 = 98,57. Con 99 espiras: 12·99/88,02 = 13,50 V en vacío, menos 2·0,7243
-        // Ω: 12,05 V.
+        // La elección automática: EI-28 a EI-76 no dan cabida. EI-84, pila ⌈619,7/28⌉ = 23 mm:
+        // carrete de 14 − (0,84 + 0,0835·14) = 11,99 por 42 − (1,61 + 0,0376·42) = 38,81 mm,
+        // con la primera capa a 1,005 mm de la lengüeta. Primario de 0,2268 + 0,0678·0,2268^0,61
+        // = 0,2542 mm, ⌊0,9·32,81/0,2542⌋ = 116 por capa: 1614 espiras en 14 capas, la última
+        // de 106, con papel de 0,038: 4,053 mm. Cinta de 0,30. Secundario de 1,087 mm, 27 por
+        // capa; 100 espiras (con 99, 11,97 V a plena carga) en 4 capas, la última de 19, papel
+        // de 0,178: 4,883 mm. Cinta exterior de 0,20: 9,437 mm, 2,554 libres. Cada capa, sus
+        // espiras por 2(28 + 23) + 2π·x: 195,2 y 15,01 m. I1 = 100·2/1614 = 0,1239 A. Pcu a
+        // 75 °C = 3,106 W; a la temperatura que llega, 2,953 W, que con Pfe = 2,786 W en
+        // 252,8 cm² dan 19,74 K.
+        CasoDetalle{"tipico_automatica",
+                    Tipico,
+                    Eleccion{},
+                    {{"a", 28},
+                     {"b", 23},
+                     {"Wa", 588},
+                     {"Acu", 146.6},
+                     {"Ku", 0.2493},
+                     {"Wb", 11.99},
+                     {"Hb", 38.81},
+                     {"ocupado", 9.437},
+                     {"libre", 2.554},
+                     {"capas1", 14},
+                     {"capas2", 4},
+                     {"espiras_por_capa1", 116},
+                     {"espiras_por_capa2", 27},
+                     {"espiras_ultima_capa1", 106},
+                     {"espiras_ultima_capa2", 19},
+                     {"d_exterior1", 0.2542},
+                     {"d_exterior2", 1.087},
+                     {"papel1", 0.038},
+                     {"papel2", 0.178},
+                     {"margen1", 3},
+                     {"margen2", 3},
+                     {"t1", 4.053},
+                     {"t2", 4.883},
+                     {"MLT1", 121.0},
+                     {"MLT2", 150.1},
+                     {"largo1", 195.2},
+                     {"largo2", 15.01},
+                     {"R1_75", 102.3},
+                     {"R2_75", 0.3837},
+                     {"Pcu", 3.106},
+                     {"masa1", 69.43},
+                     {"masa2", 109.4},
+                     {"Req", 0.7766},
+                     {"dV", 1.553},
+                     {"V2_carga", 10.72},
+                     {"regulacion", 12.86},
+                     {"N2_compensado", 99.31},
+                     {"V2_vacio", 13.54},
+                     {"espiras1", 1614},
+                     {"espiras2", 100},
+                     {"V2_vacio_espiras", 13.63},
+                     {"V2_carga_espiras", 12.08},
+                     {"I1_carga", 0.1239},
+                     {"masa_hierro", 0.7946},
+                     {"B", 0.9931},
+                     {"Pfe", 2.786},
+                     {"perdidas", 5.740},
+                     {"rendimiento", 80.70},
+                     {"superficie", 252.8},
+                     {"dT", 19.74},
+                     {"T_bobinado", 59.74},
+                     {"Pcu_T", 2.953},
+                     {"limite_clase", 100},
+                     {"d1_metrico", 0.224},
+                     {"d2_metrico", 1.000}},
+                    "EI-84",
+                    true,
+                    true},
+        // Grado 2: 0,2684 y 1,120 mm con esmalte, 110 y 26 por capa: 15 capas (la última de
+        // 74) y 4 (la última de 22); 10,07 mm.
+        CasoDetalle{"tipico_reforzado_grado_2",
+                    Tipico,
+                    Elegida({{"esmalte", "2"}}),
+                    {{"b", 23},
+                     {"ocupado", 10.07},
+                     {"libre", 1.920},
+                     {"capas1", 15},
+                     {"capas2", 4},
+                     {"espiras_por_capa1", 110},
+                     {"espiras_por_capa2", 26},
+                     {"espiras_ultima_capa1", 74},
+                     {"espiras_ultima_capa2", 22},
+                     {"d_exterior1", 0.2684},
+                     {"d_exterior2", 1.120},
+                     {"espiras2", 100},
+                     {"T_bobinado", 59.65}},
+                    "EI-84",
+                    true,
+                    true},
+        // Básico: márgenes de 1,5 mm y una capa de cinta. EI-66 no cabe (2,137 mm de más);
+        // EI-76, pila de 25 mm, carrete de 10,80 por 35,06: 113 y 26 por capa, 9,529 mm.
+        CasoDetalle{"tipico_basico_grado_1",
+                    Tipico,
+                    Elegida({{"aislamiento", "basico"}}),
+                    {{"b", 25},
+                     {"margen1", 1.5},
+                     {"ocupado", 9.529},
+                     {"libre", 1.271},
+                     {"capas1", 15},
+                     {"capas2", 4},
+                     {"espiras_por_capa1", 113},
+                     {"espiras_por_capa2", 26},
+                     {"espiras_ultima_capa1", 32},
+                     {"espiras_ultima_capa2", 22},
+                     {"espiras2", 100},
+                     {"T_bobinado", 61.00}},
+                    "EI-76",
+                    true,
+                    true},
+        CasoDetalle{"tipico_basico_grado_2",
+                    Tipico,
+                    Elegida({{"aislamiento", "basico"}, {"esmalte", "2"}}),
+                    {{"b", 25},
+                     {"ocupado", 10.18},
+                     {"libre", 0.6226},
+                     {"capas1", 16},
+                     {"capas2", 4},
+                     {"espiras_por_capa1", 107},
+                     {"espiras_por_capa2", 25},
+                     {"espiras_ultima_capa1", 9},
+                     {"espiras_ultima_capa2", 25},
+                     {"espiras2", 100},
+                     {"T_bobinado", 60.90}},
+                    "EI-76",
+                    true,
+                    true},
+        // Dividido: dos cámaras de (35,06 − 1)/2 = 17,03 mm sin márgenes, cada una con su
+        // cinta exterior. El primario, 60 por capa en 27 capas: 7,852 + 0,20; el secundario,
+        // 14 por capa en 8: 9,945 + 0,20 = 10,14 mm, la cámara más llena.
+        CasoDetalle{"tipico_dividido_grado_1",
+                    Tipico,
+                    Elegida({{"aislamiento", "dividido"}}),
+                    {{"b", 25},
+                     {"margen1", 0},
+                     {"ocupado", 10.14},
+                     {"libre", 0.6547},
+                     {"capas1", 27},
+                     {"capas2", 8},
+                     {"espiras_por_capa1", 60},
+                     {"espiras_por_capa2", 14},
+                     {"espiras_ultima_capa1", 54},
+                     {"espiras_ultima_capa2", 2},
+                     {"t1", 7.852},
+                     {"t2", 9.945},
+                     {"espiras2", 100},
+                     {"T_bobinado", 60.72}},
+                    "EI-76",
+                    true,
+                    true},
+        CasoDetalle{"tipico_dividido_grado_2",
+                    Tipico,
+                    Elegida({{"aislamiento", "dividido"}, {"esmalte", "2"}}),
+                    {{"b", 25},
+                     {"ocupado", 10.40},
+                     {"libre", 0.3961},
+                     {"capas1", 29},
+                     {"capas2", 8},
+                     {"espiras_por_capa1", 57},
+                     {"espiras_por_capa2", 13},
+                     {"espiras_ultima_capa1", 18},
+                     {"espiras_ultima_capa2", 9},
+                     {"espiras2", 100},
+                     {"T_bobinado", 60.81}},
+                    "EI-76",
+                    true,
+                    true},
+        // EI-66, pila de 29 mm: 85 y 19 por capa, 19 capas y 6, 101 espiras en el secundario:
+        // 13,43 mm en 9,242.
+        CasoDetalle{"tipico_en_EI_66_no_cabe",
+                    Tipico,
+                    Elegida({{"chapa", "EI-66"}}),
+                    {{"b", 29},
+                     {"Ku", 0.4060},
+                     {"ocupado", 13.43},
+                     {"libre", -4.187},
+                     {"espiras2", 101}},
+                    "EI-66",
+                    false,
+                    true,
+                    "EI-84",
+                    Servicio::Sirve},
+        // EI-76 con reforzado: no cabe por menos de medio milímetro.
+        CasoDetalle{"tipico_en_EI_76_no_cabe_por_medio_mm",
+                    Tipico,
+                    Elegida({{"chapa", "EI-76"}}),
+                    {{"ocupado", 11.29}, {"libre", -0.4868}, {"espiras2", 100}},
+                    "EI-76",
+                    false,
+                    true,
+                    "EI-84",
+                    Servicio::Sirve},
+        // EI-57 con pila de 33 mm: 16,15 mm en 7,890.
+        CasoDetalle{"tipico_en_EI_57_no_cabe",
+                    Tipico,
+                    Elegida({{"chapa", "EI-57"}}),
+                    {{"b", 33}, {"Ku", 0.5445}, {"ocupado", 16.15}, {"libre", -8.265}},
+                    "EI-57",
+                    false,
+                    true,
+                    "EI-84",
+                    Servicio::Sirve},
+        // A medida: a = b = 24,89 mm, ventana de 12,45 × 37,34, carrete de 10,57 por 34,33:
+        // 11,58 mm no caben. B = 220/(4,44·50·1614·0,96·619,7e-6) = 1,032 T.
         CasoDetalle{"tipico_a_medida",
                     Tipico,
                     Elegida({{"chapa", "medida"}}),
                     {{"a", 24.89},
                      {"b", 24.89},
-                     {"Wa", 464.8},
-                     {"Acu", 136.7},
-                     {"Ku", 0.2942},
-                     {"MLT1", 113.2},
-                     {"MLT2", 141.9},
-                     {"largo1", 182.6},
-                     {"largo2", 12.49},
-                     {"R1_75", 95.71},
-                     {"R2_75", 0.3194},
-                     {"Pcu", 2.417},
-                     {"masa1", 64.93},
-                     {"masa2", 91.05},
-                     {"dV", 1.208},
-                     {"V2_carga", 10.79},
-                     {"regulacion", 11.20},
-                     {"N2_compensado", 98.57},
-                     {"V2_vacio", 13.44},
-                     {"espiras1", 1614},
-                     {"espiras2", 99},
-                     {"V2_vacio_espiras", 13.50},
-                     {"V2_carga_espiras", 12.05},
-                     {"masa_hierro", 0.6798},
+                     {"Wb", 10.57},
+                     {"Hb", 34.33},
+                     {"ocupado", 11.58},
+                     {"libre", -1.011},
+                     {"Acu", 146.6},
+                     {"Ku", 0.3153},
+                     {"MLT1", 120.2},
+                     {"MLT2", 155.3},
+                     {"largo1", 194.0},
+                     {"largo2", 15.53},
+                     {"R1_75", 101.7},
+                     {"R2_75", 0.3970},
+                     {"Pcu", 3.149},
+                     {"espiras2", 100},
+                     {"V2_carga_espiras", 12.06},
                      {"B", 1.032},
-                     {"Pfe", 2.576},
-                     {"perdidas", 4.992},
-                     {"rendimiento", 82.78},
-                     {"superficie", 211.3},
-                     {"dT", 20.40},
-                     {"T_bobinado", 60.40},
-                     {"d1_metrico", 0.224},
-                     {"d2_metrico", 1.000}},
+                     {"Pfe", 2.574},
+                     {"superficie", 229.7},
+                     {"T_bobinado", 60.88}},
                     "medida",
-                    true,
-                    true},
-        // La elección automática: EI-28 a EI-60 no dan cabida (EI-60: 136,7/(10·30) = 45,6 %);
-        // EI-66 lleva ⌈619,7/22⌉ = 29 mm de pila, 136,7/363 = 37,66 % de cobre y la espira
-        // rodea 2(22 + 29) = 102 mm: Pcu = 2,531 W, Pfe = 2,211 W, 83,50 % y 61,08 °C.
-        CasoDetalle{"tipico_automatica",
-                    Tipico,
-                    Eleccion{},
-                    {{"a", 22},
-                     {"b", 29},
-                     {"Ku", 0.3766},
-                     {"Pcu", 2.531},
-                     {"masa_hierro", 0.6185},
-                     {"B", 1.003},
-                     {"Pfe", 2.211},
-                     {"rendimiento", 83.50},
-                     {"T_bobinado", 61.08}},
-                    "EI-66",
-                    true,
-                    true},
-        // EI-57 con pila de ⌈619,7/19,05⌉ = 33 mm: 136,7/(9,525·28,575) = 50,23 % de cobre.
-        CasoDetalle{"tipico_en_EI_57_no_cabe",
-                    Tipico,
-                    Elegida({{"chapa", "EI-57"}}),
-                    {{"b", 33}, {"Ku", 0.5023}},
-                    "EI-57",
                     false,
-                    true,
-                    "EI-66",
-                    Servicio::Sirve},
-        // A 25 Hz las espiras se duplican: la primera chapa en que caben es EI-96, con
-        // ⌈619,7/32⌉ = 20 mm de pila y 273,4/768 = 35,60 % de cobre.
+                    true},
+        // A 25 Hz las espiras se duplican: la primera chapa en que caben es EI-114, con
+        // ⌈619,7/38,1⌉ = 17 mm de pila; 251 espiras en el secundario.
         CasoDetalle{"a_25_Hz_automatica",
                     Con(Con(Con(Tipico, &NumerosDeLaHoja::f, 25), &NumerosDeLaHoja::N1, 3227.259),
                         &NumerosDeLaHoja::N2, 176.0323),
                     Eleccion{},
-                    {{"b", 20}, {"Ku", 0.3560}},
-                    "EI-96",
+                    {{"b", 17},
+                     {"Ku", 0.3076},
+                     {"ocupado", 14.99},
+                     {"libre", 1.633},
+                     {"espiras2", 251},
+                     {"T_bobinado", 62.63}},
+                    "EI-114",
                     true,
                     true},
         // 400 VA: 50 Hz, 230 V, 24 V, 16 A a medida (a = b = 49,79 mm) con 80 °C de ambiente:
-        // Pcu = 18,89 W y Pfe = 20,61 W en 852,0 cm² calientan 35,60 K: 115,6 °C, más que los
-        // 105 °C de la clase A y menos que los 155 °C de la F.
+        // Pcu = 21,11 W a 75 °C y 24,10 W a la temperatura que llega; con Pfe = 20,58 W en
+        // 865,0 cm², 118,9 °C: más que los 100 °C medios de la clase A y menos que los 140 de
+        // la F.
         CasoDetalle{"400_VA_a_80_grados_en_clase_A",
                     De400VA,
                     Elegida({{"chapa", "medida"}, {"ambiente", "80"}}),
-                    {{"Pcu", 18.89}, {"Pfe", 20.61}, {"superficie", 852.0}, {"T_bobinado", 115.6}},
+                    {{"ocupado", 18.67},
+                     {"libre", 3.306},
+                     {"Pcu", 21.11},
+                     {"Pcu_T", 24.10},
+                     {"Pfe", 20.58},
+                     {"superficie", 865.0},
+                     {"T_bobinado", 118.9},
+                     {"limite_clase", 100}},
                     "medida",
                     true,
                     false},
         CasoDetalle{"400_VA_a_80_grados_en_clase_F",
                     De400VA,
                     Elegida({{"chapa", "medida"}, {"ambiente", "80"}, {"clase", "F"}}),
-                    {{"T_bobinado", 115.6}},
+                    {{"T_bobinado", 118.9}, {"limite_clase", 140}},
                     "medida",
                     true,
                     true},
-        // 25 Hz, 220 V, 24 V, 16 A: ni EI-150 da cabida (1108/(25·75) = 59,09 %). Queda la
-        // chapa a medida, que tampoco: 1108/(24,89·74,68) = 59,60 %.
+        // 25 Hz, 220 V, 24 V, 16 A: ni EI-150 da cabida (35,02 mm en 22,08). Queda la chapa a
+        // medida, que tampoco: 13,04 mm de más.
         CasoDetalle{"ninguna_chapa_sirve",
                     SinChapa,
                     Eleccion{},
-                    {{"a", 49.79}, {"Ku", 0.5960}, {"T_bobinado", 79.50}},
+                    {{"a", 49.79},
+                     {"Ku", 0.6423},
+                     {"ocupado", 35.02},
+                     {"libre", -13.04},
+                     {"T_bobinado", 86.48}},
                     "medida",
                     false,
                     true,
                     {},
                     Servicio::NoCabe},
-        // Alambre métrico: π·0,224²/4 = 0,03941 mm² y π·1²/4 = 0,7854 mm² en vez de 0,04 y 0,82.
-        // Acu = 1613,63·0,03941 + 88,02·0,7854 = 132,7 mm²; R1 = 96,98 Ω, R2 = 0,3310 Ω.
+        // Alambre métrico: 0,224 y 1,000 mm, π·d²/4 = 0,03941 y 0,7854 mm²; con esmalte 0,2513 y
+        // 1,063 mm. A medida no cabe por 0,5728 mm.
         CasoDetalle{"tipico_con_alambre_metrico",
                     Tipico,
                     Elegida({{"chapa", "medida"}, {"alambre", "metrico"}}),
-                    {{"Acu", 132.7},
-                     {"Ku", 0.2855},
-                     {"R1_75", 96.98},
-                     {"R2_75", 0.3310},
-                     {"Pcu", 2.478},
-                     {"N2_compensado", 98.88},
-                     {"T_bobinado", 60.73}},
+                    {{"Acu", 142.1},
+                     {"Ku", 0.3058},
+                     {"ocupado", 11.14},
+                     {"libre", -0.5728},
+                     {"R1_75", 102.9},
+                     {"R2_75", 0.4081},
+                     {"Pcu", 3.213},
+                     {"N2_compensado", 99.78},
+                     {"espiras2", 100},
+                     {"T_bobinado", 61.26}},
                     "medida",
-                    true,
+                    false,
                     true},
+        // Un núcleo de 1 cm con 100 espiras de 0,1 mm² (0,3606 mm) en cada lado, 20 V a 20 V: a
+        // = 10 mm, ventana de 5 × 15, carrete de 3,742 por 12,83, 15 espiras por capa. El
+        // primario en 7 capas: 3,085 mm; el secundario, 108 espiras en 8: 3,533 mm.
         CasoDetalle{"chico",
                     Chico,
                     Elegida({{"chapa", "medida"}}),
                     {{"Wa", 75},
-                     {"Acu", 20},
-                     {"Ku", 0.2667},
-                     {"t1", 1.667},
-                     {"t2", 1.667},
-                     {"MLT1", 45.24},
-                     {"MLT2", 55.71},
-                     {"R1_20", 0.7799},
-                     {"R2_20", 0.9605},
-                     {"R1_75", 0.9485},
-                     {"R2_75", 1.168},
-                     {"Req", 2.117},
-                     {"dV", 1.058},
-                     {"Pcu", 0.5291},
+                     {"Acu", 20.8},
+                     {"Wb", 3.742},
+                     {"Hb", 12.83},
+                     {"ocupado", 7.118},
+                     {"libre", -3.375},
+                     {"capas1", 7},
+                     {"capas2", 8},
+                     {"espiras_por_capa1", 15},
+                     {"t1", 3.085},
+                     {"t2", 3.533},
+                     {"MLT1", 53.22},
+                     {"MLT2", 75.22},
+                     {"R1_20", 0.9176},
+                     {"R2_20", 1.401},
+                     {"R1_75", 1.116},
+                     {"R2_75", 1.703},
+                     {"Req", 3.005},
+                     {"dV", 1.503},
+                     {"Pcu", 0.7513},
                      {"espiras1", 100},
-                     {"N2_compensado", 105.8},
-                     {"espiras2", 106},
-                     {"V2_vacio_espiras", 21.20},
+                     {"N2_compensado", 107.5},
+                     {"espiras2", 108},
+                     {"V2_vacio_espiras", 21.60},
+                     {"V2_carga_espiras", 20.10},
+                     {"I1_carga", 0.54},
                      {"d1_metrico", 0.400},
                      {"d2_metrico", 0.400}},
                     "medida",
-                    true,
+                    false,
                     false},
-        // I2 = 4 A: la caída, 8,466 V, deja tensión con N2, pero Req crece con el cuadrado de
-        // las espiras y N2·(20 + 4·Req(N))/20 = N no tiene solución.
+        // I2 = 4 A: con ningún número de espiras el secundario llega a 20 V (a lo sumo 10,07):
+        // la búsqueda no da espiras ni construcción.
         CasoDetalle{"compensacion_sin_solucion",
                     ChicoCon(4),
                     Elegida({{"chapa", "medida"}}),
-                    {{"dV", 8.466},
-                     {"V2_carga", 11.53},
-                     {"N2_compensado", std::nullopt},
+                    {{"N2_compensado", std::nullopt},
                      {"V2_vacio", std::nullopt},
                      {"espiras2", std::nullopt},
-                     {"V2_carga_espiras", std::nullopt}},
-                    "medida",
-                    true,
-                    false},
-        // I2 = 10 A: la caída, 21,17 V, pasa los 20 V del secundario.
-        CasoDetalle{"caida_mayor_que_V2",
-                    ChicoCon(10),
-                    Elegida({{"chapa", "medida"}}),
-                    {{"dV", 21.17},
-                     {"V2_carga", std::nullopt},
-                     {"regulacion", std::nullopt},
-                     {"N2_compensado", std::nullopt},
-                     {"espiras2", std::nullopt},
+                     {"V2_carga_espiras", std::nullopt},
+                     {"ocupado", std::nullopt},
                      {"espiras1", 100}},
                     "medida",
-                    true,
-                    false},
-        // π·5²/4 = 19,63 mm²: 19,6 entra en 5,000 mm; 20 ya no tiene alambre métrico, y con el
-        // métrico pedido el secundario sigue con sus 0,1 mm² de AWG: Acu = 100·π·5²/4 + 10. El
-        // primario de 5 mm pierde poco (R1 = 0,1141 Ω) y abulta: t1 = 1963/6 = 327,2 mm; el
-        // secundario, sobre él, da 44,06 Ω: Pcu = 11,04 W, Pfe = 13,80 W, y en la caja de 30 ×
-        // 25 × 667,8 mm (749,6 cm²) calientan 26,98 K: 66,98 °C.
-        CasoDetalle{"alambre_de_mas_de_5_mm",
-                    Con(Con(Chico, &NumerosDeLaHoja::S1, 19.6), &NumerosDeLaHoja::S2, 20),
-                    Elegida({{"chapa", "medida"}, {"alambre", "metrico"}}),
-                    {{"d1_metrico", 5.000},
-                     {"d2_metrico", std::nullopt},
-                     {"Acu", 1973.5},
-                     {"t1", 327.2},
-                     {"Pcu", 11.04},
-                     {"superficie", 749.6},
-                     {"T_bobinado", 66.98}},
-                    "medida",
                     false,
-                    true},
-        // 2000 espiras de 0,1 mm² no entran en 75 mm² a un 40 %.
+                    false},
+        // 2000 espiras de 0,1 mm² en el primario, en 134 capas: su resistencia no deja que el
+        // secundario dé tensión a plena carga con ningún número de espiras. Sin espiras no hay
+        // construcción, y no cabe.
         CasoDetalle{"no_cabe",
                     Con(Chico, &NumerosDeLaHoja::N1, 2000),
                     Elegida({{"chapa", "medida"}}),
-                    {{"Acu", 210}, {"Ku", 2.8}},
+                    {{"Ku", std::nullopt}},
                     "medida",
                     false,
                     false}),
@@ -459,13 +625,16 @@ TEST(Detalle, LosAvisosDicenQueChapaSirveYQueFalta) {
         std::vector<std::string_view> contienen;
     };
     for (const Caso& c : std::vector<Caso>{
-             {"sugiere", Tipico, Elegida({{"chapa", "ei-57"}}), {"la EI-66."}},
+             {"sugiere", Tipico, Elegida({{"chapa", "ei-57"}}), {"la EI-84."}},
              {"pila_larga", Tipico, Elegida({{"chapa", "EI-28"}}), {"La pila de 78 mm pasa de 2"}},
              {"ninguna",
               SinChapa,
               Eleccion{},
               {"Ninguna chapa del catálogo sirve: en ninguna", "sigue con la chapa a medida"}},
-             {"caliente", Chico, Elegida({{"chapa", "medida"}}), {"pasa de la clase A (105 °C)"}},
+             {"caliente",
+              Chico,
+              Elegida({{"chapa", "medida"}}),
+              {"pasa del límite medio de la clase A (100 °C; 105 °C en el punto más caliente)"}},
              {"sin_compensacion",
               ChicoCon(4),
               Elegida({{"chapa", "medida"}}),
@@ -485,9 +654,10 @@ TEST(Detalle, LosAvisosDicenQueChapaSirveYQueFalta) {
     EXPECT_TRUE(AvisosDetalle(DetalleDe(Tipico)).empty());
 }
 
-// A plena carga, el secundario con el N2 compensado da V2: se comprueba en una rejilla de
-// diseños calculados, con cada chapa y cada alambre.
-TEST(Detalle, ElN2CompensadoDaV2APlenaCarga) {
+// A plena carga, el secundario con las espiras a bobinar da al menos V2, y con una menos ya no;
+// el N2 sin redondear queda entre las dos. Se comprueba en una rejilla de diseños calculados,
+// con cada chapa, cada alambre, cada aislamiento y cada esmalte.
+TEST(Detalle, LasEspirasABobinarSonLasMenosQueDanV2APlenaCarga) {
     int comprobados = 0;
     for (const char* f : {"25", "50", "60", "400"})
         for (const char* v1 : {"110", "220", "380"})
@@ -499,30 +669,38 @@ TEST(Detalle, ElN2CompensadoDaV2APlenaCarga) {
                     if (!aviso.textos.empty())
                         continue;
                     for (const char* chapa : {"auto", "medida", "EI-84"})
-                        for (const char* alambre : {"awg", "metrico"}) {
-                            const std::optional<Detalle> d = DetalleDeLaHoja(
-                                hoja, Formato{}, Elegida({{"chapa", chapa}, {"alambre", alambre}}));
-                            ASSERT_TRUE(d.has_value());
-                            if (CompensacionDe(*d) != Compensacion::Converge)
-                                continue;
-                            ++comprobados;
-                            const double N2c = *Fila("N2_compensado").Valor(*d);
-                            const double V2 = *TextoAReal64(hoja.Tension2, Formato{});
-                            const double N2 =
-                                *Fila("N2_compensado").Valor(*d) / *Fila("V2_vacio").Valor(*d) * V2;
-                            EXPECT_NEAR(TensionACargaCon(*d, 0, N2c), V2, V2 * 1e-9)
-                                << f << " " << v1 << " " << v2 << " " << i2 << " " << chapa;
-                            EXPECT_NEAR(N2, *d->nucleo.bobinados.at(1).N, 1e-12 * N2);
-                            // Las espiras enteras, por encima: en vacío dan algo más.
-                            EXPECT_GE(*Fila("espiras2").Valor(*d), N2c);
-                            EXPECT_GE(*Fila("V2_vacio_espiras").Valor(*d),
-                                      *Fila("V2_vacio").Valor(*d));
-                        }
+                        for (const char* alambre : {"awg", "metrico"})
+                            for (const char* aislamiento : {"reforzado", "basico", "dividido"}) {
+                                const char* esmalte = comprobados % 2 == 0 ? "1" : "2";
+                                const std::optional<Detalle> d = DetalleDeLaHoja(
+                                    hoja, Formato{},
+                                    Elegida({{"chapa", chapa},
+                                             {"alambre", alambre},
+                                             {"aislamiento", aislamiento},
+                                             {"esmalte", esmalte}}));
+                                ASSERT_TRUE(d.has_value());
+                                if (CompensacionDe(*d) != Compensacion::Converge)
+                                    continue;
+                                ++comprobados;
+                                const double V2 = *TextoAReal64(hoja.Tension2, Formato{});
+                                const double N2 = *Fila("espiras2").Valor(*d);
+                                const std::string caso = std::string(f) + " " + v1 + " " + v2 +
+                                                         " " + i2 + " " + chapa + " " + alambre +
+                                                         " " + aislamiento + " " + esmalte;
+                                EXPECT_GE(TensionACargaCon(*d, 0, N2), V2) << caso;
+                                EXPECT_LT(TensionACargaCon(*d, 0, N2 - 1), V2) << caso;
+                                EXPECT_EQ(*Fila("V2_carga_espiras").Valor(*d),
+                                          TensionACargaCon(*d, 0, N2))
+                                    << caso;
+                                const double N2c = *Fila("N2_compensado").Valor(*d);
+                                EXPECT_GT(N2c, N2 - 1) << caso;
+                                EXPECT_LE(N2c, N2) << caso;
+                            }
                 }
     EXPECT_GT(comprobados, 0);
 }
 
-// El dibujo desborda si y solo si el bobinado no cabe, también en el borde mismo del 40 %.
+// El dibujo desborda si y solo si el bobinado no cabe, también en el borde mismo del carrete.
 TEST(Detalle, ElDibujoDesbordaSoloSiNoCabe) {
     std::vector<Detalle> detalles;
     for (const char* f : {"25", "50", "400"})
@@ -533,21 +711,30 @@ TEST(Detalle, ElDibujoDesbordaSoloSiNoCabe) {
                 ASSERT_TRUE(d.has_value());
                 detalles.push_back(*d);
             }
-    // Ku apenas por encima del límite, y justo en él.
+    // Lo ocupado justo en el espesor útil del carrete, y apenas por encima.
     Detalle justo = DetalleDe(Tipico, Elegida({{"chapa", "medida"}}));
-    justo.comprobacion.ajuste.Ku = FactorDeCobre;
-    justo.comprobacion.ajuste.cabe = true;
+    Ajuste& a = justo.comprobacion.ajuste;
+    a.ocupado = a.Wb;
+    a.libre = 0.0;
+    a.cabe = true;
     detalles.push_back(justo);
-    justo.comprobacion.ajuste.Ku = std::nextafter(FactorDeCobre, 1.0);
-    justo.comprobacion.ajuste.cabe = false;
+    a.ocupado = std::nextafter(*a.Wb, 1e9);
+    a.libre = *a.Wb - *a.ocupado;
+    a.cabe = false;
     detalles.push_back(justo);
 
     for (const Detalle& d : detalles) {
         const Geometria& g = d.comprobacion.geometria;
         const bool cabe = d.comprobacion.ajuste.cabe;
         const auto p = CalcularPartesDelDibujo(d);
+        // Sin espiras a bobinar no hay construcción que dibujar, y no cabe.
+        if (!d.comprobacion.ajuste.ocupado) {
+            EXPECT_FALSE(p.has_value()) << g.chapa;
+            EXPECT_FALSE(cabe) << g.chapa;
+            continue;
+        }
         ASSERT_TRUE(p.has_value()) << g.chapa;
-        EXPECT_EQ(p->Desborda(), !cabe) << g.chapa << " Ku " << *d.comprobacion.ajuste.Ku;
+        EXPECT_EQ(p->Desborda(), !cabe) << g.chapa << " libre " << *d.comprobacion.ajuste.libre;
         const auto ancho = [&](TipoDeParte tipo) {
             double suma = 0;
             for (const ParteDelDibujo& parte : p->partes)
@@ -569,13 +756,13 @@ TEST(Detalle, ElDibujoDesbordaSoloSiNoCabe) {
 }
 
 TEST(Detalle, LaCaidaIgualAV2NoDejaTension) {
-    // Con I2 = 1 A la caída es Req = 2,117 V; con V2 en ese mismo valor no queda nada.
-    const Eleccion medida = Elegida({{"chapa", "medida"}});
-    const Detalle base = DetalleDe(ChicoCon(1), medida);
-    const Detalle d =
-        DetalleDe(Con(ChicoCon(1), &NumerosDeLaHoja::V2, *Fila("dV").Valor(base)), medida);
+    // Con I2 = 10 A en el chico, ningún número de espiras da más de -6,78 V a plena carga: no
+    // hay espiras a bobinar, y la tensión con las de la hoja no se juzga sin ellas.
+    const Detalle d = DetalleDe(ChicoCon(10), Elegida({{"chapa", "medida"}}));
     EXPECT_FALSE(Fila("V2_carga").Valor(d).has_value());
     EXPECT_FALSE(Fila("espiras2").Valor(d).has_value());
+    EXPECT_EQ(MotivoDe(Fila("V2_carga"), d), SinValor::SinCompensacion);
+    EXPECT_EQ(CompensacionDe(d), Compensacion::NoConverge);
 }
 
 TEST(Detalle, DesdeLaHojaEnCadaSeparador) {
@@ -606,11 +793,11 @@ TEST(Detalle, ElEjemploTipicoDesdeLaHoja) {
     EXPECT_DOUBLE_EQ(datos.V1, 220);
     EXPECT_DOUBLE_EQ(datos.f, 50);
     const Detalle d = *DetalleDeLaHoja(HojaCalculada({"50", "220", "12", "2"}), Formato{});
-    EXPECT_EQ(d.comprobacion.geometria.chapa, "EI-66");
-    CompararACuatroCifras(d, {{"b", 29}, {"Ku", 0.3766}, {"T_bobinado", 61.08}});
+    EXPECT_EQ(d.comprobacion.geometria.chapa, "EI-84");
+    CompararACuatroCifras(d, {{"b", 23}, {"Ku", 0.2493}, {"T_bobinado", 59.74}});
     EXPECT_EQ(DetalleDeLaHoja(HojaCalculada({"25", "220", "12", "2"}), Formato{})
                   ->comprobacion.geometria.chapa,
-              "EI-96");
+              "EI-114");
     // Las cifras de la hoja a mano, llevadas por las mismas etapas, dan lo mismo.
     for (const CifraDetalle& c : CifrasDetalle) {
         const Cifra mano = c.Valor(DetalleDe(datos));
@@ -653,15 +840,17 @@ TEST(Detalle, SinHojaCompletaNoHayComprobacion) {
 }
 
 // Una hoja completa puede llevar espiras en 0: la cifra de 32 bits se hace cero con una V2
-// ínfima. También tiene su comprobación; lo que no se puede calcular queda fuera de escala.
+// ínfima. También tiene su comprobación; lo que no se puede calcular queda fuera de escala: en
+// un núcleo de 1e33 Hz, el alambre de 45 A no da ni una espira por capa en su carrete.
 TEST(Detalle, UnaHojaConEspirasEnCeroTambienSeComprueba) {
     const HojaTrafo n2Nulo = HojaCalculada({"1e33", "5", "10.351e-42", "45"});
     ASSERT_EQ(n2Nulo.Nºesp2, "0");
     const std::optional<Detalle> d = DetalleDeLaHoja(n2Nulo, Formato{});
     ASSERT_TRUE(d.has_value());
-    EXPECT_EQ(Fila("dV").Valor(*d), 0.0);
-    EXPECT_EQ(Fila("espiras2").Valor(*d), 0.0);
-    EXPECT_EQ(Fila("V2_carga").Valor(*d), 10.351e-42);
+    EXPECT_EQ(CompensacionDe(*d), Compensacion::FueraDeEscala);
+    EXPECT_FALSE(Fila("espiras2").Valor(*d).has_value());
+    EXPECT_EQ(MotivoDe(Fila("espiras2"), *d), SinValor::Nunca);
+    EXPECT_FALSE(d->comprobacion.ajuste.cabe);
 
     // Sin espiras en ninguno de los dos, la relación es 0/0: no hay caída, y lo que depende de
     // ella está fuera de escala, no "iguala o supera V2" ni "no converge".
@@ -739,44 +928,44 @@ TEST(Detalle, CadaCifraSeEscribeComoLaLeeQuienBobina) {
 
 TEST(Detalle, ElVeredictoEscribeCadaCifraComoSuFila) {
     const Formato coma = ConSeparador(",");
+    // Trabajados a mano: en la EI-84 el primario ocupa 14 capas de 0,2542 mm con papel de
+    // 0,038 (4,053 mm), la cinta 0,30, el secundario 4 capas de 1,087 con papel de 0,178
+    // (4,883) y la exterior 0,20: 9,437 de 11,99 mm. Calienta hasta 59,74 °C.
     EXPECT_EQ(VeredictoDetalle(DetalleDe(Tipico), coma),
-              "Chapa EI-66 con pila de 29 mm: el bobinado cabe (37,7 % de cobre) y su "
-              "temperatura media llega a 61,08 °C con 40 °C de ambiente, dentro de la clase A "
-              "(105 °C).");
+              "Chapa EI-84 con pila de 23 mm: ocupa 9,437 de 11,99 mm del carrete y cabe, con "
+              "2,554 mm libres; aislamiento reforzado. Llega a 59,74 °C de media con 40 °C de "
+              "ambiente, dentro del límite medio de la clase A (100 °C; 105 °C en el punto más "
+              "caliente).");
     EXPECT_EQ(VeredictoDetalle(DetalleDe(Tipico, Elegida({{"chapa", "EI-57"}})), Formato{}),
-              "Chapa EI-57 con pila de 33 mm: el bobinado no cabe (50.2 % de cobre, más del "
-              "40.0 %) y su temperatura media llega a 62.43 °C con 40 °C de ambiente, dentro de "
-              "la clase A (105 °C).");
-    const std::string aMedida = VeredictoDetalle(
-        DetalleDe(Chico, Elegida({{"chapa", "medida"}, {"ambiente", "-12.5"}})), Formato{});
-    EXPECT_TRUE(aMedida.starts_with(
-        "Chapa a medida, con lengüeta de 10 mm y pila de 10 mm: el bobinado cabe (26.7 % de "
-        "cobre) y su temperatura media llega a "))
-        << aMedida;
-    EXPECT_TRUE(aMedida.ends_with(
-        " °C con -12.5 °C de ambiente, más de lo que admite la clase A (105 °C)."))
-        << aMedida;
-
-    // En el borde del redondeo: 40,449 % es 40,4 en su fila y en el veredicto.
-    Detalle d = DetalleDe(Tipico);
-    for (const double ku : {0.40449, 0.40451, 0.0995, 2.8}) {
-        d.comprobacion.ajuste.Ku = ku;
-        d.comprobacion.ajuste.cabe = ku <= FactorDeCobre;
-        const std::string fila = CifraATexto(Fila("Ku"), d, coma);
-        EXPECT_NE(VeredictoDetalle(d, coma).find("(" + fila + " % de cobre"), std::string::npos)
-            << ku;
-    }
-    d.comprobacion.ajuste.Ku = 0.40449;
-    EXPECT_EQ(CifraATexto(Fila("Ku"), d, coma), "40,4");
+              "Chapa EI-57 con pila de 33 mm: ocupa 16.15 de 7.890 mm del carrete y no cabe: "
+              "8.265 mm de más; aislamiento reforzado. Llega a 63.44 °C de media con 40 °C de "
+              "ambiente, dentro del límite medio de la clase A (100 °C; 105 °C en el punto más "
+              "caliente).");
+    // Con básico y esmalte de grado 2, la EI-76 queda con 0,6226 mm de 10,80: más del 90 %.
+    EXPECT_TRUE(VeredictoDetalle(DetalleDe(Tipico, Elegida({{"chapa", "EI-76"},
+                                                            {"aislamiento", "basico"},
+                                                            {"esmalte", "2"}})),
+                                 coma)
+                    .starts_with("Chapa EI-76 con pila de 25 mm: ocupa 10,18 de 10,80 mm del "
+                                 "carrete y cabe justo, con 0,6226 mm libres; aislamiento "
+                                 "básico. "));
+    // La chapa a medida de un núcleo de 1 cm llega a 173,7 °C aun con -12,5 °C de ambiente.
+    EXPECT_EQ(VeredictoDetalle(DetalleDe(Chico, Elegida({{"chapa", "medida"}, {"ambiente", "-12.5"}})),
+                               Formato{}),
+              "Chapa a medida, con lengüeta de 10 mm y pila de 10 mm: ocupa 7.118 de 3.742 mm del "
+              "carrete y no cabe: 3.375 mm de más; aislamiento reforzado. Llega a 173.7 °C de "
+              "media con -12.5 °C de ambiente, por encima del límite medio de la clase A (100 °C; "
+              "105 °C en el punto más caliente).");
 }
 
 TEST(Detalle, ElTextoAgrupaPorEtapasYAlineaLasCifras) {
     const Detalle d = DetalleDe(Tipico);
     const std::string texto = TextoDetalle(d, ConSeparador(","));
     EXPECT_NE(texto.find(VeredictoDetalle(d, ConSeparador(",")) + "\n"), std::string::npos);
-    EXPECT_NE(texto.find(" : 1,265 V\n"), std::string::npos) << texto;
+    EXPECT_NE(texto.find(" : 1,553 V\n"), std::string::npos) << texto;
     EXPECT_NE(texto.find(" : 100 Nº esp\n"), std::string::npos) << texto;
-    EXPECT_NE(texto.find(" : EI-66\n"), std::string::npos) << texto;
+    EXPECT_NE(texto.find(" : 116 Nº esp\n"), std::string::npos) << texto;
+    EXPECT_NE(texto.find(" : EI-84\n"), std::string::npos) << texto;
     EXPECT_EQ(texto.back(), '\n');
 
     // Cada renglón con " : " tiene los dos puntos en la misma columna (contada en caracteres,
@@ -808,8 +997,12 @@ TEST(Detalle, ElTextoAgrupaPorEtapasYAlineaLasCifras) {
 
     const Detalle sinCaida = DetalleDe(ChicoCon(10), Elegida({{"chapa", "medida"}}));
     const std::string conRaya = TextoDetalle(sinCaida, Formato{});
-    EXPECT_NE(conRaya.find(" : — (la caída en los bobinados iguala o supera V2)\n"),
-              std::string::npos);
+    const std::size_t fila = conRaya.find(Fila("V2_carga").Etiqueta);
+    ASSERT_NE(fila, std::string::npos);
+    EXPECT_EQ(conRaya.substr(fila, conRaya.find('\n', fila) - fila)
+                  .ends_with(" : — (la compensación de la caída no converge)"),
+              true)
+        << conRaya;
     EXPECT_NE(conRaya.find(" : — (la compensación de la caída no converge)\n"), std::string::npos);
 }
 

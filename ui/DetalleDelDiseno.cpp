@@ -77,6 +77,7 @@ constexpr std::array<LugarDeEtapa, EtapasDetalle.size()> LugaresDeEtapas{{
     {Etapa::Cobre, 1, 0},
     {Etapa::Hierro, 1, 1},
     {Etapa::Calor, 1, 1},
+    {Etapa::Construccion, 0, 0},
 }};
 constexpr bool CadaEtapaEnSuLugar() {
     for (std::size_t k = 0; k < EtapasDetalle.size(); ++k)

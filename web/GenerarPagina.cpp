@@ -421,7 +421,7 @@ struct EleccionEnLaPagina {
     std::string_view EnLaDireccion;
     std::string (*Visible)(std::string_view valor);
 };
-const std::array<EleccionEnLaPagina, 5> EleccionesEnLaPagina{{
+const std::array<EleccionEnLaPagina, 7> EleccionesEnLaPagina{{
     {"chapa", "chapa", nullptr},
     {"acero", "acero", nullptr},
     {"clase", "clase",
@@ -431,6 +431,8 @@ const std::array<EleccionEnLaPagina, 5> EleccionesEnLaPagina{{
      }},
     {"ambiente", "amb", nullptr},
     {"alambre", "alambre", nullptr},
+    {"esmalte", "esmalte", nullptr},
+    {"aislamiento", "aisl", nullptr},
 }};
 const EleccionEnLaPagina& EnLaPagina(const OpcionDeEleccion& opcion) {
     for (const EleccionEnLaPagina& e : EleccionesEnLaPagina)
@@ -439,7 +441,7 @@ const EleccionEnLaPagina& EnLaPagina(const OpcionDeEleccion& opcion) {
     Fallar("la elección " + std::string(opcion.Nombre) + " no tiene lugar en la página");
 }
 
-// Las cinco elecciones, cada una con su etiqueta delante. La temperatura se escribe con el
+// Las elecciones, cada una con su etiqueta delante. La temperatura se escribe con el
 // teclado numérico del teléfono; su mensaje, si no sirve, va debajo y se anuncia.
 std::string Elecciones(std::string_view prefijo = "e-") {
     std::string html = "<fieldset class=\"grupo elecciones\"><legend>Elección</legend>\n";

@@ -417,7 +417,7 @@ TEST_F(DetalleDesdeForm1, CopiarDaElTextoDeLaLineaDeOrdenes) {
 }
 
 // Un detalle armado a mano, en milímetros: lengüeta a, ventana de a/2 por 3a/2, los dos
-// espesores y el cobre en la ventana que les corresponde, Ku = FactorDeCobre·(t1 + t2)/ancho.
+// espesores y lo que ocupan, t1 + t2, en un carrete tan ancho como la ventana.
 // Lo demás no tiene valor.
 Detalle DetalleAMano(double a, double t1, double t2) {
     Detalle d;
@@ -429,9 +429,12 @@ Detalle DetalleAMano(double a, double t1, double t2) {
     d.comprobacion.cobre.bobinados.resize(2);
     d.comprobacion.cobre.bobinados[0].t = t1;
     d.comprobacion.cobre.bobinados[1].t = t2;
+    // Un carrete de tan poco espesor útil como el ancho de la ventana.
     Ajuste& ajuste = d.comprobacion.ajuste;
-    ajuste.Ku = FactorDeCobre * (t1 + t2) / (a / 2);
-    ajuste.cabe = *ajuste.Ku <= FactorDeCobre;
+    ajuste.Wb = a / 2;
+    ajuste.ocupado = t1 + t2;
+    ajuste.libre = a / 2 - (t1 + t2);
+    ajuste.cabe = t1 + t2 <= a / 2;
     return d;
 }
 
@@ -820,7 +823,10 @@ TEST_F(EleccionesDelDetalle, LasListasSalenDeLosCatalogosConLaDeOmision) {
     EXPECT_EQ(Lista(&ventana, "acero"), aceros);
     EXPECT_EQ(Lista(&ventana, "clase"), QStringList({"A", "E", "B", "F", "H"}));
     EXPECT_EQ(Lista(&ventana, "alambre"), QStringList({"awg", "metrico"}));
-    EXPECT_EQ(Vistas(&ventana), QStringList({"auto", "desconocido", "A", "40", "awg"}));
+    EXPECT_EQ(Lista(&ventana, "esmalte"), QStringList({"1", "2"}));
+    EXPECT_EQ(Lista(&ventana, "aislamiento"), QStringList({"reforzado", "basico", "dividido"}));
+    EXPECT_EQ(Vistas(&ventana),
+              QStringList({"auto", "desconocido", "A", "40", "awg", "1", "reforzado"}));
     EXPECT_EQ(ventana.Elegida(), Eleccion{});
 }
 
@@ -892,7 +898,9 @@ TEST_F(EleccionesDelDetalle, LaEleccionSeRecuerdaAlVolverAAbrir) {
                                                         {"acero", "M1000-65A"},
                                                         {"clase", "F"},
                                                         {"ambiente", "-7" + coma + "5"},
-                                                        {"alambre", "metrico"}};
+                                                        {"alambre", "metrico"},
+                                                        {"esmalte", "2"},
+                                                        {"aislamiento", "dividido"}};
     for (const auto& [opcion, valor] : elegidas)
         ElegirEnLaVentana(&ventana, opcion, valor.toUtf8().constData());
     const Eleccion eleccion = ventana.Elegida();
@@ -907,7 +915,7 @@ TEST_F(EleccionesDelDetalle, LaEleccionSeRecuerdaAlVolverAAbrir) {
     auto& otra = Abrir();
     EXPECT_EQ(otra.Elegida(), eleccion);
     EXPECT_EQ(Vistas(&otra),
-              QStringList({"EI-105", "M1000-65A", "F", "-7" + coma + "5", "metrico"}));
+              QStringList({"EI-105", "M1000-65A", "F", "-7" + coma + "5", "metrico", "2", "dividido"}));
     EXPECT_EQ(Cifras(&otra), cifras);
 }
 

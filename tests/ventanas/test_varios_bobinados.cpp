@@ -174,7 +174,7 @@ TEST_F(ConVariosBobinados, EmpiezaConLosDatosDeLaHojaComoUnSecundarioAlterno) {
     auto* chapa = En<QComboBox>(v, "chapa");
     chapa->setCurrentText("medida");
     Q_EMIT chapa->activated(chapa->currentIndex());
-    EXPECT_NEAR(Mostrada(*v, "Secundario 1.N_compensado"), 98.57, 0.01);
+    EXPECT_NEAR(Mostrada(*v, "Secundario 1.N_compensado"), 99.50, 0.01);
     // Se abre una sola vez: la segunda, la misma ventana con lo que tenga.
     Teclear(En(v, "f"), "60");
     Abrir();
@@ -425,8 +425,8 @@ TEST_F(ConVariosBobinados, ElEjemploDeTresSecundarios) {
         double valor, tolerancia;
     };
     for (const Cifra& c : {Cifra{"P", 78.49, 0.01}, Cifra{"N1", 932.8, 0.1},
-                           Cifra{"Alta.Vcc_carga", 277.5, 0.1}, Cifra{"Baja.espiras", 100, 0},
-                           Cifra{"Filamentos.espiras", 28, 0}, Cifra{"Ku", 28.56, 0.05}})
+                           Cifra{"Alta.Vcc_carga", 277.1, 0.1}, Cifra{"Baja.espiras", 100, 0},
+                           Cifra{"Filamentos.espiras", 28, 0}, Cifra{"Ku", 29.91, 0.05}})
         EXPECT_NEAR(Mostrada(*v, c.clave), c.valor, c.tolerancia) << c.clave;
     EXPECT_EQ(v->CifraMostrada("Filamentos.Vcc_carga"), QString()); // alterno: sin Vcc
     EXPECT_EQ(v->CifraMostrada("Baja.AWG"), "21");
@@ -887,7 +887,8 @@ TEST_F(ConVariosBobinados, DiceLoMismoQueLaHojaDelDiseno) {
     const QStringList enPantalla = Hijo<QTextEdit>(v, "Resultados")->toPlainText().split('\n');
     HojaQueAnota hoja(Ruta("hoja.pdf"));
     v->ImprimirEn(hoja);
-    const QString impreso = hoja.Texto();
+    // Un renglón impreso que se parte tras un guion ("E-I") se lee con un blanco tras él.
+    const QString impreso = hoja.Texto().replace("- ", "-");
     for (const QString& renglon : hojaDelDiseno) {
         EXPECT_TRUE(enPantalla.contains(renglon)) << renglon.toStdString();
         EXPECT_TRUE(impreso.contains(QString(renglon).replace('\t', ' ').simplified()))
@@ -1085,7 +1086,8 @@ TEST_F(ConVariosBobinados, ElDibujoDesbordaSiYSoloSiNoCabe) {
         const ResultadoDeBobinados r = CalcularBobinados(diseno);
         ASSERT_EQ(r.falla, FallaDeBobinados::Ninguna);
         const bool cabe = r.comprobacion.ajuste.cabe;
-        ASSERT_EQ(cabe, caso.holgura == Holgura::Cabe) << "Ku " << *r.comprobacion.ajuste.Ku;
+        ASSERT_EQ(cabe, caso.holgura == Holgura::Cabe)
+            << "libre " << r.comprobacion.ajuste.libre.value_or(NAN);
         const std::string archivo = std::string(caso.nombre) + ".dalverin";
         ASSERT_TRUE(v->AbrirArchivo(
             Escribir(archivo.c_str(), QByteArray::fromStdString(EscribirDiseno(diseno)))));

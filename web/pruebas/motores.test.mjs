@@ -389,10 +389,13 @@ async function ComprobarDetalle(p, entradas, elecciones, donde) {
     assert.deepEqual(vista.filas, FilasDelTexto(texto), donde);
     assert.equal(vista.dibujo, true, donde);
     assert.match(vista.descripcion, new RegExp(`primario: ${vista.cifras.t1.replace(".", "\\.")}`), donde);
-    // A escala: los espesores en la proporción de las cifras, contra el ancho de la ventana.
+    // El espesor útil del carrete, en el ancho de la ventana: entre los dos, lo ocupado, en la
+    // proporción de sus espesores; lo que no cabe sigue fuera de la ventana.
     const mm = (n) => parseFloat(vista.cifras[n]);
-    assert.ok(Math.abs(vista.partes.primario / vista.partes.hueco - mm("t1") / mm("ventana_ancho")) < 0.01, donde);
-    assert.ok(Math.abs(vista.partes.secundario / vista.partes.hueco - mm("t2") / mm("ventana_ancho")) < 0.01, donde);
+    const pedido = mm("ocupado") / mm("Wb");
+    const primario = Math.min(pedido * mm("t1") / (mm("t1") + mm("t2")), 1);
+    assert.ok(Math.abs(vista.partes.primario / vista.partes.hueco - primario) < 0.01, donde);
+    assert.ok(Math.abs(vista.partes.secundario / vista.partes.hueco - (Math.min(pedido, 1) - primario)) < 0.01, donde);
     assert.equal(await Copiado(p), DatosDe(entradas) + "\n\n" + texto, donde);
     return vista;
 }
@@ -469,8 +472,8 @@ const MensajeDelAmbiente = () => {
     const caja = document.getElementById("e-ambiente");
     return { mensaje: document.getElementById("e-ambiente-mensaje").textContent, invalida: caja.getAttribute("aria-invalid") === "true", valor: caja.value };
 };
-const POR_OMISION = { chapa: "auto", acero: "desconocido", clase: "A", ambiente: "40", alambre: "awg" };
-const EnLaDireccion = (e) => `&chapa=${e.chapa}&acero=${e.acero}&clase=${e.clase}&amb=${e.ambiente}&alambre=${e.alambre}`;
+const POR_OMISION = { chapa: "auto", acero: "desconocido", clase: "A", ambiente: "40", alambre: "awg", esmalte: "1", aislamiento: "reforzado" };
+const EnLaDireccion = (e) => `&chapa=${e.chapa}&acero=${e.acero}&clase=${e.clase}&amb=${e.ambiente}&alambre=${e.alambre}&esmalte=${e.esmalte}&aisl=${e.aislamiento}`;
 
 // Abre la página de nuevo, de cero (un cambio de solo el fragmento no la vuelve a cargar), y
 // su detalle.
@@ -490,9 +493,9 @@ test(`${MOTOR}: las elecciones rehacen la comprobación al cambiar, van en la di
     assert.deepEqual(await p.evaluar(EleccionesALaVista), POR_OMISION);
     assert.equal(await p.evaluar(() => location.hash), "#f=50&v1=220&v2=12&i2=2" + EnLaDireccion(POR_OMISION));
 
-    const ELEGIDAS = { chapa: "EI-76", acero: "M400-50A", clase: "B", ambiente: "25", alambre: "metrico" };
+    const ELEGIDAS = { chapa: "EI-76", acero: "M400-50A", clase: "B", ambiente: "25", alambre: "metrico", esmalte: "2", aislamiento: "basico" };
     await ElegirEnLaVentana(p, ELEGIDAS);
-    await ComprobarDetalle(p, ENTRADAS, ELEGIDAS, "con las cinco elegidas");
+    await ComprobarDetalle(p, ENTRADAS, ELEGIDAS, "con las siete elegidas");
     assert.equal(await p.evaluar(() => location.hash), "#f=50&v1=220&v2=12&i2=2" + EnLaDireccion(ELEGIDAS));
     // Una sola, en el acto.
     await ElegirEnLaVentana(p, { clase: "H" });
@@ -517,7 +520,7 @@ test(`${MOTOR}: las elecciones rehacen la comprobación al cambiar, van en la di
 
     // La dirección gana a las recordadas; una que no se conoce queda como por omisión, y los
     // datos se calculan igual.
-    const TRAIDAS = { chapa: "EI-66", acero: "M530-50A", clase: "F", ambiente: "-10", alambre: "awg" };
+    const TRAIDAS = { chapa: "EI-66", acero: "M530-50A", clase: "F", ambiente: "-10", alambre: "awg", esmalte: "1", aislamiento: "dividido" };
     await Reabrir(p, "#f=50&v1=220&v2=12&i2=2" + EnLaDireccion(TRAIDAS));
     assert.deepEqual(await p.evaluar(EleccionesALaVista), TRAIDAS, "de la dirección");
     await ComprobarDetalle(p, ENTRADAS, TRAIDAS, "de la dirección");
@@ -672,7 +675,7 @@ test(`${MOTOR}: varios bobinados: se llena desde la principal, las filas se agre
     const alta = vista.renglones.findIndex(([e, v]) => e === "Tensión eficaz" && v === "213.1 V");
     assert.deepEqual(
         [cifra("Potencia"), cifra("Espiras del primario"), cifra("AWG del primario"), cifra("Vcc a plena carga sin compensar", alta), cifra("Espiras a bobinar", alta), cifra("Espiras a bobinar", alta + 1 + vista.renglones.slice(alta + 1).findIndex(([e]) => e === "Tensión eficaz")), cifra("Cobre en la ventana")],
-        ["78.49 VA", "932.8 Nº esp", "26", "277.5 V", "936 Nº esp", "100 Nº esp", "28.6 %"]
+        ["78.49 VA", "932.8 Nº esp", "26", "277.1 V", "937 Nº esp", "100 Nº esp", "29.9 %"]
     );
     assert.ok(hoja.includes("\n" + vista.veredicto + "\n"));
     assert.deepEqual(vista.avisos, []);

@@ -262,7 +262,7 @@ const RESULTADOS = CAMPOS.filter((c) => !ENTRADAS.includes(c));
 const DE_TABLA = ["SeccionNormalizada1", "DText1", "AWG1Text", "SeccionNormalizada2", "DText2", "AWG2Text"];
 // Tras los datos, la dirección lleva las cinco elecciones del detalle; sin elegir, las de
 // omisión.
-const POR_OMISION = "&chapa=auto&acero=desconocido&clase=A&amb=40&alambre=awg";
+const POR_OMISION = "&chapa=auto&acero=desconocido&clase=A&amb=40&alambre=awg&esmalte=1&aisl=reforzado";
 
 test("tras un cálculo rechazado: solo el mensaje se anuncia, la dirección no cambia y lo de antes se ve como anterior", async () => {
     const p = await Abrir();
@@ -911,7 +911,7 @@ test("sin almacenamiento, las elecciones andan y van en la dirección", async ()
         await p.evaluate(() => Dalverin.listo);
         await boton(p, "Detalle").click();
         await p.locator('[id="e-acero"]').selectOption("M270-35A");
-        assert.equal(await p.evaluate(() => location.hash), "#f=50&v1=220&v2=12&i2=2&chapa=auto&acero=M270-35A&clase=F&amb=40&alambre=awg");
+        assert.equal(await p.evaluate(() => location.hash), "#f=50&v1=220&v2=12&i2=2&chapa=auto&acero=M270-35A&clase=F&amb=40&alambre=awg&esmalte=1&aisl=reforzado");
         const copiado = await p.evaluate(async () => {
             let texto = null;
             Object.defineProperty(navigator, "clipboard", { configurable: true, value: { writeText: async (t) => void (texto = t) } });
@@ -946,7 +946,7 @@ test("en es-ES, la temperatura ambiente con coma en su caja y con punto en la di
     assert.equal(await Copiado(), PARA + CalcDetalle(["50", "220", "12", "2"], ",", { ambiente: "25,5", alambre: "metrico" }));
     await ambiente.fill("-12,25");
     await ambiente.press("Enter");
-    assert.equal(await p.evaluate(() => location.hash), "#f=50&v1=220&v2=12&i2=2&chapa=auto&acero=desconocido&clase=A&amb=-12.25&alambre=metrico");
+    assert.equal(await p.evaluate(() => location.hash), "#f=50&v1=220&v2=12&i2=2&chapa=auto&acero=desconocido&clase=A&amb=-12.25&alambre=metrico&esmalte=1&aisl=reforzado");
     assert.equal(await Copiado(), PARA + CalcDetalle(["50", "220", "12", "2"], ",", { ambiente: "-12,25", alambre: "metrico" }));
     // Con punto, en esta página, no es un número.
     await ambiente.fill("30.5");
@@ -1032,9 +1032,9 @@ for (const [abierta, tactil] of [[true, false], [false, false], [true, true]])
         assert.equal(vista.nota.length, 1);
         // El veredicto, que nombra la chapa y la clase, y las elecciones con que se comprobó.
         assert.ok(texto.includes(vista.nota[0].split("\n")[0]), vista.nota[0]);
-        assert.match(vista.nota[0], /^Chapa EI-66 .* clase A /);
+        assert.match(vista.nota[0], /^Chapa EI-84 .* clase A /);
         assert.deepEqual(vista.datos, ["Para f = 50 Hz, V1 = 220 V, V2 = 12 V, I2 = 2 A"]);
-        assert.deepEqual(vista.elecciones, [["Chapa", "auto"], ["Acero", "desconocido"], ["Clase", "A"], ["Ambiente (°C)", "40"], ["Alambre", "awg"]]);
+        assert.deepEqual(vista.elecciones, [["Chapa", "auto"], ["Acero", "desconocido"], ["Clase", "A"], ["Ambiente (°C)", "40"], ["Alambre", "awg"], ["Esmalte", "1"], ["Aislamiento", "reforzado"]]);
         assert.ok(vista.fin <= 1032, `lo impreso llega a ${vista.fin} px`);
         await p.emulateMedia({ media: "screen" });
         // Impresa sin abrirla, la ventana del detalle queda creada pero oculta.
@@ -1074,7 +1074,7 @@ test("varios bobinados: Guardar descarga el archivo del escritor, Abrir lo lee d
     assert.equal(await p.evaluate(() => window.tipoGuardado), "application/x-dalverin-diseno+json");
     // El mismo diseño, escrito por el escritor: sangrado, con todas las elecciones.
     assert.equal(CalcDiseno(guardado.texto).texto, CalcDiseno(EJEMPLO_DE_BOBINADOS).texto);
-    assert.match(guardado.texto, /^\{\n {2}"formato": "dalverin-diseno",\n {2}"version": 1,\n[^]*"alambre": "awg"\n\}\n$/);
+    assert.match(guardado.texto, /^\{\n {2}"formato": "dalverin-diseno",\n {2}"version": 1,\n[^]*"alambre": "awg",\n {2}"esmalte": 1,\n {2}"aislamiento": "reforzado"\n\}\n$/);
 
     // Con otro nombre, Abrir trae de vuelta el guardado; guardado de nuevo, es el mismo texto.
     await caja(p, "b-nombre-2").fill("Placa");
@@ -1130,10 +1130,10 @@ for (const [caso, archivo] of [["el ejemplo", EJEMPLO_DE_BOBINADOS], ["ocho secu
         const { secundarios } = JSON.parse(archivo);
         assert.deepEqual(vista.ventanas, ["VariosBobinados"]);
         assert.equal(vista.botones, 0);
-        // f, V1, los cuatro de cada secundario y las cinco elecciones.
+        // f, V1, los cuatro de cada secundario y las siete elecciones.
         const [primero] = secundarios;
         assert.deepEqual(vista.datos.slice(0, 6), ["50", "230", primero.tipo, primero.nombre, String(primero.V), String(primero.I)]);
-        assert.equal(vista.datos.length, 2 + 4 * secundarios.length + 5);
+        assert.equal(vista.datos.length, 2 + 4 * secundarios.length + 7);
         assert.deepEqual(vista.renglones, RenglonesDeLaHoja(CalcDiseno(archivo).texto));
         assert.equal(vista.veredicto, true);
         assert.equal(vista.capas, secundarios.length + 1);
