@@ -181,6 +181,11 @@ Busqueda BuscarEnElCatalogo(const NucleoDeBobinados& n, const Eleccion& eleccion
         const Geometria g = GeometriaDeChapa(chapa, V(n.S));
         if (ServicioDe(g, {}, {}) == Servicio::PilaLarga)
             continue;
+        if (!PuedeCaber(n, g, eleccion.esmalte, eleccion.aislamiento)) {
+            if (busqueda.por_que_ninguna == Servicio::PilaLarga)
+                busqueda.por_que_ninguna = Servicio::NoCabe;
+            continue;
+        }
         Comprobacion c = Ajustar(n, eleccion, g);
         Servicio servicio = ServicioDe(c);
         if (servicio != Servicio::PilaLarga && servicio != Servicio::NoCabe) {

@@ -187,14 +187,31 @@ public:
         return n;
     }
 
-    // Las rondas sobre todos los secundarios hasta que ninguno cambia. Las espiras solo
-    // crecen: otra espira en uno sube la corriente del primario y baja la tensión de todos.
-    Compensacion BuscarEspiras() {
+    // Las espiras de las que parte la búsqueda: por debajo de las de la hoja ninguna da su
+    // tensión, porque ya en vacío dan menos.
+    void Desde() {
         for (std::size_t k = 1; k < Total(); ++k) {
             const BobinadoDelNucleo& s = Bobinado(k);
             espiras_[k] = s.m * std::max(1.0, std::floor(V(s.N)));
         }
         Apilar();
+    }
+
+    // La cámara más llena con las espiras que hay.
+    double Ocupado() const {
+        double x[2] = {0, 0};
+        for (std::size_t k = 0; k < Total(); ++k) {
+            const auto [capas, cinta] = Cinta(k);
+            x[Camara(k)] += capas_[k].Espesor(espiras_[k]) + capas * cinta;
+        }
+        return std::max(x[0], x[1]);
+    }
+    double Wb() const { return Wb_; }
+
+    // Las rondas sobre todos los secundarios hasta que ninguno cambia. Las espiras solo
+    // crecen: otra espira en uno sube la corriente del primario y baja la tensión de todos.
+    Compensacion BuscarEspiras() {
+        Desde();
         for (int ronda = 0; ronda < RondasDeCompensacion; ++ronda) {
             bool cambio = false;
             for (std::size_t k = 1; k < Total(); ++k) {
@@ -372,6 +389,15 @@ Construccion CalcularConstruccion(const NucleoDeBobinados& n, const Geometria& g
     if (!b.Bobinable())
         return b.Resultado(Compensacion::FueraDeEscala);
     return b.Resultado(b.BuscarEspiras());
+}
+
+bool PuedeCaber(const NucleoDeBobinados& n, const Geometria& g, const FilaEsmalte& esmalte,
+                const FilaAislamiento& aislamiento) {
+    Bobinadora b(n, g, esmalte, aislamiento);
+    if (!b.Bobinable())
+        return false;
+    b.Desde();
+    return b.Ocupado() <= b.Wb();
 }
 
 Toma TomaCentral(const BobinadoConstruido& b) {

@@ -214,6 +214,11 @@ struct Construccion {
 Construccion CalcularConstruccion(const NucleoDeBobinados& nucleo, const Geometria& geometria,
                                   const FilaEsmalte& esmalte, const FilaAislamiento& aislamiento);
 
+// Si la construcción puede caber en esa chapa: con las espiras de las que parte la búsqueda, que
+// solo crecen, ya cabe. Si no, tampoco con las que se bobinan, y no hace falta buscarlas.
+bool PuedeCaber(const NucleoDeBobinados& nucleo, const Geometria& geometria,
+                const FilaEsmalte& esmalte, const FilaAislamiento& aislamiento);
+
 // La capa (desde 1) y la espira dentro de ella tras la que va la toma de un bobinado de dos
 // mitades.
 struct Toma {
