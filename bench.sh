@@ -36,15 +36,18 @@ medir() {
 # de 1,1 a 2,1 µs. La razón casi no se mueve: lado a lado, Calcular da 3,3 × la vara (3,2 ×
 # con todos los procesadores ocupados, cuando tardaba 1,9 µs en vez de 0,9), la comprobación
 # 3,9 × (3,57 ×) y los ocho secundarios 26,7 × (7,2 µs; sin medir con la carga, desde que las
-# reglas de la hoja se preguntan sin escribirla: antes, 52,5 × y 55,1 ×). Cada presupuesto es eso
-# más un 7 %: pasa con la carga y falla si la cifra empeora un 10 %. Columnas del CSV: 11, ns
-# por corrida; 12, veces la vara.
+# reglas de la hoja se preguntan sin escribirla: antes, 52,5 × y 55,1 ×). Desde que cada
+# bobinado se construye capa a capa en su carrete y sus espiras se buscan a plena carga, la
+# comprobación da 7,9 × (2,2 µs, contra 4,0 × y 1,1 µs lado a lado con la de antes) y los ocho
+# secundarios 45,9 × (12,3 µs, contra 26,7 × y 7,3 µs). Cada presupuesto es eso más un 7 %:
+# pasa con la carga y falla si la cifra empeora un 10 %. Columnas del CSV: 11, ns por corrida;
+# 12, veces la vara.
 nativo=
 medir "El cálculo (bench_calculo)" build/bench/bench_calculo.csv "$dir/bench_calculo" \
     --benchmark_repetitions=10 --benchmark_report_aggregates_only=true --benchmark_format=csv &&
 for medida in "CalculoTipico:3.55:Calcular (ejemplo típico)" \
-    "DetalleTipico:4.2:La comprobación del diseño con la chapa automática (ejemplo típico)" \
-    "OchoSecundarios:28.6:Ocho secundarios con la comprobación y la chapa automática"; do
+    "DetalleTipico:8.5:La comprobación del diseño con la chapa automática (ejemplo típico)" \
+    "OchoSecundarios:49.1:Ocho secundarios con la comprobación y la chapa automática"; do
     nombre=${medida%%:*}
     resto=${medida#*:}
     presupuesto=${resto%%:*}
@@ -60,11 +63,13 @@ done
 # El lote con --detalle, de los bytes de la entrada al texto de la salida, en CSV y en JSON
 # Lines, en tandas de 1 000 diseños frente a la misma vara. El presupuesto de 50 000 diseños
 # por segundo no vigilaba nada (daba 145 000 y 163 000); lado a lado, un diseño en CSV cuesta
-# 25,3 × la vara (24,5 × con la máquina ocupada) y en JSON Lines 22,5 × (23,2 ×). Cada
+# 25,3 × la vara (24,5 × con la máquina ocupada) y en JSON Lines 22,5 × (23,2 ×). Con el
+# bobinado capa a capa, lado a lado con el de antes: 35,5 × en CSV (103 000 diseños por segundo,
+# contra 25,8 × y 140 000) y 27,5 × en JSON Lines (134 000, contra 22,1 × y 167 000). Cada
 # presupuesto es eso más un 7 %.
 medir "El lote (bench_lote)" build/bench/bench_lote.csv "$dir/bench_lote" \
     --benchmark_repetitions=5 --benchmark_report_aggregates_only=true --benchmark_format=csv &&
-for medida in LoteCsvConDetalle:27.1 LoteJsonLinesConDetalle:24.1; do
+for medida in LoteCsvConDetalle:38.0 LoteJsonLinesConDetalle:29.4; do
     nombre=${medida%%:*}
     presupuesto=${medida#*:}
     read -r por_segundo veces < <(awk -F, -v n="\"${nombre}/manual_time_median\"" \
