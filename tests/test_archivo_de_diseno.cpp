@@ -37,7 +37,9 @@ TEST(ArchivoDeDiseno, LoEscritoSeVuelveALeerIgual) {
                                                                     {"acero", "M400-50A"},
                                                                     {"clase", "B"},
                                                                     {"ambiente", "-12.5"},
-                                                                    {"alambre", "metrico"}})
+                                                                    {"alambre", "metrico"},
+                                                                    {"esmalte", "2"},
+                                                                    {"aislamiento", "dividido"}})
         for (const OpcionDeEleccion& o : OpcionesDeEleccion) {
             if (o.Nombre == opcion) {
                 ASSERT_FALSE(o.Elegir(texto, Formato{}, d.eleccion).has_value());
@@ -49,6 +51,32 @@ TEST(ArchivoDeDiseno, LoEscritoSeVuelveALeerIgual) {
     EXPECT_EQ(*l.diseno, d) << texto;
     // Los números, con punto y sin perder nada: 0,1 + 0,2 no es 0,3.
     EXPECT_NE(texto.find("0.30000000000000004"), std::string::npos) << texto;
+}
+
+// El grado del esmalte se escribe como número y se lee como número o como texto; un grado que
+// no existe o un aislamiento que no es texto lo dicen con su campo.
+TEST(ArchivoDeDiseno, ElEsmalteYElAislamiento) {
+    const std::string cabeza = R"({"formato": "dalverin-diseno", "version": 1, "f": 50, "V1": 230,
+        "secundarios": [{"tipo": "ca", "V": 12, "I": 2}])";
+    for (const char* esmalte : {R"("esmalte": 2)", R"("esmalte": "2")"}) {
+        const LecturaDeDiseno l =
+            LeerDiseno(cabeza + ", " + esmalte + R"(, "aislamiento": "BASICO"})");
+        ASSERT_TRUE(l.diseno.has_value()) << l.error;
+        EXPECT_EQ(l.diseno->eleccion.esmalte.Nombre, "2");
+        EXPECT_EQ(l.diseno->eleccion.aislamiento.De, Aislamiento::Basico);
+    }
+    DisenoDeBobinados d{50, 230, {{"", TipoDeSecundario::Ca, 12, 2}}, {}};
+    EXPECT_NE(EscribirDiseno(d).find("\"esmalte\": 1,\n  \"aislamiento\": \"reforzado\""),
+              std::string::npos)
+        << EscribirDiseno(d);
+    for (const auto& [campo, dice] : std::vector<std::pair<std::string, std::string>>{
+             {R"("esmalte": 3)", "El campo «esmalte»: el grado de esmalte «3» no existe: elija 1 o 2."},
+             {R"("aislamiento": 1)", "El campo «aislamiento» no es un texto."},
+             {R"("esmalte": true)", "El campo «esmalte» no es un número."}}) {
+        const LecturaDeDiseno l = LeerDiseno(cabeza + ", " + campo + "}");
+        EXPECT_FALSE(l.diseno.has_value()) << campo;
+        EXPECT_NE(l.error.find(dice), std::string::npos) << l.error;
+    }
 }
 
 TEST(ArchivoDeDiseno, IgnoraLoQueNoConoce) {
@@ -160,6 +188,10 @@ TEST(ArchivoDeDiseno, LosTextosDelArchivoSeCitanSinControles) {
          "El campo «clase»: la clase de aislamiento " + citado + " no existe"},
         {"alambre", cabeza + uno + R"(, "alambre": ")" + hostil + R"("})",
          "El campo «alambre»: el alambre " + citado + " no existe"},
+        {"esmalte", cabeza + uno + R"(, "esmalte": ")" + hostil + R"("})",
+         "El campo «esmalte»: el grado de esmalte " + citado + " no existe"},
+        {"aislamiento", cabeza + uno + R"(, "aislamiento": ")" + hostil + R"("})",
+         "El campo «aislamiento»: el aislamiento " + citado + " no existe"},
         {"un miembro repetido",
          cabeza + uno + R"(, ")" + hostil + R"(": 1, ")" + hostil + R"(": 2})",
          "el miembro " + citado + " está repetido"},

@@ -453,3 +453,94 @@ TEST(Bobinados, UnaCifraDeUnSecundarioSinValorDiceSuMotivo) {
         EXPECT_EQ(motivo(r, 0, "V_carga"), SinValor::Nunca) << c.nombre;
     }
 }
+
+namespace {
+
+// La toma central del ejemplo de toma central, a medida: 154 espiras de 1,087 mm con esmalte,
+// 33 por capa en un largo útil de 46,88 − 6 mm. La toma, tras la espira 77, cae a mitad de la
+// tercera capa: tras su espira 11. Cinco capas, la última de 22.
+TEST(Construccion, LaTomaCentralDiceSuCapaYSuEspira) {
+    const ResultadoDeBobinados r =
+        CalcularBobinados(Diseno(50, 230, {{"", Tipo::TomaCentral, 24, 2}}));
+    ASSERT_EQ(r.falla, FallaDeBobinados::Ninguna);
+    const BobinadoConstruido& b = r.comprobacion.construccion.bobinados.at(1);
+    EXPECT_EQ(b.espiras, 154);
+    EXPECT_EQ(b.espiras_por_capa, 33);
+    EXPECT_EQ(b.capas, 5);
+    EXPECT_EQ(b.espiras_ultima_capa, 22);
+    const Toma toma = TomaCentral(b);
+    EXPECT_EQ(toma.capa, 3);
+    EXPECT_EQ(toma.espira, 11);
+}
+
+// Un primario de justo doce capas: 1392 espiras a 116 por capa en la EI-84. La última capa va
+// llena, el espesor es 12·0,2542 + 11·0,038 = 3,469 mm, y el secundario empieza sobre él y sus
+// tres cintas de 0,10, a 1,0045 + 3,469 + 0,30 = 4,773 mm de la lengüeta.
+TEST(Construccion, UnBobinadoDeCapasEnterasLlenaLaUltima) {
+    NucleoDeBobinados n;
+    n.V1 = 190;
+    n.f = 50;
+    n.P = 24;
+    BobinadoDelNucleo primario;
+    primario.V = 190;
+    primario.N = 1392;
+    primario.alambre = ElegirAlambre(0.036, 0.04, "31", "0.2268", SistemaDeAlambre::Awg);
+    BobinadoDelNucleo secundario;
+    secundario.V = 12;
+    secundario.I = 2;
+    secundario.N = 88;
+    secundario.alambre = ElegirAlambre(0.67, 0.82, "18", "1.024", SistemaDeAlambre::Awg);
+    n.bobinados = {primario, secundario};
+    const Geometria g = GeometriaDeChapa(*BuscarFila(Chapas, "EI-84"), 6.197209);
+    const Construccion c =
+        CalcularConstruccion(n, g, *BuscarFila(Esmaltes, "1"), *BuscarFila(Aislamientos, "reforzado"));
+    ASSERT_EQ(c.compensacion, Compensacion::Converge);
+    const BobinadoConstruido& b = c.bobinados.at(0);
+    EXPECT_EQ(b.espiras, 1392);
+    EXPECT_EQ(b.espiras_por_capa, 116);
+    EXPECT_EQ(b.capas, 12);
+    EXPECT_EQ(b.espiras_ultima_capa, 116);
+    Cerca(b.espesor, 3.469, "espesor");
+    Cerca(b.desde, 1.0045, "desde del primario");
+    Cerca(c.bobinados.at(1).desde, 4.773, "desde del secundario");
+}
+
+// En una rejilla de diseños y elecciones: cabe si y solo si lo ocupado entra en el espesor útil,
+// lo libre es lo que sobra, y en una cámara lo ocupado es la suma de los bobinados y sus cintas.
+TEST(Construccion, CabeSiLoOcupadoEntraEnElCarrete) {
+    int comprobados = 0;
+    for (const double f : {50.0, 60.0, 400.0})
+        for (const double I : {0.1, 1.0, 3.0, 8.0})
+            for (const FilaAislamiento& aislamiento : Aislamientos)
+                for (const FilaEsmalte& esmalte : Esmaltes)
+                    for (const char* chapa : {"auto", "EI-57", "EI-84"}) {
+                        DisenoDeBobinados d = Diseno(
+                            f, 230, {{"", Tipo::Ca, 12, I}, {"", Tipo::Puente, 24, I / 4}});
+                        ASSERT_FALSE(ElegirChapa(chapa, Formato{}, d.eleccion));
+                        d.eleccion.aislamiento = aislamiento;
+                        d.eleccion.esmalte = esmalte;
+                        const ResultadoDeBobinados r = CalcularBobinados(d);
+                        ASSERT_EQ(r.falla, FallaDeBobinados::Ninguna);
+                        const Ajuste& a = r.comprobacion.ajuste;
+                        const Construccion& c = r.comprobacion.construccion;
+                        if (!a.ocupado) {
+                            EXPECT_FALSE(a.cabe);
+                            continue;
+                        }
+                        ++comprobados;
+                        EXPECT_EQ(a.cabe, *a.ocupado <= *a.Wb);
+                        EXPECT_DOUBLE_EQ(*a.libre, *a.Wb - *a.ocupado);
+                        double suma = 0;
+                        for (const BobinadoConstruido& b : c.bobinados)
+                            if (b.camara == 0)
+                                suma += *b.espesor + b.capas_de_cinta * b.cinta;
+                        if (!aislamiento.dos_camaras) {
+                            EXPECT_NEAR(*a.ocupado, suma, 1e-12 * suma);
+                        } else {
+                            EXPECT_GE(*a.ocupado, suma * (1 - 1e-12));
+                        }
+                    }
+    EXPECT_GT(comprobados, 0);
+}
+
+} // namespace

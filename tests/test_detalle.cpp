@@ -787,6 +787,45 @@ TEST(Detalle, DesdeLaHojaEnCadaSeparador) {
     }
 }
 
+// 50 Hz, 230 V, 9 V y 0,3 A, trabajado a mano aparte: el primario de 5030 espiras de AWG 41
+// (0,0846 mm con esmalte, papel de 0,018) pierde tanto que el secundario pide 267 espiras, no
+// 197. La EI-42 (pila de 15 mm) no cabe: 8,810 mm en 5,575. La primera que sirve es la EI-54,
+// pila de 12 mm: 195 y 41 espiras por capa, 26 capas (la última de 155) y 7 (la última de 21),
+// 6,235 mm de 7,409.
+TEST(Detalle, UnTransformadorChicoDeNueveVoltios) {
+    const Detalle d = *DetalleDeLaHoja(HojaCalculada({"50", "230", "9", "0.3"}), Formato{});
+    EXPECT_EQ(d.comprobacion.geometria.chapa, "EI-54");
+    EXPECT_TRUE(d.comprobacion.ajuste.cabe);
+    CompararACuatroCifras(d, {{"a", 18},
+                              {"b", 12},
+                              {"Wb", 7.409},
+                              {"Hb", 24.37},
+                              {"ocupado", 6.235},
+                              {"libre", 1.174},
+                              {"capas1", 26},
+                              {"capas2", 7},
+                              {"espiras_por_capa1", 195},
+                              {"espiras_por_capa2", 41},
+                              {"espiras_ultima_capa1", 155},
+                              {"espiras_ultima_capa2", 21},
+                              {"d_exterior1", 0.08462},
+                              {"papel1", 0.018},
+                              {"t1", 2.650},
+                              {"t2", 3.085},
+                              {"espiras1", 5030},
+                              {"espiras2", 267},
+                              {"largo1", 368.5},
+                              {"largo2", 24.72},
+                              {"Pcu", 0.9564},
+                              {"V2_carga_espiras", 9.021},
+                              {"I1_carga", 0.01592},
+                              {"T_bobinado", 53.93}});
+    const Detalle ei42 = *DetalleDeLaHoja(HojaCalculada({"50", "230", "9", "0.3"}), Formato{},
+                                          Elegida({{"chapa", "EI-42"}}));
+    EXPECT_FALSE(ei42.comprobacion.ajuste.cabe);
+    CompararACuatroCifras(ei42, {{"b", 15}, {"ocupado", 8.810}, {"libre", -3.235}, {"espiras2", 274}});
+}
+
 TEST(Detalle, ElEjemploTipicoDesdeLaHoja) {
     const NumerosDeLaHoja datos = DatosDeLaHoja({"50", "220", "12", "2"});
     EXPECT_DOUBLE_EQ(datos.S, 6.197209);
