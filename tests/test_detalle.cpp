@@ -1,5 +1,6 @@
 #include "Calculo.h"
 #include "Detalle.h"
+#include "HojaDeBobinado.h"
 #include "PartesDelDibujo.h"
 #include "PruebasNucleo.h"
 #include "Renglones.h"
@@ -1292,3 +1293,50 @@ TEST(Detalle, CadaComprobacionTieneLaFormaDeLaLista) {
         EXPECT_EQ(forma(RenglonesDelDetalle(*d)), esperada) << c.datos[0] << ' ' << c.datos[3];
     }
 }
+
+namespace {
+
+// La hoja de bobinado del ejemplo típico con reforzado y esmalte de grado 1, trabajada a mano
+// aparte: las cifras del caso tipico_automatica, paso por paso.
+TEST(HojaDeBobinado, ElEjemploTipicoPasoAPaso) {
+    const Detalle d = *DetalleDeLaHoja(HojaCalculada({"50", "220", "12", "2"}), Formato{});
+    const std::vector<PasoDeBobinado> pasos = HojaDeBobinado(d, Formato{});
+    const std::vector<std::string> esperados{
+        "Carrete para EI-84, pila de 23 mm: largo útil 38.81 mm, espesor útil 11.99 mm.",
+        "Primario: 1614 espiras de alambre de 0.2268 mm (AWG 31), esmalte grado 1 (0.2542 mm con "
+        "esmalte); márgenes de 3 mm a cada lado; 116 espiras por capa, 14 capas, la última de "
+        "106; papel de 0.038 mm entre capas; espesor 4.053 mm. Alambre: 195.2 m en las capas; "
+        "compre 195.5 m, con 0.15 m para cada una de sus 2 puntas.",
+        "Aislamiento reforzado: 3 capas de 0.1 mm de cinta de poliéster.",
+        "Secundario: 100 espiras de alambre de 1.024 mm (AWG 18), esmalte grado 1 (1.087 mm "
+        "con esmalte); márgenes de 3 mm a cada lado; 27 espiras por capa, 4 capas, la última de "
+        "19; papel de 0.178 mm entre capas; espesor 4.883 mm. Alambre: 15.01 m en las capas; "
+        "compre 15.31 m, con 0.15 m para cada una de sus 2 puntas.",
+        "Cinta exterior: 2 capas de 0.1 mm.",
+        "Ocupa 9.437 mm de 11.99 mm: cabe, con 2.554 mm libres."};
+    ASSERT_EQ(pasos.size(), esperados.size());
+    for (std::size_t k = 0; k < pasos.size(); ++k)
+        EXPECT_EQ(pasos[k].texto, esperados[k]) << k;
+    EXPECT_EQ(pasos.front().tipo, TipoDePaso::Carrete);
+    EXPECT_EQ(pasos[3].tipo, TipoDePaso::Bobinado);
+    EXPECT_EQ(pasos[3].bobinado, 1U);
+    EXPECT_TRUE(TextoDeLaHojaDeBobinado(d, Formato{}).starts_with("Hoja de bobinado\n1. Carrete"));
+
+    // En la EI-66 no cabe; dividido, dos cámaras sin márgenes y sin cinta entre primario y
+    // secundario, cada cámara con su cinta exterior.
+    const Detalle dividido = *DetalleDeLaHoja(HojaCalculada({"50", "220", "12", "2"}), Formato{},
+                                              Elegida({{"aislamiento", "dividido"}}));
+    const std::vector<PasoDeBobinado> otra = HojaDeBobinado(dividido, Formato{});
+    ASSERT_EQ(otra.size(), 6U);
+    EXPECT_NE(otra[0].texto.find("dos cámaras"), std::string::npos) << otra[0].texto;
+    EXPECT_NE(otra[1].texto.find("sin márgenes; 60 espiras por capa, 27 capas"), std::string::npos)
+        << otra[1].texto;
+    EXPECT_EQ(otra[2].texto, "Cinta exterior: 2 capas de 0.1 mm.");
+    EXPECT_EQ(otra[4].texto, "Cinta exterior: 2 capas de 0.1 mm.");
+    EXPECT_EQ(otra[5].texto, "Ocupa 10.14 mm de 10.80 mm: cabe justo, con 0.6547 mm libres.");
+    // Sin construcción, sin pasos.
+    EXPECT_TRUE(HojaDeBobinado(DetalleDe(ChicoCon(10), Elegida({{"chapa", "medida"}})), Formato{})
+                    .empty());
+}
+
+} // namespace
