@@ -12,25 +12,11 @@ static_assert((SecundariosMaximos + 1) * EspesorMinimoPorCiento < 100);
 
 bool Positiva(const Cifra& c) { return EsMedida(c) && *c > 0; }
 
-// Qué parte del ancho de la ventana toma cada bobinado, el primario y los secundarios en su
-// orden: el espesor útil del carrete se dibuja en el ancho de la ventana, y entre todos toman
-// lo ocupado, en proporción a sus espesores. Nada si falta alguno, o si no hay construcción.
-std::optional<std::vector<double>> Fracciones(const ResultadoDeBobinados& r) {
-    const Ajuste& d = r.comprobacion.ajuste;
-    if (r.falla != FallaDeBobinados::Ninguna || !EsMedida(d.ocupado) || !Positiva(d.Wb) ||
-        !d.libre)
-        return std::nullopt;
-    double suma = 0;
-    for (const CobreDeBobinado& c : r.comprobacion.cobre.bobinados) {
-        if (!EsMedida(c.t))
-            return std::nullopt;
-        suma += *c.t;
-    }
-    const double pedido = *d.ocupado / *d.Wb;
-    std::vector<double> f;
-    for (const CobreDeBobinado& c : r.comprobacion.cobre.bobinados)
-        f.push_back(suma > 0 ? pedido * *c.t / suma : 0);
-    return f;
+// Lo que el dibujo necesita de cada bobinado construido, o nada si le falta alguna medida.
+bool Dibujable(const BobinadoConstruido& b) {
+    return EsMedida(b.d_exterior) && EsMedida(b.papel) && EsMedida(b.margen) &&
+           Positiva(b.espiras_por_capa) && Positiva(b.capas) && EsMedida(b.espiras_ultima_capa) &&
+           EsMedida(b.espesor) && EsMedida(b.desde) && b.capas_de_cinta >= 0 && b.cinta >= 0;
 }
 
 // Las fracciones con ninguna menor que el mínimo. Las que quedan por debajo se fijan en el
@@ -68,13 +54,6 @@ std::vector<double> ConMinimo(const std::vector<double>& f, bool& agrandada) {
     return g;
 }
 
-// Lo que el bobinado sobresale, en anchos de ventana: lo que pasa del espesor útil del carrete.
-// Que no cabe lo dice la comprobación; apenas sobre el límite, lo de más sigue siendo positivo
-// aunque el cociente redondee a 1.
-double DesbordeEnVentanas(const Ajuste& d) {
-    return d.cabe ? 0 : std::max(0.0, -*d.libre / *d.Wb);
-}
-
 } // namespace
 
 std::string_view NombreDelTipo(TipoDeParte tipo) {
@@ -105,43 +84,135 @@ bool EsMedida(const Cifra& c) { return c.has_value() && std::isfinite(*c) && *c 
 
 std::optional<PartesDelDibujo> CalcularPartesDelDibujo(const ResultadoDeBobinados& resultado) {
     const Geometria& g = resultado.comprobacion.geometria;
+    const Construccion& c = resultado.comprobacion.construccion;
     const Ajuste& d = resultado.comprobacion.ajuste;
-    const std::optional<std::vector<double>> aEscala = Fracciones(resultado);
-    if (!aEscala || !Positiva(g.a) || !Positiva(g.ventana_ancho) || !Positiva(g.ventana_alto))
+    if (resultado.falla != FallaDeBobinados::Ninguna || !Positiva(g.a) ||
+        !Positiva(g.ventana_ancho) || !Positiva(g.ventana_alto) || !Positiva(d.Wb) ||
+        !Positiva(c.Hb) || !EsMedida(c.e0) || !EsMedida(d.ocupado) || !d.libre ||
+        c.bobinados.empty() || c.ocupado_por_camara.empty() ||
+        !std::all_of(c.bobinados.begin(), c.bobinados.end(), Dibujable))
         return std::nullopt;
-    bool agrandada = false;
-    const std::vector<double> fracciones = ConMinimo(*aEscala, agrandada);
+    const std::size_t camaras = c.ocupado_por_camara.size();
     // La media lengüeta, las culatas y la pierna exterior miden a/2.
     const double media = *g.a / 2;
     const double ancho = *g.ventana_ancho;
     const double alto = *g.ventana_alto;
-    const double desborde = DesbordeEnVentanas(d) * ancho;
-    const double visto = std::min(desborde, DesbordeMaximoEnVentanas * ancho);
-    // Una franja de la ventana, de todo su alto, que empieza a desde mm de la lengüeta.
-    const auto franja = [&](double desde, double espesor) {
-        return Rectangulo{media + desde, media, espesor, alto};
-    };
+    const double Wb = *d.Wb, Hb = *c.Hb, e0 = *c.e0;
+    // El largo de cada cámara a lo largo de la lengüeta, y dónde empieza.
+    const double largo = camaras == 2 ? (Hb - PestanaCentral) / 2 : Hb;
+    const double arriba = media + (alto - Hb) / 2;
+    const auto inicio = [&](int camara) { return arriba + camara * (largo + PestanaCentral); };
+    // Lo que no cabe se ve hasta el límite; más allá, cada parte se corta.
+    const double limite = media + e0 + Wb * (1 + DesbordeMaximoEnVentanas);
+
+    // Cada bobinado toma en el dibujo su fracción de lo que las cintas de su cámara le dejan del
+    // espesor útil, con el mínimo; las cintas, su papel y sus capas siguen a escala.
+    std::vector<double> escala(c.bobinados.size(), 1.0);
+    bool agrandada = false;
+    for (std::size_t camara = 0; camara < camaras; ++camara) {
+        std::vector<std::size_t> suyos;
+        double cintas = 0;
+        for (std::size_t k = 0; k < c.bobinados.size(); ++k)
+            if (c.bobinados[k].camara == static_cast<int>(camara)) {
+                suyos.push_back(k);
+                cintas += c.bobinados[k].capas_de_cinta * c.bobinados[k].cinta;
+            }
+        const double paraBobinados = Wb - cintas;
+        if (!(paraBobinados > 0))
+            continue;
+        std::vector<double> f;
+        for (const std::size_t k : suyos)
+            f.push_back(*c.bobinados[k].espesor / paraBobinados);
+        bool esta = false;
+        const std::vector<double> g2 = ConMinimo(f, esta);
+        agrandada = agrandada || esta;
+        for (std::size_t j = 0; j < suyos.size(); ++j)
+            escala[suyos[j]] = f[j] > 0 ? g2[j] / f[j] : 1.0;
+    }
 
     PartesDelDibujo p;
-    p.ancho = media + ancho + std::max(media, visto);
     p.alto = media + alto + media;
     p.aEscala = !agrandada;
-    p.partes.push_back({TipoDeParte::Hierro, 0, {0, 0, media + ancho + media, p.alto}, false});
-    p.partes.push_back({TipoDeParte::Lengueta, 0, {0, 0, media, p.alto}, false});
-    p.partes.push_back({TipoDeParte::Ventana, 0, franja(0, ancho), false});
-    // Los bobinados se cortan en el borde de la ventana: lo que sigue es el desborde.
-    double x = 0;
-    for (std::size_t k = 0; k < fracciones.size(); ++k) {
-        const double desde = std::min(x, ancho);
-        x += fracciones[k] * ancho;
-        const double hasta = std::min(x, ancho);
-        p.partes.push_back({TipoDeParte::Bobinado, k, franja(desde, hasta - desde), false});
+    double extremo = media + ancho + media;
+    const auto agregar = [&](TipoDeParte tipo, std::size_t k, Rectangulo r) {
+        bool cortado = false;
+        // Más allá del borde, de un bobinado queda su parte sin ancho, para que cada uno tenga
+        // la suya; de lo demás, nada.
+        if (r.x + r.ancho > limite) {
+            cortado = true;
+            r.x = std::min(r.x, limite);
+            r.ancho = limite - r.x;
+            if (r.ancho <= 0 && tipo != TipoDeParte::Bobinado)
+                return;
+        }
+        extremo = std::max(extremo, r.x + r.ancho);
+        p.partes.push_back({tipo, k, r, cortado});
+    };
+    agregar(TipoDeParte::Hierro, 0, {0, 0, media + ancho + media, p.alto});
+    agregar(TipoDeParte::Lengueta, 0, {0, 0, media, p.alto});
+    agregar(TipoDeParte::Ventana, 0, {media, media, ancho, alto});
+    // El tubo, de todo el alto, y las pestañas hasta el espesor útil; con dos cámaras, la del
+    // medio.
+    const double pestana = (alto - Hb) / 2;
+    agregar(TipoDeParte::Carrete, 0, {media, media, e0, alto});
+    agregar(TipoDeParte::Carrete, 0, {media + e0, media, Wb, pestana});
+    agregar(TipoDeParte::Carrete, 0, {media + e0, arriba + Hb, Wb, pestana});
+    if (camaras == 2)
+        agregar(TipoDeParte::Carrete, 0, {media + e0, arriba + largo, Wb, PestanaCentral});
+
+    std::vector<double> x(camaras, media + e0);
+    for (std::size_t k = 0; k < c.bobinados.size(); ++k) {
+        const BobinadoConstruido& b = c.bobinados[k];
+        const double s = escala[k];
+        const double y0 = inicio(b.camara);
+        const double margen = *b.margen;
+        const double espesor = *b.espesor * s;
+        double& desde = x[static_cast<std::size_t>(b.camara)];
+        agregar(TipoDeParte::Bobinado, k, {desde, y0, espesor, largo});
+        if (margen > 0) {
+            agregar(TipoDeParte::Margen, k, {desde, y0, espesor, margen});
+            agregar(TipoDeParte::Margen, k, {desde, y0 + largo - margen, espesor, margen});
+        }
+        // Cada capa llena cubre el largo entre los márgenes; la última, la parte de sus espiras.
+        const double capas = *b.capas;
+        const double entre = largo - 2 * margen;
+        const std::size_t total = static_cast<std::size_t>(capas);
+        const std::size_t dibujadas = std::min(total, CapasDibujadasMaximas);
+        for (std::size_t j = 0; j < dibujadas; ++j) {
+            const std::size_t capa =
+                dibujadas == total || dibujadas < 2 ? j : j * (total - 1) / (dibujadas - 1);
+            const bool ultima = capa + 1 == total;
+            const double alto_capa =
+                ultima ? entre * *b.espiras_ultima_capa / *b.espiras_por_capa : entre;
+            agregar(TipoDeParte::Capa, k,
+                    {desde + capa * (*b.d_exterior + *b.papel) * s, y0 + margen,
+                     *b.d_exterior * s, alto_capa});
+        }
+        desde += espesor;
+        const double cinta = b.capas_de_cinta * b.cinta;
+        if (cinta > 0)
+            agregar(TipoDeParte::Cinta, k, {desde, y0, cinta, largo});
+        desde += cinta;
     }
-    if (d.cabe)
-        p.partes.push_back(
-            {TipoDeParte::Libre, 0, franja(std::min(x, ancho), ancho - std::min(x, ancho)), false});
-    else
-        p.partes.push_back({TipoDeParte::Desborde, 0, franja(ancho, visto), desborde > visto});
+    // Lo libre y lo que no cabe de cada cámara, desde el espesor útil. De la más llena lo dice
+    // el ajuste, lo mismo que si cabe.
+    std::size_t llena = 0;
+    for (std::size_t camara = 1; camara < camaras; ++camara)
+        if (c.ocupado_por_camara[camara] > c.ocupado_por_camara[llena])
+            llena = camara;
+    for (std::size_t camara = 0; camara < camaras; ++camara) {
+        const double y0 = inicio(static_cast<int>(camara));
+        const double sobra =
+            camara == llena ? (d.cabe ? 0.0 : std::max(-*d.libre, 0.0))
+                            : std::max(c.ocupado_por_camara[camara] - Wb, 0.0);
+        if (d.cabe) {
+            const double hasta = std::min(x[camara], media + e0 + Wb);
+            agregar(TipoDeParte::Libre, camara, {hasta, y0, media + e0 + Wb - hasta, largo});
+        } else if (sobra > 0 || camara == llena) {
+            agregar(TipoDeParte::Desborde, camara, {media + e0 + Wb, y0, sobra, largo});
+        }
+    }
+    p.ancho = extremo;
     return p;
 }
 
@@ -181,28 +252,42 @@ std::string DescripcionDelDibujo(const ResultadoDeBobinados& resultado, const Fo
     if (!partes)
         return std::string(SinDibujo);
     const Geometria& g = resultado.comprobacion.geometria;
+    const Construccion& c = resultado.comprobacion.construccion;
     const Ajuste& d = resultado.comprobacion.ajuste;
-    const std::vector<CobreDeBobinado>& cobre = resultado.comprobacion.cobre.bobinados;
-    const double ancho = *g.ventana_ancho;
-    std::string texto = "Ventana de " + Milimetros(ancho, formato) + " de ancho por " +
-                        Milimetros(*g.ventana_alto, formato) +
-                        " de alto, junto a la lengüeta central. Contra la lengüeta, el primario: " +
-                        Milimetros(*cobre.front().t, formato);
-    for (std::size_t k = 1; k < cobre.size(); ++k) {
-        texto += k == 1 ? "; sobre él, " : "; encima, ";
-        texto += nombres == NombresDelDibujo::DeLaHoja ? std::string("el secundario")
-                                                       : NombreDeCapa(resultado, k - 1);
-        texto += ": ";
-        texto += Milimetros(*cobre[k].t, formato);
+    const auto mm = [&](double valor) { return Milimetros(valor, formato); };
+    const auto entero = [](double valor) { return std::to_string(static_cast<long long>(valor)); };
+    std::string texto = "Ventana de " + mm(*g.ventana_ancho) + " de ancho por " +
+                        mm(*g.ventana_alto) + " de alto, junto a la lengüeta central. El carrete";
+    texto += c.ocupado_por_camara.size() == 2 ? ", de dos cámaras," : "";
+    texto += " deja " + mm(*d.Wb) + " de espesor útil y " + mm(*c.Hb) + " de largo útil.";
+    for (std::size_t k = 0; k < c.bobinados.size(); ++k) {
+        const BobinadoConstruido& b = c.bobinados[k];
+        if (k == 0)
+            texto += " Sobre el tubo, el primario";
+        else if (b.camara != c.bobinados[k - 1].camara)
+            texto += " En la otra cámara, ";
+        else
+            texto += k == 1 ? " Sobre él, " : " Encima, ";
+        if (k > 0)
+            texto += nombres == NombresDelDibujo::DeLaHoja ? std::string("el secundario")
+                                                           : NombreDeCapa(resultado, k - 1);
+        const std::string capas = entero(*b.capas);
+        texto += ": " + mm(*b.espesor) + " en " + capas + (capas == "1" ? " capa" : " capas");
+        if (*b.margen > 0)
+            texto += ", con márgenes de " + mm(*b.margen);
+        if (b.capas_de_cinta > 0)
+            texto += "; cinta de " + mm(b.capas_de_cinta * b.cinta);
+        texto += ".";
     }
-    texto += ". ";
+    texto += " ";
     if (d.cabe)
-        texto += "Quedan libres " + Milimetros(*d.libre, formato) + " del carrete.";
+        texto += "Quedan libres " + mm(*d.libre) + " del carrete.";
     else
-        texto += "El bobinado no cabe: sobresale " + Milimetros(-*d.libre, formato) +
+        texto += "El bobinado no cabe: sobresale " + mm(-*d.libre) +
                  " del carrete, dibujado en rojo.";
     if (!partes->aEscala)
         texto += " No está a escala: ningún bobinado se dibuja más angosto que el " +
-                 std::to_string(EspesorMinimoPorCiento) + " % del ancho de la ventana.";
+                 std::to_string(EspesorMinimoPorCiento) +
+                 " % de lo que el carrete deja para los bobinados.";
     return texto;
 }

@@ -1,7 +1,8 @@
 #pragma once
 
-// El dibujo de un diseño sin pintar: una ventana de la chapa con el primario contra la lengüeta
-// y, sobre él, cada secundario en su orden, como una lista de partes en milímetros. El detalle
+// El dibujo de un diseño sin pintar: una ventana de la chapa con el carrete y, sobre su tubo, el
+// primario y cada secundario en su orden, capa a capa como se bobinan, con sus márgenes y sus
+// cintas, como una lista de partes en milímetros. El detalle
 // de la hoja (un diseño de un secundario) y Varios bobinados se dibujan con la misma lista, en
 // el escritorio con QPainter y en la página con SVG; cada uno la lleva a su zona con EnLaZona
 // y pinta cada parte según su tipo.
@@ -26,20 +27,28 @@ enum class TipoDeParte {
     Hierro,   // lo que se ve de la chapa: media lengüeta, culatas y pierna exterior
     Lengueta, // la mitad de la lengüeta central, la que da a esta ventana
     Ventana,  // el hueco por donde pasan los bobinados
-    Bobinado, // uno de los bobinados, dentro de la ventana
-    Libre,    // lo que queda de la ventana; solo si el bobinado cabe
-    Desborde, // lo que no cabe, más allá de la ventana; solo si no cabe
+    Carrete,  // el tubo y las pestañas: lo que el carrete le quita a la ventana
+    Bobinado, // uno de los bobinados, de su primera capa a la última, con sus márgenes
+    Capa,     // una capa de un bobinado, del largo de sus espiras: se pinta como una línea
+    Margen,   // la franja sin espiras a cada lado de un bobinado
+    Cinta,    // la cinta que cubre un bobinado: el aislamiento, la de entre dos o la exterior
+    Libre,    // lo que queda del espesor útil de una cámara; solo si el bobinado cabe
+    Desborde, // lo que pasa del espesor útil de una cámara; solo si no cabe
 };
 
 struct FilaTipoDeParte {
     TipoDeParte Tipo;
     std::string_view Nombre; // ASCII: como la página lo recibe y lo usa de clase
 };
-inline constexpr std::array<FilaTipoDeParte, 6> TiposDeParte{{
+inline constexpr std::array<FilaTipoDeParte, 10> TiposDeParte{{
     {TipoDeParte::Hierro, "hierro"},
     {TipoDeParte::Lengueta, "lengueta"},
     {TipoDeParte::Ventana, "ventana"},
+    {TipoDeParte::Carrete, "carrete"},
     {TipoDeParte::Bobinado, "bobinado"},
+    {TipoDeParte::Capa, "capa"},
+    {TipoDeParte::Margen, "margen"},
+    {TipoDeParte::Cinta, "cinta"},
     {TipoDeParte::Libre, "libre"},
     {TipoDeParte::Desborde, "desborde"},
 }};
@@ -47,7 +56,8 @@ std::string_view NombreDelTipo(TipoDeParte tipo);
 
 struct ParteDelDibujo {
     TipoDeParte tipo = TipoDeParte::Hierro;
-    std::size_t bobinado = 0; // de un Bobinado: 0 el primario, y los secundarios en su orden
+    std::size_t bobinado = 0; // de un Bobinado, una Capa, un Margen o una Cinta: 0 el primario,
+                              // y los secundarios en su orden; de Libre y Desborde, la cámara
     Rectangulo lugar;         // en mm, desde la esquina de arriba a la izquierda de la chapa
     bool cortado = false;     // sigue más allá del borde del dibujo
 };
@@ -59,33 +69,36 @@ struct PartesDelDibujo {
 
     // La primera parte de ese tipo, o nada.
     const ParteDelDibujo* Primera(TipoDeParte tipo) const;
-    // El dibujo desborda: lo que no cabe tiene ancho.
+    // El dibujo desborda: lo que no cabe en alguna cámara tiene ancho.
     bool Desborda() const;
     // Lo que no cabe sigue más allá del borde del dibujo.
     bool Cortado() const;
 };
 
-// Un desborde de hasta tantos anchos de ventana entra entero; uno mayor llega al borde del
-// dibujo y se corta allí, para que la ventana no se vuelva una raya.
+// Un desborde de hasta tantos espesores útiles del carrete entra entero; uno mayor llega al
+// borde del dibujo y se corta allí, para que la ventana no se vuelva una raya.
 inline constexpr double DesbordeMaximoEnVentanas = 2.0;
 
-// Un bobinado de décimas de milímetro en una ventana de centímetros sería una raya: ninguno se
-// dibuja más angosto que este tanto por ciento del ancho de la ventana. El lugar que se le da
-// sale de los más gruesos, así que el ancho que toman todos juntos no cambia (ni, con él, si
-// desborda) salvo que no alcance para darles el mínimo a todos: entonces toman lo justo del
-// hueco libre, que sigue teniendo ancho (ocho secundarios y el primario, un 90 %). Menos no se
-// ve: una ventana de 11 × 33 mm mide unos 22 px de ancho en el dibujo de la página.
+// Un bobinado de décimas de milímetro en un carrete de centímetros sería una raya: ninguno se
+// dibuja más angosto que este tanto por ciento de lo que el carrete deja para los bobinados de
+// su cámara (el espesor útil menos sus cintas). El lugar que se le da sale de los más gruesos,
+// así que el ancho que toman todos juntos no cambia (ni, con él, si desborda) salvo que no
+// alcance para darles el mínimo a todos: entonces toman lo justo del hueco libre, que sigue
+// teniendo ancho (ocho secundarios y el primario, un 90 %). Menos no se ve: una ventana de
+// 11 × 33 mm mide unos 22 px de ancho en el dibujo de la página.
 inline constexpr int EspesorMinimoPorCiento = 10;
+
+// Un bobinado de muchas capas finas se vería como un relleno: de uno con más capas se dibujan
+// tantas líneas, repartidas en su espesor.
+inline constexpr std::size_t CapasDibujadasMaximas = 48;
 
 // Una cifra que se puede dibujar: presente, finita y no negativa.
 bool EsMedida(const Cifra& c);
 
-// Las partes de un diseño calculado, o nada si falló o si a la chapa o a algún bobinado le
-// falta una medida. El ancho que toman los bobinados juntos sale de lo ocupado en el carrete
-// sobre su espesor útil, dibujado en el ancho de la ventana, y de si cabe, no de
-// sumar espesores: el dibujo desborda si y solo si el bobinado no cabe. Cada uno toma su parte
-// en proporción a su espesor, con el mínimo de arriba, y se corta en el borde de la ventana:
-// lo que sigue es el desborde.
+// Las partes de un diseño calculado, o nada si falló o si a la chapa, al carrete o a algún
+// bobinado le falta una medida. Cada bobinado va donde la construcción lo pone, con sus capas,
+// su papel y su cinta, a escala salvo el mínimo de arriba; lo libre y lo que no cabe salen de
+// lo ocupado en cada cámara y de si cabe: el dibujo desborda si y solo si el bobinado no cabe.
 std::optional<PartesDelDibujo> CalcularPartesDelDibujo(const ResultadoDeBobinados& resultado);
 
 // El paso de los milímetros del dibujo a una zona: a escala, lo más grande que entra, centrado.
@@ -108,11 +121,13 @@ inline constexpr std::string_view NombreDelDibujoNoAEscala =
 inline constexpr std::string_view SinDibujo =
     "Sin dibujo: alguna medida de la ventana o de los bobinados queda fuera de escala.";
 
-// La leyenda al pie: cada bobinado, y lo libre o, sin hueco libre, lo que no cabe; si algún
+// La leyenda al pie: cada bobinado, el carrete con sus márgenes y sus cintas, y lo libre o, sin
+// hueco libre, lo que no cabe; si algún
 // bobinado se agrandó, que no es a escala, corto para que quepa en su renglón (la descripción
 // en palabras dice cuánto).
 inline constexpr std::string_view LeyendaPrimario = "Primario (t1)";
 inline constexpr std::string_view LeyendaSecundario = "Secundario (t2)";
+inline constexpr std::string_view LeyendaCarrete = "Carrete, márgenes (rayados) y cintas";
 inline constexpr std::string_view LeyendaLibre = "Libre";
 inline constexpr std::string_view LeyendaNoCabe = "No cabe";
 inline constexpr std::string_view LeyendaNoCabeCortado = "No cabe (sigue fuera del dibujo)";
@@ -127,7 +142,8 @@ std::string LeyendaDelBobinado(const ResultadoDeBobinados& resultado, std::size_
 // El de lo libre o lo que no cabe.
 std::string_view LeyendaDelHueco(const PartesDelDibujo& partes);
 
-// El dibujo en palabras, para quien no lo ve: medidas de la ventana, espesores y lo que queda
-// libre o sobresale, con las cifras y el separador de la comprobación.
+// El dibujo en palabras, para quien no lo ve: medidas de la ventana y del carrete, las capas,
+// los márgenes y el espesor de cada bobinado, sus cintas, y lo que queda libre o sobresale, con
+// las cifras y el separador de la comprobación.
 std::string DescripcionDelDibujo(const ResultadoDeBobinados& resultado, const Formato& formato,
                                  NombresDelDibujo nombres);

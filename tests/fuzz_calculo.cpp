@@ -6,6 +6,7 @@
 #include "Mensajes.h"
 #include "Numeros.h"
 #include "PartesDelDibujo.h"
+#include "SumaDelDibujo.h"
 #include "TablaAWG.h"
 #include "TextosDeResultados.h"
 
@@ -94,13 +95,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
             if (const auto partes = CalcularPartesDelDibujo(*detalle)) {
                 Exigir(partes->Desborda() == !detalle->comprobacion.ajuste.cabe,
                        "el dibujo desborda si y solo si no cabe");
-                double dentro = 0;
-                for (const ParteDelDibujo& p : partes->partes)
-                    if (p.tipo == TipoDeParte::Bobinado || p.tipo == TipoDeParte::Libre)
-                        dentro += p.lugar.ancho;
-                const double ventana = partes->Primera(TipoDeParte::Ventana)->lugar.ancho;
-                Exigir(std::fabs(dentro - ventana) <= 1e-9 * ventana,
-                       "los bobinados y lo libre llenan la ventana");
+                Exigir(FallaDeLaSuma(*detalle, *partes).empty(),
+                       "las partes del dibujo suman la construcción");
             }
             // Bajo los sanitizadores: escribir cada cifra y el dibujo tampoco tropieza.
             static_cast<void>(TextoDetalle(*detalle, formato));

@@ -2,6 +2,7 @@
 #include "Calculo.h"
 #include "DisenosDelDibujo.h"
 #include "PartesDelDibujo.h"
+#include "SumaDelDibujo.h"
 #include "PruebasNucleo.h"
 #include "TextoDeBobinados.h"
 
@@ -277,8 +278,8 @@ TEST(BobinadosEnChapa, UnaChapaQueNoSirveNombraLaQueSi) {
 }
 
 // Un bobinado de centésimas de milímetro se dibuja con el ancho mínimo, y la leyenda lo dice; el
-// mínimo no cambia si el dibujo desborda: lo que cabe sigue dentro de la ventana, con hueco
-// libre, y lo que no cabe la llena y sigue fuera. Con 2 a 8 secundarios, el último finísimo.
+// mínimo no cambia si el dibujo desborda: lo que cabe sigue dentro del espesor útil, con hueco
+// libre, y lo que no cabe lo llena y sigue fuera. Con 2 a 8 secundarios, el último finísimo.
 struct CasoDelDibujo {
     const char* nombre;
     std::size_t secundarios;
@@ -315,36 +316,25 @@ TEST_P(DibujoDeBobinados, UnBobinadoFinoTieneElAnchoMinimoSinCambiarSiDesborda) 
 
     const std::optional<PartesDelDibujo> c = CalcularPartesDelDibujo(r);
     ASSERT_TRUE(c.has_value());
-    std::vector<ParteDelDibujo> capas;
+    // Cada bobinado con su cinta, en el orden de la construcción.
+    // Cada bobinado, en el orden de la construcción, con lo que el carrete deja sin las cintas;
+    // lo cortado en el borde del dibujo no cuenta.
+    double paraBobinados = *r.comprobacion.ajuste.Wb;
+    for (const BobinadoConstruido& b : r.comprobacion.construccion.bobinados)
+        paraBobinados -= b.capas_de_cinta * b.cinta;
+    std::size_t bobinados = 0;
     for (const ParteDelDibujo& p : c->partes)
-        if (p.tipo == TipoDeParte::Bobinado)
-            capas.push_back(p);
-    ASSERT_EQ(capas.size(), caso.secundarios + 1);
-    const Rectangulo ventana = c->Primera(TipoDeParte::Ventana)->lugar;
-    const double minimo = EspesorMinimoPorCiento / 100.0 * ventana.ancho;
-    const double borde = ventana.x + ventana.ancho;
-    double ocupado = 0;
-    for (const ParteDelDibujo& capa : capas) {
-        ocupado += capa.lugar.ancho;
-        EXPECT_LE(capa.lugar.x + capa.lugar.ancho, borde + 1e-9) << capa.bobinado;
-        // Lo que cae fuera de la ventana va en el desborde; lo de adentro, con el mínimo.
-        if (capa.lugar.x < borde - 1e-9) {
-            EXPECT_GE(capa.lugar.ancho, std::min(minimo, borde - capa.lugar.x) - 1e-9)
-                << capa.bobinado;
+        if (p.tipo == TipoDeParte::Bobinado) {
+            ++bobinados;
+            if (!p.cortado) {
+                EXPECT_GE(p.lugar.ancho, EspesorMinimoPorCiento / 100.0 * paraBobinados - 1e-9)
+                    << p.bobinado;
+            }
         }
-    }
-    const ParteDelDibujo* libre = c->Primera(TipoDeParte::Libre);
-    if (cabe) {
-        EXPECT_GE(capas.back().lugar.ancho, minimo - 1e-9);
-        ASSERT_NE(libre, nullptr);
-        EXPECT_GT(libre->lugar.ancho, 0);
-        EXPECT_NEAR(ocupado + libre->lugar.ancho, ventana.ancho, 1e-9);
-        EXPECT_FALSE(c->Desborda());
-    } else {
-        EXPECT_NEAR(ocupado, ventana.ancho, 1e-9);
-        EXPECT_TRUE(c->Desborda());
-        EXPECT_EQ(libre, nullptr);
-    }
+    ASSERT_EQ(bobinados, caso.secundarios + 1);
+    EXPECT_EQ(FallaDeLaSuma(r, *c), "");
+    EXPECT_EQ(c->Primera(TipoDeParte::Libre) != nullptr, cabe);
+    EXPECT_EQ(c->Desborda(), !cabe);
     EXPECT_FALSE(c->aEscala);
     EXPECT_NE(DescripcionDelDibujo(r, {}, NombresDelDibujo::DelDiseno).find("No está a escala"),
               std::string::npos);
@@ -371,19 +361,22 @@ TEST(PartesDelDibujo, DesbordaSiYSoloSiNoCabe) {
                   cabe ? LeyendaLibre : (cortado ? LeyendaNoCabeCortado : LeyendaNoCabe));
         if (cabe)
             continue;
+        // Lo que no cabe empieza donde termina el espesor útil, tras el tubo del carrete.
         const Rectangulo ventana = p->Primera(TipoDeParte::Ventana)->lugar;
         const Rectangulo desborde = p->Primera(TipoDeParte::Desborde)->lugar;
-        EXPECT_NEAR(desborde.x, ventana.x + ventana.ancho, 1e-9);
+        const double Wb = *r.comprobacion.ajuste.Wb;
+        EXPECT_NEAR(desborde.x, ventana.x + *r.comprobacion.construccion.e0 + Wb, 1e-9);
         if (cortado) {
-            EXPECT_NEAR(desborde.ancho, DesbordeMaximoEnVentanas * ventana.ancho, 1e-9);
+            EXPECT_NEAR(desborde.ancho, DesbordeMaximoEnVentanas * Wb, 1e-9);
             EXPECT_NEAR(desborde.x + desborde.ancho, p->ancho, 1e-9);
         } else {
-            EXPECT_LT(desborde.ancho, DesbordeMaximoEnVentanas * ventana.ancho);
+            EXPECT_LT(desborde.ancho, DesbordeMaximoEnVentanas * Wb);
+            EXPECT_EQ(FallaDeLaSuma(r, *p), "");
         }
     }
 }
 
-// Sin bobinados finos, el dibujo queda a escala: cada capa toma su parte de lo ocupado.
+// Sin bobinados finos, el dibujo queda a escala: cada bobinado mide su espesor en el carrete.
 TEST(DibujoDeBobinadosAEscala, SinBobinadosFinosNadaSeAgranda) {
     const ResultadoDeBobinados r =
         CalcularBobinados(Diseno(50, 230, {{"", Tipo::Ca, 12, 2}}, ModoDeChapa::Automatica));
@@ -391,19 +384,55 @@ TEST(DibujoDeBobinadosAEscala, SinBobinadosFinosNadaSeAgranda) {
     const std::optional<PartesDelDibujo> c = CalcularPartesDelDibujo(r);
     ASSERT_TRUE(c.has_value());
     EXPECT_TRUE(c->aEscala);
-    const std::vector<CobreDeBobinado>& cobre = r.comprobacion.cobre.bobinados;
-    const double ventana = c->Primera(TipoDeParte::Ventana)->lugar.ancho;
-    const double pedido = *r.comprobacion.ajuste.ocupado / *r.comprobacion.ajuste.Wb * ventana;
-    const double t = *cobre[0].t + *cobre[1].t;
+    const Construccion& construccion = r.comprobacion.construccion;
     std::vector<double> anchos;
     for (const ParteDelDibujo& p : c->partes)
         if (p.tipo == TipoDeParte::Bobinado)
             anchos.push_back(p.lugar.ancho);
     ASSERT_EQ(anchos.size(), 2u);
-    EXPECT_NEAR(anchos[0], pedido * *cobre[0].t / t, 1e-9);
-    EXPECT_NEAR(anchos[1], pedido * *cobre[1].t / t, 1e-9);
+    EXPECT_DOUBLE_EQ(anchos[0], *construccion.bobinados[0].espesor);
+    EXPECT_DOUBLE_EQ(anchos[1], *construccion.bobinados[1].espesor);
+    EXPECT_EQ(FallaDeLaSuma(r, *c), "");
     EXPECT_EQ(DescripcionDelDibujo(r, {}, NombresDelDibujo::DelDiseno).find("No está a escala"),
               std::string::npos);
+}
+
+// Sobre una grilla de uno a ocho secundarios, de los tres aislamientos y los dos esmaltes, en
+// chapas chicas y grandes y a uno y otro lado del límite: las partes del dibujo suman la
+// construcción que dibujan, y el dibujo desborda si y solo si no cabe.
+TEST(PartesDelDibujo, SumanLaConstruccion) {
+    int dibujados = 0, desbordados = 0, divididos = 0;
+    for (const FilaAislamiento& aislamiento : Aislamientos)
+        for (const FilaEsmalte& esmalte : Esmaltes)
+            for (const char* chapa : {"EI-28", "EI-42", "EI-60", "EI-120", ""})
+                for (std::size_t secundarios = 1; secundarios <= SecundariosMaximos; ++secundarios)
+                    for (const double corriente : {0.01, 0.3, 2.0, 9.0}) {
+                        DisenoDeBobinados d = Diseno(
+                            50, 230,
+                            std::vector<Secundario>(secundarios, {"", Tipo::Ca, 12, corriente}),
+                            *chapa ? ModoDeChapa::DelCatalogo : ModoDeChapa::Automatica);
+                        if (*chapa)
+                            d.eleccion.chapa = *BuscarFila(Chapas, chapa);
+                        d.eleccion.aislamiento = aislamiento;
+                        d.eleccion.esmalte = esmalte;
+                        const ResultadoDeBobinados r = CalcularBobinados(d);
+                        const std::optional<PartesDelDibujo> p = CalcularPartesDelDibujo(r);
+                        if (!p)
+                            continue;
+                        SCOPED_TRACE(std::string(aislamiento.Nombre) + " " +
+                                     std::string(esmalte.Nombre) + " " + chapa + " " +
+                                     std::to_string(secundarios) + " × " +
+                                     std::to_string(corriente));
+                        ++dibujados;
+                        desbordados += p->Desborda();
+                        divididos += aislamiento.dos_camaras;
+                        EXPECT_EQ(p->Desborda(), !r.comprobacion.ajuste.cabe);
+                        EXPECT_EQ(FallaDeLaSuma(r, *p), "");
+                    }
+    // La grilla tiene de los dos lados, y carretes de dos cámaras.
+    EXPECT_GT(dibujados - desbordados, 0);
+    EXPECT_GT(desbordados, 0);
+    EXPECT_GT(divididos, 0);
 }
 
 } // namespace

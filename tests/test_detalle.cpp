@@ -2,6 +2,7 @@
 #include "Detalle.h"
 #include "HojaDeBobinado.h"
 #include "PartesDelDibujo.h"
+#include "SumaDelDibujo.h"
 #include "PruebasNucleo.h"
 #include "Renglones.h"
 #include "TablaAWG.h"
@@ -712,6 +713,7 @@ TEST(Detalle, ElDibujoDesbordaSoloSiNoCabe) {
                 ASSERT_TRUE(d.has_value());
                 detalles.push_back(*d);
             }
+    const std::size_t calculados = detalles.size();
     // Lo ocupado justo en el espesor útil del carrete, y apenas por encima.
     Detalle justo = DetalleDe(Tipico, Elegida({{"chapa", "medida"}}));
     Ajuste& a = justo.comprobacion.ajuste;
@@ -724,7 +726,8 @@ TEST(Detalle, ElDibujoDesbordaSoloSiNoCabe) {
     a.cabe = false;
     detalles.push_back(justo);
 
-    for (const Detalle& d : detalles) {
+    for (std::size_t k = 0; k < detalles.size(); ++k) {
+        const Detalle& d = detalles[k];
         const Geometria& g = d.comprobacion.geometria;
         const bool cabe = d.comprobacion.ajuste.cabe;
         const auto p = CalcularPartesDelDibujo(d);
@@ -743,8 +746,10 @@ TEST(Detalle, ElDibujoDesbordaSoloSiNoCabe) {
             return suma;
         };
         const double ventana = ancho(TipoDeParte::Ventana);
-        const double dentro = ancho(TipoDeParte::Bobinado) + ancho(TipoDeParte::Libre);
-        EXPECT_NEAR(dentro, ventana, 1e-9 * ventana) << g.chapa;
+        // Los dos de a mano cambian el ajuste y no la construcción: no la suman.
+        if (k < calculados) {
+            EXPECT_EQ(FallaDeLaSuma(d, *p), "") << g.chapa;
+        }
         EXPECT_GE(ancho(TipoDeParte::Libre), 0);
         // La ventana y la lengüeta, en la proporción de la chapa elegida.
         EXPECT_NEAR(ventana / ancho(TipoDeParte::Lengueta), 2 * *g.ventana_ancho / *g.a, 1e-9);

@@ -51,6 +51,8 @@ ColoresDelDibujo ColoresDe(const QPalette& paleta) {
     }
     c.secundario = QColor::fromHsl(mejor, 150, oscura ? 150 : 120);
     c.trama = oscura ? c.secundario.lighter(150) : c.secundario.darker(170);
+    c.carrete = QColor::fromHsl(30, 80, oscura ? 80 : 175);
+    c.cinta = QColor::fromHsl(55, 160, oscura ? 110 : 200);
     return c;
 }
 
@@ -115,7 +117,7 @@ int DibujoDeLaVentana::RenglonesDeLeyenda(const QRect& lugar, const QFont& letra
     if (partes_ && !partes_->aEscala)
         nota =
             QFontMetrics(letra).horizontalAdvance(Q(LeyendaNoAEscala)) > lugar.width() - 8 ? 2 : 1;
-    return bobinados + 1 + nota;
+    return bobinados + 2 + nota;
 }
 
 std::optional<PartesEnLaZona> DibujoDeLaVentana::Partes(const QRect& lugar,
@@ -163,6 +165,9 @@ void DibujoDeLaVentana::Pintar(QPainter& pintor, const QRect& lugar, const QFont
         case TipoDeParte::Ventana:
             pintor.fillRect(r, c.hueco);
             break;
+        case TipoDeParte::Carrete:
+            pintor.fillRect(r, c.carrete);
+            break;
         case TipoDeParte::Bobinado: {
             const PinturaDeCapa& p = pinturas[std::min(parte.bobinado, pinturas.size() - 1)];
             pintor.fillRect(r, p.fondo);
@@ -172,6 +177,13 @@ void DibujoDeLaVentana::Pintar(QPainter& pintor, const QRect& lugar, const QFont
             pintor.drawRect(r);
             break;
         }
+        case TipoDeParte::Margen:
+            pintor.fillRect(r, c.hueco);
+            pintor.fillRect(r, QBrush(c.trazo, Qt::BDiagPattern));
+            break;
+        case TipoDeParte::Cinta:
+            pintor.fillRect(r, c.cinta);
+            break;
         default:
             break;
         }
@@ -183,14 +195,25 @@ void DibujoDeLaVentana::Pintar(QPainter& pintor, const QRect& lugar, const QFont
     const QRectF lengueta = dibujo->De(TipoDeParte::Lengueta);
     pintor.setPen(QPen(c.trazo, 1, Qt::DashDotLine));
     pintor.drawLine(lengueta.topLeft(), lengueta.bottomLeft());
+    // Lo que no cabe, en rojo sobre los bobinados que lo ocupan.
     const bool desborda = dibujo->partes.Desborda();
-    const QRectF desborde = dibujo->De(TipoDeParte::Desborde);
-    if (desborda) {
+    for (const ParteDelDibujo& parte : dibujo->partes.partes) {
+        if (parte.tipo != TipoDeParte::Desborde || !(parte.lugar.ancho > 0))
+            continue;
+        const QRectF desborde = dibujo->EnPixeles(parte);
         pintor.fillRect(desborde, c.desborde);
         pintor.fillRect(desborde, QBrush(c.trazo, Qt::DiagCrossPattern));
         pintor.setPen(QPen(c.desborde, 1));
         pintor.drawRect(desborde);
     }
+    // Cada capa, una línea fina por su centro, del largo de sus espiras: encima de todo, también
+    // de lo que no cabe, sin tapar el color de su bobinado.
+    pintor.setPen(QPen(c.trazo, 1, Qt::SolidLine, Qt::FlatCap));
+    for (const ParteDelDibujo& parte : dibujo->partes.partes)
+        if (parte.tipo == TipoDeParte::Capa) {
+            const QRectF r = dibujo->EnPixeles(parte);
+            pintor.drawLine(QPointF(r.center().x(), r.top()), QPointF(r.center().x(), r.bottom()));
+        }
 
     // La leyenda al pie: cada bobinado con su muestra, y lo libre o lo que no cabe.
     const QFontMetrics medidas(letra);
@@ -214,10 +237,11 @@ void DibujoDeLaVentana::Pintar(QPainter& pintor, const QRect& lugar, const QFont
     for (std::size_t k = 0; k < bobinados; ++k)
         entrada(Q(LeyendaDelBobinado(*resultado_, k, nombres_)), pinturas[k].fondo,
                 pinturas[k].trama, pinturas[k].colorDeTrama);
+    entrada(Q(LeyendaCarrete), c.carrete, Qt::BDiagPattern, c.trazo);
     entrada(Q(LeyendaDelHueco(dibujo->partes)), desborda ? c.desborde : c.hueco,
             desborda ? Qt::DiagCrossPattern : Qt::NoBrush, c.trazo);
     if (!dibujo->partes.aEscala) {
-        const int resto = renglones - static_cast<int>(bobinados) - 1;
+        const int resto = renglones - static_cast<int>(bobinados) - 2;
         pintor.setPen(c.trazo);
         pintor.drawText(QRect(lugar.left() + 4, y, lugar.width() - 8, resto * renglon),
                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, Q(LeyendaNoAEscala));

@@ -17,9 +17,10 @@ class QPainter;
 
 // Los colores del dibujo, sacados de la paleta: el hierro en el gris de la paleta, el hueco con
 // el fondo de las cajas, el primario con el color de selección y el primer secundario con el
-// tono que más se aleja de él y del rojo del desborde.
+// tono que más se aleja de él y del rojo del desborde. El carrete, de un ocre que no es el de
+// ningún bobinado; las cintas, de un amarillo claro.
 struct ColoresDelDibujo {
-    QColor hierro, hueco, primario, secundario, trama, desborde, trazo;
+    QColor hierro, hueco, primario, secundario, trama, desborde, trazo, carrete, cinta;
 };
 ColoresDelDibujo ColoresDe(const QPalette& paleta);
 
@@ -63,7 +64,7 @@ protected:
     // Nada que dibujar sin resultado o si el diseño falló.
     void Mostrar(const std::optional<ResultadoDeBobinados>& resultado, const Formato& formato);
     void paintEvent(QPaintEvent* evento) override;
-    // Cada bobinado, lo libre o lo que no cabe y, si algún bobinado se agrandó, que no es a
+    // Cada bobinado, el carrete, lo libre o lo que no cabe y, si algún bobinado se agrandó, que no es a
     // escala: en dos renglones si en uno no entra en ese ancho.
     int RenglonesDeLeyenda(const QRect& lugar, const QFont& letra) const;
 

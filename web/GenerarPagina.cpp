@@ -395,14 +395,14 @@ std::string AutordelTrafo(const std::string& dibujo) {
 }
 
 // La zona de la chapa en el dibujo del detalle, en píxeles de la ventana: el lugar del dibujo
-// sin su margen ni los tres renglones de la leyenda (el cuarto, si no es a escala, la alarga). El
+// sin su margen ni los cuatro renglones de la leyenda (el quinto, si no es a escala, la alarga). El
 // núcleo calcula las partes en ella y el SVG la toma como su caja de vista.
 struct Zona {
     int ancho, alto;
 };
 Zona ZonaDelDibujo() {
     const RectTwips r = TablaDetalleDelDiseno::Dibujo.Lugar;
-    return {TwipsAPixeles(r.ancho) - 8, TwipsAPixeles(r.alto) - 8 - 3 * 16};
+    return {TwipsAPixeles(r.ancho) - 8, TwipsAPixeles(r.alto) - 8 - 4 * 16};
 }
 
 // Una muestra de la leyenda, con el relleno de su parte y, si tiene, su trama encima.
@@ -503,22 +503,24 @@ std::string DetalleDelDiseno() {
         "l6,-6 "
         "M5,7 l2,-2\"/></pattern><pattern id=\"trama-desborde\" width=\"6\" height=\"6\" "
         "patternUnits=\"userSpaceOnUse\"><path class=\"trazo-desborde\" d=\"M0,6 l6,-6 M0,0 "
-        "l6,6\"/></pattern></defs>";
+        "l6,6\"/></pattern><pattern id=\"trama-margen\" width=\"4\" height=\"4\" "
+        "patternUnits=\"userSpaceOnUse\"><path class=\"trazo-desborde\" d=\"M0,4 l4,-4\"/>"
+        "</pattern></defs>";
     std::string dibujo =
         "<div class=\"c dibujo-detalle\" role=\"img\"" + Atributo("data-nombre", Dibujo.Nombre) +
         Atributo("aria-label", NombreDelDibujo) + Lugar(Dibujo.Lugar) + ">\n<svg" +
         Atributo("viewBox", "0 0 " + std::to_string(zona.ancho) + " " + std::to_string(zona.alto)) +
         " aria-hidden=\"true\">" + tramas;
     // En el orden en que se pintan; el núcleo da el lugar de cada parte.
-    for (const char* parte : {"hierro", "hueco", "primario", "secundario", "secundario trama",
-                              "desborde", "desborde trama", "contorno"})
+    for (const char* parte : {"hierro", "hueco", "primario", "secundario", "secundario trama"})
         dibujo += "<rect" + Atributo("class", parte) + "/>";
-    dibujo += "<line class=\"eje\"/></svg>\n<p class=\"sin-dibujo\" hidden>" + Html(SinDibujo) +
+    dibujo += "<g class=\"construccion\"></g><rect class=\"contorno\"/><line "
+              "class=\"eje\"/><g class=\"desbordes\"></g></svg>\n<p class=\"sin-dibujo\" hidden>" + Html(SinDibujo) +
               "</p>\n<ul class=\"leyenda\" aria-hidden=\"true\">"
               "<li>" +
               Muestra("primario") + Html(LeyendaPrimario) + "</li><li>" +
-              Muestra("secundario", true) + Html(LeyendaSecundario) +
-              "</li><li data-parte=\"libre\">" + Muestra("libre") + Html(LeyendaLibre) +
+              Muestra("secundario", true) + Html(LeyendaSecundario) + "</li><li>" +
+              Muestra("carrete") + Html(LeyendaCarrete) + "</li><li data-parte=\"libre\">" + Muestra("libre") + Html(LeyendaLibre) +
               "</li><li data-parte=\"desborde\" hidden>" + Muestra("desborde", true) + "<span>" +
               Html(LeyendaNoCabe) + "</span></li><li data-parte=\"no-a-escala\" hidden>" +
               Html(LeyendaNoAEscala) + "</li></ul>\n</div>\n";
@@ -664,7 +666,7 @@ std::string DatosDeBobinados() {
            Cadena(RespuestaGuardar) + ", " + Cadena(RespuestaNoGuardar) + ", " +
            Cadena(RespuestaCancelar) + "], zona: [" + std::to_string(Enlace::AnchoDeBobinados) +
            ", " + std::to_string(Enlace::AltoDeBobinados) +
-           "], noAEscala: " + Cadena(LeyendaNoAEscala) +
+           "], noAEscala: " + Cadena(LeyendaNoAEscala) + ", carrete: " + Cadena(LeyendaCarrete) +
            ", nombreNoAEscala: " + Cadena(NombreDelDibujoNoAEscala) +
            ", falla: " + Cadena(MensajeDeFalla(FallaDeBobinados::DatoInvalido)) + " }";
 }

@@ -29,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -416,9 +417,10 @@ TEST_F(DetalleDesdeForm1, CopiarDaElTextoDeLaLineaDeOrdenes) {
     EXPECT_TRUE(copiado.contains("M400-50A")) << copiado.toStdString();
 }
 
-// Un detalle armado a mano, en milímetros: lengüeta a, ventana de a/2 por 3a/2, los dos
-// espesores y lo que ocupan, t1 + t2, en un carrete tan ancho como la ventana.
-// Lo demás no tiene valor.
+// Un detalle armado a mano, en milímetros: lengüeta a, ventana de a/2 por 3a/2 y un carrete sin
+// tubo ni pestañas, de todo el ancho y el alto de la ventana, con dos bobinados de una capa de
+// espesor t1 y t2, sin papel, márgenes ni cintas: lo que ocupan es t1 + t2. Lo demás no tiene
+// valor.
 Detalle DetalleAMano(double a, double t1, double t2) {
     Detalle d;
     Geometria& g = d.comprobacion.geometria;
@@ -429,9 +431,26 @@ Detalle DetalleAMano(double a, double t1, double t2) {
     d.comprobacion.cobre.bobinados.resize(2);
     d.comprobacion.cobre.bobinados[0].t = t1;
     d.comprobacion.cobre.bobinados[1].t = t2;
-    // Un carrete de tan poco espesor útil como el ancho de la ventana.
+    Construccion& c = d.comprobacion.construccion;
+    c.Wb = a / 2;
+    c.Hb = 3 * a / 2;
+    c.e0 = 0.0;
+    double desde = 0;
+    for (const double t : {t1, t2}) {
+        BobinadoConstruido b;
+        b.d_exterior = t;
+        b.papel = 0.0;
+        b.margen = 0.0;
+        b.espiras = b.espiras_por_capa = b.capas = b.espiras_ultima_capa = 1.0;
+        b.espesor = t;
+        b.desde = desde;
+        desde += t;
+        c.bobinados.push_back(b);
+    }
+    c.ocupado_por_camara = {t1 + t2};
     Ajuste& ajuste = d.comprobacion.ajuste;
     ajuste.Wb = a / 2;
+    ajuste.Hb = 3 * a / 2;
     ajuste.ocupado = t1 + t2;
     ajuste.libre = a / 2 - (t1 + t2);
     ajuste.cabe = t1 + t2 <= a / 2;
@@ -467,7 +486,8 @@ std::optional<PartesPorNombre> CalcularPartes(const Detalle& detalle, const QRec
 struct CasoDibujo {
     const char* nombre;
     double t1, t2; // con a = 20: ventana de 10 × 30
-    // Anchos esperados en anchos de ventana.
+    // Anchos esperados en anchos de ventana: lo que no cabe sigue más allá de la ventana, hasta
+    // dos espesores útiles.
     double primario, secundario, libre, desborde;
     bool cortado;
 };
@@ -477,9 +497,9 @@ std::ostream& operator<<(std::ostream& os, const CasoDibujo& c) { return os << c
 const CasoDibujo casosDeDibujo[] = {
     {"holgado", 3, 2, 0.3, 0.2, 0.5, 0, false},
     {"justo", 6, 4, 0.6, 0.4, 0, 0, false},
-    {"desborda", 8, 6, 0.8, 0.2, 0, 0.4, false},
-    {"solo_el_primario_llena", 12, 3, 1, 0, 0, 0.5, false},
-    {"desborde_mas_alla_del_borde", 30, 15, 1, 0, 0, 2, true},
+    {"desborda", 8, 6, 0.8, 0.6, 0, 0.4, false},
+    {"solo_el_primario_llena", 12, 3, 1.2, 0.3, 0, 0.5, false},
+    {"desborde_mas_alla_del_borde", 30, 15, 3, 0, 0, 2, true},
 };
 
 class PartesDelDibujoPorCaso : public testing::TestWithParam<CasoDibujo> {};
@@ -499,7 +519,8 @@ TEST_P(PartesDelDibujoPorCaso, AEscalaYEnLaProporcionDeLosEspesores) {
     EXPECT_NEAR(p->lengueta.width() / ancho, 1.0, 1e-9);
     EXPECT_NEAR(p->ventana.left() - p->hierro.left(), ancho, 1e-9);
     EXPECT_NEAR(p->ventana.top() - p->hierro.top(), ancho, 1e-9);
-    // Áreas en la proporción t1 : t2 : libre, y lo que no cabe más allá de la ventana.
+    // Áreas en la proporción t1 : t2 : libre, y lo que no cabe más allá del carrete, que llena
+    // la ventana.
     const auto area = [](const QRectF& r) { return r.isEmpty() ? 0.0 : r.width() * r.height(); };
     EXPECT_NEAR(area(p->primario) / (ancho * alto), c.primario, 1e-9);
     EXPECT_NEAR(area(p->secundario) / (ancho * alto), c.secundario, 1e-9);
@@ -526,12 +547,15 @@ INSTANTIATE_TEST_SUITE_P(Dibujo, PartesDelDibujoPorCaso, testing::ValuesIn(casos
 
 TEST(PartesDelDibujo, SinMedidasNoHayDibujo) {
     Detalle sinEspesor = DetalleAMano(20, 3, 2);
-    sinEspesor.comprobacion.cobre.bobinados[1].t.reset();
+    sinEspesor.comprobacion.construccion.bobinados[1].espesor.reset();
     Detalle sinLengueta = DetalleAMano(20, 3, 2);
     sinLengueta.comprobacion.geometria.a = 0;
     Detalle infinito = DetalleAMano(20, 3, 2);
-    infinito.comprobacion.cobre.bobinados[0].t = std::numeric_limits<double>::infinity();
-    for (const Detalle& d : {sinEspesor, sinLengueta, infinito})
+    infinito.comprobacion.construccion.bobinados[0].d_exterior =
+        std::numeric_limits<double>::infinity();
+    Detalle sinCarrete = DetalleAMano(20, 3, 2);
+    sinCarrete.comprobacion.construccion.Hb.reset();
+    for (const Detalle& d : {sinEspesor, sinLengueta, infinito, sinCarrete})
         EXPECT_FALSE(CalcularPartes(d, QRectF(0, 0, 200, 200)).has_value());
     EXPECT_FALSE(CalcularPartes(DetalleAMano(20, 3, 2), QRectF(0, 0, 0, 200)).has_value());
 }
@@ -604,8 +628,11 @@ TEST_P(DibujoPintado, CadaParteConSuColorYEnSuProporcion) {
         ASSERT_GT(total, 0);
         // Dos columnas de píxeles de tolerancia en cada borde entre partes.
         const double columna = 2.0 / (p->ventana.width() * escala);
-        EXPECT_NEAR(primario / total, c.primario, 2 * columna);
-        EXPECT_NEAR(secundario / total, c.secundario, 2 * columna);
+        // Dentro de la ventana, lo que de cada bobinado entra en ella.
+        const double primarioDentro = std::min(c.primario, 1.0);
+        const double secundarioDentro = std::clamp(1.0 - c.primario, 0.0, c.secundario);
+        EXPECT_NEAR(primario / total, primarioDentro, 2 * columna);
+        EXPECT_NEAR(secundario / total, secundarioDentro, 2 * columna);
         EXPECT_NEAR(libre / total, c.libre, 2 * columna);
         EXPECT_NEAR((primario + secundario + libre) / total, 1.0, 4 * columna);
 

@@ -901,15 +901,20 @@ test(`${MOTOR}: varios bobinados: "Si" en Salir con cambios sin guardar pregunta
 });
 
 // El dibujo es el del núcleo, como en el escritorio: un bobinado finísimo se ve con el ancho
-// mínimo y la leyenda dice que no está a escala; lo que no cabe sigue fuera de la ventana, y
-// lo que cabe, con sus bobinados gruesos, queda a escala y con hueco libre.
+// mínimo y la leyenda dice que no está a escala; lo que no cabe sigue más allá del carrete, y
+// lo que cabe, con sus bobinados gruesos, queda a escala y con hueco libre. El carrete llega
+// hasta su espesor útil: la pestaña más ancha lo mide.
 const DibujoDeBobinados = (b) => {
     const svg = document.querySelector(`${b} .dibujo-bobinados svg`);
     const rect = (e) => ({ x: Number(e.getAttribute("x")), ancho: Number(e.getAttribute("width")) });
+    const carrete = [...svg.querySelectorAll("rect.carrete")].map(rect);
     return {
         hueco: rect(svg.querySelector(".hueco")),
         capas: [...svg.querySelectorAll(".capa")].map(rect),
-        desborde: svg.querySelector(".desborde") && rect(svg.querySelector(".desborde")),
+        cintas: [...svg.querySelectorAll("rect.cinta")].map(rect),
+        util: Math.max(...carrete.map((c) => c.ancho)),
+        borde: Math.max(...carrete.map((c) => c.x + c.ancho)),
+        desborde: svg.querySelector(".desbordes .desborde") && rect(svg.querySelector(".desbordes .desborde")),
         leyenda: [...document.querySelectorAll(`${b} .dibujo-bobinados .leyenda li`)].map((li) => li.textContent),
     };
 };
@@ -925,16 +930,17 @@ for (const [caso, archivo, cabe, aEscala] of [
         await p.listo();
         await p.esperar((b) => document.querySelectorAll(`${b} .dibujo-bobinados .capa`).length > 0, BOBINADOS);
         const d = await p.evaluar(DibujoDeBobinados, BOBINADOS);
-        const borde = d.hueco.x + d.hueco.ancho;
-        const ocupado = d.capas.reduce((suma, c) => suma + c.ancho, 0);
+        const suma = (lista) => lista.reduce((total, c) => total + c.ancho, 0);
+        const ocupado = suma(d.capas) + suma(d.cintas);
+        const paraBobinados = d.util - suma(d.cintas);
         assert.equal(d.capas.length, JSON.parse(archivo).secundarios.length + 1);
         if (cabe) {
-            for (const c of d.capas) assert.ok(c.ancho >= (DATOS.espesorMinimoPorCiento / 100) * d.hueco.ancho - 1e-6, `${c.ancho} de ${d.hueco.ancho}`);
-            assert.ok(ocupado < d.hueco.ancho, "queda hueco libre");
+            for (const c of d.capas) assert.ok(c.ancho >= (DATOS.espesorMinimoPorCiento / 100) * paraBobinados - 1e-6, `${c.ancho} de ${paraBobinados}`);
+            assert.ok(ocupado < d.util, "queda hueco libre");
             assert.equal(d.desborde, null);
         } else {
-            assert.ok(Math.abs(ocupado - d.hueco.ancho) < 1e-6, "llena la ventana");
-            assert.ok(d.desborde.x >= borde - 1e-6 && d.desborde.ancho > 0, "sigue fuera de la ventana");
+            assert.ok(ocupado > d.util, "pasa del espesor útil");
+            assert.ok(Math.abs(d.desborde.x - d.borde) < 1e-6 && d.desborde.ancho > 0, "sigue más allá del carrete");
             assert.ok([DATOS.leyendas.noCabe, DATOS.leyendas.noCabeCortado].includes(d.leyenda.at(aEscala ? -1 : -2)));
         }
         assert.equal(d.leyenda.includes(DATOS.leyendas.noAEscala), !aEscala);
@@ -945,22 +951,21 @@ for (const [caso, archivo, cabe, aEscala] of [
 // De uno a ocho secundarios, en el último diseño que cabe, en el primero que no y en uno que no
 // cabe por mucho: el SVG de varios bobinados, y con un secundario también el del detalle de la
 // hoja con los mismos datos, pinta lo que no cabe si y solo si la comprobación dice que no cabe;
-// lo que pasa de dos ventanas se corta, y la leyenda lo dice.
+// lo que pasa de dos espesores útiles se corta, y la leyenda lo dice.
 const LoQueNoCabe = (selector) => {
     const dibujo = document.querySelector(selector);
-    const desborde = dibujo.querySelector("svg rect.desborde");
-    const hueco = dibujo.querySelector("svg rect.hueco");
+    const desborde = dibujo.querySelector("svg .desbordes rect.desborde");
     const numero = (e, a) => Number(e.getAttribute(a));
     return {
         ancho: desborde ? numero(desborde, "width") : 0,
         desde: desborde ? numero(desborde, "x") : null,
-        borde: numero(hueco, "x") + numero(hueco, "width"),
+        borde: Math.max(...[...dibujo.querySelectorAll("svg rect.carrete")].map((c) => numero(c, "x") + numero(c, "width"))),
         leyenda: [...dibujo.querySelectorAll(".leyenda li:not([hidden])")].map((li) => li.textContent),
     };
 };
 function RevisarLoQueNoCabe(d, caso, donde) {
     assert.equal(d.ancho > 0, !caso.cabe, donde);
-    if (!caso.cabe) assert.ok(Math.abs(d.desde - d.borde) < 1e-6, `${donde}: empieza en el borde de la ventana`);
+    if (!caso.cabe) assert.ok(Math.abs(d.desde - d.borde) < 1e-6, `${donde}: empieza donde termina el carrete`);
     assert.equal(d.leyenda.includes(DATOS.leyendas.noCabe), !caso.cabe && !caso.cortado, donde);
     assert.equal(d.leyenda.includes(DATOS.leyendas.noCabeCortado), caso.cortado, donde);
 }

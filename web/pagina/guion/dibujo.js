@@ -20,9 +20,36 @@ function UbicarEje(eje, d) {
     for (const [a, valor] of [["x1", l.x], ["x2", l.x], ["y1", l.y], ["y2", Number(l.y) + Number(l.alto)]]) eje.setAttribute(a, valor);
 }
 
+// Lo que la construcción pone en la ventana: el carrete, los márgenes rayados, las cintas y cada
+// capa como una línea, en el orden de la lista; lo que no cabe, aparte, sobre todo lo demás.
+const DE_LA_CONSTRUCCION = { carrete: "carrete", margen: "margen", cinta: "cinta" };
+function PintarConstruccion(grupo, desbordes, d) {
+    grupo.replaceChildren();
+    desbordes.replaceChildren();
+    for (const parte of d.partes) {
+        if (parte.tipo === "capa") {
+            const e = document.createElementNS(SVG, "line");
+            e.setAttribute("class", "linea");
+            const x = Number(parte.x) + Number(parte.ancho) / 2;
+            for (const [a, valor] of [["x1", x], ["x2", x], ["y1", parte.y], ["y2", Number(parte.y) + Number(parte.alto)]]) e.setAttribute(a, valor);
+            e.style.strokeWidth = Math.max(0.7 * Number(parte.ancho), 1);
+            grupo.appendChild(e);
+            continue;
+        }
+        const clase = parte.tipo === "desborde" ? "desborde" : DE_LA_CONSTRUCCION[parte.tipo];
+        if (!clase || (parte.tipo === "desborde" && !(Number(parte.ancho) > 0))) continue;
+        for (const extra of parte.tipo === "desborde" || parte.tipo === "margen" ? ["", " trama"] : [""]) {
+            const e = document.createElementNS(SVG, "rect");
+            e.setAttribute("class", clase + extra);
+            Ubicar(e, parte);
+            (parte.tipo === "desborde" ? desbordes : grupo).appendChild(e);
+        }
+    }
+}
+
 // El SVG del detalle trae un rectángulo por parte, con la clase de su relleno, y su leyenda un
 // renglón por bobinado, lo libre, lo que no cabe y la nota de que no es a escala.
-const DEL_DETALLE = [["hierro", "hierro"], ["hueco", "ventana"], ["contorno", "ventana"], ["primario", "bobinado", 0], ["secundario", "bobinado", 1], ["desborde", "desborde"]];
+const DEL_DETALLE = [["hierro", "hierro"], ["hueco", "ventana"], ["contorno", "ventana"], ["primario", "bobinado", 0], ["secundario", "bobinado", 1]];
 export function Dibujar(dibujo, detalle) {
     const d = detalle.dibujo;
     const svg = dibujo.querySelector("svg");
@@ -33,6 +60,7 @@ export function Dibujar(dibujo, detalle) {
     if (!d.partes) return;
     dibujo.setAttribute("aria-label", d.aEscala ? DETALLE.nombreDelDibujo : DETALLE.nombreNoAEscala);
     for (const [clase, tipo, bobinado] of DEL_DETALLE) for (const e of svg.querySelectorAll("rect." + clase)) Ubicar(e, Parte(d, tipo, bobinado));
+    PintarConstruccion(svg.querySelector(".construccion"), svg.querySelector(".desbordes"), d);
     UbicarEje(svg.querySelector(".eje"), d);
     // Sin hueco libre, su renglón en la leyenda lo toma lo que no cabe.
     leyenda.querySelector('[data-parte="libre"]').hidden = d.desborda;
@@ -57,6 +85,8 @@ export function DibujarBobinados(dibujo, r) {
     if (dibujo.hidden) return;
     const [ancho, alto] = BOBINADOS.zona;
     svg.setAttribute("viewBox", `0 0 ${ancho} ${alto}`);
+    // Sus tramas, propias: las del detalle no se pintan mientras el detalle está oculto.
+    svg.insertAdjacentHTML("afterbegin", '<defs><pattern id="b-trama-margen" width="4" height="4" patternUnits="userSpaceOnUse"><path class="trazo-desborde" d="M0,4 l4,-4"/></pattern><pattern id="b-trama-desborde" width="6" height="6" patternUnits="userSpaceOnUse"><path class="trazo-desborde" d="M0,6 l6,-6 M0,0 l6,6"/></pattern></defs>');
     dibujo.setAttribute("aria-description", d.descripcion);
     const Rect = (clase, lugar, color) => {
         const e = document.createElementNS(SVG, "rect");
@@ -86,15 +116,22 @@ export function DibujarBobinados(dibujo, r) {
     for (const parte of d.partes)
         if (parte.tipo === "hierro") Rect("hierro", parte);
         else if (parte.tipo === "ventana") Rect("hueco", parte);
-        else if (parte.tipo === "bobinado") Rect("capa", parte, ColorDe(parte.bobinado));
+    for (const parte of d.partes) if (parte.tipo === "bobinado") Rect("capa", parte, ColorDe(parte.bobinado));
+    const construccion = document.createElementNS(SVG, "g");
+    construccion.setAttribute("class", "construccion");
+    const desbordes = document.createElementNS(SVG, "g");
+    desbordes.setAttribute("class", "desbordes");
+    PintarConstruccion(construccion, desbordes, d);
+    svg.appendChild(construccion);
     Rect("contorno", Parte(d, "ventana"));
     const eje = document.createElementNS(SVG, "line");
     eje.setAttribute("class", "eje");
     UbicarEje(eje, d);
     svg.appendChild(eje);
-    if (d.desborda) Rect("desborde", Parte(d, "desborde"));
+    svg.appendChild(desbordes);
     // Lo libre no tiene renglón: la hoja impresa de ocho secundarios no tiene lugar para él.
     d.leyendas.forEach((texto, k) => Renglon(texto, ColorDe(k)));
+    Renglon(BOBINADOS.carrete, "var(--carrete)");
     if (d.desborda) Renglon(d.hueco, null, "desborde-texto");
     if (!d.aEscala) Renglon(BOBINADOS.noAEscala, null, "no-a-escala");
 }
