@@ -206,14 +206,24 @@ void DibujoDeLaVentana::Pintar(QPainter& pintor, const QRect& lugar, const QFont
         pintor.setPen(QPen(c.desborde, 1));
         pintor.drawRect(desborde);
     }
-    // Cada capa, una línea fina por su centro, del largo de sus espiras: encima de todo, también
-    // de lo que no cabe, sin tapar el color de su bobinado.
-    pintor.setPen(QPen(c.trazo, 1, Qt::SolidLine, Qt::FlatCap));
-    for (const ParteDelDibujo& parte : dibujo->partes.partes)
-        if (parte.tipo == TipoDeParte::Capa) {
-            const QRectF r = dibujo->EnPixeles(parte);
-            pintor.drawLine(QPointF(r.center().x(), r.top()), QPointF(r.center().x(), r.bottom()));
-        }
+    // Cada capa, una línea fina por su centro, del largo de sus espiras, en un tono más hondo
+    // que el de su bobinado: encima de todo, también de lo que no cabe. Capas más juntas que
+    // tres píxeles serían un relleno oscuro que tapa el color: se pinta una de cada tantas.
+    const bool oscura = paleta.color(QPalette::Window).lightness() < 128;
+    std::vector<double> ultima(bobinados, -1e9);
+    for (const ParteDelDibujo& parte : dibujo->partes.partes) {
+        if (parte.tipo != TipoDeParte::Capa || parte.bobinado >= bobinados)
+            continue;
+        const QRectF r = dibujo->EnPixeles(parte);
+        const double x = r.center().x();
+        if (x - ultima[parte.bobinado] < 3)
+            continue;
+        ultima[parte.bobinado] = x;
+        const QColor fondo = pinturas[parte.bobinado].fondo;
+        pintor.setPen(QPen(oscura ? fondo.lighter(170) : fondo.darker(190), 1, Qt::SolidLine,
+                           Qt::FlatCap));
+        pintor.drawLine(QPointF(x, r.top()), QPointF(x, r.bottom()));
+    }
 
     // La leyenda al pie: cada bobinado con su muestra, y lo libre o lo que no cabe.
     const QFontMetrics medidas(letra);

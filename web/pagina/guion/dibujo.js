@@ -23,17 +23,22 @@ function UbicarEje(eje, d) {
 // Lo que la construcción pone en la ventana: el carrete, los márgenes rayados, las cintas y cada
 // capa como una línea, en el orden de la lista; lo que no cabe, aparte, sobre todo lo demás.
 const DE_LA_CONSTRUCCION = { carrete: "carrete", margen: "margen", cinta: "cinta" };
+// Como en el escritorio, capas más juntas que tres píxeles serían un relleno oscuro que tapa el
+// color del bobinado: se pinta una de cada tantas.
 function PintarConstruccion(grupo, desbordes, d) {
     grupo.replaceChildren();
     desbordes.replaceChildren();
+    const capas = [];
+    const ultima = new Map();
     for (const parte of d.partes) {
         if (parte.tipo === "capa") {
+            const x = Number(parte.x) + Number(parte.ancho) / 2;
+            if (x - (ultima.get(parte.bobinado) ?? -Infinity) < 3) continue;
+            ultima.set(parte.bobinado, x);
             const e = document.createElementNS(SVG, "line");
             e.setAttribute("class", "linea");
-            const x = Number(parte.x) + Number(parte.ancho) / 2;
             for (const [a, valor] of [["x1", x], ["x2", x], ["y1", parte.y], ["y2", Number(parte.y) + Number(parte.alto)]]) e.setAttribute(a, valor);
-            e.style.strokeWidth = Math.max(0.7 * Number(parte.ancho), 1);
-            grupo.appendChild(e);
+            capas.push(e);
             continue;
         }
         const clase = parte.tipo === "desborde" ? "desborde" : DE_LA_CONSTRUCCION[parte.tipo];
@@ -45,6 +50,8 @@ function PintarConstruccion(grupo, desbordes, d) {
             (parte.tipo === "desborde" ? desbordes : grupo).appendChild(e);
         }
     }
+    // Las capas van encima de todo, también de lo que no cabe.
+    desbordes.append(...capas);
 }
 
 // El SVG del detalle trae un rectángulo por parte, con la clase de su relleno, y su leyenda un
