@@ -1,5 +1,6 @@
 #include "TextoDeBobinados.h"
 
+#include "HojaDeBobinado.h"
 #include "Json.h"
 #include "Mensajes.h"
 
@@ -114,6 +115,8 @@ std::string TextoDeBobinados(const DisenoDeBobinados& d, const ResultadoDeBobina
     texto += '\n' + VeredictoDetalle(r, formato) + '\n';
     for (const std::string& aviso : AvisosDeBobinados(r, formato))
         texto += aviso + '\n';
+    if (const std::string hoja = TextoDeLaHojaDeBobinado(r, formato); !hoja.empty())
+        texto += '\n' + hoja;
     texto += '\n' + Partir(SupuestosDeBobinados(r, formato), 80);
     return texto;
 }

@@ -5,6 +5,8 @@
 #include "Detalle.h"
 #include "Renglones.h"
 
+#include "HojaDeBobinado.h"
+
 #include <algorithm>
 
 namespace {
@@ -264,6 +266,8 @@ std::string TextoDetalle(const Detalle& d, const Formato& formato) {
     texto += '\n' + VeredictoDetalle(d, formato) + '\n';
     for (const std::string& aviso : AvisosDetalle(d, formato))
         texto += aviso + '\n';
+    if (const std::string hoja = TextoDeLaHojaDeBobinado(d, formato); !hoja.empty())
+        texto += '\n' + hoja;
     texto += '\n' + Partir(TextoDeSupuestos(d, formato), 80);
     return texto;
 }

@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSettings>
 #include <QStyleFactory>
 #include <QTemporaryDir>
@@ -87,6 +88,11 @@ int main(int argc, char* argv[]) {
     for (QAction* accion : form->actions())
         accion->trigger();
     Guardar(Ventanas::Mostrar<DetalleDelDiseno>(), carpeta, "detalledeldiseno");
+    // Y su hoja de bobinado, al pie de las cifras.
+    auto& detalle = Ventanas::Mostrar<DetalleDelDiseno>();
+    if (auto* cifras = detalle.findChild<QScrollArea*>(QStringLiteral("Cifras")))
+        cifras->ensureWidgetVisible(detalle.findChild<QWidget*>(QStringLiteral("HojaDeBobinado")));
+    Guardar(detalle, carpeta, "hojadebobinado");
     // Varios bobinados con el ejemplo de tres secundarios, abierto de su archivo.
     const QTemporaryDir temporal;
     const QString ejemplo = temporal.filePath(QStringLiteral("ejemplo.dalverin"));

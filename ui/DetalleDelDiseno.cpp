@@ -2,6 +2,7 @@
 
 #include "Anunciador.h"
 #include "DibujoDelBobinado.h"
+#include "HojaDeBobinado.h"
 #include "Preferencias.h"
 #include "Renglones.h"
 #include "TablasDeVentanas.h"
@@ -246,6 +247,12 @@ void DetalleDelDiseno::CrearCifras() {
     }
     for (const auto& [lugar, celda] : celdas)
         celda->addStretch(1);
+    // La hoja de bobinado, bajo las dos columnas: un renglón por paso, en el orden en que se
+    // bobina.
+    hojaDeBobinado_ = new QGroupBox(contenido);
+    hojaDeBobinado_->setObjectName(QStringLiteral("HojaDeBobinado"));
+    new QVBoxLayout(hojaDeBobinado_);
+    rejilla->addWidget(hojaDeBobinado_, 2, 0, 1, 2);
     cifras_ = new QScrollArea(this);
     cifras_->setObjectName(QStringLiteral("Cifras"));
     cifras_->setWidgetResizable(true);
@@ -450,9 +457,29 @@ void DetalleDelDiseno::Mostrar() {
             caja->setAccessibleDescription(motivo);
             caja->updateGeometry();
         }
+    MostrarPasos(detalle);
     AjustarAncho();
     texto_ = Q(TextoParaCopiar(*hoja_, detalle, formato_));
     nota_->setPlainText(Q(NotaDetalle(detalle, formato_)));
+}
+
+void DetalleDelDiseno::MostrarPasos(const Detalle& detalle) {
+    for (QLabel* paso : pasos_)
+        delete paso;
+    pasos_.clear();
+    // El primer renglón del bloque es su título; cada uno de los demás, un paso.
+    QStringList renglones =
+        Q(TextoDeLaHojaDeBobinado(detalle, formato_)).split('\n', Qt::SkipEmptyParts);
+    hojaDeBobinado_->setVisible(!renglones.isEmpty());
+    hojaDeBobinado_->setTitle(renglones.isEmpty() ? QString() : renglones.takeFirst());
+    for (const QString& paso : renglones) {
+        auto* renglon = new QLabel(paso, hojaDeBobinado_);
+        renglon->setObjectName(QStringLiteral("paso_") + QString::number(pasos_.size() + 1));
+        renglon->setWordWrap(true);
+        renglon->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        hojaDeBobinado_->layout()->addWidget(renglon);
+        pasos_.push_back(renglon);
+    }
 }
 
 // Las cifras se desplazan de arriba abajo, nunca a lo ancho: la ventana es tan ancha como sus

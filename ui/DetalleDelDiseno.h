@@ -16,6 +16,7 @@
 class Anunciador;
 class DibujoDelBobinado;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -64,6 +65,8 @@ private:
     // Con un cambio del usuario, lo anuncia con el veredicto que resulta.
     void Recalcular(const QString& cambio = {});
     void Mostrar();
+    // Los pasos de la hoja de bobinado de ese detalle, en su grupo.
+    void MostrarPasos(const Detalle& detalle);
     void AjustarAncho();
 
     void Copiar_Click();
@@ -81,6 +84,8 @@ private:
     std::vector<QLineEdit*> cajas_;
     DibujoDelBobinado* dibujo_ = nullptr;
     QPlainTextEdit* nota_ = nullptr;
+    QGroupBox* hojaDeBobinado_ = nullptr; // un renglón por paso, que Mostrar rehace
+    std::vector<QLabel*> pasos_;
     Anunciador* anunciador_ = nullptr;
 
     Eleccion eleccion_;

@@ -7,6 +7,7 @@
 #include "DibujoDeBobinados.h"
 #include "EleccionesDeComprobacion.h"
 #include "Escritura.h"
+#include "HojaDeBobinado.h"
 #include "Mensaje.h"
 #include "TextoDeBobinados.h"
 
@@ -227,6 +228,13 @@ Resultados HtmlDeResultados(const ResultadoDeBobinados& r, const Formato& format
     hoja.Parrafo(Q(VeredictoDetalle(d, formato)));
     for (const std::string& aviso : AvisosDeBobinados(r, formato))
         hoja.Parrafo(Q(aviso));
+    // La hoja de bobinado, su propio bloque: su título y un párrafo por paso.
+    QStringList renglones = Q(TextoDeLaHojaDeBobinado(r, formato)).split('\n', Qt::SkipEmptyParts);
+    if (!renglones.isEmpty()) {
+        hoja.Titulo(renglones.takeFirst());
+        for (const QString& paso : renglones)
+            hoja.Parrafo(paso);
+    }
     hoja.ParrafoAparte(Q(SupuestosDeBobinados(r, formato)));
     return hoja.Bloques();
 }

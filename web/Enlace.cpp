@@ -15,6 +15,7 @@
 #include "DatoDeBobinados.h"
 #include "Detalle.h"
 #include "Eleccion.h"
+#include "HojaDeBobinado.h"
 #include "HojaTrafo.h"
 #include "Mensajes.h"
 #include "Numeros.h"
@@ -139,6 +140,19 @@ void AgregarDibujo(std::string& salida, const ResultadoDeBobinados& resultado,
     AgregarPieza(salida, LeyendaDelHueco(*partes));
 }
 
+// La hoja de bobinado, como lo dice Enlace.h: sus renglones.
+void AgregarHojaDeBobinado(std::string& salida, const ResultadoDeBobinados& resultado,
+                           const Formato& formato) {
+    const std::string texto = TextoDeLaHojaDeBobinado(resultado, formato);
+    std::vector<std::string_view> renglones;
+    for (std::size_t desde = 0, fin; (fin = texto.find('\n', desde)) != std::string::npos;
+         desde = fin + 1)
+        renglones.push_back(std::string_view(texto).substr(desde, fin - desde));
+    AgregarPieza(salida, std::to_string(renglones.size()));
+    for (const std::string_view renglon : renglones)
+        AgregarPieza(salida, renglon);
+}
+
 } // namespace
 
 // Entra la hoja entera, no solo sus cuatro datos: un cálculo que se detiene en una
@@ -177,7 +191,7 @@ dalverin_calcular(const char* textos, const std::uint32_t* longitudes, bool borr
 }
 
 // La comprobación de la hoja que la página guarda del último cálculo, con la misma regla que
-// el escritorio: solo la de una hoja completa. Entra como en dalverin_calcular, más las cinco
+// el escritorio: solo la de una hoja completa. Entra como en dalverin_calcular, más las
 // elecciones y la zona del dibujo. Una elección que no se lee queda como por omisión, y su
 // mensaje vuelve para que la página lo muestre.
 extern "C" EMSCRIPTEN_KEEPALIVE const Enlace::Respuesta*
@@ -214,6 +228,7 @@ dalverin_detalle(const char* textos, const std::uint32_t* longitudes, bool borra
     AgregarPieza(salida, NotaDetalle(*detalle, formato));
     AgregarPieza(salida, TextoDetalle(*detalle, formato));
     AgregarPieza(salida, TextoParaCopiar(hoja, *detalle, formato));
+    AgregarHojaDeBobinado(salida, *detalle, formato);
     AgregarDibujo(salida, *detalle, {0, 0, zonaAncho, zonaAlto}, NombresDelDibujo::DeLaHoja,
                   formato);
     return Responder(salida);
@@ -257,11 +272,12 @@ dalverin_dato_de_bobinados(const char* textos, const std::uint32_t* longitudes) 
 // Un diseño de varios bobinados: entran el texto de su archivo y el separador. Vuelve "0" y
 // el mensaje del lector si no se lee; si se lee, "1", el archivo como lo escribe el escritor,
 // los datos escritos con el separador (f, V1, la cantidad de secundarios y de cada uno su
-// nombre, tipo, tensión y corriente, y las cinco elecciones), el mensaje de la falla y el
+// nombre, tipo, tensión y corriente, y las elecciones), el mensaje de la falla y el
 // texto de dalverin-calc --diseno. Sin falla siguen cómo se llama cada secundario y la lista de
 // renglones (Renglones.h): la cantidad de bloques y, de cada uno, su título, la cantidad de
 // renglones y, de cada renglón, su clave, su etiqueta, su valor sin unidad y con ella; el
-// veredicto, la cantidad de avisos y cada uno, los supuestos y el dibujo en la zona de
+// veredicto, la cantidad de avisos y cada uno, los supuestos, la hoja de bobinado y el dibujo en
+// la zona de
 // Enlace::AnchoDeBobinados por Enlace::AltoDeBobinados, como lo dice Enlace.h.
 extern "C" EMSCRIPTEN_KEEPALIVE const Enlace::Respuesta*
 dalverin_bobinados(const char* textos, const std::uint32_t* longitudes) {
@@ -314,6 +330,7 @@ dalverin_bobinados(const char* textos, const std::uint32_t* longitudes) {
     for (const std::string& aviso : avisos)
         AgregarPieza(salida, aviso);
     AgregarPieza(salida, SupuestosDeBobinados(r, formato));
+    AgregarHojaDeBobinado(salida, r, formato);
     AgregarDibujo(salida, r, {0, 0, Enlace::AnchoDeBobinados, Enlace::AltoDeBobinados},
                   NombresDelDibujo::DelDiseno, formato);
     return Responder(salida);

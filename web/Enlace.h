@@ -37,7 +37,7 @@ static_assert(PiezasPorHoja == 21);
 // un arreglo de tantas palabras de 32 bits.
 inline constexpr std::size_t TextosDeEntrada = CamposHoja.size() + 1;
 
-// A dalverin_detalle entran, tras esos textos, los de las cinco elecciones en el orden de
+// A dalverin_detalle entran, tras esos textos, los de las elecciones en el orden de
 // OpcionesDeEleccion.
 inline constexpr std::size_t TextosDelDetalle = TextosDeEntrada + OpcionesDeEleccion.size();
 
@@ -46,7 +46,10 @@ inline constexpr std::size_t TextosDelDetalle = TextosDeEntrada + OpcionesDeElec
 // completa, y si no "1", los datos de la comprobación ("Para f = 50 Hz, ..."), de cada renglón de
 // la lista en su orden (Renglones.h) el valor con su unidad y el porqué de que no lo tenga
 // (vacío si lo tiene), la nota (con el veredicto y los avisos), el texto de dalverin-calc
-// --detalle, el de Copiar y el dibujo, con la forma de abajo.
+// --detalle, el de Copiar, la hoja de bobinado y el dibujo, con la forma de abajo.
+//
+// La hoja de bobinado, en las dos respuestas, antes del dibujo: la cantidad de sus renglones y
+// cada uno, el título y los pasos con su número; ninguno si no tiene pasos.
 //
 // El dibujo, en las dos respuestas: el dibujo en palabras y "0" si no lo hay; si no, "1", "1" o
 // "0" según esté a escala, la cantidad de partes y, de cada una en el orden en que se pintan,

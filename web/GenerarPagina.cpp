@@ -495,6 +495,9 @@ std::string DetalleDelDiseno() {
             cifras += FilaDelDetalle(r.clave, r.etiqueta);
         cifras += "</div>\n";
     }
+    // La hoja de bobinado, tras las etapas: su título y un párrafo por paso, que da el núcleo.
+    cifras += "<div class=\"hoja-de-bobinado\" role=\"group\" aria-labelledby=\"d-hoja\"><h2 "
+              "class=\"titulo-hoja\" id=\"d-hoja\"></h2>\n<div class=\"pasos\"></div></div>\n";
     const Zona zona = ZonaDelDibujo();
     // La trama del secundario y la cuadrícula de lo que no cabe, como las del escritorio.
     const std::string tramas =

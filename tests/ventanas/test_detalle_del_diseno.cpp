@@ -3,6 +3,7 @@
 #include "DetalleDelDiseno.h"
 #include "DibujoDelBobinado.h"
 #include "Form1.h"
+#include "HojaDeBobinado.h"
 #include "PruebasVentanas.h"
 #include "QtTexto.h"
 #include "Regional.h"
@@ -395,7 +396,9 @@ TEST_F(DetalleDesdeForm1, CopiarDaElTextoDeLaLineaDeOrdenes) {
           {"acero", "M400-50A"},
           {"clase", "B"},
           {"ambiente", "25"},
-          {"alambre", "metrico"}}},
+          {"alambre", "metrico"},
+          {"esmalte", "2"},
+          {"aislamiento", "basico"}}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -415,6 +418,41 @@ TEST_F(DetalleDesdeForm1, CopiarDaElTextoDeLaLineaDeOrdenes) {
     const QString copiado = QApplication::clipboard()->text();
     EXPECT_TRUE(copiado.contains("EI-76")) << copiado.toStdString();
     EXPECT_TRUE(copiado.contains("M400-50A")) << copiado.toStdString();
+}
+
+// La hoja de bobinado es un bloque propio, bajo las cifras: su título y un renglón por paso,
+// los del bloque de diseno/, y sigue a las elecciones; Copiar la lleva, como dalverin-calc
+// --detalle.
+TEST_F(DetalleDesdeForm1, LaHojaDeBobinadoEsUnBloqueConSusPasos) {
+    Entradas("50", "220", "12", "2");
+    Pulsar("Calcular");
+    QTest::keyClick(Caja("Frecuencia"), Qt::Key_F3);
+    auto* grupo = Hijo<QGroupBox>(Detalle(), "HojaDeBobinado");
+    const auto aLaVista = [&] {
+        QStringList textos{grupo->title()};
+        for (int k = 1; auto* paso = grupo->findChild<QLabel*>(QStringLiteral("paso_") +
+                                                               QString::number(k));
+             ++k)
+            textos << paso->text();
+        return textos;
+    };
+    const auto bloqueDe = [](const Eleccion& eleccion) {
+        const ResultadoDeBobinados r = CalcularBobinados(DisenoDeLaHoja(50, 220, 12, 2, eleccion));
+        return Q(TextoDeLaHojaDeBobinado(r, FormatoDelUsuario())).split('\n', Qt::SkipEmptyParts);
+    };
+    EXPECT_EQ(aLaVista(), bloqueDe({}));
+    EXPECT_EQ(aLaVista().first(), QStringLiteral("Hoja de bobinado"));
+    EXPECT_GE(aLaVista().size(), 6);
+    ElegirEnLaVentana(Detalle(), "aislamiento", "dividido");
+    Eleccion dividido;
+    dividido.aislamiento = *BuscarFila(Aislamientos, "dividido");
+    EXPECT_EQ(aLaVista(), bloqueDe(dividido));
+    EXPECT_TRUE(aLaVista().join('\n').contains(QStringLiteral("dos cámaras")));
+    QTest::mouseClick(Hijo<QPushButton>(Detalle(), "Copiar"), Qt::LeftButton);
+    const QString copiado = QApplication::clipboard()->text();
+    EXPECT_TRUE(copiado.contains(QStringLiteral("\n\n") + bloqueDe(dividido).join('\n') + '\n'))
+        << copiado.toStdString();
+    ElegirEnLaVentana(Detalle(), "aislamiento", "reforzado");
 }
 
 // Un detalle armado a mano, en milímetros: lengüeta a, ventana de a/2 por 3a/2 y un carrete sin

@@ -6,6 +6,7 @@
 #include "DibujoDelBobinado.h"
 #include "DisenosDelDibujo.h"
 #include "Form1.h"
+#include "HojaDeBobinado.h"
 #include "Mensajes.h"
 #include "PartesDelDibujo.h"
 #include "PruebasVentanas.h"
@@ -29,6 +30,7 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
@@ -864,13 +866,27 @@ QStringList LoQueDiceLaHojaDelDiseno(const char* archivo, const Formato& formato
     const QStringList bloques =
         Q(TextoDeBobinados(*diseno, resultado, formato)).trimmed().split(QStringLiteral("\n\n"));
     QStringList renglones;
-    for (qsizetype k = 1; k + 1 < bloques.size(); ++k)
+    for (qsizetype k = 1; k + 1 < bloques.size(); ++k) {
+        // La hoja de bobinado: su título y cada paso, que el texto parte en renglones y la
+        // ventana muestra entero.
+        if (bloques[k].startsWith(QStringLiteral("Hoja de bobinado\n"))) {
+            QStringList pasos = bloques[k].split('\n');
+            renglones << pasos.takeFirst();
+            for (const QString& renglon : pasos) {
+                if (QRegularExpression(QStringLiteral("^\\d+\\. ")).match(renglon).hasMatch())
+                    renglones << renglon;
+                else
+                    renglones.last() += QLatin1Char(' ') + renglon;
+            }
+            continue;
+        }
         for (const QString& renglon : bloques[k].split('\n')) {
             const qsizetype dosPuntos = renglon.indexOf(QStringLiteral(" : "));
             renglones << (dosPuntos < 0 ? renglon
                                         : renglon.left(dosPuntos).trimmed() + QLatin1Char('\t') +
                                               renglon.mid(dosPuntos + 3));
         }
+    }
     renglones << bloques.back().simplified();
     return renglones;
 }

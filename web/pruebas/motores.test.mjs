@@ -348,6 +348,7 @@ function VistaDelDetalle() {
         datos: [...v.querySelectorAll(".datos-detalle")].filter(vistas).map((d) => d.textContent),
         nota: v.querySelector('[data-nombre="Nota"]').value,
         etapas: [...v.querySelectorAll(".titulo-etapa")].filter(vistas).map((t) => t.textContent),
+        hoja: [...v.querySelectorAll(".hoja-de-bobinado .titulo-hoja, .hoja-de-bobinado p")].filter(vistas).map((e) => e.textContent),
         filas: filas.map((c) => [c.labels[0].textContent, c.value]),
         cifras: Object.fromEntries(filas.map((c) => [c.id.slice(2), c.value])),
         dibujo: vistas(dibujo),
@@ -364,6 +365,17 @@ function FilasDelTexto(texto) {
         .filter((r) => r.includes(" : "))
         .map((r) => [r.slice(0, r.indexOf(" : ")).trim(), r.slice(r.indexOf(" : ") + 3).replace(/^— \(.*\)$/, "—")]);
 }
+// La hoja de bobinado del texto: su título y cada paso, que el texto parte en renglones y la
+// ventana muestra en un párrafo.
+function HojaDelTexto(texto) {
+    const renglones = texto.split("\n");
+    const hoja = [];
+    for (let k = renglones.indexOf("Hoja de bobinado"); k >= 0 && renglones[k] !== ""; k++)
+        if (hoja.length === 0 || /^\d+\. /.test(renglones[k])) hoja.push(renglones[k]);
+        else hoja[hoja.length - 1] += " " + renglones[k];
+    return hoja;
+}
+
 // Los títulos de las etapas: los renglones que abren un grupo de renglones.
 const EtapasDelTexto = (texto) => texto.split("\n").filter((r, k, todos) => todos[k - 1] === "" && todos[k + 1]?.includes(" : "));
 const DatosDe = ([f, v1, v2, i2]) => `Para f = ${f} Hz, V1 = ${v1} V, V2 = ${v2} V, I2 = ${i2} A`;
@@ -387,15 +399,15 @@ async function ComprobarDetalle(p, entradas, elecciones, donde) {
     assert.deepEqual(vista.datos, [DatosDe(entradas)], donde);
     assert.deepEqual(vista.etapas, EtapasDelTexto(texto), donde);
     assert.deepEqual(vista.filas, FilasDelTexto(texto), donde);
+    assert.deepEqual(vista.hoja, HojaDelTexto(texto), donde);
+    assert.ok(vista.hoja.length >= 6, donde);
     assert.equal(vista.dibujo, true, donde);
     assert.match(vista.descripcion, new RegExp(`primario: ${vista.cifras.t1.replace(".", "\\.")}`), donde);
-    // El espesor útil del carrete, en el ancho de la ventana: entre los dos, lo ocupado, en la
-    // proporción de sus espesores; lo que no cabe sigue fuera de la ventana.
+    // A escala: cada bobinado mide su espesor en el carrete, contra el ancho de la ventana; lo
+    // que no cabe sigue más allá.
     const mm = (n) => parseFloat(vista.cifras[n]);
-    const pedido = mm("ocupado") / mm("Wb");
-    const primario = Math.min(pedido * mm("t1") / (mm("t1") + mm("t2")), 1);
-    assert.ok(Math.abs(vista.partes.primario / vista.partes.hueco - primario) < 0.01, donde);
-    assert.ok(Math.abs(vista.partes.secundario / vista.partes.hueco - (Math.min(pedido, 1) - primario)) < 0.01, donde);
+    assert.ok(Math.abs(vista.partes.primario / vista.partes.hueco - mm("t1") / mm("ventana_ancho")) < 0.01, donde);
+    assert.ok(Math.abs(vista.partes.secundario / vista.partes.hueco - mm("t2") / mm("ventana_ancho")) < 0.01, donde);
     assert.equal(await Copiado(p), DatosDe(entradas) + "\n\n" + texto, donde);
     return vista;
 }
@@ -403,7 +415,7 @@ async function ComprobarDetalle(p, entradas, elecciones, donde) {
 test(`${MOTOR}: el detalle se abre con su botón, sigue a Calcular y a Borrar y da los textos de dalverin-calc`, async () => {
     const p = await Abrir({ ancho: 1280, alto: 800 });
     const SIN = DATOS.mensajes.sinDetalle;
-    const sinDetalle = { datos: [], nota: SIN, etapas: [], filas: [], cifras: {}, dibujo: false };
+    const sinDetalle = { datos: [], nota: SIN, etapas: [], hoja: [], filas: [], cifras: {}, dibujo: false };
     const sinPartes = ({ partes, descripcion, ...resto }) => resto;
     await p.evaluar(() => document.querySelector('#Form1 button[data-nombre="Detalle"]').click());
     assert.equal(await p.enfocado(), "Copiar");
@@ -998,10 +1010,10 @@ const DISENOS = [["el ejemplo", EJEMPLO_DE_BOBINADOS], ["ocho secundarios", OCHO
 const ConDiseno = (archivo) => URL_PAGINA + "#bobinados=" + encodeURIComponent(JSON.stringify(JSON.parse(archivo)));
 
 // Los textos de la ventana que no son renglones, en su orden: los títulos de los bloques, el
-// veredicto, los avisos y los supuestos.
+// veredicto, los avisos, la hoja de bobinado y los supuestos.
 const TextosDeBobinados = (b) => {
     const v = document.querySelector(b);
-    return [...v.querySelectorAll(".bloque caption"), v.querySelector(".veredicto"), ...v.querySelectorAll(".avisos li"), v.querySelector(".supuestos")].map((e) => e.textContent);
+    return [...v.querySelectorAll(".bloque caption"), v.querySelector(".veredicto"), ...v.querySelectorAll(".avisos li"), ...v.querySelectorAll(".hoja-de-bobinado h3, .hoja-de-bobinado p"), v.querySelector(".supuestos")].map((e) => e.textContent);
 };
 
 // Lo que dalverin-calc --diseno escribe, salvo sus dos primeros renglones (el título y f y V1,

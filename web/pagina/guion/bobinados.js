@@ -214,6 +214,7 @@ export function MostrarBobinados(v, r, anunciar = false) {
     v.querySelector(".veredicto").textContent = r.falla ? "" : r.veredicto;
     v.querySelector(".avisos").replaceChildren(...(r.falla ? [] : r.avisos).map((a) => Object.assign(document.createElement("li"), { textContent: a })));
     v.querySelector(".supuestos").textContent = r.falla ? "" : r.supuestos;
+
     dibujo.hidden = Boolean(r.falla);
     PonerBobinadosEnLaDireccion(JSON.stringify(JSON.parse(r.archivo)));
     if (r.falla) {
@@ -222,6 +223,7 @@ export function MostrarBobinados(v, r, anunciar = false) {
     }
     // Los bloques y sus renglones, como los arma el núcleo: la página solo los pinta.
     for (const bloque of r.bloques) bloques.appendChild(Bloque(bloque.titulo, bloque.renglones.map((x) => [x.etiqueta, x.conUnidad])));
+    if (r.hoja.length > 0) bloques.appendChild(HojaDeBobinado(r.hoja));
     DibujarBobinados(dibujo, r);
     const potencia = r.bloques[0].renglones.find((x) => x.clave === "P");
     const anuncio = [`P: ${potencia.conUnidad}`, `N1: ${r.nucleo.N1}`];
@@ -245,6 +247,16 @@ function Bloque(titulo, filas) {
         fila.insertCell().textContent = valor;
     }
     return tabla;
+}
+
+// La hoja de bobinado, su propio bloque tras los de las cifras, a todo su ancho: su título y
+// un párrafo por paso, los renglones que da el núcleo. Impresa, fluye con ellos en sus columnas.
+function HojaDeBobinado([texto, ...pasos]) {
+    const bloque = Object.assign(document.createElement("section"), { className: "hoja-de-bobinado" });
+    const titulo = Object.assign(document.createElement("h3"), { textContent: texto, id: "b-hoja-de-bobinado" });
+    bloque.setAttribute("aria-labelledby", titulo.id);
+    bloque.append(titulo, ...pasos.map((paso) => Object.assign(document.createElement("p"), { textContent: paso })));
+    return bloque;
 }
 
 // Se anuncia lo que cambió, un momento después de dejar de teclear: no en cada tecla.

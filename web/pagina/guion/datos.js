@@ -10,7 +10,7 @@ export function HojaVacia() {
 
 export const DATOS_DE_ENTRADA = DATOS.enLaDireccion.map(([campo]) => campo);
 
-// Las cinco elecciones, por nombre: [nombre, nombre en la dirección, por omisión, si es un
+// Las elecciones, por nombre: [nombre, nombre en la dirección, por omisión, si es un
 // número]. Se guardan con el punto, como en la dirección; al núcleo van con el separador
 // de la página.
 export const ELECCIONES = DATOS.elecciones;

@@ -74,6 +74,12 @@ function MostrarDetalle(v, d) {
             if (motivo) caja.setAttribute(atributo, motivo);
             else caja.removeAttribute(atributo);
     }
+    // La hoja de bobinado: su título y un párrafo por paso, los renglones que da el núcleo.
+    const [titulo = "", ...pasos] = d ? d.hoja : [];
+    const hoja = v.querySelector(".hoja-de-bobinado");
+    hoja.hidden = !titulo;
+    hoja.querySelector(".titulo-hoja").textContent = titulo;
+    hoja.querySelector(".pasos").replaceChildren(...pasos.map((paso) => Object.assign(document.createElement("p"), { textContent: paso })));
     if (d) Dibujar(dibujo, d);
 }
 

@@ -27,7 +27,7 @@ export function GuardarEnLaDireccion() {
     CambiarDireccion(parametros);
 }
 
-// Las cinco elecciones van siempre tras los datos: quien abre la dirección ve la misma
+// Las elecciones van siempre tras los datos: quien abre la dirección ve la misma
 // comprobación, sean cuales sean las que recuerda su navegador. Sin datos, la dirección
 // queda vacía.
 export function CambiarDireccion(parametros) {

@@ -139,7 +139,7 @@ class Enlace {
         return respuesta;
     }
 
-    // La comprobación de la hoja con las cinco elecciones, textos en el orden de
+    // La comprobación de la hoja con las elecciones, textos en el orden de
     // DATOS.elecciones: por cada una, el mensaje de por qué no sirve ("" si sirve) y el texto
     // de la que quedó; y el detalle, o null si la hoja no está completa.
     comprobar(hoja, separador, elecciones) {
@@ -159,6 +159,7 @@ class Enlace {
         d.nota = p[k++];
         d.texto = p[k++];
         d.copiar = p[k++];
+        d.hoja = p.slice(k + 1, (k += 1 + Number(p[k])));
         d.dibujo = LeerDibujo(p, k);
         return r;
     }
@@ -200,6 +201,7 @@ class Enlace {
         r.avisos = [];
         for (let n = Number(p[k++]); n > 0; n--) r.avisos.push(p[k++]);
         r.supuestos = p[k++];
+        r.hoja = p.slice(k + 1, (k += 1 + Number(p[k])));
         r.dibujo = LeerDibujo(p, k);
         return r;
     }
