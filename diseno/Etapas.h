@@ -9,6 +9,7 @@
 // también queda sin valor.
 
 #include "Catalogos.h"
+#include "Rectificador.h"
 
 #include <cstddef>
 
@@ -81,9 +82,6 @@ inline constexpr double ExponenteDeFrecuencia = 1.25;
 // calentamiento medio, en K, con la pérdida por superficie expuesta en W/cm².
 inline constexpr double CoeficienteDeCalentamiento = 450;
 inline constexpr double ExponenteDeCalentamiento = 0.826;
-
-// Caída de un diodo de silicio en conducción, V.
-inline constexpr double CaidaDelDiodo = 0.7;
 
 // Las espiras de los secundarios se buscan en rondas sobre todos los bobinados hasta que
 // ninguno cambia, y se dan por perdidas tras tantas rondas; la temperatura del bobinado, por
