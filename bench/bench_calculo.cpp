@@ -2,9 +2,12 @@
 #include "Calculo.h"
 #include "Detalle.h"
 #include "PruebasNucleo.h"
+#include "Rectificador.h"
 #include "Vara.h"
 
 #include <benchmark/benchmark.h>
+
+#include <array>
 
 namespace {
 
@@ -51,5 +54,35 @@ void OchoSecundarios(benchmark::State& estado) {
     });
 }
 BENCHMARK(OchoSecundarios)->UseManualTime();
+
+// Las espiras y el régimen de ocho bobinados rectificados, de los tres tipos, cada uno con su
+// condensador elegido y la resistencia de la fuente como función de las espiras.
+void OchoRectificados(benchmark::State& estado) {
+    struct Bobinado {
+        Rectificador rectificador;
+        double Vcc, Icc, e, R_por_espira, R1, N1;
+    };
+    const std::array<Bobinado, 8> bobinados{{
+        {RectificadorPuente, 300, 0.1, 0.242086, 54.78 / 864.4, 23.45, 933},
+        {RectificadorTomaCentral, 15, 1, 0.240185, 0.01066, 23.45, 933},
+        {RectificadorTomaCentral, 24, 2, 0.256549, 0.337 / 67.86, 22.63, 894},
+        {RectificadorPuente, 12, 2, 0.25, 0.004, 23, 920},
+        {RectificadorPuente, 48, 0.5, 0.25, 0.03, 23, 920},
+        {RectificadorMediaOnda, 12, 0.2, 0.25, 0.02, 23, 920},
+        {RectificadorMediaOnda, 5, 0.5, 0.25, 0.006, 23, 920},
+        {RectificadorTomaCentral, 9, 1.5, 0.25, 0.005, 23, 920},
+    }};
+    FrenteALaVara(estado, 8, 1600, [&] {
+        for (const Bobinado& b : bobinados) {
+            const EspirasDelRectificado r =
+                EspirasParaVcc({b.rectificador, 50, b.Vcc, b.Icc, std::nullopt}, b.e, [&](int N) {
+                    const double referido = N / b.N1;
+                    return b.R_por_espira * N + b.R1 * referido * referido;
+                });
+            benchmark::DoNotOptimize(r);
+        }
+    });
+}
+BENCHMARK(OchoRectificados)->UseManualTime();
 
 } // namespace
