@@ -152,7 +152,38 @@ double FinDelPulso(const Modelo& m, const Comienzo& z, double desde) {
     });
 }
 
+// Newton sobre los dos instantes a la vez: un paso por cada evaluación, en vez de una búsqueda
+// del fin del pulso en cada paso sobre su comienzo. Desde un pulso cercano (el de otras
+// espiras, o el de la primera estimación) converge en pocos pasos; si sale de donde puede
+// estar el pulso de régimen, o no converge, nullopt. Un pulso que converge ahí es el de
+// régimen: en (θs, π) el fin de un pulso es único, y también su comienzo.
+std::optional<Pulso> PulsoPorNewton(const Modelo& m, Pulso p) {
+    for (int paso = 0; paso < 12; ++paso) {
+        const Comienzo z = m.En(p.ts);
+        const Fase f = m.En(z, p.te);
+        const double resto = m.P - f.u;
+        const double D = std::exp(-m.g * resto);
+        const double ve = m.Vp * f.s - m.Vd;
+        const double G1 = m.R(z, f);
+        const double G2 = m.Vp * f.ds + ve * std::expm1(-m.g * resto);
+        const double a11 = -(m.dW(z) * f.e + z.J * m.Caida(f, 1)), a12 = m.dR(z, f);
+        const double a21 = -m.g * ve * D - m.Vp * z.c, a22 = m.Vp * f.c * D + m.g * ve * D;
+        const double det = a11 * a22 - a12 * a21;
+        const double dts = (G2 * a12 - G1 * a22) / det;
+        const double dte = (G1 * a21 - G2 * a11) / det;
+        p.ts += dts;
+        p.te += dte;
+        if (!(p.ts > m.theta_min && p.ts < Pi / 2 && p.te > p.ts && p.te < Pi))
+            return std::nullopt;
+        if (std::fabs(dts) <= 1e-10 && std::fabs(dte) <= 1e-10)
+            return p;
+    }
+    return std::nullopt;
+}
+
 Pulso PulsoDeRegimen(const Modelo& m, const Pulso& desde) {
+    if (const std::optional<Pulso> p = PulsoPorNewton(m, desde))
+        return *p;
     double te = desde.te;
     // F(θs) = v al volver, un periodo después, menos v al empezar: positiva en asin(Vd/Vp),
     // donde el pulso empieza con el condensador descargado, y negativa en π/2, donde empieza
@@ -238,12 +269,16 @@ Modelo ModeloDe(const CircuitoRectificado& c) {
     return m;
 }
 
-// Un C, un Rs o una RL tan extremos que las constantes del modelo no caben en un doble.
+// Un C, un Rs o una RL tan extremos que las constantes del modelo no caben en un doble, o un
+// Rs tanto mayor que RL que v, del orden de ρ·Vp, sale de restar términos del orden de Vp: con
+// ρ = RL/(Rs + RL) de 1e-6, se pierden seis de las dieciséis cifras.
+constexpr double DivisorMinimo = 1e-6;
+
 bool EnEscala(const Modelo& m) {
     for (const double x : {m.Vp, m.q, m.g, m.r, m.a, m.b, m.k, m.corriente, 1 + m.q * m.q})
         if (!std::isfinite(x))
             return false;
-    return m.q > 0;
+    return m.q > 0 && m.r >= DivisorMinimo;
 }
 
 // Por dónde empezar cuando no se sabe nada: el pulso empieza donde la fuente alcanza lo que

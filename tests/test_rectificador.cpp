@@ -276,7 +276,7 @@ TEST(Rectificador, LosExtremosDanCifrasFinitasODicenPorQueNo) {
                     const SolucionDelRectificador s =
                         RegimenPermanente({tipo.rectificador, 50, 20, Rs, C, RL});
                     const bool razonable = Rs >= 1e-12 && Rs <= 1e9 && C >= 1e-9 && C <= 1e12 &&
-                                           RL >= 1e-6 && RL <= 1e15;
+                                           RL >= 1e-6 && RL <= 1e15 && Rs <= 1e5 * RL;
                     if (!s.regimen) {
                         EXPECT_FALSE(razonable)
                             << tipo.nombre << " Rs=" << Rs << " C=" << C << " RL=" << RL;
