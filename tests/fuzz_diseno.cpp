@@ -5,6 +5,7 @@
 #include "ArchivoDeDiseno.h"
 #include "Bobinados.h"
 #include "Calculo.h"
+#include "Rectificador.h"
 #include "Utf8.h"
 
 #include <cmath>
@@ -12,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <numbers>
 #include <string_view>
 
 namespace {
@@ -65,5 +67,39 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
     const auto& c = r.comprobacion.ajuste;
     Exigir(c.cabe == (c.ocupado.has_value() && c.Wb.has_value() && *c.ocupado <= *c.Wb),
            "cabe si lo ocupado entra en el espesor útil del carrete");
+
+    // El régimen de cada rectificado con la tensión de su bobinado y su resistencia en la chapa
+    // elegida, y el condensador que se elegiría: cifras finitas o un porqué, nunca las dos; la
+    // tensión entre cero y el pico menos los diodos. Y la búsqueda de sus espiras termina.
+    for (std::size_t k = 0; k < d.secundarios.size(); ++k) {
+        const Secundario& s = d.secundarios[k];
+        const FilaTipoDeSecundario& fila = FilaDe(s.tipo);
+        const auto& salida = CobreDe(r, k).salida;
+        if (!fila.Rectificado || !salida || !salida->Req || !NucleoDe(r, k).V || !NucleoDe(r, k).N)
+            continue;
+        const Rectificador t{fila.DiodosEnConduccion, s.tipo == TipoDeSecundario::MediaOnda ? 1 : 2,
+                             fila.Mitades};
+        const std::optional<double> C = CondensadorElegido(t, d.f, s.tension, s.corriente);
+        if (!C)
+            continue;
+        const double E = *NucleoDe(r, k).V, Rs = *salida->Req, N = *NucleoDe(r, k).N;
+        const SolucionDelRectificador sol =
+            RegimenPermanente({t, d.f, E, Rs, *C, s.tension / s.corriente});
+        Exigir(sol.regimen.has_value() == (sol.falla == FallaDelRectificador::Ninguna),
+               "un régimen o un porqué");
+        if (sol.regimen) {
+            const RegimenDelRectificador& g = *sol.regimen;
+            const double pico = std::numbers::sqrt2 * E - t.diodos * CaidaDelDiodo;
+            for (const double x : {g.Vcc_carga, g.rizado, g.Vcc_minima, g.I_pico, g.I_rms, g.VA})
+                Exigir(std::isfinite(x) && x >= 0, "cifras del régimen finitas");
+            Exigir(g.Vcc_minima <= g.Vcc_carga * (1 + 1e-12) && g.Vcc_carga <= pico * (1 + 1e-12),
+                   "la continua entre su mínimo y el pico menos los diodos");
+        }
+        const EspirasDelRectificado e =
+            EspirasParaVcc({t, d.f, s.tension, s.corriente, C}, E / N,
+                           [&](int espiras) { return Rs * (espiras / N) * (espiras / N); });
+        Exigir(e.falla != FallaDelRectificador::Ninguna || e.regimen.Vcc_carga >= s.tension,
+               "las espiras halladas llegan a Vcc");
+    }
     return 0;
 }
