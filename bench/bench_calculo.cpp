@@ -72,7 +72,7 @@ void OchoRectificados(benchmark::State& estado) {
         {RectificadorMediaOnda, 5, 0.5, 0.25, 0.006, 23, 920},
         {RectificadorTomaCentral, 9, 1.5, 0.25, 0.005, 23, 920},
     }};
-    FrenteALaVara(estado, 8, 1600, [&] {
+    FrenteALaVara(estado, 8, 456, [&] {
         for (const Bobinado& b : bobinados) {
             const EspirasDelRectificado r =
                 EspirasParaVcc({b.rectificador, 50, b.Vcc, b.Icc, std::nullopt}, b.e, [&](int N) {
