@@ -240,7 +240,7 @@ Integrales IntegralesDelPulso(const Modelo& m, const Comienzo& z, double te) {
     const double W1 = S1 - k * D;
     const double W2 = a * a * s2 + b * b * c2 + 2 * a * b * sc - 2 * k * S1 + k * k * D;
     const double WE = a * Is + b * Ic - k * uno;
-    const double E2 = 2 * D * UnoMenosExpSobre(2 * D / q) / 2; // ∫ e^{−2u/q}
+    const double E2 = D * UnoMenosExpSobre(2 * D / q); // ∫ e^{−2u/q}
     s.de_R = W1 - J * uno;
     s.de_R2 = std::max(0.0, W2 - 2 * J * WE + J * J * E2);
     return s;
