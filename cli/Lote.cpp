@@ -221,8 +221,9 @@ const RenglonesDeResultado& RenglonesDe(const Detalle& detalle) {
     return lista;
 }
 
-// Las cifras bajo sus nombres ASCII, en el orden en que se calculan; una sin valor da null. La
-// chapa, como texto; las decisiones, como true o false.
+// Las cifras bajo sus nombres ASCII, en el orden de las columnas; una sin valor da null. La
+// chapa, como texto; las decisiones, como true o false; y cada bobinado en la lista, desde el
+// mismo resultado que las cifras con sufijo, que los guiones ya leen.
 void AgregarDetalleJson(std::string& destino, const Detalle& detalle) {
     destino += '{';
     PorColumnas(RenglonesDe(detalle),
@@ -230,6 +231,7 @@ void AgregarDetalleJson(std::string& destino, const Detalle& detalle) {
     destino += ',';
     destino += "\"avisos\":";
     AgregarListaJson(destino, AvisosDetalle(detalle));
+    AgregarBobinadosJson(destino, detalle);
     destino += '}';
 }
 

@@ -1,6 +1,7 @@
 #include "Renglones.h"
 
 #include "Json.h"
+#include "PartesDelDibujo.h"
 #include "TextoDeBobinados.h"
 
 #include <algorithm>
@@ -185,4 +186,35 @@ void AgregarRenglonJson(std::string& destino, const RenglonDeResultado& renglon)
     } else {
         AgregarTextoJson(destino, std::get<std::string_view>(renglon.valor));
     }
+}
+
+std::string NombreDelBobinado(const ResultadoDeBobinados& r, std::size_t k) {
+    if (k == 0)
+        return "Primario";
+    if (r.diseno.secundarios.size() == 1 && PedidoDe(r, 0).nombre.empty())
+        return "Secundario";
+    return NombreDeCapa(r, k - 1);
+}
+
+void AgregarBobinadosJson(std::string& destino, const ResultadoDeBobinados& r) {
+    if (destino.back() != '{')
+        destino += ',';
+    destino += "\"bobinados\":[";
+    const std::vector<BobinadoConstruido>& bobinados = r.comprobacion.construccion.bobinados;
+    if (r.falla == FallaDeBobinados::Ninguna) {
+        for (std::size_t k = 0; k < bobinados.size(); ++k) {
+            destino += k == 0 ? "{\"nombre\":" : ",{\"nombre\":";
+            AgregarTextoJson(destino, NombreDelBobinado(r, k));
+            for (const CifraDelBobinado& c : CifrasDelBobinado)
+                AgregarRenglonJson(destino,
+                                   {c.Nombre, c.Etiqueta, c.Unidad, bobinados[k].*c.De, c.Como});
+            destino += '}';
+        }
+    }
+    destino += ']';
+}
+
+void AgregarCarreteJson(std::string& destino, const ResultadoDeBobinados& r) {
+    for (const std::string_view nombre : CarreteEnElJsonDeBobinados)
+        AgregarRenglonJson(destino, DeLaCifra(FilaDelDetalle(nombre), r));
 }

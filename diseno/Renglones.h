@@ -81,13 +81,36 @@ std::string TextoDeRenglones(const RenglonesDeResultado& lista, const Formato& f
 // cifra, entera y sin redondear, o null; su texto, entre comillas; su decisión, true o false.
 void AgregarRenglonJson(std::string& destino, const RenglonDeResultado& renglon);
 
-// Las columnas de la comprobación en CSV y en el objeto "detalle" de JSON: primero las
-// cifras, después lo que no es cifra, cada grupo en el orden de la lista. Así quedan en el
-// orden de CifrasDetalle y RasgosDetalle, en el que siempre estuvieron.
+// Las columnas de la comprobación en CSV y en el objeto "detalle" de JSON: primero las cifras
+// de siempre, después lo que no es cifra y al final las que llegaron con el carrete, cada grupo
+// en el orden de la lista. Así las de siempre quedan en el orden en que siempre estuvieron.
 template <class Hacer> void PorColumnas(const RenglonesDeResultado& lista, Hacer&& hacer) {
-    for (const bool cifras : {true, false})
-        for (const BloqueDeResultados& bloque : lista)
-            for (const RenglonDeResultado& renglon : bloque.renglones)
-                if ((CifraDelRenglon(renglon) != nullptr) == cifras)
+    const auto cifras = [&](bool antes) {
+        for (std::size_t e = 0; e < lista.size() && e < CifrasAntesDeLosRasgos.size(); ++e) {
+            std::size_t n = 0;
+            for (const RenglonDeResultado& renglon : lista[e].renglones)
+                if (CifraDelRenglon(renglon) != nullptr && (n++ < CifrasAntesDeLosRasgos[e]) == antes)
                     hacer(renglon);
+        }
+    };
+    cifras(true);
+    for (const BloqueDeResultados& bloque : lista)
+        for (const RenglonDeResultado& renglon : bloque.renglones)
+            if (CifraDelRenglon(renglon) == nullptr)
+                hacer(renglon);
+    cifras(false);
 }
+
+// Cómo se llama el bobinado (0, el primario; desde 1, los secundarios) en la hoja de bobinado y
+// en la lista "bobinados" del JSON: "Primario", "Secundario" si es el único y no tiene nombre, o
+// su nombre.
+std::string NombreDelBobinado(const ResultadoDeBobinados& resultado, std::size_t bobinado);
+
+// La lista "bobinados" como miembro de un objeto JSON que ya empezó, con la coma si no es el
+// primero: un objeto por bobinado en el orden en que se bobinan, el primario primero, con su
+// nombre y las cifras de CifrasDelBobinado, enteras y sin redondear, o null. Vacía si no se
+// calculó.
+void AgregarBobinadosJson(std::string& destino, const ResultadoDeBobinados& resultado);
+
+// Las cifras de CarreteEnElJsonDeBobinados como miembros de un objeto JSON que ya empezó.
+void AgregarCarreteJson(std::string& destino, const ResultadoDeBobinados& resultado);

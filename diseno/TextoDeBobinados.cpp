@@ -175,8 +175,10 @@ std::string JsonDeBobinados(const ResultadoDeBobinados& r) {
         s += '{';
         for (const RenglonDeResultado& renglon : lista.back().renglones)
             AgregarRenglonJson(s, renglon);
+        AgregarCarreteJson(s, r);
         Clave(s, "veredicto");
         AgregarTextoJson(s, VeredictoDetalle(r, Formato{}));
+        AgregarBobinadosJson(s, r);
         s += '}';
     }
     Clave(s, "avisos");

@@ -218,6 +218,25 @@ inline constexpr std::array<CifraDetalle, 59> CifrasDetalle{{
      SinValor::SinCompensacion, Etapa::Construccion},
 }};
 
+// Las cifras que llegaron con el carrete, de esta de CifrasDetalle en adelante, van en el CSV
+// tras las que no son cifras: así las columnas de antes siguen en su lugar, y quien las lee por
+// su posición lee lo mismo.
+inline constexpr std::string_view PrimeraCifraTrasLosRasgos = "Pcu_T";
+
+// Cuántas cifras de cada bloque de la comprobación, en el orden de EtapasDetalle, van antes de
+// las que no son cifras. Un bloque lista sus cifras en el orden de CifrasDetalle, así que son
+// las primeras de cada uno.
+inline constexpr std::array<std::size_t, EtapasDetalle.size()> CifrasAntesDeLosRasgos = [] {
+    std::size_t limite = 0;
+    while (CifrasDetalle[limite].Nombre != PrimeraCifraTrasLosRasgos)
+        ++limite;
+    std::array<std::size_t, EtapasDetalle.size()> n{};
+    for (std::size_t e = 0; e < EtapasDetalle.size(); ++e)
+        for (std::size_t k = 0; k < limite; ++k)
+            n[e] += CifrasDetalle[k].De == EtapasDetalle[e].De ? 1 : 0;
+    return n;
+}();
+
 // Lo que no es un número: la chapa, un texto, y las dos decisiones, sí o no.
 struct RasgoDetalle {
     std::string_view Nombre;
@@ -390,6 +409,37 @@ inline constexpr std::array<std::string_view, 20> CifrasDeLaComprobacionDeBobina
     "ocupado", "t1",        "MLT1",         "R1_75",       "Pcu", "masa_hierro", "B",
     "Pfe", "perdidas",      "rendimiento",  "superficie",  "dT", "T_bobinado"};
 
+// Las de cada bobinado como se bobina, el primario primero: la lista "bobinados" del JSON. Las
+// espiras y el alambre son los de todo el bobinado, las dos mitades si tiene toma central.
+struct CifraDelBobinado {
+    std::string_view Nombre;
+    std::string_view Etiqueta;
+    std::string_view Unidad;
+    Cifra BobinadoConstruido::*De;
+    Escritura Como;
+};
+
+inline constexpr std::array<CifraDelBobinado, 10> CifrasDelBobinado{{
+    {"espiras", "Espiras a bobinar", "Nº esp", &BobinadoConstruido::espiras, Escritura::Entera},
+    {"d", "Diámetro del cobre", "mm", &BobinadoConstruido::d, Escritura::Diametro},
+    {"capas", "Capas", "capas", &BobinadoConstruido::capas, Escritura::Entera},
+    {"espiras_por_capa", "Espiras por capa", "Nº esp", &BobinadoConstruido::espiras_por_capa,
+     Escritura::Entera},
+    {"espiras_ultima_capa", "Espiras en la última capa", "Nº esp",
+     &BobinadoConstruido::espiras_ultima_capa, Escritura::Entera},
+    {"d_exterior", "Diámetro con esmalte", "mm", &BobinadoConstruido::d_exterior,
+     Escritura::Diametro},
+    {"papel", "Papel entre capas", "mm", &BobinadoConstruido::papel, Escritura::Diametro},
+    {"margen", "Margen a cada lado", "mm", &BobinadoConstruido::margen, Escritura::Cifras4},
+    {"espesor", "Espesor del bobinado", "mm", &BobinadoConstruido::espesor, Escritura::Cifras4},
+    {"largo", "Alambre", "m", &BobinadoConstruido::largo, Escritura::Cifras4},
+}};
+
+// Las del carrete que el objeto "comprobacion" del JSON de varios bobinados lleva además de las
+// de su bloque, por su nombre en CifrasDetalle: un guion las lee allí como en el de --detalle.
+inline constexpr std::array<std::string_view, 5> CarreteEnElJsonDeBobinados{
+    "Wb", "Hb", "libre", "I1_carga", "limite_clase"};
+
 // Las claves son nombres ASCII de letras, cifras y "_": van sin escape en JSON, como columnas
 // de CSV y como nombres de objeto en las ventanas y la página.
 constexpr bool EsClave(std::string_view clave) {
@@ -408,11 +458,13 @@ template <class Tabla> constexpr bool SonClaves(const Tabla& tabla) {
     return true;
 }
 static_assert(SonClaves(CifrasDetalle) && SonClaves(RasgosDetalle) && SonClaves(CifrasDelNucleo) &&
-              SonClaves(CifrasDelSecundario));
+              SonClaves(CifrasDelSecundario) && SonClaves(CifrasDelBobinado));
 
 // Cada una está en CifrasDetalle: FilaDelDetalle no compila con un nombre que no está.
 constexpr bool ComprobacionEnElDetalle() {
     for (const std::string_view nombre : CifrasDeLaComprobacionDeBobinados)
+        FilaDelDetalle(nombre);
+    for (const std::string_view nombre : CarreteEnElJsonDeBobinados)
         FilaDelDetalle(nombre);
     return true;
 }
