@@ -947,7 +947,7 @@ TEST_P(CliEnCadaIdioma, DetalleEnJson) {
         nombres << Q(cifra.Nombre);
     QStringList claves = detalle.keys();
     claves.sort();
-    QStringList esperadas = nombres + QStringList{"avisos"};
+    QStringList esperadas = nombres + QStringList{"avisos", "bobinados"};
     for (const RasgoDetalle& rasgo : RasgosDetalle)
         esperadas << Q(rasgo.Nombre);
     esperadas.sort();
@@ -1031,12 +1031,27 @@ TEST_P(CliEnCadaIdioma, DetalleEnElLote) {
     const QStringList encabezado = filas[0].mid(marcaDelCsv.size()).split(separador);
     const qsizetype primera = encabezado.indexOf("avisos") + 1;
     ASSERT_GT(primera, 0);
-    QStringList nombres;
+    // Las columnas de antes del carrete, en su lugar de siempre: un guion las lee por posición.
+    const QStringList deSiempre{
+        "a",          "ventana_ancho", "ventana_alto", "b",           "Wa",
+        "Acu",        "Ku",            "d1_metrico",   "d2_metrico",  "t1",
+        "t2",         "MLT1",          "MLT2",         "largo1",      "largo2",
+        "R1_20",      "R2_20",         "R1_75",        "R2_75",       "Pcu",
+        "masa1",      "masa2",         "Req",          "dV",          "V2_carga",
+        "regulacion", "N2_compensado", "V2_vacio",     "espiras1",    "espiras2",
+        "V2_vacio_espiras", "V2_carga_espiras", "masa_hierro", "B", "Pfe",
+        "perdidas",   "rendimiento",   "superficie",   "dT",          "T_bobinado",
+        "chapa",      "cabe",          "dentro_de_clase"};
+    EXPECT_EQ(encabezado.mid(primera, deSiempre.size()), deSiempre);
+    // Tras ellas, cada otra cifra de la comprobación, una vez y en el orden de su tabla.
+    QStringList nuevas;
     for (const CifraDetalle& cifra : CifrasDetalle)
-        nombres << Q(cifra.Nombre);
-    for (const RasgoDetalle& rasgo : RasgosDetalle)
-        nombres << Q(rasgo.Nombre);
-    EXPECT_EQ(encabezado.mid(primera), nombres);
+        if (!deSiempre.contains(Q(cifra.Nombre)))
+            nuevas << Q(cifra.Nombre);
+    EXPECT_EQ(encabezado.mid(primera + deSiempre.size()), nuevas);
+    for (const QString nombre : {"Wb", "Hb", "ocupado", "libre", "I1_carga", "limite_clase",
+                                 "capas1", "espiras_por_capa2", "papel1", "margen2"})
+        EXPECT_TRUE(nuevas.contains(nombre)) << nombre.toStdString();
     const auto celda = [&](int fila, const QString& nombre) {
         return filas[fila].split(separador)[encabezado.indexOf(nombre)];
     };
@@ -1075,6 +1090,130 @@ TEST_P(CliEnCadaIdioma, DetalleEnElLote) {
     EXPECT_EQ(medida["detalle"]["chapa"], QJsonValue("medida")) << aMedida.salida.toStdString();
     EXPECT_EQ(medida["detalle"]["espiras2"], QJsonValue(100));
     EXPECT_EQ(medida["detalle"]["cabe"], QJsonValue(false));
+}
+
+// Que cada objeto de "bobinados" diga lo mismo que las claves con sufijo que los guiones ya leen:
+// el bobinado k es el de las claves con k + 1.
+void BobinadosComoLasClavesConSufijo(const QJsonArray& bobinados, const QJsonObject& detalle) {
+    ASSERT_EQ(bobinados.size(), 2);
+    for (qsizetype k = 0; k < 2; ++k) {
+        const QString n = QString::number(k + 1);
+        for (const auto& [enLaLista, conSufijo] : std::vector<std::pair<QString, QString>>{
+                 {"espiras", "espiras"},
+                 {"capas", "capas"},
+                 {"espiras_por_capa", "espiras_por_capa"},
+                 {"espiras_ultima_capa", "espiras_ultima_capa"},
+                 {"d_exterior", "d_exterior"},
+                 {"papel", "papel"},
+                 {"margen", "margen"},
+                 {"espesor", "t"},
+                 {"largo", "largo"}})
+            EXPECT_EQ(bobinados[k][enLaLista], detalle[conSufijo + n])
+                << enLaLista.toStdString() << " del bobinado " << k;
+    }
+}
+
+// El ejemplo típico con aislamiento reforzado y esmalte grado 1, trabajado a mano capa a capa:
+// cada bobinado en la lista, el primario primero, y las cifras del carrete en el objeto.
+TEST_P(CliEnCadaIdioma, BobinadosDelDetalleEnJson) {
+    const QStringList tipico{"--json", "--detalle", "--aislamiento", "reforzado", "--esmalte", "1",
+                             "50", "220", "12", "2"};
+    const QJsonObject detalle = DetalleDe(Ejecutar(GetParam(), tipico));
+    EXPECT_EQ(detalle["chapa"], QJsonValue("EI-84"));
+    const QJsonArray bobinados = detalle["bobinados"].toArray();
+    ASSERT_EQ(bobinados.size(), 2) << QJsonDocument(detalle).toJson().toStdString();
+    struct Esperado {
+        const char* nombre;
+        int espiras, por_capa, capas, ultima;
+        double d, d_exterior, papel, margen, espesor;
+    };
+    const std::array<Esperado, 2> esperados{{
+        {"Primario", 1614, 116, 14, 106, 0.2268, 0.2542, 0.038, 3, 4.053},
+        {"Secundario", 100, 27, 4, 19, 1.024, 1.087, 0.178, 3, 4.883},
+    }};
+    for (std::size_t k = 0; k < esperados.size(); ++k) {
+        const Esperado& e = esperados[k];
+        const QJsonObject b = bobinados[static_cast<qsizetype>(k)].toObject();
+        SCOPED_TRACE(e.nombre);
+        EXPECT_EQ(b["nombre"], QJsonValue(e.nombre));
+        EXPECT_EQ(b["espiras"], QJsonValue(e.espiras));
+        EXPECT_EQ(b["espiras_por_capa"], QJsonValue(e.por_capa));
+        EXPECT_EQ(b["capas"], QJsonValue(e.capas));
+        EXPECT_EQ(b["espiras_ultima_capa"], QJsonValue(e.ultima));
+        EXPECT_NEAR(b["d"].toDouble(), e.d, 0.00005);
+        EXPECT_NEAR(b["d_exterior"].toDouble(), e.d_exterior, 0.0005);
+        EXPECT_NEAR(b["papel"].toDouble(), e.papel, 0.00005);
+        EXPECT_NEAR(b["margen"].toDouble(), e.margen, 0.00005);
+        EXPECT_NEAR(b["espesor"].toDouble(), e.espesor, 0.0005);
+        EXPECT_GT(b["largo"].toDouble(), 0);
+    }
+    EXPECT_NEAR(detalle["Wb"].toDouble(), 11.99, 0.005);
+    EXPECT_NEAR(detalle["Hb"].toDouble(), 38.81, 0.005);
+    EXPECT_NEAR(detalle["ocupado"].toDouble(), 9.437, 0.0005);
+    EXPECT_NEAR(detalle["libre"].toDouble(), 2.554, 0.0005);
+    EXPECT_EQ(detalle["cabe"], QJsonValue(true));
+    for (const char* clave : {"I1_carga", "T_bobinado", "limite_clase"})
+        EXPECT_TRUE(detalle[clave].isDouble()) << clave;
+    BobinadosComoLasClavesConSufijo(bobinados, detalle);
+
+    // Uno que no cabe también lleva su lista, con lo que sobra en libre.
+    const QJsonObject noCabe =
+        DetalleDe(Ejecutar(GetParam(), {"--json", "--detalle", "25", "220", "24", "16"}));
+    EXPECT_EQ(noCabe["cabe"], QJsonValue(false));
+    BobinadosComoLasClavesConSufijo(noCabe["bobinados"].toArray(), noCabe);
+
+    // En JSON Lines, cada objeto trae la misma lista.
+    const Corrida lote = Ejecutar(GetParam(), {"--json", "--detalle"}, Destino::Capturada,
+                                  "50 220 12 2\n25 220 24 16\n");
+    const QStringList objetos = lote.salida.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(objetos.size(), 2) << lote.salida.toStdString();
+    EXPECT_EQ(QJsonDocument::fromJson(objetos[0].toUtf8())["detalle"]["bobinados"],
+              QJsonValue(bobinados));
+    EXPECT_EQ(QJsonDocument::fromJson(objetos[1].toUtf8())["detalle"]["bobinados"],
+              noCabe["bobinados"]);
+}
+
+// Tres secundarios, uno de toma central: la lista trae el primario y cada secundario en su
+// orden, con las espiras que se bobinan (las dos mitades juntas) y capas que las contienen; y
+// dice lo mismo que las cifras de cada bloque.
+TEST_P(CliEnCadaIdioma, BobinadosDeVariosEnJson) {
+    const Corrida json = Ejecutar(GetParam(), {"--json", "--diseno", "-", "--chapa", "medida"},
+                                  Destino::Capturada, TresSecundarios);
+    ASSERT_EQ(json.estado, 0) << json.errores.toStdString();
+    const QJsonObject o = QJsonDocument::fromJson(json.salida.toUtf8()).object();
+    const QJsonObject comprobacion = o["comprobacion"].toObject();
+    const QJsonArray secundarios = o["secundarios"].toArray();
+    const QJsonArray bobinados = comprobacion["bobinados"].toArray();
+    ASSERT_EQ(secundarios.size(), 3);
+    ASSERT_EQ(bobinados.size(), 4) << json.salida.toStdString();
+    const QStringList nombres{"Primario", "Filamentos", "Alta", "Baja"};
+    for (qsizetype k = 0; k < bobinados.size(); ++k) {
+        const QJsonObject b = bobinados[k].toObject();
+        SCOPED_TRACE(nombres[k].toStdString());
+        EXPECT_EQ(b["nombre"].toString(), nombres[k]);
+        const QJsonObject cifras = k == 0 ? o["nucleo"].toObject() : secundarios[k - 1].toObject();
+        EXPECT_EQ(b["espiras"], cifras[k == 0 ? "espiras1" : "espiras"]);
+        if (k > 0) {
+            EXPECT_EQ(b["espesor"], cifras["t"]);
+        }
+        const int espiras = b["espiras"].toInt();
+        const int porCapa = b["espiras_por_capa"].toInt();
+        const int capas = b["capas"].toInt();
+        EXPECT_GT(porCapa, 0);
+        EXPECT_EQ(b["espiras_ultima_capa"].toInt(), espiras - (capas - 1) * porCapa);
+        EXPECT_GT(b["espiras_ultima_capa"].toInt(), 0);
+        EXPECT_LE(b["espiras_ultima_capa"].toInt(), porCapa);
+        EXPECT_GT(b["d_exterior"].toDouble(), b["d"].toDouble());
+        EXPECT_GT(b["largo"].toDouble(), 0);
+    }
+    EXPECT_EQ(bobinados[0]["espesor"], comprobacion["t1"]);
+    EXPECT_EQ(bobinados[3]["espiras"].toInt(), 2 * 50);
+    for (const char* clave : {"Wb", "Hb", "ocupado", "libre", "I1_carga", "T_bobinado",
+                              "limite_clase"})
+        EXPECT_TRUE(comprobacion[clave].isDouble()) << clave;
+    EXPECT_NEAR(comprobacion["libre"].toDouble(),
+                comprobacion["Wb"].toDouble() - comprobacion["ocupado"].toDouble(), 1e-9);
+    EXPECT_EQ(comprobacion["cabe"].toBool(), comprobacion["libre"].toDouble() >= 0);
 }
 
 // Lo que se elige para la comprobación: un nombre que no existe o una temperatura fuera de
