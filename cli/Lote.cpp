@@ -519,19 +519,36 @@ std::string CalibreParaPlanilla(std::string_view calibre) {
     return texto + "/0";
 }
 
+namespace {
+
+// La unidad como la lee quien escribe un guion: lo que no es cifra dice qué es, y la fracción no
+// se confunde con el por ciento.
+std::string UnidadParaGuiones(const RenglonDeResultado& renglon) {
+    if (CifraDelRenglon(renglon) == nullptr)
+        return std::holds_alternative<bool>(renglon.valor) ? "si o no" : "texto";
+    if (renglon.como == Escritura::Fraccion)
+        return "fracción, no por ciento";
+    if (renglon.como == Escritura::Porcentaje)
+        return "por ciento";
+    if (renglon.unidad == "Nº esp")
+        return "espiras";
+    return std::string(renglon.unidad);
+}
+
+} // namespace
+
 std::vector<ColumnaDelDetalle> ColumnasDelDetalle() {
     std::vector<ColumnaDelDetalle> columnas;
     PorColumnas(FormaDelDetalle(), [&](const RenglonDeResultado& renglon) {
-        std::string unidad(renglon.unidad);
-        if (CifraDelRenglon(renglon) == nullptr)
-            unidad = std::holds_alternative<bool>(renglon.valor) ? "si o no" : "texto";
-        else if (renglon.como == Escritura::Fraccion)
-            unidad = "fracción, no por ciento";
-        else if (renglon.como == Escritura::Porcentaje)
-            unidad = "por ciento";
-        else if (renglon.unidad == "Nº esp")
-            unidad = "espiras";
-        columnas.push_back({renglon.clave, std::move(unidad)});
+        columnas.push_back({renglon.clave, UnidadParaGuiones(renglon)});
     });
     return columnas;
+}
+
+std::vector<ColumnaDelDetalle> ClavesDeCadaBobinado() {
+    std::vector<ColumnaDelDetalle> claves{{"nombre", "texto"}};
+    for (const CifraDelBobinado& c : CifrasDelBobinado)
+        claves.push_back(
+            {c.Nombre, UnidadParaGuiones({c.Nombre, c.Etiqueta, c.Unidad, Cifra(), c.Como})});
+    return claves;
 }

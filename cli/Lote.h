@@ -163,6 +163,8 @@ struct ColumnaDelDetalle {
     std::string unidad;
 };
 std::vector<ColumnaDelDetalle> ColumnasDelDetalle();
+// Las claves de cada objeto de la lista "bobinados" del JSON, con su unidad.
+std::vector<ColumnaDelDetalle> ClavesDeCadaBobinado();
 
 enum class FormaDeLote { Csv, JsonLines };
 

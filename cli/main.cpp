@@ -246,10 +246,11 @@ int CalcularLote(Salidas& salidas, const Formato& formato, FormaDeLote forma, bo
     return salidas.Terminar(huboAvisos ? ConAvisos : SinAvisos);
 }
 
-// Las columnas de la comprobación en el CSV, de a varias por renglón, cada una con su unidad.
-QString ColumnasParaLaAyuda() {
+// Las columnas de la comprobación en el CSV, o las claves de cada bobinado, de a varias por
+// renglón, cada una con su unidad.
+QString ColumnasParaLaAyuda(const std::vector<ColumnaDelDetalle>& columnas) {
     QStringList renglones{"  "};
-    for (const ColumnaDelDetalle& c : ColumnasDelDetalle()) {
+    for (const ColumnaDelDetalle& c : columnas) {
         const QString columna = Q(c.nombre) + " (" + Q(c.unidad) + ")";
         if (renglones.back().size() + columna.size() + 2 > 80)
             renglones.append("  ");
@@ -366,7 +367,11 @@ int main(int argc, char* argv[]) {
         "quien la leía la cerró antes del final, como \"| head\").\n"
         "\n"
         "Columnas de --detalle en el CSV, cada número completo, sin redondear:\n" +
-        ColumnasParaLaAyuda());
+        ColumnasParaLaAyuda(ColumnasDelDetalle()) +
+        "\n\nCon --json, «detalle» (y «comprobacion» de --diseno, que trae también Wb, Hb,\n"
+        "libre, I1_carga y limite_clase) lleva la lista «bobinados»: un objeto por\n"
+        "bobinado en el orden en que se bobinan, el primario primero, con\n" +
+        ColumnasParaLaAyuda(ClavesDeCadaBobinado()));
     // La ayuda y la versión se declaran aquí, no con addHelpOption y addVersionOption: la
     // traducción de Qt deja en inglés la descripción de la ayuda, y Qt agrega un --help-all para
     // opciones propias de Qt que esta orden no tiene.

@@ -455,6 +455,14 @@ TEST(Lote, ElManualYElReadmeDanLaUnidadDeCadaColumna) {
                 QString::fromStdString(c.unidad) + ")";
             EXPECT_TRUE(texto.contains(columna)) << archivo << ": " << columna.toStdString();
         }
+        // Las de cada objeto de "bobinados", con su unidad y quizá qué es tras una coma.
+        for (const ColumnaDelDetalle& c : ClavesDeCadaBobinado()) {
+            const QString clave =
+                QString::fromUtf8(c.nombre.data(), static_cast<qsizetype>(c.nombre.size())) + " (" +
+                QString::fromStdString(c.unidad);
+            EXPECT_TRUE(texto.contains(clave + ")") || texto.contains(clave + ","))
+                << archivo << ": " << clave.toStdString();
+        }
     }
 }
 
