@@ -467,7 +467,15 @@ LecturaDeJson LeerJson(std::string_view texto) {
 
 void AgregarTextoJson(std::string& destino, std::string_view texto) {
     destino += '"';
-    for (const char c : texto) {
+    // Lo que no pide escape va de a tramos enteros: el lote escribe cientos de letras por
+    // renglón, y de a una cuesta más.
+    std::size_t desde = 0;
+    for (std::size_t k = 0; k < texto.size(); ++k) {
+        const char c = texto[k];
+        if (c != '"' && c != '\\' && static_cast<unsigned char>(c) >= 0x20)
+            continue;
+        destino.append(texto.data() + desde, k - desde);
+        desde = k + 1;
         switch (c) {
         case '"':
             destino += "\\\"";
@@ -485,13 +493,11 @@ void AgregarTextoJson(std::string& destino, std::string_view texto) {
             destino += "\\t";
             break;
         default:
-            if (static_cast<unsigned char>(c) < 0x20)
-                destino +=
-                    fmt::format(FMT_COMPILE("\\u{:04X}"), unsigned{static_cast<unsigned char>(c)});
-            else
-                destino += c;
+            destino +=
+                fmt::format(FMT_COMPILE("\\u{:04X}"), unsigned{static_cast<unsigned char>(c)});
         }
     }
+    destino.append(texto.data() + desde, texto.size() - desde);
     destino += '"';
 }
 
@@ -502,6 +508,14 @@ void AgregarNumeroJson(std::string& destino, double valor) {
     }
     // El formato compilado y en la pila: el lote escribe decenas de números por renglón.
     char cifras[32];
+    // Las espiras, las capas y los milímetros enteros se escriben como enteros, que cuesta
+    // menos: el formato general escribe igual, sin punto ni exponente, todo entero de menos de
+    // 1e15. El cero negativo lleva su signo, y va por el formato general.
+    if (std::abs(valor) < 1e15 && valor == std::trunc(valor) && !(valor == 0 && std::signbit(valor))) {
+        char* const fin = fmt::format_to(cifras, FMT_COMPILE("{}"), static_cast<std::int64_t>(valor));
+        destino.append(cifras, fin);
+        return;
+    }
     // La forma más corta de un doble ocupa a lo sumo 24 caracteres.
     char* const fin = fmt::format_to(cifras, FMT_COMPILE("{}"), valor);
     destino.append(cifras, fin);

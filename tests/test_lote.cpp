@@ -17,9 +17,11 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -463,6 +465,54 @@ TEST(Lote, ElManualYElReadmeDanLaUnidadDeCadaColumna) {
             EXPECT_TRUE(texto.contains(clave + ")") || texto.contains(clave + ","))
                 << archivo << ": " << clave.toStdString();
         }
+    }
+}
+
+// Cada número en la forma más corta que vuelve a dar el mismo doble, los enteros sin punto ni
+// exponente hasta donde el formato general los escribe así, y el cero negativo con su signo.
+TEST(Lote, CadaNumeroJsonEnSuFormaMasCorta) {
+    const std::vector<std::pair<double, std::string_view>> casos{
+        {0.0, "0"},
+        {-0.0, "-0"},
+        {1614, "1614"},
+        {-3, "-3"},
+        {1e6, "1000000"},
+        {999999999999999, "999999999999999"},
+        {-999999999999999, "-999999999999999"},
+        {1e15, "1000000000000000"},
+        {1e16, "1e+16"},
+        {1614.5, "1614.5"},
+        {0.5, "0.5"},
+        {2.5544196160467436, "2.5544196160467436"},
+        {1e-7, "1e-07"},
+        {std::numeric_limits<double>::quiet_NaN(), "null"},
+        {std::numeric_limits<double>::infinity(), "null"},
+    };
+    for (const auto& [valor, esperado] : casos) {
+        std::string escrito = "[";
+        AgregarNumeroJson(escrito, valor);
+        EXPECT_EQ(escrito, "[" + std::string(esperado)) << valor;
+    }
+}
+
+// Cada texto entre comillas, con lo que JSON pide escapar al principio, en medio y al final, y
+// lo demás (las letras con tilde, «») tal cual.
+TEST(Lote, CadaTextoJsonConSusEscapes) {
+    const std::vector<std::pair<std::string_view, std::string_view>> casos{
+        {"", R"("")"},
+        {"EI-84", R"("EI-84")"},
+        {"ñandú «Alta»", R"("ñandú «Alta»")"},
+        {"\"a\"", R"("\"a\"")"},
+        {"a\\b", R"("a\\b")"},
+        {"\n\r\t", R"("\n\r\t")"},
+        {std::string_view("x\x01y\x1F", 4), R"("x\u0001y\u001F")"},
+        {std::string_view("\0", 1), R"("\u0000")"},
+        {"50 \x1B[2J 12", R"("50 \u001B[2J 12")"},
+    };
+    for (const auto& [texto, esperado] : casos) {
+        std::string escrito;
+        AgregarTextoJson(escrito, texto);
+        EXPECT_EQ(escrito, esperado) << texto;
     }
 }
 
