@@ -62,24 +62,35 @@ std::string PasoDelBobinado(const ResultadoDeBobinados& r, std::size_t k,
     const double largo = b.largo.value_or(0);
     texto += ". Alambre: " + EscribirCifra(largo, Escritura::Cifras4, formato) + " m en las capas; " +
              "compre " + EscribirCifra(largo + puntas * PuntaDeSalida, Escritura::Cifras4, formato) +
-             " m, con " + Constante(PuntaDeSalida, formato) + " m para cada una de sus " +
-             std::to_string(puntas) + " puntas.";
+             " m, con " + std::to_string(puntas) + " puntas de " + Constante(PuntaDeSalida, formato) +
+             " m.";
     return texto;
+}
+
+// La cinta del último bobinado de su cámara es la exterior.
+bool CintaExteriorDe(const ResultadoDeBobinados& r, std::size_t k) {
+    const BobinadoConstruido& b = r.comprobacion.construccion.bobinados[k];
+    return b.capas_de_cinta == CapasDeCintaExterior && b.cinta == CintaExterior &&
+           (k + 1 == r.comprobacion.construccion.bobinados.size() ||
+            r.comprobacion.construccion.bobinados[k + 1].camara != b.camara);
 }
 
 std::string PasoDeLaCinta(const ResultadoDeBobinados& r, std::size_t k, const Formato& formato) {
     const BobinadoConstruido& b = r.comprobacion.construccion.bobinados[k];
     const FilaAislamiento& aislamiento = r.comprobacion.eleccion.aislamiento;
     const std::string capas = Capas(b.capas_de_cinta, b.cinta, formato);
-    const bool ultimo = b.capas_de_cinta == CapasDeCintaExterior && b.cinta == CintaExterior &&
-                        (k + 1 == r.comprobacion.construccion.bobinados.size() ||
-                         r.comprobacion.construccion.bobinados[k + 1].camara != b.camara);
-    if (ultimo)
+    if (CintaExteriorDe(r, k))
         return "Cinta exterior: " + capas + ".";
     if (k == 0)
         return "Aislamiento " + std::string(aislamiento.Descripcion) + ": " + capas +
                " de cinta de poliéster.";
-    return "Entre secundarios: " + capas + " de cinta de poliéster.";
+    return "Encima, " + capas + " de cinta de poliéster.";
+}
+
+// La cinta entre dos secundarios va en el paso del que cubre: con ocho, la hoja impresa no
+// entraba en una carilla con un paso más por cada uno.
+bool EntreSecundarios(const ResultadoDeBobinados& r, std::size_t k) {
+    return k != 0 && !CintaExteriorDe(r, k);
 }
 
 } // namespace
@@ -103,7 +114,10 @@ std::vector<PasoDeBobinado> HojaDeBobinado(const ResultadoDeBobinados& r, const 
     pasos.push_back({TipoDePaso::Carrete, 0, carrete + "."});
     for (std::size_t k = 0; k < c.construccion.bobinados.size(); ++k) {
         pasos.push_back({TipoDePaso::Bobinado, k, PasoDelBobinado(r, k, formato)});
-        pasos.push_back({TipoDePaso::Cinta, k, PasoDeLaCinta(r, k, formato)});
+        if (EntreSecundarios(r, k))
+            pasos.back().texto += ' ' + PasoDeLaCinta(r, k, formato);
+        else
+            pasos.push_back({TipoDePaso::Cinta, k, PasoDeLaCinta(r, k, formato)});
     }
     std::string cierre = "Ocupa " + Milimetros(*c.ajuste.ocupado, formato) + " de " +
                          Milimetros(c.ajuste.Wb.value_or(0), formato) + ": ";

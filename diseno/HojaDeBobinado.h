@@ -20,7 +20,8 @@ enum class TipoDePaso { Carrete, Bobinado, Cinta, Cierre };
 
 struct PasoDeBobinado {
     TipoDePaso tipo;
-    std::size_t bobinado; // el de Bobinado y el que cubre la Cinta; 0 en los demás
+    std::size_t bobinado; // el de Bobinado y el que cubre la Cinta; 0 en los demás. La cinta
+                          // entre dos secundarios va al final del paso del que cubre.
     std::string texto;
 };
 

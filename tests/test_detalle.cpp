@@ -1311,12 +1311,12 @@ TEST(HojaDeBobinado, ElEjemploTipicoPasoAPaso) {
         "Primario: 1614 espiras de alambre de 0.2268 mm (AWG 31), esmalte grado 1 (0.2542 mm con "
         "esmalte); márgenes de 3 mm a cada lado; 116 espiras por capa, 14 capas, la última de "
         "106; papel de 0.038 mm entre capas; espesor 4.053 mm. Alambre: 195.2 m en las capas; "
-        "compre 195.5 m, con 0.15 m para cada una de sus 2 puntas.",
+        "compre 195.5 m, con 2 puntas de 0.15 m.",
         "Aislamiento reforzado: 3 capas de 0.1 mm de cinta de poliéster.",
         "Secundario: 100 espiras de alambre de 1.024 mm (AWG 18), esmalte grado 1 (1.087 mm "
         "con esmalte); márgenes de 3 mm a cada lado; 27 espiras por capa, 4 capas, la última de "
         "19; papel de 0.178 mm entre capas; espesor 4.883 mm. Alambre: 15.01 m en las capas; "
-        "compre 15.31 m, con 0.15 m para cada una de sus 2 puntas.",
+        "compre 15.31 m, con 2 puntas de 0.15 m.",
         "Cinta exterior: 2 capas de 0.1 mm.",
         "Ocupa 9.437 mm de 11.99 mm: cabe, con 2.554 mm libres."};
     ASSERT_EQ(pasos.size(), esperados.size());
