@@ -989,12 +989,17 @@ test(`${MOTOR}: el dibujo de varios bobinados y el del detalle desbordan si y so
         await p.ir(inicio + "#bobinados=" + encodeURIComponent(JSON.stringify(JSON.parse(caso.archivo))));
         await p.listo();
         await p.esperar((n) => document.querySelectorAll(".dibujo-bobinados svg .capa").length === n, caso.secundarios + 1);
+        // Con el dibujo a la vista puede quedar algo empezado (la leyenda, otra vuelta del
+        // diseño): se mira cuando la página ya no tiene nada empezado.
+        await p.terminadas();
         RevisarLoQueNoCabe(await p.evaluar(LoQueNoCabe, ".dibujo-bobinados"), caso, `${caso.nombre}, varios bobinados`);
         if (caso.secundarios !== 1) continue;
         await p.ir("about:blank");
         await p.ir(inicio + `#f=50&v1=230&v2=12&i2=${caso.corriente}&chapa=EI-60`);
         await p.listo();
-        await p.evaluar(() => document.querySelector('#Form1 button[data-nombre="Detalle"]').click());
+        // El hueco a la vista no dice que el detalle terminó de rehacerse: se abre con la página
+        // quieta y se mira cuando terminó todo lo que el botón empezó.
+        await p.hecho(() => p.evaluar(() => document.querySelector('#Form1 button[data-nombre="Detalle"]').click()));
         await p.esperar(() => Number(document.querySelector(".dibujo-detalle svg rect.hueco")?.getAttribute("width")) > 0);
         RevisarLoQueNoCabe(await p.evaluar(LoQueNoCabe, ".dibujo-detalle"), caso, `${caso.nombre}, detalle`);
     }
