@@ -36,8 +36,8 @@ AlambreDeBobinado AlambreDe(float i, Densidad densidad, SistemaDeAlambre sistema
     const double S = SeccionDeAlambreEscrita(i, densidad);
     const FilaAWG* fila = FilaQueCubre(Estrechar(S));
     return ElegirAlambre(Finita(S), fila ? Cifra(fila->Cota) : std::nullopt,
-                         fila ? fila->AWG : std::string_view(),
-                         fila ? fila->D : std::string_view(), sistema);
+                         fila ? fila->AWG : std::string_view(), fila ? fila->D : std::string_view(),
+                         sistema);
 }
 
 // La hoja, con la frecuencia, V1 y la tensión y la corriente de cada bobinado (de cada mitad)

@@ -3,10 +3,10 @@
 // Las etapas del diseño, cada una una función pura con su propio tipo de resultado: el núcleo
 // y el alambre de cada bobinado (con las fórmulas de la hoja, en Bobinados.cpp), la geometría
 // de la chapa, la construcción en el carrete con las espiras que se bobinan, si entra en la
-// ventana, el cobre de cada bobinado con su caída, el hierro y el calor. Los bobinados van en listas por posición: el primario, 0, y los
-// secundarios en su orden. Cada etapa lee las anteriores y nunca escribe texto. Una cifra que
-// el doble no puede representar queda sin valor; la etapa siguiente la lee como NaN y la suya
-// también queda sin valor.
+// ventana, el cobre de cada bobinado con su caída, el hierro y el calor. Los bobinados van en
+// listas por posición: el primario, 0, y los secundarios en su orden. Cada etapa lee las anteriores
+// y nunca escribe texto. Una cifra que el doble no puede representar queda sin valor; la etapa
+// siguiente la lee como NaN y la suya también queda sin valor.
 
 #include "Catalogos.h"
 #include "Rectificador.h"
@@ -228,13 +228,13 @@ Toma TomaCentral(const BobinadoConstruido& bobinado);
 // Si la construcción entra en el carrete. cabe es la única decisión de si el bobinado entra:
 // el dibujo y la elección de la chapa la toman de aquí. Ku queda como cifra.
 struct Ajuste {
-    Cifra Wa;          // mm²
-    Cifra Acu;         // mm², el cobre de las espiras a bobinar
-    Cifra Ku;          // fracción de la ventana ocupada por ese cobre
-    Cifra Wb, Hb;      // mm, del carrete
-    Cifra ocupado;     // mm, el de la cámara más llena
-    Cifra libre;       // mm, Wb − ocupado: negativo si no cabe
-    bool cabe = false; // cada cámara, a lo sumo Wb
+    Cifra Wa;              // mm²
+    Cifra Acu;             // mm², el cobre de las espiras a bobinar
+    Cifra Ku;              // fracción de la ventana ocupada por ese cobre
+    Cifra Wb, Hb;          // mm, del carrete
+    Cifra ocupado;         // mm, el de la cámara más llena
+    Cifra libre;           // mm, Wb − ocupado: negativo si no cabe
+    bool cabe = false;     // cada cámara, a lo sumo Wb
     bool ajustado = false; // cabe, pero ocupa más de FraccionAjustada de Wb
 
     bool operator==(const Ajuste&) const = default;
@@ -305,20 +305,19 @@ Hierro CalcularHierro(const NucleoDeBobinados& nucleo, const Geometria& geometri
 
 // Todo a la temperatura media que el bobinado alcanza: T = ambiente + dT(pérdidas a T).
 struct Calor {
-    Cifra Pcu;         // W, a T_bobinado
-    Cifra perdidas;    // W, Pcu + Pfe
-    Cifra rendimiento; // %
-    Cifra superficie;  // cm², de la caja que encierra chapa y bobinados
-    Cifra dT;          // K, calentamiento medio
-    Cifra T_bobinado;  // °C, ambiente + dT
+    Cifra Pcu;                    // W, a T_bobinado
+    Cifra perdidas;               // W, Pcu + Pfe
+    Cifra rendimiento;            // %
+    Cifra superficie;             // cm², de la caja que encierra chapa y bobinados
+    Cifra dT;                     // K, calentamiento medio
+    Cifra T_bobinado;             // °C, ambiente + dT
     bool dentro_de_clase = false; // T_bobinado, a lo sumo el límite medio de la clase
 
     bool operator==(const Calor&) const = default;
 };
 
 Calor CalcularCalor(const Geometria& geometria, const Ajuste& ajuste, const Cobre& cobre,
-                    const Hierro& hierro, double potencia, const FilaClase& clase,
-                    double ambiente);
+                    const Hierro& hierro, double potencia, const FilaClase& clase, double ambiente);
 
 // Si una chapa sirve, o por qué no, en el orden en que se pregunta. Hasta no saber el calor,
 // solo dice si la pila es larga o si el bobinado no cabe.

@@ -2,6 +2,7 @@
 
 #include "Escritura.h"
 #include "PartesDelDibujo.h"
+#include "Renglones.h"
 
 namespace {
 
@@ -27,20 +28,16 @@ std::string EnCapas(const BobinadoConstruido& b, const Formato& formato) {
     return texto;
 }
 
-std::string PasoDelBobinado(const ResultadoDeBobinados& r, std::size_t k,
-                            const Formato& formato) {
+std::string PasoDelBobinado(const ResultadoDeBobinados& r, std::size_t k, const Formato& formato) {
     const BobinadoConstruido& b = r.comprobacion.construccion.bobinados[k];
     const AlambreDeBobinado& alambre = r.nucleo.bobinados[k].alambre;
     const bool toma = r.nucleo.bobinados[k].m == 2;
-    // Un solo secundario sin nombre, el de la hoja, es el secundario.
-    const bool unoSinNombre = r.diseno.secundarios.size() == 1 && PedidoDe(r, 0).nombre.empty();
-    std::string texto = k == 0 ? std::string("Primario")
-                        : unoSinNombre ? std::string("Secundario")
-                                       : NombreDeCapa(r, k - 1);
+    // El mismo nombre que el bobinado lleva en la lista del JSON.
+    std::string texto = NombreDelBobinado(r, k);
     texto += ": " + Entera(b.espiras, formato) + " espiras de alambre de " +
              Constante(b.d.value_or(0), formato) + " mm";
-    if (!alambre.AWG.empty() && (r.diseno.eleccion.alambre == SistemaDeAlambre::Awg ||
-                                 alambre.sin_metrico))
+    if (!alambre.AWG.empty() &&
+        (r.diseno.eleccion.alambre == SistemaDeAlambre::Awg || alambre.sin_metrico))
         texto += " (AWG " + std::string(alambre.AWG) + ")";
     texto += ", esmalte grado " + std::string(r.comprobacion.eleccion.esmalte.Nombre) + " (" +
              Milimetros(b.d_exterior.value_or(0), formato) + " con esmalte); ";
@@ -60,10 +57,11 @@ std::string PasoDelBobinado(const ResultadoDeBobinados& r, std::size_t k,
     }
     const int puntas = toma ? 3 : 2;
     const double largo = b.largo.value_or(0);
-    texto += ". Alambre: " + EscribirCifra(largo, Escritura::Cifras4, formato) + " m en las capas; " +
-             "compre " + EscribirCifra(largo + puntas * PuntaDeSalida, Escritura::Cifras4, formato) +
-             " m, con " + std::to_string(puntas) + " puntas de " + Constante(PuntaDeSalida, formato) +
-             " m.";
+    texto += ". Alambre: " + EscribirCifra(largo, Escritura::Cifras4, formato) +
+             " m en las capas; " + "compre " +
+             EscribirCifra(largo + puntas * PuntaDeSalida, Escritura::Cifras4, formato) +
+             " m, con " + std::to_string(puntas) + " puntas de " +
+             Constante(PuntaDeSalida, formato) + " m.";
     return texto;
 }
 
@@ -106,8 +104,8 @@ std::vector<PasoDeBobinado> HojaDeBobinado(const ResultadoDeBobinados& r, const 
                                                  : std::string(c.geometria.chapa);
     if (c.geometria.b)
         carrete += ", pila de " + Milimetros(*c.geometria.b, formato);
-    carrete += ": largo útil " + Milimetros(c.ajuste.Hb.value_or(0), formato) +
-               ", espesor útil " + Milimetros(c.ajuste.Wb.value_or(0), formato);
+    carrete += ": largo útil " + Milimetros(c.ajuste.Hb.value_or(0), formato) + ", espesor útil " +
+               Milimetros(c.ajuste.Wb.value_or(0), formato);
     if (c.eleccion.aislamiento.dos_camaras)
         carrete += "; dos cámaras con una pestaña de " + Constante(PestanaCentral, formato) +
                    " mm: el primario en la primera, los secundarios en la otra";

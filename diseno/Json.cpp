@@ -511,8 +511,10 @@ void AgregarNumeroJson(std::string& destino, double valor) {
     // Las espiras, las capas y los milímetros enteros se escriben como enteros, que cuesta
     // menos: el formato general escribe igual, sin punto ni exponente, todo entero de menos de
     // 1e15. El cero negativo lleva su signo, y va por el formato general.
-    if (std::abs(valor) < 1e15 && valor == std::trunc(valor) && !(valor == 0 && std::signbit(valor))) {
-        char* const fin = fmt::format_to(cifras, FMT_COMPILE("{}"), static_cast<std::int64_t>(valor));
+    if (std::abs(valor) < 1e15 && valor == std::trunc(valor) &&
+        !(valor == 0 && std::signbit(valor))) {
+        char* const fin =
+            fmt::format_to(cifras, FMT_COMPILE("{}"), static_cast<std::int64_t>(valor));
         destino.append(cifras, fin);
         return;
     }

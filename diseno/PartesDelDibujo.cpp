@@ -185,8 +185,8 @@ std::optional<PartesDelDibujo> CalcularPartesDelDibujo(const ResultadoDeBobinado
             const double alto_capa =
                 ultima ? entre * *b.espiras_ultima_capa / *b.espiras_por_capa : entre;
             agregar(TipoDeParte::Capa, k,
-                    {desde + capa * (*b.d_exterior + *b.papel) * s, y0 + margen,
-                     *b.d_exterior * s, alto_capa});
+                    {desde + capa * (*b.d_exterior + *b.papel) * s, y0 + margen, *b.d_exterior * s,
+                     alto_capa});
         }
         desde += espesor;
         const double cinta = b.capas_de_cinta * b.cinta;
@@ -202,9 +202,8 @@ std::optional<PartesDelDibujo> CalcularPartesDelDibujo(const ResultadoDeBobinado
             llena = camara;
     for (std::size_t camara = 0; camara < camaras; ++camara) {
         const double y0 = inicio(static_cast<int>(camara));
-        const double sobra =
-            camara == llena ? (d.cabe ? 0.0 : std::max(-*d.libre, 0.0))
-                            : std::max(c.ocupado_por_camara[camara] - Wb, 0.0);
+        const double sobra = camara == llena ? (d.cabe ? 0.0 : std::max(-*d.libre, 0.0))
+                                             : std::max(c.ocupado_por_camara[camara] - Wb, 0.0);
         if (d.cabe) {
             const double hasta = std::min(x[camara], media + e0 + Wb);
             agregar(TipoDeParte::Libre, camara, {hasta, y0, media + e0 + Wb - hasta, largo});
@@ -283,8 +282,8 @@ std::string DescripcionDelDibujo(const ResultadoDeBobinados& resultado, const Fo
     if (d.cabe)
         texto += "Quedan libres " + mm(*d.libre) + " del carrete.";
     else
-        texto += "El bobinado no cabe: sobresale " + mm(-*d.libre) +
-                 " del carrete, dibujado en rojo.";
+        texto +=
+            "El bobinado no cabe: sobresale " + mm(-*d.libre) + " del carrete, dibujado en rojo.";
     if (!partes->aEscala)
         texto += " No está a escala: ningún bobinado se dibuja más angosto que el " +
                  std::to_string(EspesorMinimoPorCiento) +

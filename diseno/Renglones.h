@@ -89,7 +89,8 @@ template <class Hacer> void PorColumnas(const RenglonesDeResultado& lista, Hacer
         for (std::size_t e = 0; e < lista.size() && e < CifrasAntesDeLosRasgos.size(); ++e) {
             std::size_t n = 0;
             for (const RenglonDeResultado& renglon : lista[e].renglones)
-                if (CifraDelRenglon(renglon) != nullptr && (n++ < CifrasAntesDeLosRasgos[e]) == antes)
+                if (CifraDelRenglon(renglon) != nullptr &&
+                    (n++ < CifrasAntesDeLosRasgos[e]) == antes)
                     hacer(renglon);
         }
     };

@@ -93,7 +93,8 @@ std::string AvisoDeAlambreGrueso(std::string_view bobinado, bool sinMetrico,
 
 SinValor MotivoDe(const CifraDetalle& cifra, const Detalle& detalle) {
     // Sin espiras a bobinar no hay caída con que juzgar las de la hoja.
-    if (cifra.Motivo == SinValor::CaidaExcesiva && CompensacionDe(detalle) == Compensacion::NoConverge)
+    if (cifra.Motivo == SinValor::CaidaExcesiva &&
+        CompensacionDe(detalle) == Compensacion::NoConverge)
         return SinValor::SinCompensacion;
     if (cifra.Motivo == SinValor::CaidaExcesiva && !DeLaSalida(detalle, &SalidaDeSecundario::dV))
         return SinValor::Nunca;

@@ -160,17 +160,17 @@ inline constexpr std::array<CifraDetalle, 59> CifrasDetalle{{
      [](const Detalle& d) { return d.comprobacion.calor.T_bobinado; }, Escritura::Cifras4,
      SinValor::Nunca, Etapa::Calor},
     {"Pcu_T", "Pérdida en el cobre a esa temperatura", "W",
-     [](const Detalle& d) { return d.comprobacion.calor.Pcu; }, Escritura::Cifras4,
-     SinValor::Nunca, Etapa::Calor},
+     [](const Detalle& d) { return d.comprobacion.calor.Pcu; }, Escritura::Cifras4, SinValor::Nunca,
+     Etapa::Calor},
     {"limite_clase", "Límite medio de la clase", "°C",
      [](const Detalle& d) { return Cifra(d.comprobacion.eleccion.clase.limite_medio_C); },
      Escritura::Cifras4, SinValor::Nunca, Etapa::Calor},
     {"Wb", "Espesor útil del carrete", "mm",
-     [](const Detalle& d) { return d.comprobacion.ajuste.Wb; }, Escritura::Cifras4,
-     SinValor::Nunca, Etapa::Construccion},
+     [](const Detalle& d) { return d.comprobacion.ajuste.Wb; }, Escritura::Cifras4, SinValor::Nunca,
+     Etapa::Construccion},
     {"Hb", "Largo útil del carrete", "mm",
-     [](const Detalle& d) { return d.comprobacion.ajuste.Hb; }, Escritura::Cifras4,
-     SinValor::Nunca, Etapa::Construccion},
+     [](const Detalle& d) { return d.comprobacion.ajuste.Hb; }, Escritura::Cifras4, SinValor::Nunca,
+     Etapa::Construccion},
     {"d_exterior1", "Diámetro con esmalte del primario", "mm",
      [](const Detalle& d) { return DelConstruido(d, 0, &BobinadoConstruido::d_exterior); },
      Escritura::Diametro, SinValor::Nunca, Etapa::Construccion},
@@ -404,10 +404,26 @@ inline constexpr std::array<CifraDelSecundario, 18> CifrasDelSecundario{{
 
 // Las cifras de la comprobación de la hoja que tiene también la de varios bobinados, por su
 // nombre en CifrasDetalle.
-inline constexpr std::array<std::string_view, 20> CifrasDeLaComprobacionDeBobinados{
-    "a",   "ventana_ancho", "ventana_alto", "b",           "Wa", "Acu",      "Ku",
-    "ocupado", "t1",        "MLT1",         "R1_75",       "Pcu", "masa_hierro", "B",
-    "Pfe", "perdidas",      "rendimiento",  "superficie",  "dT", "T_bobinado"};
+inline constexpr std::array<std::string_view, 20> CifrasDeLaComprobacionDeBobinados{"a",
+                                                                                    "ventana_ancho",
+                                                                                    "ventana_alto",
+                                                                                    "b",
+                                                                                    "Wa",
+                                                                                    "Acu",
+                                                                                    "Ku",
+                                                                                    "ocupado",
+                                                                                    "t1",
+                                                                                    "MLT1",
+                                                                                    "R1_75",
+                                                                                    "Pcu",
+                                                                                    "masa_hierro",
+                                                                                    "B",
+                                                                                    "Pfe",
+                                                                                    "perdidas",
+                                                                                    "rendimiento",
+                                                                                    "superficie",
+                                                                                    "dT",
+                                                                                    "T_bobinado"};
 
 // Las de cada bobinado como se bobina, el primario primero: la lista "bobinados" del JSON. Las
 // espiras y el alambre son los de todo el bobinado, las dos mitades si tiene toma central.

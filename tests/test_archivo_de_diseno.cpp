@@ -70,7 +70,8 @@ TEST(ArchivoDeDiseno, ElEsmalteYElAislamiento) {
               std::string::npos)
         << EscribirDiseno(d);
     for (const auto& [campo, dice] : std::vector<std::pair<std::string, std::string>>{
-             {R"("esmalte": 3)", "El campo «esmalte»: el grado de esmalte «3» no existe: elija 1 o 2."},
+             {R"("esmalte": 3)",
+              "El campo «esmalte»: el grado de esmalte «3» no existe: elija 1 o 2."},
              {R"("aislamiento": 1)", "El campo «aislamiento» no es un texto."},
              {R"("esmalte": true)", "El campo «esmalte» no es un número."}}) {
         const LecturaDeDiseno l = LeerDiseno(cabeza + ", " + campo + "}");

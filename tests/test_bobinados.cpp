@@ -2,8 +2,8 @@
 #include "Calculo.h"
 #include "DisenosDelDibujo.h"
 #include "PartesDelDibujo.h"
-#include "SumaDelDibujo.h"
 #include "PruebasNucleo.h"
+#include "SumaDelDibujo.h"
 #include "TextoDeBobinados.h"
 
 #include <gtest/gtest.h>
@@ -521,8 +521,8 @@ TEST(Construccion, UnBobinadoDeCapasEnterasLlenaLaUltima) {
     secundario.alambre = ElegirAlambre(0.67, 0.82, "18", "1.024", SistemaDeAlambre::Awg);
     n.bobinados = {primario, secundario};
     const Geometria g = GeometriaDeChapa(*BuscarFila(Chapas, "EI-84"), 6.197209);
-    const Construccion c =
-        CalcularConstruccion(n, g, *BuscarFila(Esmaltes, "1"), *BuscarFila(Aislamientos, "reforzado"));
+    const Construccion c = CalcularConstruccion(n, g, *BuscarFila(Esmaltes, "1"),
+                                                *BuscarFila(Aislamientos, "reforzado"));
     ASSERT_EQ(c.compensacion, Compensacion::Converge);
     const BobinadoConstruido& b = c.bobinados.at(0);
     EXPECT_EQ(b.espiras, 1392);
@@ -543,8 +543,8 @@ TEST(Construccion, CabeSiLoOcupadoEntraEnElCarrete) {
             for (const FilaAislamiento& aislamiento : Aislamientos)
                 for (const FilaEsmalte& esmalte : Esmaltes)
                     for (const char* chapa : {"auto", "EI-57", "EI-84"}) {
-                        DisenoDeBobinados d = Diseno(
-                            f, 230, {{"", Tipo::Ca, 12, I}, {"", Tipo::Puente, 24, I / 4}});
+                        DisenoDeBobinados d =
+                            Diseno(f, 230, {{"", Tipo::Ca, 12, I}, {"", Tipo::Puente, 24, I / 4}});
                         ASSERT_FALSE(ElegirChapa(chapa, Formato{}, d.eleccion));
                         d.eleccion.aislamiento = aislamiento;
                         d.eleccion.esmalte = esmalte;

@@ -1032,16 +1032,49 @@ TEST_P(CliEnCadaIdioma, DetalleEnElLote) {
     const qsizetype primera = encabezado.indexOf("avisos") + 1;
     ASSERT_GT(primera, 0);
     // Las columnas de antes del carrete, en su lugar de siempre: un guion las lee por posición.
-    const QStringList deSiempre{
-        "a",          "ventana_ancho", "ventana_alto", "b",           "Wa",
-        "Acu",        "Ku",            "d1_metrico",   "d2_metrico",  "t1",
-        "t2",         "MLT1",          "MLT2",         "largo1",      "largo2",
-        "R1_20",      "R2_20",         "R1_75",        "R2_75",       "Pcu",
-        "masa1",      "masa2",         "Req",          "dV",          "V2_carga",
-        "regulacion", "N2_compensado", "V2_vacio",     "espiras1",    "espiras2",
-        "V2_vacio_espiras", "V2_carga_espiras", "masa_hierro", "B", "Pfe",
-        "perdidas",   "rendimiento",   "superficie",   "dT",          "T_bobinado",
-        "chapa",      "cabe",          "dentro_de_clase"};
+    const QStringList deSiempre{"a",
+                                "ventana_ancho",
+                                "ventana_alto",
+                                "b",
+                                "Wa",
+                                "Acu",
+                                "Ku",
+                                "d1_metrico",
+                                "d2_metrico",
+                                "t1",
+                                "t2",
+                                "MLT1",
+                                "MLT2",
+                                "largo1",
+                                "largo2",
+                                "R1_20",
+                                "R2_20",
+                                "R1_75",
+                                "R2_75",
+                                "Pcu",
+                                "masa1",
+                                "masa2",
+                                "Req",
+                                "dV",
+                                "V2_carga",
+                                "regulacion",
+                                "N2_compensado",
+                                "V2_vacio",
+                                "espiras1",
+                                "espiras2",
+                                "V2_vacio_espiras",
+                                "V2_carga_espiras",
+                                "masa_hierro",
+                                "B",
+                                "Pfe",
+                                "perdidas",
+                                "rendimiento",
+                                "superficie",
+                                "dT",
+                                "T_bobinado",
+                                "chapa",
+                                "cabe",
+                                "dentro_de_clase"};
     EXPECT_EQ(encabezado.mid(primera, deSiempre.size()), deSiempre);
     // Tras ellas, cada otra cifra de la comprobación, una vez y en el orden de su tabla.
     QStringList nuevas;
@@ -1116,8 +1149,8 @@ void BobinadosComoLasClavesConSufijo(const QJsonArray& bobinados, const QJsonObj
 // El ejemplo típico con aislamiento reforzado y esmalte grado 1, trabajado a mano capa a capa:
 // cada bobinado en la lista, el primario primero, y las cifras del carrete en el objeto.
 TEST_P(CliEnCadaIdioma, BobinadosDelDetalleEnJson) {
-    const QStringList tipico{"--json", "--detalle", "--aislamiento", "reforzado", "--esmalte", "1",
-                             "50", "220", "12", "2"};
+    const QStringList tipico{"--json", "--detalle", "--aislamiento", "reforzado", "--esmalte",
+                             "1",      "50",        "220",           "12",        "2"};
     const QJsonObject detalle = DetalleDe(Ejecutar(GetParam(), tipico));
     EXPECT_EQ(detalle["chapa"], QJsonValue("EI-84"));
     const QJsonArray bobinados = detalle["bobinados"].toArray();
@@ -1208,8 +1241,8 @@ TEST_P(CliEnCadaIdioma, BobinadosDeVariosEnJson) {
     }
     EXPECT_EQ(bobinados[0]["espesor"], comprobacion["t1"]);
     EXPECT_EQ(bobinados[3]["espiras"].toInt(), 2 * 50);
-    for (const char* clave : {"Wb", "Hb", "ocupado", "libre", "I1_carga", "T_bobinado",
-                              "limite_clase"})
+    for (const char* clave :
+         {"Wb", "Hb", "ocupado", "libre", "I1_carga", "T_bobinado", "limite_clase"})
         EXPECT_TRUE(comprobacion[clave].isDouble()) << clave;
     EXPECT_NEAR(comprobacion["libre"].toDouble(),
                 comprobacion["Wb"].toDouble() - comprobacion["ocupado"].toDouble(), 1e-9);

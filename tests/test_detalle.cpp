@@ -2,9 +2,9 @@
 #include "Detalle.h"
 #include "HojaDeBobinado.h"
 #include "PartesDelDibujo.h"
-#include "SumaDelDibujo.h"
 #include "PruebasNucleo.h"
 #include "Renglones.h"
+#include "SumaDelDibujo.h"
 #include "TablaAWG.h"
 
 #include <gtest/gtest.h>
@@ -421,19 +421,16 @@ INSTANTIATE_TEST_SUITE_P(
                     true},
         // EI-66, pila de 29 mm: 85 y 19 por capa, 19 capas y 6, 101 espiras en el secundario:
         // 13,43 mm en 9,242.
-        CasoDetalle{"tipico_en_EI_66_no_cabe",
-                    Tipico,
-                    Elegida({{"chapa", "EI-66"}}),
-                    {{"b", 29},
-                     {"Ku", 0.4060},
-                     {"ocupado", 13.43},
-                     {"libre", -4.187},
-                     {"espiras2", 101}},
-                    "EI-66",
-                    false,
-                    true,
-                    "EI-84",
-                    Servicio::Sirve},
+        CasoDetalle{
+            "tipico_en_EI_66_no_cabe",
+            Tipico,
+            Elegida({{"chapa", "EI-66"}}),
+            {{"b", 29}, {"Ku", 0.4060}, {"ocupado", 13.43}, {"libre", -4.187}, {"espiras2", 101}},
+            "EI-66",
+            false,
+            true,
+            "EI-84",
+            Servicio::Sirve},
         // EI-76 con reforzado: no cabe por menos de medio milímetro.
         CasoDetalle{"tipico_en_EI_76_no_cabe_por_medio_mm",
                     Tipico,
@@ -674,12 +671,12 @@ TEST(Detalle, LasEspirasABobinarSonLasMenosQueDanV2APlenaCarga) {
                         for (const char* alambre : {"awg", "metrico"})
                             for (const char* aislamiento : {"reforzado", "basico", "dividido"}) {
                                 const char* esmalte = comprobados % 2 == 0 ? "1" : "2";
-                                const std::optional<Detalle> d = DetalleDeLaHoja(
-                                    hoja, Formato{},
-                                    Elegida({{"chapa", chapa},
-                                             {"alambre", alambre},
-                                             {"aislamiento", aislamiento},
-                                             {"esmalte", esmalte}}));
+                                const std::optional<Detalle> d =
+                                    DetalleDeLaHoja(hoja, Formato{},
+                                                    Elegida({{"chapa", chapa},
+                                                             {"alambre", alambre},
+                                                             {"aislamiento", aislamiento},
+                                                             {"esmalte", esmalte}}));
                                 ASSERT_TRUE(d.has_value());
                                 if (CompensacionDe(*d) != Compensacion::Converge)
                                     continue;
@@ -829,7 +826,8 @@ TEST(Detalle, UnTransformadorChicoDeNueveVoltios) {
     const Detalle ei42 = *DetalleDeLaHoja(HojaCalculada({"50", "230", "9", "0.3"}), Formato{},
                                           Elegida({{"chapa", "EI-42"}}));
     EXPECT_FALSE(ei42.comprobacion.ajuste.cabe);
-    CompararACuatroCifras(ei42, {{"b", 15}, {"ocupado", 8.810}, {"libre", -3.235}, {"espiras2", 274}});
+    CompararACuatroCifras(ei42,
+                          {{"b", 15}, {"ocupado", 8.810}, {"libre", -3.235}, {"espiras2", 274}});
 }
 
 TEST(Detalle, ElEjemploTipicoDesdeLaHoja) {
@@ -995,12 +993,13 @@ TEST(Detalle, ElVeredictoEscribeCadaCifraComoSuFila) {
                                  "carrete y cabe justo, con 0,6226 mm libres; aislamiento "
                                  "básico. "));
     // La chapa a medida de un núcleo de 1 cm llega a 173,7 °C aun con -12,5 °C de ambiente.
-    EXPECT_EQ(VeredictoDetalle(DetalleDe(Chico, Elegida({{"chapa", "medida"}, {"ambiente", "-12.5"}})),
-                               Formato{}),
-              "Chapa a medida, con lengüeta de 10 mm y pila de 10 mm: ocupa 7.118 de 3.742 mm del "
-              "carrete y no cabe: 3.375 mm de más; aislamiento reforzado. Llega a 173.7 °C de "
-              "media con -12.5 °C de ambiente, por encima del límite medio de la clase A (100 °C; "
-              "105 °C en el punto más caliente).");
+    EXPECT_EQ(
+        VeredictoDetalle(DetalleDe(Chico, Elegida({{"chapa", "medida"}, {"ambiente", "-12.5"}})),
+                         Formato{}),
+        "Chapa a medida, con lengüeta de 10 mm y pila de 10 mm: ocupa 7.118 de 3.742 mm del "
+        "carrete y no cabe: 3.375 mm de más; aislamiento reforzado. Llega a 173.7 °C de "
+        "media con -12.5 °C de ambiente, por encima del límite medio de la clase A (100 °C; "
+        "105 °C en el punto más caliente).");
 }
 
 TEST(Detalle, ElTextoAgrupaPorEtapasYAlineaLasCifras) {
@@ -1340,8 +1339,8 @@ TEST(HojaDeBobinado, ElEjemploTipicoPasoAPaso) {
     EXPECT_EQ(otra[4].texto, "Cinta exterior: 2 capas de 0.1 mm.");
     EXPECT_EQ(otra[5].texto, "Ocupa 10.14 mm de 10.80 mm: cabe justo, con 0.6547 mm libres.");
     // Sin construcción, sin pasos.
-    EXPECT_TRUE(HojaDeBobinado(DetalleDe(ChicoCon(10), Elegida({{"chapa", "medida"}})), Formato{})
-                    .empty());
+    EXPECT_TRUE(
+        HojaDeBobinado(DetalleDe(ChicoCon(10), Elegida({{"chapa", "medida"}})), Formato{}).empty());
 }
 
 } // namespace

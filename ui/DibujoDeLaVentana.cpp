@@ -220,8 +220,8 @@ void DibujoDeLaVentana::Pintar(QPainter& pintor, const QRect& lugar, const QFont
             continue;
         ultima[parte.bobinado] = x;
         const QColor fondo = pinturas[parte.bobinado].fondo;
-        pintor.setPen(QPen(oscura ? fondo.lighter(170) : fondo.darker(190), 1, Qt::SolidLine,
-                           Qt::FlatCap));
+        pintor.setPen(
+            QPen(oscura ? fondo.lighter(170) : fondo.darker(190), 1, Qt::SolidLine, Qt::FlatCap));
         pintor.drawLine(QPointF(x, r.top()), QPointF(x, r.bottom()));
     }
 

@@ -64,8 +64,8 @@ protected:
     // Nada que dibujar sin resultado o si el diseño falló.
     void Mostrar(const std::optional<ResultadoDeBobinados>& resultado, const Formato& formato);
     void paintEvent(QPaintEvent* evento) override;
-    // Cada bobinado, el carrete, lo libre o lo que no cabe y, si algún bobinado se agrandó, que no es a
-    // escala: en dos renglones si en uno no entra en ese ancho.
+    // Cada bobinado, el carrete, lo libre o lo que no cabe y, si algún bobinado se agrandó, que no
+    // es a escala: en dos renglones si en uno no entra en ese ancho.
     int RenglonesDeLeyenda(const QRect& lugar, const QFont& letra) const;
 
 private:

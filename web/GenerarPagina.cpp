@@ -518,15 +518,17 @@ std::string DetalleDelDiseno() {
     for (const char* parte : {"hierro", "hueco", "primario", "secundario", "secundario trama"})
         dibujo += "<rect" + Atributo("class", parte) + "/>";
     dibujo += "<g class=\"construccion\"></g><rect class=\"contorno\"/><line "
-              "class=\"eje\"/><g class=\"desbordes\"></g></svg>\n<p class=\"sin-dibujo\" hidden>" + Html(SinDibujo) +
+              "class=\"eje\"/><g class=\"desbordes\"></g></svg>\n<p class=\"sin-dibujo\" hidden>" +
+              Html(SinDibujo) +
               "</p>\n<ul class=\"leyenda\" aria-hidden=\"true\">"
               "<li>" +
               Muestra("primario") + Html(LeyendaPrimario) + "</li><li>" +
               Muestra("secundario", true) + Html(LeyendaSecundario) + "</li><li>" +
-              Muestra("carrete") + Html(LeyendaCarrete) + "</li><li data-parte=\"libre\">" + Muestra("libre") + Html(LeyendaLibre) +
-              "</li><li data-parte=\"desborde\" hidden>" + Muestra("desborde", true) + "<span>" +
-              Html(LeyendaNoCabe) + "</span></li><li data-parte=\"no-a-escala\" hidden>" +
-              Html(LeyendaNoAEscala) + "</li></ul>\n</div>\n";
+              Muestra("carrete") + Html(LeyendaCarrete) + "</li><li data-parte=\"libre\">" +
+              Muestra("libre") + Html(LeyendaLibre) + "</li><li data-parte=\"desborde\" hidden>" +
+              Muestra("desborde", true) + "<span>" + Html(LeyendaNoCabe) +
+              "</span></li><li data-parte=\"no-a-escala\" hidden>" + Html(LeyendaNoAEscala) +
+              "</li></ul>\n</div>\n";
     const std::string nota =
         "<textarea readonly class=\"c\"" + Atributo("data-nombre", Nota.Nombre) +
         Lugar(Nota.Lugar) + Atributo("aria-label", "Veredicto, avisos y supuestos") +

@@ -430,8 +430,8 @@ TEST_F(DetalleDesdeForm1, LaHojaDeBobinadoEsUnBloqueConSusPasos) {
     auto* grupo = Hijo<QGroupBox>(Detalle(), "HojaDeBobinado");
     const auto aLaVista = [&] {
         QStringList textos{grupo->title()};
-        for (int k = 1; auto* paso = grupo->findChild<QLabel*>(QStringLiteral("paso_") +
-                                                               QString::number(k));
+        for (int k = 1;
+             auto* paso = grupo->findChild<QLabel*>(QStringLiteral("paso_") + QString::number(k));
              ++k)
             textos << paso->text();
         return textos;
@@ -979,8 +979,8 @@ TEST_F(EleccionesDelDetalle, LaEleccionSeRecuerdaAlVolverAAbrir) {
 
     auto& otra = Abrir();
     EXPECT_EQ(otra.Elegida(), eleccion);
-    EXPECT_EQ(Vistas(&otra),
-              QStringList({"EI-105", "M1000-65A", "F", "-7" + coma + "5", "metrico", "2", "dividido"}));
+    EXPECT_EQ(Vistas(&otra), QStringList({"EI-105", "M1000-65A", "F", "-7" + coma + "5", "metrico",
+                                          "2", "dividido"}));
     EXPECT_EQ(Cifras(&otra), cifras);
 }
 
