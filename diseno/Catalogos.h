@@ -42,10 +42,20 @@ inline constexpr std::array<FilaChapa, 16> Chapas{{
     {"EI-150", 50, 25, 75},
 }};
 
-// Un grado de acero eléctrico por su pérdida a la inducción y la frecuencia de referencia.
+// Las inducciones de pico, T, en que se da el campo magnetizante de cada grado.
+inline constexpr std::array<double, 7> InduccionesDeLaCurva{0.8, 1.0, 1.2, 1.3, 1.4, 1.5, 1.6};
+
+// Un grado de acero eléctrico por su pérdida a la inducción y la frecuencia de referencia, por
+// el campo que pide para magnetizarse y por la inducción desde la que su núcleo calienta en
+// vacío.
 struct FilaAcero {
     std::string_view Nombre;
     double perdida_W_kg; // a 1,5 T y 50 Hz
+    // El campo H de pico, A/m, a cada una de InduccionesDeLaCurva, a 50 Hz.
+    std::array<double, InduccionesDeLaCurva.size()> H_A_m;
+    // Sobre esta inducción, T, el núcleo se calienta en vacío y toma mucha corriente de vacío;
+    // de un acero que no se conoce se avisa antes, porque podría ser de los peores.
+    double induccion_maxima_T;
 
     bool operator==(const FilaAcero&) const = default;
 };
@@ -53,14 +63,17 @@ struct FilaAcero {
 // Grados de EN 10106 (acero de grano no orientado, totalmente procesado): su nombre dice la
 // pérdida máxima garantizada a 1,5 T y 50 Hz, en centésimas de W/kg. Una chapa recuperada, de
 // acero que nadie sabe, se toma como M800-50A.
+// El campo magnetizante: las curvas de 50 Hz medidas por los fabricantes que trae la Modelica
+// Standard Library (Magnetic.FluxTubes.Material.SoftMagnetic, los datos SSEE), leídas a esas
+// inducciones; para M270-35A, la curva de M270-50A, y para M1000-65A, la de M940-100A.
 inline constexpr std::array<FilaAcero, 7> Aceros{{
-    {"M270-35A", 2.70},
-    {"M330-50A", 3.30},
-    {"M400-50A", 4.00},
-    {"M530-50A", 5.30},
-    {"M800-50A", 8.00},
-    {"M1000-65A", 10.0},
-    {"desconocido", 8.00},
+    {"M270-35A", 2.70, {88, 121, 196, 316, 725, 2005, 4479}, 1.5},
+    {"M330-50A", 3.30, {89, 114, 170, 246, 486, 1366, 3639}, 1.5},
+    {"M400-50A", 4.00, {99, 121, 168, 230, 420, 1148, 3254}, 1.5},
+    {"M530-50A", 5.30, {117, 136, 174, 230, 371, 916, 2719}, 1.5},
+    {"M800-50A", 8.00, {155, 174, 220, 266, 361, 661, 1681}, 1.5},
+    {"M1000-65A", 10.0, {159, 190, 244, 314, 480, 875, 1787}, 1.5},
+    {"desconocido", 8.00, {155, 174, 220, 266, 361, 661, 1681}, 1.3},
 }};
 
 // Una clase de aislamiento por la temperatura que admite en su punto más caliente y por la
@@ -168,6 +181,18 @@ constexpr bool DiametrosCrecientes() {
     return true;
 }
 static_assert(DiametrosCrecientes(), "los diámetros métricos no crecen");
+// El campo se interpola entre los puntos de la curva: las inducciones y cada curva crecen.
+constexpr bool CurvasCrecientes() {
+    for (std::size_t k = 1; k < InduccionesDeLaCurva.size(); ++k) {
+        if (!(InduccionesDeLaCurva[k - 1] < InduccionesDeLaCurva[k]))
+            return false;
+        for (const FilaAcero& acero : Aceros)
+            if (!(acero.H_A_m[k - 1] < acero.H_A_m[k]))
+                return false;
+    }
+    return true;
+}
+static_assert(CurvasCrecientes(), "una curva de magnetización no crece");
 
 // Dos nombres iguales, sin distinguir mayúsculas en las letras ASCII.
 constexpr bool MismoNombreSinMayusculas(std::string_view a, std::string_view b) {

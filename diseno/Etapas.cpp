@@ -477,13 +477,23 @@ Hierro CalcularHierro(const NucleoDeBobinados& n, const Geometria& g, const Cons
     const double area =
         AnchoExterior(g) * AltoExterior(g) - 2 * V(g.ventana_ancho) * V(g.ventana_alto);
     const double masa = DensidadDelAcero * 1e-6 * FactorDeApilado * area * b;
-    // Con las espiras del primario que se bobinan; la sección de hierro de la lengüeta en m².
-    const double N1 = V(c.bobinados.front().espiras);
-    const double B = n.V1 / (FactorDeFaraday * n.f * N1 * FactorDeApilado * a * b * 1e-6);
-    const double Pfe = acero.perdida_W_kg *
-                       std::pow(B / InduccionDeReferencia, ExponenteDeInduccion) *
-                       std::pow(n.f / FrecuenciaDeReferencia, ExponenteDeFrecuencia) * masa;
-    return {Finita(masa), Finita(B), Finita(Pfe)};
+    // Con las espiras del primario que se bobinan.
+    const double B = InduccionCon(n.V1, n.f, V(c.bobinados.front().espiras), a, b);
+    return {Finita(masa), Finita(B), Finita(PerdidaEnElHierro(acero, B, n.f, masa))};
+}
+
+double InduccionCon(double V1, double f, double N, double a, double b) {
+    // La sección de hierro, en m².
+    return V1 / (FactorDeFaraday * f * N * FactorDeApilado * a * b * 1e-6);
+}
+
+double EspirasCon(double V1, double f, double B, double a, double b) {
+    return V1 / (FactorDeFaraday * f * B * FactorDeApilado * a * b * 1e-6);
+}
+
+double PerdidaEnElHierro(const FilaAcero& acero, double B, double f, double masa) {
+    return acero.perdida_W_kg * std::pow(B / InduccionDeReferencia, ExponenteDeInduccion) *
+           std::pow(f / FrecuenciaDeReferencia, ExponenteDeFrecuencia) * masa;
 }
 
 Calor CalcularCalor(const Geometria& g, const Ajuste& ajuste, const Cobre& cobre,

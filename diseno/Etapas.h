@@ -303,6 +303,13 @@ struct Hierro {
 Hierro CalcularHierro(const NucleoDeBobinados& nucleo, const Geometria& geometria,
                       const Construccion& construccion, const FilaAcero& acero);
 
+// La ley de Faraday en la lengüeta central, de a × b mm con FactorDeApilado de acero: la
+// inducción de pico, T, con que N espiras toman V1 a f, y las espiras que la dan.
+double InduccionCon(double V1, double f, double N, double a, double b);
+double EspirasCon(double V1, double f, double B, double a, double b);
+// La pérdida, W, de masa kg de ese acero a la inducción B y la frecuencia f.
+double PerdidaEnElHierro(const FilaAcero& acero, double B, double f, double masa);
+
 // Todo a la temperatura media que el bobinado alcanza: T = ambiente + dT(pérdidas a T).
 struct Calor {
     Cifra Pcu;                    // W, a T_bobinado
