@@ -70,6 +70,46 @@ public:
         if (error.empty())
             error = std::move(mensaje);
     }
+
+    // Un número de un objeto del diseño (el núcleo, el primario), donde dice de quién es:
+    // "«pila» del núcleo". nullopt si falta, sin error si no se requería.
+    std::optional<double> Numero(const ObjetoDeJson& o, std::string_view campo, std::string_view de,
+                                 bool requerido) {
+        std::string lugar = "«" + std::string(campo) + "»";
+        if (!de.empty())
+            lugar += " " + std::string(de);
+        const ValorDeJson* v = Miembro(o, campo);
+        if (v == nullptr) {
+            if (requerido)
+                Fallar("Falta el campo " + lugar + ".");
+            return std::nullopt;
+        }
+        const double* x = v->Numero();
+        if (x == nullptr) {
+            Fallar("El campo " + lugar + " no es un número.");
+            return std::nullopt;
+        }
+        return *x;
+    }
+
+    // Falla con el porqué de un valor, tras el nombre de su campo.
+    bool Comprobar(std::string_view campo, std::string_view de,
+                   std::optional<std::string> problema) {
+        if (!problema)
+            return true;
+        std::string lugar = "El campo «" + std::string(campo) + "»";
+        if (!de.empty())
+            lugar += " " + std::string(de);
+        Fallar(lugar + ": " + EnMinuscula(std::move(*problema)));
+        return false;
+    }
+
+    // El mensaje sigue tras los dos puntos: su primera letra, en minúscula.
+    static std::string EnMinuscula(std::string mensaje) {
+        if (!mensaje.empty() && mensaje[0] >= 'A' && mensaje[0] <= 'Z')
+            mensaje[0] = static_cast<char>(mensaje[0] - 'A' + 'a');
+        return mensaje;
+    }
 };
 
 std::optional<Secundario> LeerSecundario(LectorDeDiseno& l, const ValorDeJson& valor,
@@ -142,13 +182,177 @@ bool LeerElecciones(LectorDeDiseno& l, const ObjetoDeJson& o, Eleccion& eleccion
                      (EsNumerica(opcion) ? " no es un número." : " no es un texto."));
             return false;
         }
-        if (auto error = opcion.Elegir(texto, Formato{}, eleccion)) {
-            // El mensaje sigue tras los dos puntos: su primera letra, en minúscula.
-            if (!error->empty() && (*error)[0] >= 'A' && (*error)[0] <= 'Z')
-                (*error)[0] = static_cast<char>((*error)[0] - 'A' + 'a');
-            l.Fallar("El campo " + Lugar(opcion.Nombre, 0) + ": " + *error);
+        if (!l.Comprobar(opcion.Nombre, "", opcion.Elegir(texto, Formato{}, eleccion)))
+            return false;
+    }
+    return true;
+}
+
+constexpr std::string_view DelNucleo = "del núcleo";
+constexpr std::string_view DelPrimario = "del primario";
+
+std::optional<NucleoPropio> LeerNucleo(LectorDeDiseno& l, const ValorDeJson& valor) {
+    const ObjetoDeJson* o = valor.Objeto();
+    if (o == nullptr) {
+        l.Fallar("El campo «nucleo» no es un objeto.");
+        return std::nullopt;
+    }
+    NucleoPropio n;
+    const bool medido = Miembro(*o, "a") != nullptr || Miembro(*o, "ventana_ancho") != nullptr ||
+                        Miembro(*o, "ventana_alto") != nullptr;
+    if (Miembro(*o, "chapa") != nullptr) {
+        if (medido) {
+            l.Fallar("El núcleo lleva «chapa» o sus medidas («a», «ventana_ancho» y "
+                     "«ventana_alto»), no las dos cosas.");
+            return std::nullopt;
+        }
+        const std::string* chapa = Miembro(*o, "chapa")->Texto();
+        if (chapa == nullptr) {
+            l.Fallar("El campo «chapa» del núcleo no es un texto.");
+            return std::nullopt;
+        }
+        if (!l.Comprobar("chapa", DelNucleo, ProblemaDeLaChapa(*chapa)))
+            return std::nullopt;
+        n.chapa = *BuscarFila(Chapas, *chapa);
+    } else {
+        n.chapa.Nombre = NucleoMedido;
+        const auto a = l.Numero(*o, "a", DelNucleo, true);
+        if (!a || !l.Comprobar("a", DelNucleo, ProblemaDeLaLengueta(*a, ComoEnElArchivo(*a))))
+            return std::nullopt;
+        const auto ancho = l.Numero(*o, "ventana_ancho", DelNucleo, true);
+        if (!ancho || !l.Comprobar("ventana_ancho", DelNucleo,
+                                   ProblemaDelAnchoDeVentana(*ancho, ComoEnElArchivo(*ancho))))
+            return std::nullopt;
+        const auto alto = l.Numero(*o, "ventana_alto", DelNucleo, true);
+        if (!alto || !l.Comprobar("ventana_alto", DelNucleo,
+                                  ProblemaDelAltoDeVentana(*alto, ComoEnElArchivo(*alto))))
+            return std::nullopt;
+        n.chapa.a_mm = *a;
+        n.chapa.ancho_mm = *ancho;
+        n.chapa.alto_mm = *alto;
+    }
+    const auto pila = l.Numero(*o, "pila", DelNucleo, true);
+    if (!pila ||
+        !l.Comprobar("pila", DelNucleo,
+                     ProblemaDeLaPila(*pila, n.chapa.a_mm, ComoEnElArchivo(*pila), Formato{})))
+        return std::nullopt;
+    n.pila = *pila;
+    return n;
+}
+
+std::optional<PrimarioConservado> LeerPrimario(LectorDeDiseno& l, const ValorDeJson& valor,
+                                               const NucleoPropio& nucleo, double f, double V1) {
+    const ObjetoDeJson* o = valor.Objeto();
+    if (o == nullptr) {
+        l.Fallar("El campo «primario» no es un objeto.");
+        return std::nullopt;
+    }
+    PrimarioConservado p;
+    const bool contadas = Miembro(*o, "espiras") != nullptr;
+    const bool prueba =
+        Miembro(*o, "prueba_espiras") != nullptr || Miembro(*o, "prueba_voltios") != nullptr;
+    if (contadas == prueba) {
+        l.Fallar(contadas ? "El primario lleva «espiras» o una prueba («prueba_espiras» y "
+                            "«prueba_voltios»), no las dos cosas."
+                          : "Falta el campo «espiras» del primario, o «prueba_espiras» y "
+                            "«prueba_voltios».");
+        return std::nullopt;
+    }
+    const auto espiras = [&](std::string_view campo) -> std::optional<double> {
+        const auto n = l.Numero(*o, campo, DelPrimario, true);
+        if (!n || !l.Comprobar(campo, DelPrimario, ProblemaDeLasEspiras(*n, ComoEnElArchivo(*n))))
+            return std::nullopt;
+        return n;
+    };
+    if (contadas) {
+        const auto n = espiras("espiras");
+        if (!n)
+            return std::nullopt;
+        p.espiras = *n;
+    } else {
+        const auto n = espiras("prueba_espiras");
+        if (!n)
+            return std::nullopt;
+        const auto v = l.Numero(*o, "prueba_voltios", DelPrimario, true);
+        if (!v || !l.Comprobar("prueba_voltios", DelPrimario,
+                               ProblemaDeLosVoltios(*v, ComoEnElArchivo(*v))))
+            return std::nullopt;
+        p.prueba = PruebaDeEspiras{*n, *v};
+    }
+    const auto d = l.Numero(*o, "d", DelPrimario, false);
+    const auto libre = l.Numero(*o, "libre", DelPrimario, false);
+    if (!l.error.empty())
+        return std::nullopt;
+    if (d && libre) {
+        l.Fallar("El primario lleva el diámetro «d» de su alambre o, si no se sabe, el espacio "
+                 "«libre» que deja en el carrete, no las dos cosas.");
+        return std::nullopt;
+    }
+    if (!d && !libre) {
+        l.Fallar("Falta el campo «d» del primario, el diámetro de su cobre en mm, o, si no se "
+                 "sabe, «libre», el espesor en mm que queda libre en el carrete sobre él.");
+        return std::nullopt;
+    }
+    if (d && !l.Comprobar("d", DelPrimario, ProblemaDelDiametro(*d, ComoEnElArchivo(*d), {})))
+        return std::nullopt;
+    if (libre && !l.Comprobar("libre", DelPrimario,
+                              ProblemaDelLibre(*libre, nucleo.chapa.ancho_mm,
+                                               ComoEnElArchivo(*libre), Formato{})))
+        return std::nullopt;
+    p.d = d;
+    p.libre = libre;
+    if (!l.Comprobar("primario", "", ProblemaDelPrimario(p, nucleo, f, V1, Formato{})))
+        return std::nullopt;
+    return p;
+}
+
+// El núcleo propio, la inducción, el apilado y el primario conservado, que dependen unos de
+// otros: la inducción es la de un núcleo propio, salvo que la dé su primario.
+bool LeerElNucleo(LectorDeDiseno& l, const ObjetoDeJson& o, const DisenoDeBobinados& d,
+                  Eleccion& eleccion) {
+    if (const ValorDeJson* v = Miembro(o, "apilado")) {
+        const std::string* t = v->Texto();
+        if (t == nullptr) {
+            l.Fallar("El campo «apilado» no es un texto.");
             return false;
         }
+        if (!l.Comprobar("apilado", "", ElegirApilado(*t, Formato{}, eleccion)))
+            return false;
+    }
+    const ValorDeJson* nucleo = Miembro(o, "nucleo");
+    const ValorDeJson* primario = Miembro(o, "primario");
+    const auto B = l.Numero(o, "B", "", false);
+    if (!l.error.empty())
+        return false;
+    if (nucleo == nullptr) {
+        if (primario != nullptr || B) {
+            l.Fallar(std::string(primario != nullptr ? "El campo «primario»" : "El campo «B»") +
+                     " va con «nucleo»: sin un núcleo propio, las espiras son las de la hoja.");
+            return false;
+        }
+        return true;
+    }
+    eleccion.nucleo = LeerNucleo(l, *nucleo);
+    if (!eleccion.nucleo)
+        return false;
+    if (eleccion.modo != ModoDeChapa::Automatica) {
+        l.Fallar("El campo «chapa» dice " + ValorCitado(EscribirChapa(eleccion, Formato{})) +
+                 ", y la chapa de un diseño con «nucleo» es la del núcleo: quite «chapa» o "
+                 "póngale «auto».");
+        return false;
+    }
+    if (primario != nullptr) {
+        if (B) {
+            l.Fallar("El campo «B» no va con «primario»: la inducción sale de sus espiras.");
+            return false;
+        }
+        eleccion.primario = LeerPrimario(l, *primario, *eleccion.nucleo, d.f, d.V1);
+        return eleccion.primario.has_value();
+    }
+    if (B) {
+        if (!l.Comprobar("B", "", ProblemaDeLaInduccion(*B, ComoEnElArchivo(*B), Formato{})))
+            return false;
+        eleccion.B = *B;
     }
     return true;
 }
@@ -207,7 +411,7 @@ LecturaDeDiseno LeerDiseno(std::string_view texto) {
             return {std::nullopt, std::move(l.error)};
         d.secundarios.push_back(std::move(*s));
     }
-    if (!LeerElecciones(l, *raiz, d.eleccion))
+    if (!LeerElecciones(l, *raiz, d.eleccion) || !LeerElNucleo(l, *raiz, d, d.eleccion))
         return {std::nullopt, std::move(l.error)};
     return {std::move(d), {}};
 }
@@ -246,6 +450,47 @@ std::string EscribirDiseno(const DisenoDeBobinados& d) {
             s += opcion.Escribir(d.eleccion, Formato{});
         else
             AgregarTextoJson(s, opcion.Escribir(d.eleccion, Formato{}));
+    }
+    s += ",\n  \"apilado\": ";
+    AgregarTextoJson(s, EscribirApilado(d.eleccion, Formato{}));
+    if (const std::optional<NucleoPropio>& n = d.eleccion.nucleo) {
+        const auto numero = [&s](std::string_view campo, double valor) {
+            s += ", ";
+            AgregarTextoJson(s, campo);
+            s += ": ";
+            AgregarNumeroJson(s, valor);
+        };
+        s += ",\n  \"nucleo\": {";
+        if (n->chapa.Nombre == NucleoMedido) {
+            s += "\"a\": ";
+            AgregarNumeroJson(s, n->chapa.a_mm);
+            numero("ventana_ancho", n->chapa.ancho_mm);
+            numero("ventana_alto", n->chapa.alto_mm);
+        } else {
+            s += "\"chapa\": ";
+            AgregarTextoJson(s, n->chapa.Nombre);
+        }
+        numero("pila", n->pila);
+        s += '}';
+        if (const std::optional<PrimarioConservado>& p = d.eleccion.primario) {
+            s += ",\n  \"primario\": {";
+            if (p->prueba) {
+                s += "\"prueba_espiras\": ";
+                AgregarNumeroJson(s, p->prueba->espiras);
+                numero("prueba_voltios", p->prueba->voltios);
+            } else {
+                s += "\"espiras\": ";
+                AgregarNumeroJson(s, p->espiras);
+            }
+            if (p->d)
+                numero("d", *p->d);
+            if (p->libre)
+                numero("libre", *p->libre);
+            s += '}';
+        } else {
+            s += ",\n  \"B\": ";
+            AgregarNumeroJson(s, d.eleccion.B);
+        }
     }
     s += "\n}\n";
     return s;

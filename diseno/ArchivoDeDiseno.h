@@ -8,10 +8,18 @@
 //   {"formato": "dalverin-diseno", "version": 1, "f": 50, "V1": 230,
 //    "secundarios": [{"nombre": "Alta", "tipo": "puente", "Vcc": 300, "Icc": 0.1}, ...],
 //    "chapa": "auto", "acero": "desconocido", "clase": "A", "ambiente": 40,
-//    "alambre": "awg", "esmalte": 1, "aislamiento": "reforzado"}
+//    "alambre": "awg", "esmalte": 1, "aislamiento": "reforzado", "apilado": "intercalado"}
 //
 // Las elecciones son optativas: la que falta es la de omisión, y un archivo de antes de que
 // existiera una se lee igual.
+//
+// Sobre un núcleo propio, del catálogo o medido, con la inducción a que se lo bobina:
+//   "nucleo": {"chapa": "EI-66", "pila": 30}, "B": 1.2
+//   "nucleo": {"a": 22, "ventana_ancho": 11, "ventana_alto": 33, "pila": 30}
+// o rebobinado con el primario que tiene, por sus espiras o por una prueba, y el diámetro de
+// su cobre o, si no se sabe, el espesor libre que deja en el carrete:
+//   "primario": {"espiras": 1450, "d": 0.25}
+//   "primario": {"prueba_espiras": 10, "prueba_voltios": 1.52, "libre": 6}
 
 #include "Bobinados.h"
 

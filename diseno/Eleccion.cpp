@@ -164,3 +164,31 @@ std::string EscribirEsmalte(const Eleccion& e, const Formato&) {
 std::string EscribirAislamiento(const Eleccion& e, const Formato&) {
     return std::string(e.aislamiento.Nombre);
 }
+
+std::string ValoresDeApilado(const Formato&) { return Enumerar(Nombres(Apilados)); }
+
+std::optional<std::string> ElegirApilado(std::string_view texto, const Formato& formato,
+                                         Eleccion& eleccion) {
+    const FilaApilado* apilado = BuscarFila(Apilados, texto);
+    if (apilado == nullptr)
+        return "El apilado " + ValorCitado(texto) + " no existe: elija " +
+               ValoresDeApilado(formato) + ".";
+    eleccion.apilado = apilado->Tipo;
+    return std::nullopt;
+}
+
+std::optional<std::string> ElegirInduccion(std::string_view texto, const Formato& formato,
+                                           Eleccion& eleccion) {
+    const std::optional<double> B = TextoAReal64(texto, formato);
+    if (!B)
+        return "La inducción " + ValorCitado(texto) + " no es un número: escriba los T, con \"" +
+               formato.Separador() + "\" como separador decimal.";
+    if (auto problema = ProblemaDeLaInduccion(*B, texto, formato))
+        return problema;
+    eleccion.B = *B;
+    return std::nullopt;
+}
+
+std::string EscribirApilado(const Eleccion& e, const Formato&) {
+    return std::string(FilaDe(e.apilado).Nombre);
+}

@@ -8,7 +8,9 @@
 
 #include "Catalogos.h"
 #include "Etapas.h"
+#include "NucleoPropio.h"
 #include "Numeros.h"
+#include "Vacio.h"
 
 #include <array>
 #include <optional>
@@ -51,6 +53,12 @@ struct Eleccion {
     SistemaDeAlambre alambre = SistemaDeAlambre::Awg;
     FilaEsmalte esmalte = EsmaltePorOmision;
     FilaAislamiento aislamiento = AislamientoPorOmision;
+    // El núcleo propio, si se da: su chapa y su pila, en vez de las que se eligen por la
+    // sección de la hoja. Con él, la chapa elegida queda en ModoDeChapa::Automatica.
+    std::optional<NucleoPropio> nucleo;
+    double B = InduccionPorOmision; // T, con un núcleo propio sin primario conservado
+    Apilado apilado = Apilado::Intercalado;
+    std::optional<PrimarioConservado> primario; // solo con un núcleo propio
 
     bool operator==(const Eleccion&) const = default;
 };
@@ -136,3 +144,12 @@ inline constexpr std::array<OpcionDeEleccion, 7> OpcionesDeEleccion{{
      "cámara) o dividido (un carrete de dos cámaras)",
      &ElegirAislamiento, &ValoresDeAislamiento, &EscribirAislamiento, &ListaDeAislamientos},
 }};
+
+// Las del núcleo propio, que no están entre las cinco de la comprobación: el apilado por su
+// nombre, la inducción por su número con el separador del formato.
+std::optional<std::string> ElegirApilado(std::string_view texto, const Formato& formato,
+                                         Eleccion& eleccion);
+std::optional<std::string> ElegirInduccion(std::string_view texto, const Formato& formato,
+                                           Eleccion& eleccion);
+std::string ValoresDeApilado(const Formato& formato);
+std::string EscribirApilado(const Eleccion& eleccion, const Formato& formato);

@@ -7,6 +7,7 @@
 #include "Calculo.h"
 #include "Rectificador.h"
 #include "Utf8.h"
+#include "Vacio.h"
 
 #include <cmath>
 #include <cstdint>
@@ -46,6 +47,47 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
     const DisenoDeBobinados& d = *lectura.diseno;
     Exigir(!d.secundarios.empty() && d.secundarios.size() <= SecundariosMaximos,
            "de 1 a 8 secundarios");
+
+    // Un núcleo propio leído está dentro de lo que se admite, y su primario, sobre él; la
+    // corriente de vacío de ese núcleo tiene cifra hasta el final de la curva del acero, y es
+    // la suma en cuadratura de sus dos partes.
+    const Eleccion& e = d.eleccion;
+    Exigir(e.B >= InduccionMinima && e.B <= InduccionMaxima, "la inducción en su rango");
+    Exigir(e.nucleo || !e.primario, "el primario va con un núcleo");
+    if (e.nucleo) {
+        const FilaChapa& c = e.nucleo->chapa;
+        Exigir(e.modo == ModoDeChapa::Automatica, "con un núcleo, la chapa es la suya");
+        Exigir(c.a_mm >= MedidaMinima && c.a_mm <= LenguetaMaxima && c.ancho_mm >= MedidaMinima &&
+                   c.ancho_mm <= VentanaMaxima && c.alto_mm >= MedidaMinima &&
+                   c.alto_mm <= VentanaMaxima,
+               "las medidas del núcleo en su rango");
+        Exigir(e.nucleo->pila >= MedidaMinima &&
+                   e.nucleo->pila <= PilaMaximaDelNucleoEnLenguetas * c.a_mm,
+               "la pila en su rango");
+        const double N1 = e.primario ? EspirasDelPrimario(*e.primario, d.V1)
+                                     : EspirasCon(d.V1, d.f, e.B, c.a_mm, e.nucleo->pila);
+        const double B = InduccionCon(d.V1, d.f, N1, c.a_mm, e.nucleo->pila);
+        if (e.primario) {
+            Exigir(N1 >= 1 && N1 <= EspirasMaximas, "las espiras del primario en su rango");
+            Exigir(B <= InduccionDeSaturacion, "el primario no satura el núcleo");
+            Exigir(e.primario->d.has_value() != e.primario->libre.has_value(),
+                   "el primario da su alambre o el espacio libre");
+        }
+        const Geometria g = GeometriaDe(*e.nucleo);
+        NucleoDeBobinados n;
+        n.f = d.f;
+        n.V1 = d.V1;
+        n.bobinados.emplace_back();
+        n.bobinados.front().N = N1;
+        const Hierro h = CalcularHierro(n, g, e.acero);
+        const Vacio v = CalcularVacio(g, h, e.acero, e.apilado, d.V1, N1);
+        if (h.B && h.Pfe && *h.B <= InduccionesDeLaCurva.back() && v.I0) {
+            Exigir(*v.I0 >= *v.I_mu && *v.I0 >= *v.I_c && *v.I_mu >= 0 && *v.I_c >= 0,
+                   "la corriente de vacío suma sus dos partes");
+        }
+        Exigir(v.sobre_la_curva == (h.B && *h.B > InduccionesDeLaCurva.back()),
+               "sin corriente de vacío solo sobre la curva");
+    }
 
     const LecturaDeDiseno otra = LeerDiseno(EscribirDiseno(d));
     Exigir(otra.diseno.has_value() && *otra.diseno == d, "escrito y leído, el mismo diseño");

@@ -1074,7 +1074,7 @@ test("varios bobinados: Guardar descarga el archivo del escritor, Abrir lo lee d
     assert.equal(await p.evaluate(() => window.tipoGuardado), "application/x-dalverin-diseno+json");
     // El mismo diseño, escrito por el escritor: sangrado, con todas las elecciones.
     assert.equal(CalcDiseno(guardado.texto).texto, CalcDiseno(EJEMPLO_DE_BOBINADOS).texto);
-    assert.match(guardado.texto, /^\{\n {2}"formato": "dalverin-diseno",\n {2}"version": 1,\n[^]*"alambre": "awg",\n {2}"esmalte": 1,\n {2}"aislamiento": "reforzado"\n\}\n$/);
+    assert.match(guardado.texto, /^\{\n {2}"formato": "dalverin-diseno",\n {2}"version": 1,\n[^]*"alambre": "awg",\n {2}"esmalte": 1,\n {2}"aislamiento": "reforzado",\n {2}"apilado": "intercalado"\n\}\n$/);
 
     // Con otro nombre, Abrir trae de vuelta el guardado; guardado de nuevo, es el mismo texto.
     await caja(p, "b-nombre-2").fill("Placa");
