@@ -16,10 +16,12 @@
 #include "TablaForm1.h"
 #include "Terminal.h"
 #include "TextoDeBobinados.h"
+#include "Utf8.h"
 #include "Version.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -270,6 +272,133 @@ std::vector<QCommandLineOption> OpcionesDeLaComprobacion(const Formato& formato)
     return opciones;
 }
 
+// El núcleo propio: una chapa del catálogo con --chapa y --pila, o uno medido con --lengueta,
+// --ventana y --pila; la inducción a que se lo bobina y cómo se apilan sus chapas.
+struct OpcionesDelNucleo {
+    explicit OpcionesDelNucleo(const Formato& formato) {
+        const auto numero = [&](double valor) { return Q(Real64ATexto(valor, formato)); };
+        const QString medidas = " (de " + numero(MedidaMinima) + " a %1 mm)";
+        pila.setDescription("La pila del núcleo propio, en mm (hasta " +
+                            numero(PilaMaximaDelNucleoEnLenguetas) +
+                            " lengüetas), con --chapa y una del catálogo, o con --lengueta y "
+                            "--ventana.");
+        lengueta.setDescription("La lengüeta central de un núcleo propio medido, en mm" +
+                                medidas.arg(numero(LenguetaMaxima)) + ", con --ventana y --pila.");
+        ventana.setDescription("La ventana de un núcleo propio medido, ancho x alto en mm, como "
+                               "11x33" +
+                               medidas.arg(numero(VentanaMaxima)) + ", con --lengueta y --pila.");
+        induccion.setDescription(
+            "La inducción de pico a que se bobina el núcleo propio, en T: de " +
+            numero(InduccionMinima) + " a " + numero(InduccionMaxima) + ". Por omisión, " +
+            numero(InduccionPorOmision) + ".");
+        apilado.setDescription("Cómo van apiladas las chapas, para la corriente de vacío: " +
+                               Q(ValoresDeApilado(formato)) +
+                               " (todas las E de un lado, con dos juntas en el camino del "
+                               "flujo). Por omisión, " +
+                               Q(EscribirApilado(Eleccion{}, formato)) + ".");
+    }
+
+    QCommandLineOption pila{"pila", "", "mm"};
+    QCommandLineOption lengueta{"lengueta", "", "mm"};
+    QCommandLineOption ventana{"ventana", "", "AxH"};
+    QCommandLineOption induccion{"induccion", "", "T"};
+    QCommandLineOption apilado{"apilado", "", "valor"};
+
+    std::vector<const QCommandLineOption*> Todas() const {
+        return {&pila, &lengueta, &ventana, &induccion, &apilado};
+    }
+};
+
+// Una medida en mm de la línea de órdenes, con la marca decimal de la corrida; que no sea un
+// número es un error que la nombra.
+std::optional<double> LeerMedida(const QString& texto, std::string_view que, const Formato& formato,
+                                 QString& porque) {
+    const std::string t = texto.toStdString();
+    const std::optional<double> x = TextoAReal64(t, formato);
+    if (!x)
+        porque =
+            Q(std::string(que) + " " + ValorCitado(t) + " no es un número: escriba los mm, con \"" +
+              formato.Separador() + "\" como separador decimal.");
+    return x;
+}
+
+// Pone en eleccion el núcleo propio, la inducción y el apilado de las opciones dadas, sobre lo
+// que ya tenía (la de omisión, o la de un archivo de diseño); nada, o el porqué con la opción.
+// --chapa sin --pila elige una chapa como siempre, y deja de lado el núcleo que hubiera.
+std::optional<QString> ElegirElNucleo(const QCommandLineParser& parser, const OpcionesDelNucleo& o,
+                                      bool conChapa, const Formato& formato, Eleccion& eleccion) {
+    if (parser.isSet(o.apilado))
+        if (const auto motivo =
+                ElegirApilado(parser.value(o.apilado).toStdString(), formato, eleccion))
+            return "--apilado: " + Q(*motivo);
+    QString porque;
+    if (parser.isSet(o.lengueta)) {
+        if (conChapa)
+            return QString("--lengueta mide un núcleo propio: no va con --chapa, que nombra uno "
+                           "del catálogo.");
+        if (!parser.isSet(o.ventana) || !parser.isSet(o.pila))
+            return QString("--lengueta va con --ventana y --pila.");
+        const QString texto = parser.value(o.lengueta);
+        const auto a = LeerMedida(texto, "La lengüeta", formato, porque);
+        if (!a)
+            return "--lengueta: " + porque;
+        if (const auto motivo = ProblemaDeLaLengueta(*a, texto.toStdString()))
+            return "--lengueta: " + Q(*motivo);
+        const QString ventana = parser.value(o.ventana);
+        const QStringList lados = ventana.split(QRegularExpression("[xX×]"));
+        if (lados.size() != 2)
+            return "--ventana: " + Q("La ventana " + ValorCitado(ventana.toStdString()) +
+                                     " no es ancho x alto: escríbala en mm como «11x33».");
+        const auto ancho = LeerMedida(lados[0], "El ancho de la ventana", formato, porque);
+        if (!ancho)
+            return "--ventana: " + porque;
+        if (const auto motivo = ProblemaDelAnchoDeVentana(*ancho, lados[0].toStdString()))
+            return "--ventana: " + Q(*motivo);
+        const auto alto = LeerMedida(lados[1], "El alto de la ventana", formato, porque);
+        if (!alto)
+            return "--ventana: " + porque;
+        if (const auto motivo = ProblemaDelAltoDeVentana(*alto, lados[1].toStdString()))
+            return "--ventana: " + Q(*motivo);
+        eleccion.nucleo = NucleoPropio{{NucleoMedido, *a, *ancho, *alto}, 0};
+    } else if (parser.isSet(o.ventana)) {
+        return QString("--ventana va con --lengueta y --pila.");
+    } else if (parser.isSet(o.pila)) {
+        if (!conChapa || eleccion.modo != ModoDeChapa::DelCatalogo)
+            return QString("--pila va con --chapa y una chapa del catálogo, o con --lengueta y "
+                           "--ventana.");
+        eleccion.nucleo = NucleoPropio{eleccion.chapa, 0};
+    } else if (conChapa) {
+        eleccion.nucleo.reset();
+    }
+    if (parser.isSet(o.pila)) {
+        const QString texto = parser.value(o.pila);
+        const auto pila = LeerMedida(texto, "La pila", formato, porque);
+        if (!pila)
+            return "--pila: " + porque;
+        if (const auto motivo =
+                ProblemaDeLaPila(*pila, eleccion.nucleo->chapa.a_mm, texto.toStdString(), formato))
+            return "--pila: " + Q(*motivo);
+        eleccion.nucleo->pila = *pila;
+        // La chapa del núcleo es la suya: la elegida vuelve a la de omisión.
+        eleccion.modo = ModoDeChapa::Automatica;
+    }
+    if (parser.isSet(o.induccion)) {
+        if (!eleccion.nucleo)
+            return QString("--induccion va con un núcleo propio: --chapa y --pila, o --lengueta, "
+                           "--ventana y --pila.");
+        if (eleccion.primario)
+            return QString("--induccion: el diseño conserva su primario, y la inducción sale de "
+                           "sus espiras.");
+        if (const auto motivo =
+                ElegirInduccion(parser.value(o.induccion).toStdString(), formato, eleccion))
+            return "--induccion: " + Q(*motivo);
+    }
+    if (eleccion.primario && !eleccion.nucleo)
+        return QString("--chapa: el primario del diseño se conserva sobre su núcleo; para otra "
+                       "chapa, dé también --pila.");
+    return std::nullopt;
+}
+
 // Lo que se puede elegir para la comprobación, en columnas.
 QString CatalogoParaPersonas(const Formato& formato) {
     const auto numero = [&](double valor) { return Q(Real64ATexto(valor, formato)); };
@@ -396,11 +525,14 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption ayuda({"h", "help"}, "Muestra esta ayuda.");
     const QCommandLineOption version({"v", "version"}, "Muestra la versión.");
     const std::vector<QCommandLineOption> elecciones = OpcionesDeLaComprobacion(regional);
+    const OpcionesDelNucleo delNucleo(regional);
     const QCommandLineOption chapas(
         "chapas", "Muestra las chapas, los aceros y las clases que se pueden elegir, y termina.");
     parser.addOptions({json, detalle, varios});
     for (const QCommandLineOption& o : elecciones)
         parser.addOption(o);
+    for (const QCommandLineOption* o : delNucleo.Todas())
+        parser.addOption(*o);
     parser.addOptions({chapas, decimal, ayuda, version});
     parser.addPositionalArgument("F", "Frecuencia f, en Hz.");
     parser.addPositionalArgument("V1", "Tensión del primario V1, en V.");
@@ -462,6 +594,16 @@ int main(int argc, char* argv[]) {
                 OpcionesDeEleccion[k].Elegir(parser.value(o).toStdString(), formato, eleccion))
             return usoIncorrecto(nombre + ": " + Q(*motivo));
     }
+    // La chapa es la primera de las elecciones: con --pila, la del núcleo propio.
+    const bool conChapa = parser.isSet(elecciones.front());
+    for (const QCommandLineOption* o : delNucleo.Todas())
+        if (parser.isSet(*o) && !parser.isSet(detalle) && !parser.isSet(varios))
+            return usoIncorrecto("--" + o->names().front() +
+                                 " elige algo de la comprobación: va con --detalle o --diseno.");
+    // Con --diseno, sobre el núcleo de su archivo, cuando se lea.
+    if (!parser.isSet(varios))
+        if (const auto motivo = ElegirElNucleo(parser, delNucleo, conChapa, formato, eleccion))
+            return usoIncorrecto(*motivo);
     const QStringList valores = parser.positionalArguments();
     if (parser.isSet(varios)) {
         if (!valores.isEmpty())
@@ -485,6 +627,15 @@ int main(int argc, char* argv[]) {
             if (parser.isSet(elecciones[k]))
                 OpcionesDeEleccion[k].Elegir(parser.value(elecciones[k]).toStdString(), formato,
                                              lectura.diseno->eleccion);
+        // El núcleo del archivo con las opciones dadas puede no servir: su primario sobre otra
+        // chapa, o una inducción para un primario que ya la fija.
+        if (const auto motivo =
+                ElegirElNucleo(parser, delNucleo, conChapa, formato, lectura.diseno->eleccion))
+            return usoIncorrecto(*motivo);
+        if (const Eleccion& e = lectura.diseno->eleccion; e.primario && e.nucleo)
+            if (const auto motivo = ProblemaDelPrimario(*e.primario, *e.nucleo, lectura.diseno->f,
+                                                        lectura.diseno->V1, formato))
+                return usoIncorrecto(nombre + ": " + Q(*motivo));
         const ResultadoDeBobinados resultado = CalcularBobinados(*lectura.diseno);
         const bool calculado = resultado.falla == FallaDeBobinados::Ninguna;
         if (!calculado)

@@ -385,17 +385,23 @@ TEST_P(CliEnCadaIdioma, CadaOpcionDeLaAyudaFunciona) {
     for (const auto& m : opcion.globalMatch(ayuda.salida))
         listadas << m.captured(1) << m.captured(2);
     listadas.removeAll("");
-    EXPECT_EQ(listadas.size(), 16) << listadas.join(' ').toStdString();
+    EXPECT_EQ(listadas.size(), 21) << listadas.join(' ').toStdString();
     const ArchivoTemporal diseno(TresSecundarios);
     // Las opciones que toman un valor, con uno válido; las de la comprobación, con --detalle.
-    const std::map<QString, QStringList> valores{{"--decimal", {"."}},
-                                                 {"--chapa", {"EI-66", "--detalle"}},
-                                                 {"--acero", {"M400-50A", "--detalle"}},
-                                                 {"--clase", {"B", "--detalle"}},
-                                                 {"--ambiente", {"25", "--detalle"}},
-                                                 {"--alambre", {"metrico", "--detalle"}},
-                                                 {"--esmalte", {"2", "--detalle"}},
-                                                 {"--aislamiento", {"dividido", "--detalle"}}};
+    const std::map<QString, QStringList> valores{
+        {"--decimal", {"."}},
+        {"--chapa", {"EI-66", "--detalle"}},
+        {"--acero", {"M400-50A", "--detalle"}},
+        {"--clase", {"B", "--detalle"}},
+        {"--ambiente", {"25", "--detalle"}},
+        {"--alambre", {"metrico", "--detalle"}},
+        {"--esmalte", {"2", "--detalle"}},
+        {"--aislamiento", {"dividido", "--detalle"}},
+        {"--pila", {"30", "--chapa", "EI-66", "--detalle"}},
+        {"--lengueta", {"22", "--ventana", "11x33", "--pila", "30", "--detalle"}},
+        {"--ventana", {"11x33", "--lengueta", "22", "--pila", "30", "--detalle"}},
+        {"--induccion", {"1", "--chapa", "EI-66", "--pila", "30", "--detalle"}},
+        {"--apilado", {"a_tope", "--detalle"}}};
     for (const QString& o : listadas) {
         QStringList argumentos{o};
         if (valores.contains(o))
@@ -1290,6 +1296,79 @@ TEST_P(CliEnCadaIdioma, EleccionesDeLaComprobacion) {
     EXPECT_TRUE(chapas.salida.contains("  M270-35A       2" + coma + "70\n"))
         << chapas.salida.toStdString();
     EXPECT_TRUE(chapas.salida.contains("  H   180\n")) << chapas.salida.toStdString();
+}
+
+// El núcleo propio y sus opciones: cada valor que no sirve es un uso incorrecto que lo nombra,
+// con la opción; con --diseno, también lo que no sirve junto con el núcleo del archivo.
+TEST_P(CliEnCadaIdioma, OpcionesDelNucleoPropio) {
+    const QString coma = QString(GetParam()).startsWith("es") ? "," : ".";
+    const ArchivoTemporal conPrimario(R"({"formato": "dalverin-diseno", "version": 1, "f": 50,
+        "V1": 230, "secundarios": [{"tipo": "ca", "V": 12, "I": 2}],
+        "nucleo": {"chapa": "EI-66", "pila": 30}, "primario": {"espiras": 1450, "libre": 8}})");
+    const std::vector<std::pair<QStringList, QString>> malos{
+        {{"--detalle", "--chapa", "EI-66", "--pila", "89"},
+         "--pila: La pila «89» pasa de 4 lengüetas (88 mm): las espiras rodearían casi solo la "
+         "pila."},
+        {{"--detalle", "--chapa", "EI-66", "--pila", "30mm"},
+         "--pila: La pila «30mm» no es un número: escriba los mm, con \"" + coma +
+             "\" como separador decimal."},
+        {{"--detalle", "--chapa", "auto", "--pila", "30"},
+         "--pila va con --chapa y una chapa del catálogo, o con --lengueta y --ventana."},
+        {{"--detalle", "--pila", "30"},
+         "--pila va con --chapa y una chapa del catálogo, o con --lengueta y --ventana."},
+        {{"--detalle", "--lengueta", "22", "--ventana", "1x33", "--pila", "30"},
+         "--ventana: El ancho de la ventana «1» mide menos de 2 mm: no entra ningún bobinado."},
+        {{"--detalle", "--lengueta", "22", "--ventana", "11x1e999", "--pila", "30"},
+         "--ventana: El alto de la ventana «1e999» mide más de 200 mm."},
+        {{"--detalle", "--lengueta", "22", "--ventana", "11", "--pila", "30"},
+         "--ventana: La ventana «11» no es ancho x alto: escríbala en mm como «11x33»."},
+        {{"--detalle", "--lengueta", "101", "--ventana", "50x150", "--pila", "30"},
+         "--lengueta: La lengüeta «101» mide más de 100 mm: no es la de un transformador "
+         "pequeño."},
+        {{"--detalle", "--lengueta", "-22", "--ventana", "11x33", "--pila", "30"},
+         "--lengueta: La lengüeta «-22» mide menos de 2 mm."},
+        {{"--detalle", "--lengueta", "22", "--pila", "30"},
+         "--lengueta va con --ventana y --pila."},
+        {{"--detalle", "--ventana", "11x33"}, "--ventana va con --lengueta y --pila."},
+        {{"--detalle", "--chapa", "EI-66", "--lengueta", "22", "--ventana", "11x33", "--pila",
+          "30"},
+         "--lengueta mide un núcleo propio: no va con --chapa, que nombra uno del catálogo."},
+        {{"--detalle", "--chapa", "EI-66", "--pila", "30", "--induccion", "1" + coma + "7"},
+         "--induccion: La inducción «1" + coma + "7» está fuera de rango: elija de 0" + coma +
+             "5 a 1" + coma + "6 T."},
+        {{"--detalle", "--induccion", "1"},
+         "--induccion va con un núcleo propio: --chapa y --pila, o --lengueta, --ventana y "
+         "--pila."},
+        {{"--detalle", "--apilado", "suelto"},
+         "--apilado: El apilado «suelto» no existe: elija intercalado o a_tope."},
+        {{"--apilado", "a_tope"},
+         "--apilado elige algo de la comprobación: va con --detalle o --diseno."},
+        {{"--diseno", conPrimario.Ruta(), "--induccion", "1" + coma + "2"},
+         "--induccion: el diseño conserva su primario, y la inducción sale de sus espiras."},
+        {{"--diseno", conPrimario.Ruta(), "--chapa", "EI-84"},
+         "--chapa: el primario del diseño se conserva sobre su núcleo; para otra chapa, dé "
+         "también --pila."},
+        {{"--diseno", conPrimario.Ruta(), "--lengueta", "16", "--ventana", "7x24", "--pila", "20"},
+         conPrimario.Ruta() + ": El espacio libre «8» pasa del ancho de la ventana, 7 mm."},
+    };
+    for (const auto& [opciones, motivo] : malos) {
+        const QStringList datos =
+            opciones.contains("--diseno") ? QStringList{} : QStringList{"50", "220", "12", "2"};
+        const Corrida r = Ejecutar(GetParam(), opciones + datos);
+        EXPECT_EQ(r.estado, 2) << opciones.join(' ').toStdString();
+        EXPECT_TRUE(r.errores.startsWith("dalverin-calc: " + motivo + "\n"))
+            << r.errores.toStdString() << "\n  y debía decir: " << motivo.toStdString();
+        EXPECT_TRUE(r.salida.isEmpty()) << opciones.join(' ').toStdString();
+    }
+    for (const QStringList& buenos :
+         {QStringList{"--detalle", "--chapa", "EI-66", "--pila", "30", "--induccion",
+                      "1" + coma + "2", "--apilado", "a_tope", "50", "220", "12", "2"},
+          QStringList{"--detalle", "--lengueta", "25", "--ventana",
+                      "12" + coma + "5x37" + coma + "5", "--pila", "40", "50", "220", "12", "2"},
+          QStringList{"--diseno", conPrimario.Ruta(), "--chapa", "EI-76", "--pila", "25"}}) {
+        const Corrida r = Ejecutar(GetParam(), buenos);
+        EXPECT_EQ(r.estado, 0) << buenos.join(' ').toStdString() << "\n" << r.errores.toStdString();
+    }
 }
 
 // El diseño de varios bobinados desde un archivo o la entrada: la hoja para personas en la
