@@ -30,6 +30,7 @@ add_executable(pruebas_nucleo test_numeros.cpp test_calculo.cpp test_detalle.cpp
                               test_bobinados.cpp test_equivalencia.cpp test_archivo_de_diseno.cpp
                               test_rectificador.cpp
                               test_vacio.cpp test_nucleo_propio.cpp test_carga_maxima.cpp
+                              test_texto_del_nucleo.cpp
                               PruebasNucleo.h)
 target_link_libraries(pruebas_nucleo PRIVATE dalverin_diseno dalverin_opciones GTest::gtest_main)
 

@@ -1,0 +1,28 @@
+#pragma once
+
+// Lo que se dice de un núcleo propio: el aviso de una inducción alta, lo que el núcleo da y lo
+// que la corriente de vacío no cuenta. Las cifras vienen de sus etapas.
+
+#include "CargaMaxima.h"
+#include "Catalogos.h"
+#include "Numeros.h"
+#include "Vacio.h"
+
+#include <string>
+#include <string_view>
+
+// Que el núcleo se calentará en vacío y tomará mucha corriente de vacío, y cuánto: la pérdida
+// y la corriente frente a las de la inducción máxima del acero.
+std::string AvisoDeInduccionAlta(const InduccionAlta& alta, const FilaAcero& acero,
+                                 const Formato& formato);
+
+// El renglón del veredicto: "Este núcleo da hasta 31 VA con estas tensiones: lo limita la
+// temperatura".
+std::string LoQueDaElNucleo(double VA, LimiteDeCarga limita, const Formato& formato);
+
+// Lo que la corriente de vacío no cuenta, para los supuestos.
+inline constexpr std::string_view SupuestosDeLaCorrienteDeVacio =
+    "La corriente de vacío sale de la curva de 50 Hz del acero, con la corriente que magnetiza "
+    "tomada como senoidal: el corte y el apilado de las chapas suben la magnetización de un "
+    "núcleo armado sobre la de su acero, a menudo al doble, así que medir en vacío hasta cerca "
+    "del doble de esta cifra es normal.";
