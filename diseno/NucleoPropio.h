@@ -43,7 +43,7 @@ inline constexpr double InduccionPorOmision = 1.0;
 inline constexpr double InduccionMinima = 0.5;
 inline constexpr double InduccionMaxima = InduccionesDeLaCurva.back();
 
-// Las espiras de un primario que se conserva, contadas o bobinadas de prueba, y su alambre.
+// Las espiras que se admiten en un primario que se conserva, y en su prueba.
 inline constexpr double EspirasMaximas = 100000;
 
 // n espiras bobinadas sobre el primario, que con él en la red dan v voltios.
