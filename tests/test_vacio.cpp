@@ -132,7 +132,7 @@ TEST(InduccionAlta, SobreLaMaximaDeSuAcero) {
     const Geometria g = Medida(22, 11, 33, 30);
     for (const Caso& c : {Caso{"desconocido", 1.29, false}, Caso{"desconocido", 1.31, true},
                           Caso{"M800-50A", 1.31, false}, Caso{"M400-50A", 1.45, false},
-                          Caso{"M400-50A", 1.5, false}, Caso{"M400-50A", 1.55, true},
+                          Caso{"M400-50A", 1.499, false}, Caso{"M400-50A", 1.55, true},
                           Caso{"M270-35A", 1.7, true}}) {
         SCOPED_TRACE(std::string(c.acero) + " a " + std::to_string(c.B) + " T");
         const double N1 = EspirasCon(230, 50, c.B, 22, 30);
@@ -145,6 +145,11 @@ TEST(InduccionAlta, SobreLaMaximaDeSuAcero) {
         EXPECT_GT(*alta->Pfe, *alta->Pfe_maxima);
         EXPECT_GT(*alta->I0, *alta->I0_maxima);
     }
+    // Justo en la máxima, todavía no.
+    const Hierro justo{0.64, 1.5, 3.0};
+    const Vacio v = CalcularVacio(g, justo, Acero("M400-50A"), Apilado::Intercalado, 230, 1000);
+    EXPECT_FALSE(
+        InduccionAltaDe(g, justo, v, Acero("M400-50A"), Apilado::Intercalado, 230, 50).has_value());
 }
 
 // Un primario recuperado de 630 espiras a 230 V en un núcleo de 25 mm y pila de 40, de acero
