@@ -6,6 +6,7 @@
 #include "Bobinados.h"
 #include "Calculo.h"
 #include "Rectificador.h"
+#include "HierroDePrueba.h"
 #include "Utf8.h"
 #include "Vacio.h"
 
@@ -74,12 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
                    "el primario da su alambre o el espacio libre");
         }
         const Geometria g = GeometriaDe(*e.nucleo);
-        NucleoDeBobinados n;
-        n.f = d.f;
-        n.V1 = d.V1;
-        n.bobinados.emplace_back();
-        n.bobinados.front().N = N1;
-        const Hierro h = CalcularHierro(n, g, e.acero);
+        const Hierro h = HierroDe(d.f, d.V1, N1, g, e.acero);
         const Vacio v = CalcularVacio(g, h, e.acero, e.apilado, d.V1, N1);
         if (h.B && h.Pfe && *h.B <= InduccionesDeLaCurva.back() && v.I0) {
             Exigir(*v.I0 >= *v.I_mu && *v.I0 >= *v.I_c && *v.I_mu >= 0 && *v.I_c >= 0,

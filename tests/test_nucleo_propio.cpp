@@ -1,5 +1,6 @@
 #include "ArchivoDeDiseno.h"
 #include "Eleccion.h"
+#include "HierroDePrueba.h"
 #include "NucleoPropio.h"
 #include "PruebasNucleo.h"
 #include "Vacio.h"
@@ -276,12 +277,7 @@ TEST_P(NucleoPropioAMano, EspirasInduccionYCorrienteDeVacio) {
                                   : EspirasCon(c.V1, c.f, c.B_elegida, n.chapa.a_mm, n.pila);
     Cerca(N1, c.N1, "N1");
     const double bobinadas = conPrimario ? N1 : std::ceil(N1);
-    NucleoDeBobinados nb;
-    nb.f = c.f;
-    nb.V1 = c.V1;
-    nb.bobinados.emplace_back();
-    nb.bobinados.front().N = bobinadas;
-    const Hierro h = CalcularHierro(nb, g, Acero(c.acero));
+    const Hierro h = HierroDe(c.f, c.V1, bobinadas, g, Acero(c.acero));
     ASSERT_TRUE(h.B && h.Pfe);
     Cerca(*h.B, c.B, "B");
     Cerca(*h.Pfe, c.Pfe, "Pfe");

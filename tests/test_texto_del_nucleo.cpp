@@ -1,4 +1,5 @@
 #include "Etapas.h"
+#include "HierroDePrueba.h"
 #include "PruebasNucleo.h"
 #include "TextoDelNucleo.h"
 
@@ -16,13 +17,8 @@ const FilaAcero& Acero(std::string_view nombre) { return *BuscarFila(Aceros, nom
 // A, 6,198 veces los 0,04673 A de 1,3 T.
 TEST(AvisoDeInduccionAlta, DiceCuantoPierdeYCuantoToma) {
     const Geometria g{"medido", 25, 12.5, 37.5, 40};
-    NucleoDeBobinados n;
-    n.f = 50;
-    n.V1 = 230;
-    n.bobinados.emplace_back();
-    n.bobinados.front().N = 630;
     const FilaAcero& acero = Acero("desconocido");
-    const Hierro h = CalcularHierro(n, g, acero);
+    const Hierro h = HierroDe(50, 230, 630, g, acero);
     const Vacio v = CalcularVacio(g, h, acero, Apilado::Intercalado, 230, 630);
     const auto alta = InduccionAltaDe(g, h, v, acero, Apilado::Intercalado, 230, 50);
     ASSERT_TRUE(alta.has_value());
@@ -34,9 +30,9 @@ TEST(AvisoDeInduccionAlta, DiceCuantoPierdeYCuantoToma) {
               "1,3 T.");
     // Dentro de la curva, como un M400-50A a 1,55 T, la corriente de vacío es la suya.
     const FilaAcero& m400 = Acero("M400-50A");
-    n.bobinados.front().N = EspirasCon(230, 50, 1.55, 25, 40);
-    const Hierro h2 = CalcularHierro(n, g, m400);
-    const Vacio v2 = CalcularVacio(g, h2, m400, Apilado::Intercalado, 230, *n.bobinados.front().N);
+    const double N1 = EspirasCon(230, 50, 1.55, 25, 40);
+    const Hierro h2 = HierroDe(50, 230, N1, g, m400);
+    const Vacio v2 = CalcularVacio(g, h2, m400, Apilado::Intercalado, 230, N1);
     const auto alta2 = InduccionAltaDe(g, h2, v2, m400, Apilado::Intercalado, 230, 50);
     ASSERT_TRUE(alta2.has_value());
     const std::string texto = AvisoDeInduccionAlta(*alta2, m400, Formato{});

@@ -1,5 +1,6 @@
 #include "Catalogos.h"
 #include "Etapas.h"
+#include "HierroDePrueba.h"
 #include "Vacio.h"
 
 #include <gtest/gtest.h>
@@ -15,16 +16,6 @@ const FilaAcero& Acero(std::string_view nombre) { return *BuscarFila(Aceros, nom
 
 Geometria Medida(double a, double ancho, double alto, double b) {
     return {"medido", a, ancho, alto, b};
-}
-
-// El hierro del primario de N1 espiras a V1 y f en esa chapa, como lo calcula su etapa.
-Hierro HierroDe(double f, double V1, double N1, const Geometria& g, const FilaAcero& acero) {
-    NucleoDeBobinados n;
-    n.f = f;
-    n.V1 = V1;
-    n.bobinados.emplace_back();
-    n.bobinados.front().N = N1;
-    return CalcularHierro(n, g, acero);
 }
 
 void Cerca(const Cifra& obtenida, double esperada, const char* que) {
