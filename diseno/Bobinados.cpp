@@ -70,6 +70,21 @@ FallaDeBobinados FallaDeLaHoja(double f, double V1, double tension, double corri
     return FallaDeBobinados::DatoInvalido;
 }
 
+// Sobre un núcleo propio, las espiras salen de él y no de la sección de la hoja: las del
+// primario, de la inducción elegida o del primario que se conserva, y las de cada secundario,
+// de los voltios por espira. La sección es la del núcleo; los alambres, los de la hoja.
+void EspirasDelNucleo(const Eleccion& e, NucleoDeBobinados& n) {
+    const FilaChapa& chapa = e.nucleo->chapa;
+    const double N1 = e.primario ? EspirasDelPrimario(*e.primario, n.V1)
+                                 : EspirasCon(n.V1, n.f, e.B, chapa.a_mm, e.nucleo->pila);
+    // cm²: la lengüeta por la pila, en mm².
+    n.S = Finita(chapa.a_mm * e.nucleo->pila / 100);
+    n.L = Finita(std::sqrt(V(n.S)));
+    n.bobinados.front().N = Finita(N1);
+    for (std::size_t k = 1; k < n.bobinados.size(); ++k)
+        n.bobinados[k].N = Finita(V(n.bobinados[k].V) * N1 / n.V1);
+}
+
 // El núcleo y cada bobinado. Los datos entran en 32 bits como la hoja los lee de su forma exacta
 // más corta (la que guarda el archivo), y cada cifra sale
 // de las fórmulas de la hoja desde el texto de la anterior: con un secundario alterno, las
@@ -155,6 +170,12 @@ Comprobacion Ajustar(const NucleoDeBobinados& n, const Eleccion& eleccion, const
 void Completar(const NucleoDeBobinados& n, Comprobacion& c) {
     c.cobre = CalcularCobre(n, c.geometria, c.construccion);
     c.hierro = CalcularHierro(n, c.geometria, c.construccion, c.eleccion.acero);
+    const double N1 = V(c.construccion.bobinados.front().espiras);
+    c.vacio = CalcularVacio(c.geometria, c.hierro, c.eleccion.acero, c.eleccion.apilado, n.V1, N1);
+    c.induccion_alta = InduccionAltaDe(c.geometria, c.hierro, c.vacio, c.eleccion.acero,
+                                       c.eleccion.apilado, n.V1, n.f);
+    // La de vacío, casi toda magnetizante, va en cuadratura con la de carga.
+    c.I1_carga = Finita(std::hypot(V(c.construccion.I1_carga), V(c.vacio.I0)));
     c.calor = CalcularCalor(c.geometria, c.ajuste, c.cobre, c.hierro, V(n.P), c.eleccion.clase,
                             c.eleccion.ambiente);
 }
@@ -205,6 +226,32 @@ Busqueda BuscarEnElCatalogo(const NucleoDeBobinados& n, const Eleccion& eleccion
     return busqueda;
 }
 
+// Lo que el núcleo propio da: cada prueba rehace el diseño con las corrientes de todos los
+// secundarios por el factor, con su alambre elegido otra vez.
+std::optional<CargaMaxima> CargaMaximaDe(const DisenoDeBobinados& d) {
+    DisenoDeBobinados otro = d;
+    return BuscarCargaMaxima([&](double factor) {
+        for (std::size_t k = 0; k < d.secundarios.size(); ++k)
+            otro.secundarios[k].corriente = d.secundarios[k].corriente * factor;
+        ResultadoDeBobinados r;
+        // Lo que la hoja ya no calcula (más potencia, o un alambre más allá de su tabla) es el
+        // límite de la hoja, no del núcleo.
+        if (CalcularNucleo(otro, r) != FallaDeBobinados::Ninguna)
+            return LimiteDeCarga::Potencia;
+        EspirasDelNucleo(otro.eleccion, r.nucleo);
+        switch (ServicioDe(Comprobar(r.nucleo, otro.eleccion))) {
+        case Servicio::NoCabe:
+        case Servicio::PilaLarga:
+            return LimiteDeCarga::Ventana;
+        case Servicio::Caliente:
+            return LimiteDeCarga::Temperatura;
+        case Servicio::Sirve:
+            break;
+        }
+        return LimiteDeCarga::Ninguno;
+    });
+}
+
 } // namespace
 
 std::optional<std::string> ProblemaDelNombre(std::string_view nombre) {
@@ -236,9 +283,19 @@ const FilaTipoDeSecundario& FilaDe(TipoDeSecundario tipo) {
     return TiposDeSecundario.front();
 }
 
-Servicio ServicioDe(const Comprobacion& c) { return ServicioDe(c.geometria, c.ajuste, c.calor); }
+Servicio ServicioDe(const Comprobacion& c) {
+    const Servicio servicio = ServicioDe(c.geometria, c.ajuste, c.calor);
+    // Un núcleo propio es el que hay: su pila, aunque larga, ya se comprobó al darlo.
+    if (servicio != Servicio::PilaLarga || !c.eleccion.nucleo)
+        return servicio;
+    if (!c.ajuste.cabe)
+        return Servicio::NoCabe;
+    return c.calor.dentro_de_clase ? Servicio::Sirve : Servicio::Caliente;
+}
 
 Comprobacion Comprobar(const NucleoDeBobinados& n, const Eleccion& eleccion) {
+    if (eleccion.nucleo)
+        return ComprobarCon(n, eleccion, GeometriaDe(*eleccion.nucleo));
     switch (eleccion.modo) {
     case ModoDeChapa::AMedida:
         return ComprobarCon(n, eleccion, GeometriaAMedida(V(n.L)));
@@ -279,9 +336,19 @@ ResultadoDeBobinados CalcularBobinados(const DisenoDeBobinados& d) {
         return r;
     }
     r.falla = CalcularNucleo(d, r);
-    if (r.falla == FallaDeBobinados::Ninguna)
-        r.comprobacion = Comprobar(r.nucleo, d.eleccion);
+    if (r.falla != FallaDeBobinados::Ninguna)
+        return r;
+    ComprobarDiseno(r);
     return r;
+}
+
+void ComprobarDiseno(ResultadoDeBobinados& r) {
+    const Eleccion& e = r.diseno.eleccion;
+    if (e.nucleo)
+        EspirasDelNucleo(e, r.nucleo);
+    r.comprobacion = Comprobar(r.nucleo, e);
+    if (e.nucleo)
+        r.carga_maxima = CargaMaximaDe(r.diseno);
 }
 
 const Secundario& PedidoDe(const ResultadoDeBobinados& r, std::size_t k) {

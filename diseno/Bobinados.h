@@ -7,8 +7,10 @@
 // comprobación de la hoja es este diseño con un secundario alterno (Detalle.h). Aquí no se
 // escribe texto.
 
+#include "CargaMaxima.h"
 #include "Eleccion.h"
 #include "Etapas.h"
+#include "Vacio.h"
 
 #include <array>
 #include <cstddef>
@@ -85,6 +87,12 @@ struct Comprobacion {
     Ajuste ajuste;
     Cobre cobre;
     Hierro hierro;
+    Vacio vacio;
+    // Si la inducción pasa de la máxima del acero.
+    std::optional<InduccionAlta> induccion_alta;
+    // A, la del primario a plena carga con la de vacío en cuadratura; sin valor si la de vacío
+    // no lo tiene.
+    Cifra I1_carga;
     Calor calor;
     // Si la chapa nombrada no sirve: la menor del catálogo que sí.
     std::string_view chapa_sugerida;
@@ -117,11 +125,18 @@ struct ResultadoDeBobinados {
     NucleoDeBobinados nucleo;
     Comprobacion comprobacion;
     bool continua_en_el_nucleo = false; // algún media onda magnetiza el núcleo en un sentido
+    // Con un núcleo propio, lo que da: el factor de las corrientes de todos los secundarios y
+    // lo que lo limita; nada si ni una carga de nada sirve.
+    std::optional<CargaMaxima> carga_maxima;
 
     bool operator==(const ResultadoDeBobinados&) const = default;
 };
 
 ResultadoDeBobinados CalcularBobinados(const DisenoDeBobinados& diseno);
+
+// Las etapas tras el núcleo con las cifras de la hoja, las mismas para un diseño y para la
+// comprobación de la hoja: sobre un núcleo propio, con sus espiras, y lo que da.
+void ComprobarDiseno(ResultadoDeBobinados& resultado);
 
 // El secundario k (desde 0) de un diseño calculado: lo pedido, lo del núcleo y lo del cobre.
 const Secundario& PedidoDe(const ResultadoDeBobinados& resultado, std::size_t k);

@@ -70,8 +70,8 @@ std::optional<Detalle> ComprobarLaHoja(const HojaTrafo& hoja, const Formato& for
         return std::nullopt;
     Detalle d;
     d.diseno = DisenoDeLaHoja(nucleo->f, nucleo->V1, *nucleo->bobinados[1].V, *I2, eleccion);
-    d.comprobacion = Comprobar(*nucleo, eleccion);
     d.nucleo = std::move(*nucleo);
+    ComprobarDiseno(d);
     return d;
 }
 

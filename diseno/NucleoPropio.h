@@ -14,8 +14,8 @@
 #include <string>
 #include <string_view>
 
-// El nombre de la chapa de un núcleo medido, en su geometría.
-inline constexpr std::string_view NucleoMedido = "medido";
+// El nombre de la chapa de un núcleo medido, en su geometría: "Chapa propia con pila de 40 mm".
+inline constexpr std::string_view NucleoMedido = "propia";
 
 struct NucleoPropio {
     FilaChapa chapa; // la del catálogo, o las medidas dadas con el nombre NucleoMedido

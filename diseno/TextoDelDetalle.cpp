@@ -4,6 +4,7 @@
 
 #include "Detalle.h"
 #include "Renglones.h"
+#include "TextoDelNucleo.h"
 
 #include "HojaDeBobinado.h"
 
@@ -132,7 +133,10 @@ std::string RasgoATexto(const RasgoDetalle& rasgo, const Detalle& detalle) {
     return std::string(rasgo.SiNo(detalle) ? TextoSi : TextoNo);
 }
 
-std::string VeredictoDetalle(const Detalle& d, const Formato& formato) {
+namespace {
+
+// La chapa, si cabe y cuánto calienta.
+std::string VeredictoDeLaChapa(const Detalle& d, const Formato& formato) {
     std::string veredicto;
     if (d.comprobacion.geometria.chapa == ChapaAMedida) {
         veredicto = "Chapa a medida";
@@ -165,8 +169,22 @@ std::string VeredictoDetalle(const Detalle& d, const Formato& formato) {
     return veredicto + LaClase(d, formato) + ".";
 }
 
+} // namespace
+
+std::string VeredictoDetalle(const Detalle& d, const Formato& formato) {
+    std::string veredicto = VeredictoDeLaChapa(d, formato);
+    if (d.carga_maxima && d.nucleo.P)
+        veredicto +=
+            ' ' +
+            LoQueDaElNucleo(d.carga_maxima->factor * *d.nucleo.P, d.carga_maxima->limita, formato) +
+            '.';
+    return veredicto;
+}
+
 std::vector<std::string> AvisosDeLaChapa(const Detalle& d, const Formato& formato) {
     std::vector<std::string> avisos;
+    if (const std::optional<InduccionAlta>& alta = d.comprobacion.induccion_alta)
+        avisos.push_back(AvisoDeInduccionAlta(*alta, d.comprobacion.eleccion.acero, formato));
     if (d.comprobacion.por_que_ninguna_sirve != Servicio::Sirve) {
         std::string aviso = "Ninguna chapa del catálogo sirve: " + PorQueNinguna(d, formato) + ".";
         if (d.comprobacion.eleccion.modo == ModoDeChapa::Automatica)
@@ -254,11 +272,21 @@ std::string TextoDeSupuestos(const Detalle& d, const Formato& formato) {
     return texto;
 }
 
+namespace {
+
+// Los de la comprobación de la hoja, que muestra la corriente de vacío: también lo que ella no
+// cuenta. Varios bobinados la da solo en su JSON, y su hoja impresa no tiene lugar para más.
+std::string SupuestosDelDetalle(const Detalle& d, const Formato& formato) {
+    return TextoDeSupuestos(d, formato) + ' ' + std::string(SupuestosDeLaCorrienteDeVacio);
+}
+
+} // namespace
+
 std::string NotaDetalle(const Detalle& d, const Formato& formato) {
     std::string nota = VeredictoDetalle(d, formato);
     for (const std::string& aviso : AvisosDetalle(d, formato))
         nota += '\n' + aviso;
-    return nota + "\n\n" + TextoDeSupuestos(d, formato);
+    return nota + "\n\n" + SupuestosDelDetalle(d, formato);
 }
 
 std::string TextoDetalle(const Detalle& d, const Formato& formato) {
@@ -267,9 +295,10 @@ std::string TextoDetalle(const Detalle& d, const Formato& formato) {
     texto += '\n' + VeredictoDetalle(d, formato) + '\n';
     for (const std::string& aviso : AvisosDetalle(d, formato))
         texto += aviso + '\n';
-    if (const std::string hoja = TextoDeLaHojaDeBobinado(d, formato); !hoja.empty())
+    if (const std::string hoja = TextoDeLaHojaDeBobinado(d, formato); !hoja.empty()
         texto += '\n' + hoja;
     texto += '\n' + Partir(TextoDeSupuestos(d, formato), 80);
+    texto += '\n' + Partir(SupuestosDelDetalle(d, formato), 80);)
     return texto;
 }
 

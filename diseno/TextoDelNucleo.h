@@ -22,7 +22,5 @@ std::string LoQueDaElNucleo(double VA, LimiteDeCarga limita, const Formato& form
 
 // Lo que la corriente de vacío no cuenta, para los supuestos.
 inline constexpr std::string_view SupuestosDeLaCorrienteDeVacio =
-    "La corriente de vacío sale de la curva de 50 Hz del acero, con la corriente que magnetiza "
-    "tomada como senoidal: el corte y el apilado de las chapas suben la magnetización de un "
-    "núcleo armado sobre la de su acero, a menudo al doble, así que medir en vacío hasta cerca "
-    "del doble de esta cifra es normal.";
+    "La corriente de vacío es la de la curva del acero: cortado y apilado, un núcleo suele "
+    "tomar hasta el doble.";

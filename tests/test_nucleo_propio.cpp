@@ -1,12 +1,15 @@
 #include "ArchivoDeDiseno.h"
+#include "Detalle.h"
 #include "Eleccion.h"
 #include "HierroDePrueba.h"
 #include "NucleoPropio.h"
 #include "PruebasNucleo.h"
+#include "TextoDeBobinados.h"
 #include "Vacio.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -305,5 +308,153 @@ TEST_P(NucleoPropioAMano, EspirasInduccionYCorrienteDeVacio) {
 
 INSTANTIATE_TEST_SUITE_P(Casos, NucleoPropioAMano, testing::ValuesIn(CasosDeNucleo()),
                          [](const auto& info) { return std::string(info.param.nombre); });
+
+} // namespace
+
+namespace {
+
+DisenoDeBobinados SobreUnNucleo(double f, double V1, double V2, double I2, NucleoPropio nucleo,
+                                std::optional<PrimarioConservado> primario = std::nullopt,
+                                std::string_view acero = "desconocido",
+                                Apilado apilado = Apilado::Intercalado) {
+    DisenoDeBobinados d{f, V1, {{"", TipoDeSecundario::Ca, V2, I2}}, {}};
+    d.eleccion.nucleo = nucleo;
+    d.eleccion.primario = primario;
+    d.eleccion.acero = Acero(acero);
+    d.eleccion.apilado = apilado;
+    return d;
+}
+
+// Los mismos casos trabajados a mano, ahora como diseños: las espiras del primario salen del
+// núcleo (o del primario que se conserva), las del secundario de sus voltios por espira, y la
+// inducción y la corriente de vacío, de las espiras que se bobinan.
+struct CasoDeDiseno {
+    const char* nombre;
+    DisenoDeBobinados diseno;
+    double N1, N2, espiras1, B, I0; // I0 0 si no tiene cifra
+    bool alta;
+};
+
+const std::vector<CasoDeDiseno>& CasosDeDiseno() {
+    static const std::vector<CasoDeDiseno> casos{
+        // N2 = 12·1564,06/220.
+        {"ElEjemploTipicoEnEI66", SobreUnNucleo(50, 220, 12, 2, DelCatalogo("EI-66", 30)), 1564.06,
+         85.3123, 1565, 0.999402, 0.0152635, false},
+        {"UnNucleoRecuperadoMedido", SobreUnNucleo(50, 230, 12, 2, Medido(25, 12.5, 37.5, 40)),
+         1079.20, 56.3061, 1080, 0.999263, 0.0251314, false},
+        // Las 1513,16 espiras de la prueba se cuentan enteras, 1514: 1,08003 T; M400-50A a
+        // 139,81 A/m por 0,143 m y las dos juntas a tope, I_mu 0,019533 A; 1,3268 W, I_c
+        // 0,0057686 A.
+        {"UnRebobinadoDesdeUnaPrueba",
+         SobreUnNucleo(50, 230, 12, 2, DelCatalogo("EI-66", 30),
+                       PrimarioConservado{0, PruebaDeEspiras{10, 1.52}, 0.25, std::nullopt},
+                       "M400-50A", Apilado::ATope),
+         1513.16, 78.9474, 1514, 1.08003, 0.0203670, false},
+        {"UnPrimarioA17T",
+         SobreUnNucleo(50, 230, 12, 2, Medido(25, 12.5, 37.5, 40),
+                       PrimarioConservado{630, std::nullopt, 0.5, std::nullopt}),
+         630, 32.8696, 630, 1.71302, 0, true},
+    };
+    return casos;
+}
+
+// Lo que pasa una prueba de la carga: el diseño con las corrientes por ese factor, calculado y
+// que sirve.
+bool Sirve(const DisenoDeBobinados& d, double factor) {
+    DisenoDeBobinados otro = d;
+    for (Secundario& s : otro.secundarios)
+        s.corriente *= factor;
+    const ResultadoDeBobinados r = CalcularBobinados(otro);
+    return r.falla == FallaDeBobinados::Ninguna && ServicioDe(r.comprobacion) == Servicio::Sirve;
+}
+
+class DisenoSobreUnNucleoPropio : public testing::TestWithParam<CasoDeDiseno> {};
+
+TEST_P(DisenoSobreUnNucleoPropio, LasEspirasSalenDelNucleo) {
+    const CasoDeDiseno& c = GetParam();
+    const ResultadoDeBobinados r = CalcularBobinados(c.diseno);
+    ASSERT_EQ(r.falla, FallaDeBobinados::Ninguna);
+    const Comprobacion& k = r.comprobacion;
+    Cerca(r.nucleo.bobinados.front().N.value_or(-1), c.N1, "N1");
+    Cerca(NucleoDe(r, 0).N.value_or(-1), c.N2, "N2");
+    EXPECT_EQ(k.construccion.bobinados.front().espiras, Cifra(c.espiras1));
+    EXPECT_EQ(k.geometria, GeometriaDe(*c.diseno.eleccion.nucleo));
+    Cerca(k.hierro.B.value_or(-1), c.B, "B");
+    ASSERT_EQ(k.vacio.I0.has_value(), c.I0 > 0);
+    if (c.I0 > 0) {
+        Cerca(*k.vacio.I0, c.I0, "I0");
+        // I1 a plena carga, la de carga y la de vacío en cuadratura.
+        Cerca(k.I1_carga.value_or(-1), std::hypot(*k.construccion.I1_carga, c.I0), "I1");
+    } else {
+        EXPECT_FALSE(k.I1_carga.has_value());
+    }
+    EXPECT_EQ(k.induccion_alta.has_value(), c.alta);
+    const std::vector<std::string> avisos = AvisosDeBobinados(r, Formato{});
+    EXPECT_EQ(std::count_if(avisos.begin(), avisos.end(),
+                            [](const std::string& a) { return a.starts_with("La inducción de "); }),
+              c.alta ? 1 : 0);
+}
+
+// Lo que el núcleo da pasa, y un 1 % más ya no; el veredicto lo dice.
+TEST_P(DisenoSobreUnNucleoPropio, LaCargaMaximaPasaYUnUnoPorCientoMasNo) {
+    const CasoDeDiseno& c = GetParam();
+    const ResultadoDeBobinados r = CalcularBobinados(c.diseno);
+    ASSERT_TRUE(r.carga_maxima.has_value());
+    EXPECT_NE(r.carga_maxima->limita, LimiteDeCarga::Ninguno);
+    EXPECT_TRUE(Sirve(c.diseno, r.carga_maxima->factor));
+    EXPECT_FALSE(Sirve(c.diseno, 1.01 * r.carga_maxima->factor));
+    EXPECT_EQ(r.carga_maxima->factor >= 1, ServicioDe(r.comprobacion) == Servicio::Sirve);
+    EXPECT_NE(VeredictoDetalle(r, Formato{}).find(". Este núcleo da hasta "), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, DisenoSobreUnNucleoPropio, testing::ValuesIn(CasosDeDiseno()),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+// Sobre el mismo núcleo, más inducción es menos espiras y más corriente de vacío.
+TEST(DisenoSobreUnNucleoPropio, LaCorrienteDeVacioCreceConLaInduccion) {
+    double antes = 0;
+    for (double B = InduccionMinima; B <= InduccionMaxima; B += 0.02) {
+        DisenoDeBobinados d = SobreUnNucleo(50, 230, 12, 1, Medido(25, 12.5, 37.5, 40));
+        d.eleccion.B = B;
+        const ResultadoDeBobinados r = CalcularBobinados(d);
+        ASSERT_EQ(r.falla, FallaDeBobinados::Ninguna);
+        ASSERT_TRUE(r.comprobacion.vacio.I0.has_value()) << B;
+        EXPECT_GT(*r.comprobacion.vacio.I0, antes) << B;
+        antes = *r.comprobacion.vacio.I0;
+    }
+}
+
+// Sin núcleo propio no se busca lo que el núcleo da, y la chapa es la de siempre.
+TEST(DisenoSobreUnNucleoPropio, SinNucleoPropioNadaCambiaDeChapa) {
+    DisenoDeBobinados d{50, 220, {{"", TipoDeSecundario::Ca, 12, 2}}, {}};
+    const ResultadoDeBobinados r = CalcularBobinados(d);
+    ASSERT_EQ(r.falla, FallaDeBobinados::Ninguna);
+    EXPECT_FALSE(r.carga_maxima.has_value());
+    EXPECT_EQ(r.comprobacion.geometria.chapa, "EI-84");
+    EXPECT_TRUE(r.comprobacion.vacio.I0.has_value());
+}
+
+} // namespace
+
+namespace {
+
+// A 25 Hz, la sección de la hoja pide una lengüeta de 49,79 mm que nadie vende. Armado como lo
+// armaría quien bobina, EI-150 con pila de 100 mm (dos lengüetas) a 1 T:
+// 220/(4,44·25·1·0,96·50·100e-6) = 412,9 espiras, 413; el secundario, 49 compensadas, con
+// 31,6 % de cobre y unos 33 K.
+TEST(DisenoSobreUnNucleoPropio, A25HzEnEI150ConPilaDe100) {
+    DisenoDeBobinados d{25, 220, {{"", TipoDeSecundario::Ca, 24, 16}}, {}};
+    EXPECT_EQ(CalcularBobinados(d).comprobacion.geometria.chapa, ChapaAMedida);
+    d.eleccion.nucleo = DelCatalogo("EI-150", 100);
+    const ResultadoDeBobinados r = CalcularBobinados(d);
+    ASSERT_EQ(r.falla, FallaDeBobinados::Ninguna);
+    const Comprobacion& c = r.comprobacion;
+    Cerca(r.nucleo.bobinados.front().N.value_or(-1), 412.913, "N1");
+    EXPECT_EQ(c.construccion.bobinados.at(0).espiras, Cifra(413));
+    EXPECT_EQ(c.construccion.bobinados.at(1).espiras, Cifra(49));
+    EXPECT_NEAR(c.ajuste.Ku.value_or(-1), 0.316, 0.0005);
+    EXPECT_NEAR(c.calor.dT.value_or(-1), 33, 0.5);
+    EXPECT_EQ(ServicioDe(c), Servicio::Sirve);
+}
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "Etapas.h"
 #include "HierroDePrueba.h"
+#include "NucleoPropio.h"
 #include "PruebasNucleo.h"
 #include "TextoDelNucleo.h"
 
@@ -16,7 +17,7 @@ const FilaAcero& Acero(std::string_view nombre) { return *BuscarFila(Aceros, nom
 // 11,49 W, 1,736 veces los 6,619 W de 1,3 T; su corriente de vacío pasa de la de 1,6 T, 0,2897
 // A, 6,198 veces los 0,04673 A de 1,3 T.
 TEST(AvisoDeInduccionAlta, DiceCuantoPierdeYCuantoToma) {
-    const Geometria g{"medido", 25, 12.5, 37.5, 40};
+    const Geometria g{NucleoMedido, 25, 12.5, 37.5, 40};
     const FilaAcero& acero = Acero("desconocido");
     const Hierro h = HierroDe(50, 230, 630, g, acero);
     const Vacio v = CalcularVacio(g, h, acero, Apilado::Intercalado, 230, 630);

@@ -1,6 +1,7 @@
 #include "Catalogos.h"
 #include "Etapas.h"
 #include "HierroDePrueba.h"
+#include "NucleoPropio.h"
 #include "Vacio.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,7 @@ namespace {
 const FilaAcero& Acero(std::string_view nombre) { return *BuscarFila(Aceros, nombre); }
 
 Geometria Medida(double a, double ancho, double alto, double b) {
-    return {"medido", a, ancho, alto, b};
+    return {NucleoMedido, a, ancho, alto, b};
 }
 
 void Cerca(const Cifra& obtenida, double esperada, const char* que) {
