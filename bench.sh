@@ -51,6 +51,7 @@ for medida in "CalculoTipico:3.55:Calcular (ejemplo típico)" \
     "DetalleTipico:8.5:La comprobación del diseño con la chapa automática (ejemplo típico)" \
     "OchoSecundarios:49.1:Ocho secundarios con la comprobación y la chapa automática" \
     "OchoRectificados:60.5:Las espiras y el régimen de ocho bobinados rectificados"; do
+    "CargaMaximaTipica:739:Lo que da un núcleo propio, por bisección (ejemplo típico en EI-66, pila de 30 mm; 200 µs)"; do
     nombre=${medida%%:*}
     resto=${medida#*:}
     presupuesto=${resto%%:*}
