@@ -78,7 +78,13 @@ void OchoRectificados(benchmark::State& estado) {
                 EspirasParaVcc({b.rectificador, 50, b.Vcc, b.Icc, std::nullopt}, b.e, [&](int N) {
                     const double referido = N / b.N1;
                     return b.R_por_espira * N + b.R1 * referido * referido;
+                });
+            benchmark::DoNotOptimize(r);
+        }
+    });
+}
 BENCHMARK(OchoRectificados)->UseManualTime();
+
 // El ejemplo típico sobre un núcleo propio, EI-66 con pila de 30 mm: el diseño con lo que el
 // núcleo da, que lo rehace en cada paso de su búsqueda.
 void CargaMaximaTipica(benchmark::State& estado) {

@@ -72,9 +72,9 @@ std::optional<std::string> ProblemaDeLaInduccion(double B, std::string_view escr
 }
 
 std::optional<std::string> ProblemaDeLasEspiras(double espiras, std::string_view escrito) {
-    if (!(espiras >= 1 && espiras <= EspirasMaximas))
+    if (!(espiras >= 1 && espiras <= EspirasMaximasDelPrimario))
         return "Las espiras " + ValorCitado(escrito) + " están fuera de rango: de 1 a " +
-               Numero(EspirasMaximas, Formato{}) + ".";
+               Numero(EspirasMaximasDelPrimario, Formato{}) + ".";
     if (espiras != std::floor(espiras))
         return "Las espiras " + ValorCitado(escrito) + " no son un número entero.";
     return std::nullopt;
@@ -113,10 +113,10 @@ std::optional<std::string> ProblemaDelPrimario(const PrimarioConservado& p, cons
                 ProblemaDelLibre(*p.libre, n.chapa.ancho_mm, Numero(*p.libre, formato), formato))
             return problema;
     const double N1 = EspirasDelPrimario(p, V1);
-    if (p.prueba && !(N1 >= 1 && N1 <= EspirasMaximas))
+    if (p.prueba && !(N1 >= 1 && N1 <= EspirasMaximasDelPrimario))
         return "La prueba da " + EscribirCifra(N1, Escritura::Cifras4, formato) +
                " espiras al primario, y un primario " + "lleva de 1 a " +
-               Numero(EspirasMaximas, formato) + ": revise la prueba.";
+               Numero(EspirasMaximasDelPrimario, formato) + ": revise la prueba.";
     const double B = InduccionCon(V1, f, N1, n.chapa.a_mm, n.pila);
     if (!(B <= InduccionDeSaturacion) && !std::isfinite(B))
         return "Con " + EscribirCifra(N1, Escritura::Cifras4, formato) +

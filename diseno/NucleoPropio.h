@@ -44,7 +44,7 @@ inline constexpr double InduccionMinima = 0.5;
 inline constexpr double InduccionMaxima = InduccionesDeLaCurva.back();
 
 // Las espiras que se admiten en un primario que se conserva, y en su prueba.
-inline constexpr double EspirasMaximas = 100000;
+inline constexpr double EspirasMaximasDelPrimario = 100000;
 
 // n espiras bobinadas sobre el primario, que con él en la red dan v voltios.
 struct PruebaDeEspiras {
@@ -80,7 +80,7 @@ std::optional<std::string> ProblemaDeLaPila(double pila, double a, std::string_v
                                             const Formato& formato);
 std::optional<std::string> ProblemaDeLaInduccion(double B, std::string_view escrito,
                                                  const Formato& formato);
-// De las espiras contadas o de las de la prueba: un número entero de 1 a EspirasMaximas.
+// De las espiras contadas o de las de la prueba: un número entero de 1 a EspirasMaximasDelPrimario.
 std::optional<std::string> ProblemaDeLasEspiras(double espiras, std::string_view escrito);
 std::optional<std::string> ProblemaDeLosVoltios(double voltios, std::string_view escrito);
 std::optional<std::string> ProblemaDelDiametro(double d, std::string_view escrito,
@@ -89,8 +89,8 @@ std::optional<std::string> ProblemaDelLibre(double libre, double ancho, std::str
                                             const Formato& formato);
 
 // Del primario entero sobre su núcleo, a V1 y f: si su espacio libre no cabe en la ventana, si
-// la prueba da menos de una espira o más de EspirasMaximas, o si llevaría el núcleo sobre
-// InduccionDeSaturacion.
+// la prueba da menos de una espira o más de EspirasMaximasDelPrimario, o si llevaría el núcleo
+// sobre InduccionDeSaturacion.
 std::optional<std::string> ProblemaDelPrimario(const PrimarioConservado& primario,
                                                const NucleoPropio& nucleo, double f, double V1,
                                                const Formato& formato);

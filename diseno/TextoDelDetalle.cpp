@@ -275,7 +275,7 @@ std::string TextoDeSupuestos(const Detalle& d, const Formato& formato) {
 namespace {
 
 // Los de la comprobación de la hoja, que muestra la corriente de vacío: también lo que ella no
-// cuenta. Varios bobinados la da solo en su JSON, y su hoja impresa no tiene lugar para más.
+// cuenta. Varios bobinados no la muestra, y su hoja impresa no tiene lugar para más.
 std::string SupuestosDelDetalle(const Detalle& d, const Formato& formato) {
     return TextoDeSupuestos(d, formato) + ' ' + std::string(SupuestosDeLaCorrienteDeVacio);
 }
@@ -295,10 +295,9 @@ std::string TextoDetalle(const Detalle& d, const Formato& formato) {
     texto += '\n' + VeredictoDetalle(d, formato) + '\n';
     for (const std::string& aviso : AvisosDetalle(d, formato))
         texto += aviso + '\n';
-    if (const std::string hoja = TextoDeLaHojaDeBobinado(d, formato); !hoja.empty()
+    if (const std::string hoja = TextoDeLaHojaDeBobinado(d, formato); !hoja.empty())
         texto += '\n' + hoja;
-    texto += '\n' + Partir(TextoDeSupuestos(d, formato), 80);
-    texto += '\n' + Partir(SupuestosDelDetalle(d, formato), 80);)
+    texto += '\n' + Partir(SupuestosDelDetalle(d, formato), 80);
     return texto;
 }
 
