@@ -272,21 +272,12 @@ std::string TextoDeSupuestos(const Detalle& d, const Formato& formato) {
     return texto;
 }
 
-namespace {
-
-// Los de la comprobación de la hoja, que muestra la corriente de vacío: también lo que ella no
-// cuenta. Varios bobinados no la muestra, y su hoja impresa no tiene lugar para más.
-std::string SupuestosDelDetalle(const Detalle& d, const Formato& formato) {
-    return TextoDeSupuestos(d, formato) + ' ' + std::string(SupuestosDeLaCorrienteDeVacio);
-}
-
-} // namespace
 
 std::string NotaDetalle(const Detalle& d, const Formato& formato) {
     std::string nota = VeredictoDetalle(d, formato);
     for (const std::string& aviso : AvisosDetalle(d, formato))
         nota += '\n' + aviso;
-    return nota + "\n\n" + SupuestosDelDetalle(d, formato);
+    return nota + "\n\n" + TextoDeSupuestos(d, formato);
 }
 
 std::string TextoDetalle(const Detalle& d, const Formato& formato) {
@@ -297,7 +288,7 @@ std::string TextoDetalle(const Detalle& d, const Formato& formato) {
         texto += aviso + '\n';
     if (const std::string hoja = TextoDeLaHojaDeBobinado(d, formato); !hoja.empty())
         texto += '\n' + hoja;
-    texto += '\n' + Partir(SupuestosDelDetalle(d, formato), 80);
+    texto += '\n' + Partir(TextoDeSupuestos(d, formato), 80);
     return texto;
 }
 

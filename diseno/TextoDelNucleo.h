@@ -1,7 +1,7 @@
 #pragma once
 
-// Lo que se dice de un núcleo propio: el aviso de una inducción alta, lo que el núcleo da y lo
-// que la corriente de vacío no cuenta. Las cifras vienen de sus etapas.
+// Lo que se dice de un núcleo propio: el aviso de una inducción alta y lo que el núcleo da. Las
+// cifras vienen de sus etapas.
 
 #include "CargaMaxima.h"
 #include "Catalogos.h"
@@ -19,8 +19,3 @@ std::string AvisoDeInduccionAlta(const InduccionAlta& alta, const FilaAcero& ace
 // El renglón del veredicto: "Este núcleo da hasta 31 VA con estas tensiones: lo limita la
 // temperatura".
 std::string LoQueDaElNucleo(double VA, LimiteDeCarga limita, const Formato& formato);
-
-// Lo que la corriente de vacío no cuenta, para los supuestos.
-inline constexpr std::string_view SupuestosDeLaCorrienteDeVacio =
-    "La corriente de vacío es la de la curva del acero: cortado y apilado, un núcleo suele "
-    "tomar hasta el doble.";
