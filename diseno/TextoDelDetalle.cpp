@@ -272,7 +272,6 @@ std::string TextoDeSupuestos(const Detalle& d, const Formato& formato) {
     return texto;
 }
 
-
 std::string NotaDetalle(const Detalle& d, const Formato& formato) {
     std::string nota = VeredictoDetalle(d, formato);
     for (const std::string& aviso : AvisosDetalle(d, formato))

@@ -5,8 +5,8 @@
 #include "ArchivoDeDiseno.h"
 #include "Bobinados.h"
 #include "Calculo.h"
-#include "Rectificador.h"
 #include "HierroDePrueba.h"
+#include "Rectificador.h"
 #include "Utf8.h"
 #include "Vacio.h"
 
@@ -69,7 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
                                      : EspirasCon(d.V1, d.f, e.B, c.a_mm, e.nucleo->pila);
         const double B = InduccionCon(d.V1, d.f, N1, c.a_mm, e.nucleo->pila);
         if (e.primario) {
-            Exigir(N1 >= 1 && N1 <= EspirasMaximasDelPrimario, "las espiras del primario en su rango");
+            Exigir(N1 >= 1 && N1 <= EspirasMaximasDelPrimario,
+                   "las espiras del primario en su rango");
             Exigir(B <= InduccionDeSaturacion, "el primario no satura el núcleo");
             Exigir(e.primario->d.has_value() != e.primario->libre.has_value(),
                    "el primario da su alambre o el espacio libre");
