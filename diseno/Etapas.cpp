@@ -1,6 +1,7 @@
 #include "Etapas.h"
 
 #include "Numeros.h"
+#include "Rectificador.h"
 
 #include <algorithm>
 #include <cmath>
@@ -162,29 +163,78 @@ public:
     }
 
     // Las menos espiras por mitad, desde las que tiene, con que el secundario k da su tensión;
-    // nada si ninguna la da. Se salta con la caída de las que tiene y se ajusta de a una.
+    // nada si ninguna la da. La tensión a plena carga, n·e − I·R(n), crece cada vez menos con
+    // n (la corriente del primario y la vuelta media crecen con las espiras), así que las que
+    // la dan son un tramo: se encierra su comienzo, saltando al doble cada vez, y se lo halla
+    // partiendo por la mitad. De a una espira, un diseño de millones de ellas no terminaba.
     std::optional<double> Buscar(std::size_t k) const {
         const BobinadoDelNucleo& s = Bobinado(k);
         const double V0 = V(s.V);
         const double desde = espiras_[k] / s.m;
-        double n = desde;
-        double Vn = TensionACarga(k, n);
-        if (!std::isfinite(Vn))
+        const double Vdesde = TensionACarga(k, desde);
+        if (!std::isfinite(Vdesde))
             return std::nullopt;
-        if (Vn >= V0)
-            return n;
-        const double porEspira = Vn / n;
+        if (Vdesde >= V0)
+            return desde;
+        const double porEspira = Vdesde / desde;
         if (!(porEspira > 0))
             return std::nullopt;
-        n = std::max(n + 1, std::ceil(V0 / porEspira));
-        while (n > desde + 1 && TensionACarga(k, n - 1) >= V0)
-            --n;
-        for (double antes = TensionACarga(k, n - 1); (Vn = TensionACarga(k, n)) < V0; ++n) {
-            if (!(Vn > antes))
-                return std::nullopt;
-            antes = Vn;
+        // Con la tensión por espira de las que tiene, que solo puede bajar, hacen falta al
+        // menos éstas: por debajo, ninguna da la tensión.
+        double no = std::max(desde, std::ceil(V0 / porEspira) - 1);
+        double Vno = no == desde ? Vdesde : TensionACarga(k, no);
+        if (Vno >= V0) {
+            no = desde;
+            Vno = Vdesde;
         }
-        return n;
+        double paso = 1, si = 0, antes = no;
+        for (;;) {
+            const double n = no + paso;
+            if (n > EspirasMaximas)
+                return std::nullopt;
+            const double Vn = TensionACarga(k, n);
+            if (!std::isfinite(Vn))
+                return std::nullopt;
+            if (Vn >= V0) {
+                si = n;
+                break;
+            }
+            if (!(Vn > Vno)) {
+                // Ya no crece: la cumbre quedó entre antes y n. Si no llega, ninguna llega.
+                const std::optional<double> cumbre = Cumbre(k, antes, n);
+                if (!cumbre || TensionACarga(k, *cumbre) < V0)
+                    return std::nullopt;
+                si = *cumbre;
+                no = antes;
+                break;
+            }
+            antes = no;
+            no = n;
+            Vno = Vn;
+            paso *= 2;
+        }
+        while (si - no > 1) {
+            const double medio = std::floor((no + si) / 2);
+            (TensionACarga(k, medio) >= V0 ? si : no) = medio;
+        }
+        return si;
+    }
+
+    // Las espiras entre a y b con que el secundario k da más tensión, partiendo en tercios:
+    // la tensión sube hasta una cumbre y luego baja.
+    std::optional<double> Cumbre(std::size_t k, double a, double b) const {
+        while (b - a > 2) {
+            const double m1 = std::floor(a + (b - a) / 3), m2 = std::ceil(b - (b - a) / 3);
+            const double V1 = TensionACarga(k, m1), V2 = TensionACarga(k, m2);
+            if (!std::isfinite(V1) || !std::isfinite(V2))
+                return std::nullopt;
+            (V1 < V2 ? a : b) = V1 < V2 ? m1 : m2;
+        }
+        double mejor = a;
+        for (double n = a + 1; n <= b; ++n)
+            if (TensionACarga(k, n) > TensionACarga(k, mejor))
+                mejor = n;
+        return mejor;
     }
 
     // Las espiras de las que parte la búsqueda: por debajo de las de la hoja ninguna da su

@@ -93,6 +93,9 @@ struct PedidoRectificado {
     std::optional<double> C; // µF; si no se da, CondensadorElegido
 };
 
+// Ningún bobinado (ni cada mitad de una toma central) se busca con más espiras: ninguno así se
+// bobina, y las cuentas de a una espira dejan de ser exactas mucho antes de lo que un doble
+// distingue.
 inline constexpr int EspirasMaximas = 10'000'000;
 
 // Las espiras de un rectificado (de cada mitad, en la toma central) y su régimen con ellas.

@@ -912,6 +912,34 @@ TEST(Detalle, UnaHojaConEspirasEnCeroTambienSeComprueba) {
     EXPECT_EQ(texto.find(MotivoSinValor(SinValor::SinCompensacion)), std::string::npos) << texto;
 }
 
+// Las espiras a bobinar se buscan saltando y partiendo por la mitad, no de a una: un
+// secundario que pide muchas más que las de la hoja termina, con las menos que dan V2, y uno
+// que pediría más de las que un doble cuenta de a una termina sin espiras.
+TEST(Detalle, LasEspirasDeMuchasVueltasSeHallanYLasImposiblesTerminan) {
+    struct Caso {
+        std::array<std::string, 4> entradas;
+        double N2;
+    };
+    // 0,5 V en el primario: la caída del primario pide 10 760 espiras más que las de la hoja.
+    for (const Caso& c : {Caso{{"50", "0.5", "400", "0.001"}, 33485},
+                          Caso{{"50", "220", "1000", "0.0001"}, 123107}}) {
+        const HojaTrafo hoja = HojaCalculada(c.entradas);
+        const std::optional<Detalle> d = DetalleDeLaHoja(hoja, Formato{});
+        ASSERT_TRUE(d.has_value());
+        ASSERT_EQ(CompensacionDe(*d), Compensacion::Converge) << c.entradas[1];
+        EXPECT_EQ(*Fila("espiras2").Valor(*d), c.N2);
+        const double V2 = *TextoAReal64(hoja.Tension2, Formato{});
+        EXPECT_GE(TensionACargaCon(*d, 0, c.N2), V2);
+        EXPECT_LT(TensionACargaCon(*d, 0, c.N2 - 1), V2);
+    }
+    const std::optional<Detalle> imposible =
+        DetalleDeLaHoja(HojaCalculada({"3e38", "1e-8", "24", "1e-19"}), Formato{});
+    ASSERT_TRUE(imposible.has_value());
+    EXPECT_NE(CompensacionDe(*imposible), Compensacion::Converge);
+    EXPECT_FALSE(Fila("espiras2").Valor(*imposible).has_value());
+    EXPECT_FALSE(imposible->comprobacion.ajuste.cabe);
+}
+
 TEST(Detalle, LasCifrasQueDesbordanQuedanSinValor) {
     // Un lado ínfimo y corrientes enormes: la caída desborda el doble.
     NumerosDeLaHoja d = Chico;
