@@ -1,6 +1,6 @@
-#include "Bobinados.h"
 #include "Calculo.h"
 #include "Detalle.h"
+#include "DisenoDeBobinados.h"
 #include "PruebasNucleo.h"
 #include "Rectificador.h"
 #include "Vara.h"

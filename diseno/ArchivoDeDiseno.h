@@ -21,7 +21,7 @@
 //   "primario": {"espiras": 1450, "d": 0.25}
 //   "primario": {"prueba_espiras": 10, "prueba_voltios": 1.52, "libre": 6}
 
-#include "Bobinados.h"
+#include "DisenoDeBobinados.h"
 
 #include <cstddef>
 #include <optional>

@@ -1,14 +1,14 @@
 #pragma once
 
-// La comprobación de la hoja: el diseño de Bobinados.h con un solo secundario alterno, de la
-// V2 y la I2 de la hoja, y lo que el usuario elige (Eleccion). Dice con qué chapa y qué pila
-// se arma, si el bobinado cabe en la ventana, cuánto cobre y cuánto hierro lleva, cuánto
-// pierde y calienta y qué tensión da el secundario a plena carga. DetalleDeLaHoja lee la hoja
-// y TextoDetalle escribe, aparte, y las cuatro ediciones los comparten. Sus cifras, por su
-// nombre de siempre (t1, R2_75), son las del primario, el bobinado 0, y las del secundario, el
-// bobinado 1; sus renglones están en TextosDeResultados.h, y su lista, en Renglones.h.
+// La comprobación de la hoja: el diseño de DisenoDeBobinados.h con un solo secundario alterno, de
+// la V2 y la I2 de la hoja, y lo que el usuario elige (Eleccion). Dice con qué chapa y qué pila se
+// arma, si el bobinado cabe en la ventana, cuánto cobre y cuánto hierro lleva, cuánto pierde y
+// calienta y qué tensión da el secundario a plena carga. DetalleDeLaHoja lee la hoja y TextoDetalle
+// escribe, aparte, y las cuatro ediciones los comparten. Sus cifras, por su nombre de siempre (t1,
+// R2_75), son las del primario, el bobinado 0, y las del secundario, el bobinado 1; sus renglones
+// están en TextosDeResultados.h, y su lista, en Renglones.h.
 
-#include "Bobinados.h"
+#include "DisenoDeBobinados.h"
 #include "Eleccion.h"
 #include "Escritura.h"
 #include "Etapas.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 // Las etapas del diseño, cada una una función pura con su propio tipo de resultado: el núcleo
-// y el alambre de cada bobinado (con las fórmulas de la hoja, en Bobinados.cpp), la geometría
-// de la chapa, la construcción en el carrete con las espiras que se bobinan, si entra en la
-// ventana, el cobre de cada bobinado con su caída, el hierro y el calor. Los bobinados van en
+// y el alambre de cada bobinado (con las fórmulas de la hoja, en DisenoDeBobinados.cpp), la
+// geometría de la chapa, la construcción en el carrete con las espiras que se bobinan, si entra en
+// la ventana, el cobre de cada bobinado con su caída, el hierro y el calor. Los bobinados van en
 // listas por posición: el primario, 0, y los secundarios en su orden. Cada etapa lee las anteriores
 // y nunca escribe texto. Una cifra que el doble no puede representar queda sin valor; la etapa
 // siguiente la lee como NaN y la suya también queda sin valor.

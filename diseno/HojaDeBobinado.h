@@ -5,7 +5,7 @@
 // cubre y, al final, cuánto ocupa. Los pasos salen de la construcción de un diseño calculado;
 // aquí no se calcula ninguna cifra, solo se dicen.
 
-#include "Bobinados.h"
+#include "DisenoDeBobinados.h"
 #include "Numeros.h"
 
 #include <cstddef>

@@ -7,7 +7,7 @@
 // el escritorio con QPainter y en la página con SVG; cada uno la lleva a su zona con EnLaZona
 // y pinta cada parte según su tipo.
 
-#include "Bobinados.h"
+#include "DisenoDeBobinados.h"
 #include "Numeros.h"
 
 #include <array>

@@ -4,8 +4,8 @@
 // datos, los títulos de los secundarios, los avisos y los supuestos, y la hoja de texto y el
 // JSON que los juntan. La línea de órdenes, las ventanas y la página escriben desde aquí.
 
-#include "Bobinados.h"
 #include "Detalle.h"
+#include "DisenoDeBobinados.h"
 #include "Escritura.h"
 #include "Numeros.h"
 #include "Renglones.h"

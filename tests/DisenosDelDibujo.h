@@ -7,8 +7,8 @@
 // solo si la comprobación dice que el bobinado no cabe; cada una mira antes que el diseño
 // quede del lado del límite que dice su renglón.
 
-#include "Bobinados.h"
 #include "Catalogos.h"
+#include "DisenoDeBobinados.h"
 
 #include <array>
 #include <cstddef>

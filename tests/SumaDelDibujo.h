@@ -7,7 +7,7 @@
 // nada. Lo que se corta en el borde del dibujo ya no suma: de eso se encargan las pruebas del
 // corte.
 
-#include "Bobinados.h"
+#include "DisenoDeBobinados.h"
 #include "PartesDelDibujo.h"
 
 #include <algorithm>

@@ -3,8 +3,8 @@
 // fallar, y escrito y vuelto a leer da el mismo diseño.
 
 #include "ArchivoDeDiseno.h"
-#include "Bobinados.h"
 #include "Calculo.h"
+#include "DisenoDeBobinados.h"
 #include "HierroDePrueba.h"
 #include "Rectificador.h"
 #include "Utf8.h"

@@ -1,5 +1,5 @@
-#include "Bobinados.h"
 #include "Calculo.h"
+#include "DisenoDeBobinados.h"
 #include "DisenosDelDibujo.h"
 #include "PartesDelDibujo.h"
 #include "PruebasNucleo.h"

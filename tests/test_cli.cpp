@@ -1,10 +1,10 @@
 // Pruebas de dalverin-calc: se ejecuta el binario construido, como lo haría un usuario.
 
 #include "ArchivoDeDiseno.h"
-#include "Bobinados.h"
 #include "Calculo.h"
 #include "Catalogos.h"
 #include "Detalle.h"
+#include "DisenoDeBobinados.h"
 #include "Eleccion.h"
 #include "Json.h"
 #include "Mensajes.h"

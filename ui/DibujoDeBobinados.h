@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Bobinados.h"
 #include "DibujoDeLaVentana.h"
+#include "DisenoDeBobinados.h"
 #include "Numeros.h"
 
 #include <optional>

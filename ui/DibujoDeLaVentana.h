@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Bobinados.h"
+#include "DisenoDeBobinados.h"
 #include "Numeros.h"
 #include "PartesDelDibujo.h"
 

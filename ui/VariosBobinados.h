@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Bobinados.h"
+#include "DisenoDeBobinados.h"
 #include "Impresion.h"
 #include "Numeros.h"
 #include "Ventanas.h"

@@ -10,10 +10,10 @@
 
 #include "ArchivoDeDiseno.h"
 #include "Aviso.h"
-#include "Bobinados.h"
 #include "Calculo.h"
 #include "DatoDeBobinados.h"
 #include "Detalle.h"
+#include "DisenoDeBobinados.h"
 #include "Eleccion.h"
 #include "HojaDeBobinado.h"
 #include "HojaTrafo.h"

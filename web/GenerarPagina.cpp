@@ -8,9 +8,9 @@
 // dalverin.html, el manifiesto y el trabajador de servicio.
 
 #include "ArchivoDeDiseno.h"
-#include "Bobinados.h"
 #include "Catalogos.h"
 #include "Detalle.h"
+#include "DisenoDeBobinados.h"
 #include "Eleccion.h"
 #include "Enlace.h"
 #include "HojaTrafo.h"

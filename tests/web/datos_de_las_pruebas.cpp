@@ -7,9 +7,9 @@
 
 #include "../DisenosDelDibujo.h"
 #include "ArchivoDeDiseno.h"
-#include "Bobinados.h"
 #include "DatoDeBobinados.h"
 #include "Detalle.h"
+#include "DisenoDeBobinados.h"
 #include "HojaTrafo.h"
 #include "Mensajes.h"
 #include "PartesDelDibujo.h"

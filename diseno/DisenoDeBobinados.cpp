@@ -1,4 +1,4 @@
-#include "Bobinados.h"
+#include "DisenoDeBobinados.h"
 
 #include "Calculo.h"
 #include "Escritura.h"
