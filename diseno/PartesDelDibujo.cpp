@@ -174,13 +174,18 @@ std::optional<PartesDelDibujo> CalcularPartesDelDibujo(const ResultadoDeBobinado
             agregar(TipoDeParte::Margen, k, {desde, y0 + largo - margen, espesor, margen});
         }
         // Cada capa llena cubre el largo entre los márgenes; la última, la parte de sus espiras.
-        const double capas = *b.capas;
+        // Las capas se cuentan en doble: un bobinado fuera de escala puede tener más de las
+        // que cuenta un entero.
+        const double total = *b.capas;
         const double entre = largo - 2 * margen;
-        const std::size_t total = static_cast<std::size_t>(capas);
-        const std::size_t dibujadas = std::min(total, CapasDibujadasMaximas);
+        const std::size_t dibujadas = total < static_cast<double>(CapasDibujadasMaximas)
+                                          ? static_cast<std::size_t>(total)
+                                          : CapasDibujadasMaximas;
         for (std::size_t j = 0; j < dibujadas; ++j) {
-            const std::size_t capa =
-                dibujadas == total || dibujadas < 2 ? j : j * (total - 1) / (dibujadas - 1);
+            const double capa = static_cast<double>(dibujadas) == total || dibujadas < 2
+                                    ? static_cast<double>(j)
+                                    : std::floor(static_cast<double>(j) * (total - 1) /
+                                                 static_cast<double>(dibujadas - 1));
             const bool ultima = capa + 1 == total;
             const double alto_capa =
                 ultima ? entre * *b.espiras_ultima_capa / *b.espiras_por_capa : entre;
@@ -254,7 +259,9 @@ std::string DescripcionDelDibujo(const ResultadoDeBobinados& resultado, const Fo
     const Construccion& c = resultado.comprobacion.construccion;
     const Ajuste& d = resultado.comprobacion.ajuste;
     const auto mm = [&](double valor) { return Milimetros(valor, formato); };
-    const auto entero = [](double valor) { return std::to_string(static_cast<long long>(valor)); };
+    const auto entero = [&](double valor) {
+        return EscribirCifra(valor, Escritura::Entera, formato);
+    };
     std::string texto = "Ventana de " + mm(*g.ventana_ancho) + " de ancho por " +
                         mm(*g.ventana_alto) + " de alto, junto a la lengüeta central. El carrete";
     texto += c.ocupado_por_camara.size() == 2 ? ", de dos cámaras," : "";
