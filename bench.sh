@@ -39,7 +39,8 @@ medir() {
 # reglas de la hoja se preguntan sin escribirla: antes, 52,5 × y 55,1 ×). Desde que cada
 # bobinado se construye capa a capa en su carrete y sus espiras se buscan a plena carga, la
 # comprobación da 7,9 × (2,2 µs, contra 4,0 × y 1,1 µs lado a lado con la de antes) y los ocho
-# secundarios 45,9 × (12,3 µs, contra 26,7 × y 7,3 µs). Cada presupuesto es eso más un 7 %:
+# secundarios 45,9 × (12,3 µs, contra 26,7 × y 7,3 µs). Con la corriente de vacío en cada
+# comprobación, la comprobación da 8,7 × (2,4 µs). Cada presupuesto es eso más un 7 %:
 # pasa con la carga y falla si la cifra empeora un 10 %. Las espiras y el régimen de ocho
 # bobinados rectificados, de los tres tipos, dan 56,6 × la vara (16,0 µs, bajo los 50 µs que se
 # les dan por diseño; 56,3 × con todos los procesadores ocupados). Columnas del CSV: 11, ns por
@@ -48,7 +49,7 @@ nativo=
 medir "El cálculo (bench_calculo)" build/bench/bench_calculo.csv "$dir/bench_calculo" \
     --benchmark_repetitions=10 --benchmark_report_aggregates_only=true --benchmark_format=csv &&
 for medida in "CalculoTipico:3.55:Calcular (ejemplo típico)" \
-    "DetalleTipico:8.5:La comprobación del diseño con la chapa automática (ejemplo típico)" \
+    "DetalleTipico:9.3:La comprobación del diseño con la chapa automática (ejemplo típico)" \
     "OchoSecundarios:49.1:Ocho secundarios con la comprobación y la chapa automática" \
     "OchoRectificados:60.5:Las espiras y el régimen de ocho bobinados rectificados"; do
     "CargaMaximaTipica:739:Lo que da un núcleo propio, por bisección (ejemplo típico en EI-66, pila de 30 mm; 200 µs)"; do
