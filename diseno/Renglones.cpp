@@ -2,7 +2,6 @@
 
 #include "Json.h"
 #include "PartesDelDibujo.h"
-#include "TextoDeBobinados.h"
 
 #include <algorithm>
 
@@ -186,6 +185,34 @@ void AgregarRenglonJson(std::string& destino, const RenglonDeResultado& renglon)
     } else {
         AgregarTextoJson(destino, std::get<std::string_view>(renglon.valor));
     }
+}
+
+const SalidaDeSecundario& SalidaDe(const ResultadoDeBobinados& r, std::size_t k) {
+    static const SalidaDeSecundario ninguna;
+    const std::optional<SalidaDeSecundario>& salida = CobreDe(r, k).salida;
+    return salida ? *salida : ninguna;
+}
+
+std::string LlamadoDelSecundario(const Secundario& s, std::size_t numero) {
+    std::string texto = "Secundario " + std::to_string(numero);
+    if (!s.nombre.empty())
+        texto += " («" + s.nombre + "»)";
+    return texto;
+}
+
+std::string TituloDelSecundario(const ResultadoDeBobinados& r, std::size_t k,
+                                const Formato& formato) {
+    const Secundario& pedido = PedidoDe(r, k);
+    const FilaTipoDeSecundario& tipo = FilaDe(pedido.tipo);
+    std::string titulo = LlamadoDelSecundario(pedido, k + 1) + ": " + std::string(tipo.Descripcion);
+    if (tipo.Rectificado)
+        titulo += ", " + Real64ATexto(pedido.tension, formato) + " V y " +
+                  Real64ATexto(pedido.corriente, formato) + " A de continua";
+    if (NucleoDe(r, k).m > 1)
+        titulo += "; dos mitades iguales: la tensión, la corriente, las espiras, las secciones y "
+                  "la caída son de cada mitad, y la potencia, la resistencia, el espesor y las "
+                  "espiras a bobinar, de las dos";
+    return titulo;
 }
 
 std::string NombreDelBobinado(const ResultadoDeBobinados& r, std::size_t k) {

@@ -102,6 +102,15 @@ template <class Hacer> void PorColumnas(const RenglonesDeResultado& lista, Hacer
     cifras(false);
 }
 
+// Cómo lo llaman los títulos y los avisos: "Secundario 2 («Alta»)", o "Secundario 2" sin
+// nombre; numero cuenta desde 1.
+std::string LlamadoDelSecundario(const Secundario& s, std::size_t numero);
+
+// El título del bloque de un secundario: su llamado y su tipo; si es rectificado, la continua
+// que se le pide, y si tiene dos mitades, de cuáles son sus cifras; k cuenta desde 0.
+std::string TituloDelSecundario(const ResultadoDeBobinados& resultado, std::size_t k,
+                                const Formato& formato);
+
 // Cómo se llama el bobinado (0, el primario; desde 1, los secundarios) en la hoja de bobinado y
 // en la lista "bobinados" del JSON: "Primario", "Secundario" si es el único y no tiene nombre, o
 // su nombre.

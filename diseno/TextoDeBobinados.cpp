@@ -6,19 +6,6 @@
 
 #include <algorithm>
 
-const SalidaDeSecundario& SalidaDe(const ResultadoDeBobinados& r, std::size_t k) {
-    static const SalidaDeSecundario ninguna;
-    const std::optional<SalidaDeSecundario>& salida = CobreDe(r, k).salida;
-    return salida ? *salida : ninguna;
-}
-
-std::string LlamadoDelSecundario(const Secundario& s, std::size_t numero) {
-    std::string texto = "Secundario " + std::to_string(numero);
-    if (!s.nombre.empty())
-        texto += " («" + s.nombre + "»)";
-    return texto;
-}
-
 std::string DatosDeBobinados(const DisenoDeBobinados& d, const Formato& formato) {
     return "Para f = " + Real64ATexto(d.f, formato) + " Hz, V1 = " + Real64ATexto(d.V1, formato) +
            " V";
@@ -30,21 +17,6 @@ std::string DatosDelSecundario(const DisenoDeBobinados& d, std::size_t k, const 
     return LlamadoDelSecundario(s, k + 1) + ": " + std::string(tipo.Descripcion) + ", " +
            (tipo.Rectificado ? "Vcc = " : "V = ") + Real64ATexto(s.tension, formato) + " V, " +
            (tipo.Rectificado ? "Icc = " : "I = ") + Real64ATexto(s.corriente, formato) + " A";
-}
-
-std::string TituloDelSecundario(const ResultadoDeBobinados& r, std::size_t k,
-                                const Formato& formato) {
-    const Secundario& pedido = PedidoDe(r, k);
-    const FilaTipoDeSecundario& tipo = FilaDe(pedido.tipo);
-    std::string titulo = LlamadoDelSecundario(pedido, k + 1) + ": " + std::string(tipo.Descripcion);
-    if (tipo.Rectificado)
-        titulo += ", " + Real64ATexto(pedido.tension, formato) + " V y " +
-                  Real64ATexto(pedido.corriente, formato) + " A de continua";
-    if (NucleoDe(r, k).m > 1)
-        titulo += "; dos mitades iguales: la tensión, la corriente, las espiras, las secciones y "
-                  "la caída son de cada mitad, y la potencia, la resistencia, el espesor y las "
-                  "espiras a bobinar, de las dos";
-    return titulo;
 }
 
 std::string SupuestosDeBobinados(const ResultadoDeBobinados& r, const Formato& formato) {

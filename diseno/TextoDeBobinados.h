@@ -15,10 +15,6 @@
 #include <string_view>
 #include <vector>
 
-// Cómo lo llaman los títulos y los avisos: "Secundario 2 («Alta»)", o "Secundario 2" sin
-// nombre; numero cuenta desde 1.
-std::string LlamadoDelSecundario(const Secundario& s, std::size_t numero);
-
 // Los datos del diseño, como encabezan su hoja: "Para f = 50 Hz, V1 = 230 V". La hoja impresa
 // de la ventana los toma del diseño calculado, no de sus cajas: tras escribir en una lo que no
 // se lee, los resultados siguen siendo los del último diseño que se leyó entero.
@@ -32,11 +28,6 @@ std::string DatosDelSecundario(const DisenoDeBobinados& diseno, std::size_t k,
 inline constexpr std::string_view ResultadosDelUltimoDiseno =
     "Los resultados son los del último diseño que se leyó entero, no los de lo que ahora está "
     "escrito.";
-
-// El título del bloque de un secundario: su llamado y su tipo; si es rectificado, la continua
-// que se le pide, y si tiene dos mitades, de cuáles son sus cifras; k cuenta desde 0.
-std::string TituloDelSecundario(const ResultadoDeBobinados& resultado, std::size_t k,
-                                const Formato& formato);
 
 // El párrafo de los supuestos con que se comprobó, en un solo renglón.
 std::string SupuestosDeBobinados(const ResultadoDeBobinados& resultado, const Formato& formato);
