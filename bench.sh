@@ -178,12 +178,14 @@ letra=$(stat -c %s build/web/web/DalverinSans.woff2)
 # comprimidas, 226 500 (221 KB). Después el núcleo creció (241 378 bytes de WebAssembly en
 # vez de 213 786; 101 368 comprimido en vez de 91 590) y el estilo y el guion también:
 # 245 732 (240 KB). Con cada forma de {fmt} compilada y una sola salida para sus cifras, el
-# WebAssembly baja a 212 247 bytes (89 609 comprimido) y la página a 230 052 (225 KB). El
+# WebAssembly baja a 212 247 bytes (89 609 comprimido) y la página a 230 052 (225 KB). Con la
+# construcción capa a capa, la hoja de bobinado, la corriente de vacío y el núcleo propio en el
+# núcleo, y los renglones y las partes del dibujo que el núcleo le da, 254 100 (248 KB). El
 # presupuesto es eso más un 10 %.
-printf 'Página web: %s pesa %s bytes (%.0f KB), con su letra de %s bytes (%.1f KB; presupuesto de la letra 30 KB); presupuesto 247 KB\n' \
+printf 'Página web: %s pesa %s bytes (%.0f KB), con su letra de %s bytes (%.1f KB; presupuesto de la letra 30 KB); presupuesto 273 KB\n' \
     "$pagina" "$peso" "$(awk -v b="$peso" 'BEGIN { print b / 1024 }')" "$letra" \
     "$(awk -v b="$letra" 'BEGIN { print b / 1024 }')"
-[ "$peso" -le $((247 * 1024)) ] || { echo "  FUERA DE PRESUPUESTO"; fallos=1; }
+[ "$peso" -le $((273 * 1024)) ] || { echo "  FUERA DE PRESUPUESTO"; fallos=1; }
 [ "$letra" -le $((30 * 1024)) ] || { echo "  LETRA FUERA DE PRESUPUESTO"; fallos=1; }
 
 # "pintura <disposición> <sin guion ms> <página ms> <usable ms>", "carga <origen> <pintura ms>
