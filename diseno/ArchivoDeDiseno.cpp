@@ -75,9 +75,13 @@ public:
     // "«pila» del núcleo". nullopt si falta, sin error si no se requería.
     std::optional<double> Numero(const ObjetoDeJson& o, std::string_view campo, std::string_view de,
                                  bool requerido) {
-        std::string lugar = "«" + std::string(campo) + "»";
-        if (!de.empty())
-            lugar += " " + std::string(de);
+        std::string lugar = "«";
+        lugar += campo;
+        lugar += "»";
+        if (!de.empty()) {
+            lugar += ' ';
+            lugar += de;
+        }
         const ValorDeJson* v = Miembro(o, campo);
         if (v == nullptr) {
             if (requerido)
@@ -97,18 +101,23 @@ public:
                    std::optional<std::string> problema) {
         if (!problema)
             return true;
-        std::string lugar = "El campo «" + std::string(campo) + "»";
-        if (!de.empty())
-            lugar += " " + std::string(de);
-        Fallar(lugar + ": " + EnMinuscula(std::move(*problema)));
+        // El mensaje sigue tras los dos puntos: su primera letra, en minúscula. Se arma de a
+        // partes: con las sumas de cadenas en línea, el GCC 12 de mingw ve un memcpy imposible
+        // y lo da por error.
+        std::string texto = "El campo «";
+        texto += campo;
+        texto += "»";
+        if (!de.empty()) {
+            texto += ' ';
+            texto += de;
+        }
+        texto += ": ";
+        const std::size_t inicio = texto.size();
+        texto += *problema;
+        if (texto.size() > inicio && texto[inicio] >= 'A' && texto[inicio] <= 'Z')
+            texto[inicio] = static_cast<char>(texto[inicio] - 'A' + 'a');
+        Fallar(texto);
         return false;
-    }
-
-    // El mensaje sigue tras los dos puntos: su primera letra, en minúscula.
-    static std::string EnMinuscula(std::string mensaje) {
-        if (!mensaje.empty() && mensaje[0] >= 'A' && mensaje[0] <= 'Z')
-            mensaje[0] = static_cast<char>(mensaje[0] - 'A' + 'a');
-        return mensaje;
     }
 };
 

@@ -491,7 +491,7 @@ TEST(Lote, CadaNumeroJsonEnSuFormaMasCorta) {
     for (const auto& [valor, esperado] : casos) {
         std::string escrito = "[";
         AgregarNumeroJson(escrito, valor);
-        EXPECT_EQ(escrito, "[" + std::string(esperado)) << valor;
+        EXPECT_EQ(escrito.substr(1), esperado) << valor;
     }
 }
 
