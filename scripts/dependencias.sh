@@ -27,7 +27,7 @@ PAQUETES_MEDIDAS=(libbenchmark-dev xvfb xauth)
 # imagemagick y la letra de las ventanas para probarlo. El Qt tiene su propia lista.
 PAQUETES_WINDOWS=(cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
     mingw-w64-x86-64-dev googletest libfmt-dev libfast-float-dev qt6-translations-l10n zip nsis
-    wine wine64 xvfb xauth xdotool xclip python3 imagemagick fonts-liberation2)
+    wine wine64 xvfb xauth xdotool xclip python3 imagemagick fonts-liberation2 locales)
 
 # El Qt para Windows de scripts/qt-windows.sh: las fuentes de Debian (apt-get source desempaca
 # con dpkg-source), el Qt de Linux como anfitrión (moc, rcc, uic) y mingw-w64 con hilos posix.

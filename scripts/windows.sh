@@ -65,6 +65,14 @@ export DALVERIN_CORREO_RECIBIDO="$(dirname "$WINEPREFIX")/recibido"
 printf '#!/bin/sh\nprintf "%%s\\n" "$1" >"%s"\n' "$DALVERIN_CORREO_RECIBIDO" >"$falso"
 chmod +x "$falso"
 
+# Wine toma su idioma de la configuración regional de glibc que nombra LC_ALL: sin la castellana
+# generada, un proceso con LC_ALL=es_ES.UTF-8 corre en inglés, con punto decimal. Se genera aquí,
+# en la carpeta de la corrida, sin tocar las de la máquina.
+export LOCPATH="$(dirname "$WINEPREFIX")/regional"
+mkdir -p "$LOCPATH"
+localedef -i es_ES -f UTF-8 "$LOCPATH/es_ES.UTF-8"
+localedef -i C -f UTF-8 "$LOCPATH/C.UTF-8" 2>/dev/null || true
+
 # Durante las pruebas, las ventanas de wine no las maneja un gestor de ventanas: sin esto, wine
 # espera al ocultar cada una a que un gestor le confirme el cambio, y en este servidor X no hay
 # ninguno. Eran dos segundos por ventana, casi todo el tiempo de las pruebas de las ventanas.
