@@ -30,6 +30,19 @@ list(REMOVE_DUPLICATES carpetas_de_dll)
 string(REPLACE ";" "\\;" ruta_de_wine "${carpetas_de_dll}")
 set(entorno_de_wine "WINEPATH=${ruta_de_wine}" "WINEDEBUG=-all")
 
+# El separador de cada idioma se prueba primero, en el wine recién preparado: tras las
+# pruebas largas de las ventanas y de la línea de órdenes, un proceso con LC_ALL=es_ES.UTF-8
+# tardaba 21 s en arrancar y salía con el punto del inglés.
+foreach(regional IN ITEMS "C.UTF-8|." "es_ES.UTF-8|,")
+    string(REPLACE "|" ";" partes "${regional}")
+    list(GET partes 0 lang)
+    list(GET partes 1 separador)
+    add_test(NAME separador_en_windows_${lang} COMMAND pruebas_ventanas --gtest_filter=Regional.*)
+    set_tests_properties(separador_en_windows_${lang} PROPERTIES
+        ENVIRONMENT "${entorno_de_wine};LC_ALL=${lang};DALVERIN_SEPARADOR_ESPERADO=${separador}"
+        TIMEOUT 900)
+endforeach()
+
 add_test(NAME nucleo_en_windows COMMAND pruebas_nucleo)
 add_test(NAME recursos_en_windows COMMAND pruebas_recursos)
 add_test(NAME lote_en_windows COMMAND pruebas_lote)
@@ -51,8 +64,7 @@ foreach(regional IN ITEMS "C.UTF-8|." "es_ES.UTF-8|,")
     list(GET partes 0 lang)
     list(GET partes 1 separador)
     add_test(NAME cli_en_windows_${lang} COMMAND pruebas_cli)
-    add_test(NAME separador_en_windows_${lang} COMMAND pruebas_ventanas --gtest_filter=Regional.*)
-    set_tests_properties(cli_en_windows_${lang} separador_en_windows_${lang} PROPERTIES
+    set_tests_properties(cli_en_windows_${lang} PROPERTIES
         ENVIRONMENT "${entorno_de_wine};LC_ALL=${lang};DALVERIN_SEPARADOR_ESPERADO=${separador}"
         TIMEOUT 900)
 endforeach()
